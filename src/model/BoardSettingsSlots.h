@@ -1,0 +1,18 @@
+#pragma once
+// What the writers ask of a newer board's settings object (the settings
+// class family derives from this): its extra .qsf text, its extra Verilog
+// text and the export of its clock-chip Verilog files.
+#include <string>
+
+class TBoardSettingsSlots {
+public:
+    virtual ~TBoardSettingsSlots() = default;
+    virtual std::string ExtraQsfText() { return {}; }
+    virtual std::string ExtraVerilogText() { return {}; }
+    // Writes the board's Verilog files into sub-folders of `projectFolder`
+    // (which ends in a separator); false at the first file that fails.
+    virtual bool ExportVerilogIP(const std::string& projectFolder) {
+        (void)projectFolder;
+        return true;
+    }
+};

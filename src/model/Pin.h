@@ -1,0 +1,84 @@
+#pragma once
+// One signal of the board model: an FPGA pin of an on-board group or of an
+// expansion connector, or the pin a card map puts at one connector position.
+#include <cstdint>
+#include <string>
+
+enum : uint8_t {
+    DIRECTION_NONE = 0,
+    DIRECTION_INOUT = 1,
+    DIRECTION_INPUT = 2,
+    DIRECTION_OUTPUT = 3,
+    DIRECTION_BY_DAUGHTER = 4,  // master pins only: take the card pin's direction
+};
+
+constexpr uint8_t IOSTD_COUNT = 53;
+constexpr uint8_t IOSTD_DEFAULT = 8;          // "3.3-V LVTTL"
+constexpr uint8_t IOSTD_BY_DAUGHTER = 54;     // master pins only: take the card pin's standard
+
+// The Quartus name of an IO-standard index; empty text (and a beep) outside the table.
+std::string IOStandardName(uint8_t index);
+// The first index whose name is `name`, or -1.
+int IOStandardIndex(const std::string& name);
+
+// The plain record behind TPin. Names and locations are limited to 128
+// characters by the pin-name check before anything is written.
+struct CONFIG {
+    std::string szName;
+    std::string szLocation;
+    uint8_t nDirection = DIRECTION_NONE;
+    uint8_t nIOStandard = IOSTD_DEFAULT;
+    uint8_t bI2cPin = 0;
+    int32_t nDaughterPinIndex = 0;
+    int32_t nPinKind = 0;  // 1 clock constrained by the .sdc, 2 memory-socket serial pin
+    int32_t nClockPeriod = 0;
+    std::string strFrequency;
+    std::string strComment;
+};
+
+class TPin : public CONFIG {
+public:
+    TPin();
+    // On-board pin: board definitions build every FPGA pin with it.
+    TPin(const std::string& name, const std::string& location, uint8_t direction, uint8_t ioStandard,
+         float frequencyMHz);
+    // Card pin: every pin map builds its pins with it.
+    TPin(const std::string& name, uint8_t direction, uint8_t ioStandard, int32_t daughterPinIndex, uint8_t i2c);
+
+    TPin(const TPin&) = default;
+    TPin& operator=(const TPin&) = default;
+
+    void SetName(const std::string& v) { if (szName != v) szName = v; }
+    const std::string& GetName() const { return szName; }
+    void SetLocation(const std::string& v) { if (szLocation != v) szLocation = v; }
+    const std::string& GetLocation() const { return szLocation; }
+    void SetDirection(uint8_t v) { if (nDirection != v) nDirection = v; }
+    uint8_t GetDirection() const { return nDirection; }
+    void SetIOStandard(uint8_t v) { if (nIOStandard != v) nIOStandard = v; }
+    uint8_t GetIOStandard() const { return nIOStandard; }
+    void SetI2cPin(uint8_t v) { if (bI2cPin != v) bI2cPin = v; }
+    uint8_t GetI2cPin() const { return bI2cPin; }
+    void SetClock(int8_t v) { if (nPinKind != v) nPinKind = v; }
+    int8_t IsClock() const { return static_cast<int8_t>(nPinKind & 0xFF); }
+    void SetClockPeriod(int32_t v) { if (nClockPeriod != v) nClockPeriod = v; }
+    int32_t GetClockPeriod() const { return nClockPeriod; }
+    void SetDaughterPinIndex(int32_t v) { if (nDaughterPinIndex != v) nDaughterPinIndex = v; }
+    int32_t GetDaughterPinIndex() const { return nDaughterPinIndex; }
+    std::string GetDaughterPinIndexText() const;
+    void SetFrequency(const std::string& v) { if (strFrequency != v) strFrequency = v; }
+    const std::string& GetFrequency() const { return strFrequency; }
+    void SetComment(const std::string& v) { if (strComment != v) strComment = v; }
+    const std::string& GetComment() const { return strComment; }
+
+    std::string GetIOStandardText() const { return IOStandardName(nIOStandard); }
+    bool IsActive() const { return nDirection != DIRECTION_NONE; }
+    // "inout ", "input " or "output"; any other direction is an internal error.
+    std::string GetDirectionText() const;
+
+    // Bus names: only the first "[" and the first "]" count.
+    bool IsBusName() const;
+    // The index between the brackets, -1 when a bracket is missing; throws
+    // platform::EConvertError when the text there is not a decimal integer.
+    int GetBusIndex() const;
+    std::string GetBaseName() const;
+};

@@ -1,0 +1,44 @@
+#include "platform/Assert.h"
+
+#include <cstdlib>
+
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+AssertHandler& Handler() {
+    static AssertHandler h;
+    return h;
+}
+const char* BaseName(const char* file) {
+    const char* b = file;
+    for (const char* p = file; *p; ++p)
+        if (*p == '/') b = p + 1;
+    return b;
+}
+}  // namespace
+
+AssertionFailure::AssertionFailure(std::string cond, std::string f, int l)
+    : std::logic_error("Assertion failed: " + cond), condition(std::move(cond)), file(std::move(f)), line(l) {}
+
+AssertHandler SetAssertHandler(AssertHandler handler) {
+    AssertHandler old = std::move(Handler());
+    Handler() = std::move(handler);
+    return old;
+}
+
+void ThrowOnAssert() {
+    SetAssertHandler([](const char* cond, const char* file, int line) {
+        throw AssertionFailure(cond, BaseName(file), line);
+    });
+}
+
+void AssertFailed(const char* cond, const char* file, int line) {
+    if (Handler()) Handler()(cond, file, line);
+    ShowMessage(MsgType::Error,
+                Format("Assertion failed: %s, file %s, line %d", cond, BaseName(file), line));
+    std::abort();
+}
+
+}  // namespace platform

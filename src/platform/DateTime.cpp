@@ -1,0 +1,91 @@
+#include "platform/DateTime.h"
+
+#include <cstdio>
+
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+std::optional<std::tm>& Fixed() {
+    static std::optional<std::tm> t;
+    return t;
+}
+
+const char* const kLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+const char* const kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+bool StartsWithCi(const std::string& s, size_t i, const char* what) {
+    for (size_t k = 0; what[k]; ++k)
+        if (i + k >= s.size() || (s[i + k] | 0x20) != (what[k] | 0x20)) return false;
+    return true;
+}
+
+}  // namespace
+
+std::tm Now() {
+    if (Fixed()) return *Fixed();
+    std::time_t t = std::time(nullptr);
+    std::tm out{};
+    localtime_r(&t, &out);
+    return out;
+}
+
+void SetFixedNow(std::optional<std::tm> t) { Fixed() = t; }
+
+std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
+    std::string out;
+    bool afterHour = false;
+    int mon = (t.tm_mon >= 0 && t.tm_mon < 12) ? t.tm_mon : 0;
+    for (size_t i = 0; i < fmt.size();) {
+        if (StartsWithCi(fmt, i, "yyyy")) {
+            out += Format("%04d", t.tm_year + 1900);
+            i += 4;
+        } else if (StartsWithCi(fmt, i, "mmmm")) {
+            out += kLongMonths[mon];
+            i += 4;
+        } else if (StartsWithCi(fmt, i, "mmm")) {
+            out += kShortMonths[mon];
+            i += 3;
+        } else if (StartsWithCi(fmt, i, "hh")) {
+            out += Format("%02d", t.tm_hour);
+            afterHour = true;
+            i += 2;
+        } else if (StartsWithCi(fmt, i, "nn")) {
+            out += Format("%02d", t.tm_min);
+            i += 2;
+        } else if (StartsWithCi(fmt, i, "mm")) {
+            out += afterHour ? Format("%02d", t.tm_min) : Format("%02d", t.tm_mon + 1);
+            afterHour = false;
+            i += 2;
+        } else if (StartsWithCi(fmt, i, "ss")) {
+            out += Format("%02d", t.tm_sec);
+            i += 2;
+        } else if (StartsWithCi(fmt, i, "dd")) {
+            out += Format("%02d", t.tm_mday);
+            i += 2;
+        } else {
+            out += fmt[i++];
+        }
+    }
+    return out;
+}
+
+bool ParseDateTime(const std::string& text, std::tm& out) {
+    int y, mo, d, h, mi, s;
+    char tail;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
+    out = std::tm{};
+    out.tm_year = y - 1900;
+    out.tm_mon = mo - 1;
+    out.tm_mday = d;
+    out.tm_hour = h;
+    out.tm_min = mi;
+    out.tm_sec = s;
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+// A small INI file: [Section] headers and key=value lines.
+#include <map>
+#include <string>
+
+namespace platform {
+
+class TIniFile {
+public:
+    explicit TIniFile(std::string path);
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    void WriteInteger(const std::string& section, const std::string& key, int value);
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& value);
+    // Writes the file; false when it cannot be written.
+    bool UpdateFile() const;
+    const std::string& FileName() const { return path_; }
+
+private:
+    std::string path_;
+    // Section and key names compare without regard to case; kept in file order.
+    std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> data_;
+    std::map<std::string, std::string> sectionNames_;
+};
+
+}  // namespace platform

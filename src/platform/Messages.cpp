@@ -1,0 +1,53 @@
+#include "platform/Messages.h"
+
+#include <cstdio>
+
+namespace platform {
+namespace {
+
+class StderrSink : public IMessageSink {
+public:
+    MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons) override {
+        std::fprintf(stderr, "%s: %s\n", MsgTypeName(type), text.c_str());
+        switch (buttons) {
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel: return MsgResult::Yes;
+            default: return MsgResult::Ok;
+        }
+    }
+    void ShowException(const std::string& text) override { std::fprintf(stderr, "Exception: %s\n", text.c_str()); }
+    void Beep() override {}
+    bool IsLeftControlDown() override { return false; }
+};
+
+StderrSink g_default;
+IMessageSink* g_sink = &g_default;
+
+}  // namespace
+
+IMessageSink* SetMessageSink(IMessageSink* sink) {
+    IMessageSink* old = g_sink;
+    g_sink = sink ? sink : &g_default;
+    return old;
+}
+
+IMessageSink& MessageSink() { return *g_sink; }
+
+MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons) {
+    return g_sink->ShowMessage(type, text, buttons);
+}
+void ShowException(const std::string& text) { g_sink->ShowException(text); }
+void Beep() { g_sink->Beep(); }
+bool IsLeftControlDown() { return g_sink->IsLeftControlDown(); }
+
+const char* MsgTypeName(MsgType type) {
+    switch (type) {
+        case MsgType::Error: return "Error";
+        case MsgType::Warning: return "Warning";
+        case MsgType::Information: return "Information";
+        case MsgType::Confirmation: return "Confirmation";
+    }
+    return "?";
+}
+
+}  // namespace platform

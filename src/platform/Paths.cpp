@@ -1,0 +1,59 @@
+#include "platform/Paths.h"
+
+#include <unistd.h>
+
+#include <optional>
+#include <vector>
+
+namespace platform {
+namespace {
+std::optional<std::string>& FolderOverride() {
+    static std::optional<std::string> f;
+    return f;
+}
+}  // namespace
+
+std::string ExtractFilePath(const std::string& path) {
+    auto p = path.rfind(kPathSep);
+    return p == std::string::npos ? std::string() : path.substr(0, p + 1);
+}
+
+std::string ExtractFileName(const std::string& path) {
+    auto p = path.rfind(kPathSep);
+    return p == std::string::npos ? path : path.substr(p + 1);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& ext) {
+    auto sep = path.rfind(kPathSep);
+    auto dot = path.rfind('.');
+    if (dot == std::string::npos || (sep != std::string::npos && dot < sep)) return path + ext;
+    return path.substr(0, dot) + ext;
+}
+
+std::string FileStem(const std::string& path) { return ChangeFileExt(ExtractFileName(path), ""); }
+
+std::string IncludeTrailingSeparator(const std::string& folder) {
+    if (!folder.empty() && folder.back() == kPathSep) return folder;
+    return folder + kPathSep;
+}
+
+std::string ExePath() {
+    std::vector<char> buf(4096);
+    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+    if (n <= 0) return "quorrel";
+    return std::string(buf.data(), static_cast<size_t>(n));
+}
+
+std::string ExeFolder() {
+    if (FolderOverride()) return *FolderOverride();
+    return ExtractFilePath(ExePath());
+}
+
+void SetExeFolder(const std::string& folder) {
+    if (folder.empty())
+        FolderOverride().reset();
+    else
+        FolderOverride() = IncludeTrailingSeparator(folder);
+}
+
+}  // namespace platform

@@ -1,0 +1,29 @@
+#pragma once
+// Text helpers that behave the same under every locale.
+#include <cstdarg>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// printf-style formatting; numbers always use '.' as the decimal point.
+std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+std::string VFormat(const char* fmt, va_list ap);
+
+// ASCII case folding; other bytes are left as they are.
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+bool SameText(std::string_view a, std::string_view b);
+
+// Decimal integer conversion as the original's library did it: optional
+// blanks and sign, digits, nothing else. Returns false for anything else.
+bool TryStrToInt(std::string_view s, int& value);
+
+// The conversion error of StrToInt: "'x' is not a valid integer value".
+struct EConvertError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+int StrToInt(std::string_view s);
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/Files.h"
+
+namespace testing_support {
+
+RecordingSink::RecordingSink() { previous_ = platform::SetMessageSink(this); }
+RecordingSink::~RecordingSink() { platform::SetMessageSink(previous_); }
+
+platform::MsgResult RecordingSink::ShowMessage(platform::MsgType type, const std::string& text,
+                                               platform::MsgButtons buttons) {
+    boxes.push_back({type, text});
+    if (!answers.empty()) {
+        auto a = answers.front();
+        answers.erase(answers.begin());
+        return a;
+    }
+    return (buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel)
+               ? platform::MsgResult::Yes
+               : platform::MsgResult::Ok;
+}
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "quorrel-test-XXXXXX").string();
+    char* p = mkdtemp(tmpl.data());
+    path_ = std::string(p ? p : tmpl.c_str()) + "/";
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+std::string ReadFile(const std::string& path) {
+    std::string s;
+    platform::ReadWholeFile(path, s);
+    return s;
+}
+
+void ExpectGolden(const std::string& actual, const std::string& goldenRelPath) {
+    const std::string path = std::string(QUORREL_TESTS_DIR) + "/golden/" + goldenRelPath;
+    if (std::getenv("QUORREL_UPDATE_GOLDEN")) {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        ASSERT_TRUE(platform::WriteWholeFile(path, actual));
+        return;
+    }
+    std::string expected;
+    ASSERT_TRUE(platform::ReadWholeFile(path, expected)) << "missing golden file " << path;
+    EXPECT_EQ(actual, expected) << "differs from golden file " << path;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,53 @@
+#pragma once
+// Shared helpers of the tests: a recording message sink, temporary folders.
+#include <string>
+#include <vector>
+
+#include "platform/Messages.h"
+
+namespace testing_support {
+
+struct ShownBox {
+    platform::MsgType type;
+    std::string text;
+};
+
+// Records every box, beep and exception; answers boxes from a queue
+// (first button when the queue is empty). Installs itself while alive.
+class RecordingSink : public platform::IMessageSink {
+public:
+    RecordingSink();
+    ~RecordingSink() override;
+    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons) override;
+    void ShowException(const std::string& text) override { exceptions.push_back(text); }
+    void Beep() override { ++beeps; }
+    bool IsLeftControlDown() override { return leftControl; }
+
+    std::vector<ShownBox> boxes;
+    std::vector<std::string> exceptions;
+    std::vector<platform::MsgResult> answers;
+    int beeps = 0;
+    bool leftControl = false;
+
+private:
+    platform::IMessageSink* previous_;
+};
+
+// A fresh empty folder under the system's temporary folder, removed when
+// the object dies. Path ends in a separator.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path);
+// Compares with a golden file under tests/golden; with QUORREL_UPDATE_GOLDEN
+// set in the environment, rewrites the golden file instead.
+void ExpectGolden(const std::string& actual, const std::string& goldenRelPath);
+
+}  // namespace testing_support
