@@ -12,10 +12,11 @@ std::string BaseOf(const std::string& name) {
     return b == std::string::npos ? std::string() : name.substr(0, b);
 }
 
-// The name with its differential suffix swapped, or "" when it has none.
-// Suffixes are matched at the end of the base name or of the whole name.
+// The negative partner of a positive differential name, or "" when the name
+// is not one ("_n" alone is usually an active-low signal, so only "_p"
+// demands a partner). Matched at the end of the base or the whole name.
 std::string Partner(const std::string& name) {
-    static const std::pair<const char*, const char*> kPairs[] = {{"_p", "_n"}, {"_P", "_N"}, {"_n", "_p"}, {"_N", "_P"}};
+    static const std::pair<const char*, const char*> kPairs[] = {{"_p", "_n"}, {"_P", "_N"}};
     std::string base = BaseOf(name);
     std::string stem = base.empty() ? name : base;
     std::string rest = base.empty() ? std::string() : name.substr(base.size());

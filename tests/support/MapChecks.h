@@ -22,8 +22,8 @@ MapSummary Summarize(const TConnector& c);
 
 // Adds a gtest failure for each broken invariant: exactly `positions`
 // entries, each pin's card index equals its position, no two pins share a
-// name, every bus keeps one direction, and every pin whose name has one of
-// the `pairSuffixes` ("_p"/"_n", "_P"/"_N", ...) has its partner.
+// name, every bus keeps one direction, and (with checkPairs) every pin whose
+// base name ends in "_p" or "_P" has its "_n"/"_N" partner.
 // `context` names the map in failure messages.
 void ExpectMapInvariants(const TConnector& c, int positions, const std::string& context,
                          bool checkPairs = true);
