@@ -121,16 +121,20 @@ std::vector<Entry> Expand(int positions, std::initializer_list<Layer> layers, co
                 e.name = Substitute(names[i], args.text);
                 e.dir = ParseDir(row.dir);
                 e.iostd = ParseIOStd(row.iostd, args);
-                const char* f = row.flag ? row.flag : "";
-                if (!std::strcmp(f, "I2C")) {
-                    e.i2c = 1;
-                } else if (!std::strncmp(f, "clk ", 4)) {
-                    auto kp = Split(f + 4, '/');
-                    Q_ASSERT(kp.size() == 2);
-                    e.kind = static_cast<int8_t>(ToInt(kp[0]));
-                    e.period = ToInt(kp[1]);
-                } else {
-                    Q_ASSERT(*f == 0);
+                const std::string flags = row.flag ? row.flag : "";
+                if (flags.empty()) continue;
+                for (std::string f : Split(flags, ',')) {
+                    while (!f.empty() && f.front() == ' ') f.erase(f.begin());
+                    if (f == "I2C") {
+                        e.i2c = 1;
+                    } else if (f.rfind("clk ", 0) == 0) {
+                        auto kp = Split(f.substr(4), '/');
+                        Q_ASSERT(kp.size() == 2);
+                        e.kind = static_cast<int8_t>(ToInt(kp[0]));
+                        e.period = ToInt(kp[1]);
+                    } else {
+                        Q_ASSERT(!"flag is I2C or clk K/P");
+                    }
                 }
             }
         }

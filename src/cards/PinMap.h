@@ -13,7 +13,8 @@
 //   Dir        "in", "out", "inout".
 //   IO std     a name of the IO-standard table ("2.5 V"; "SSTL-15" is 28),
 //              or "arg", "argB", "argC", ... for the map's arguments.
-//   Flag       "", "I2C", or "clk K/P" (pin kind K, clock period P ns).
+//   Flag       "", "I2C", "clk K/P" (pin kind K, clock period P ns), or
+//              both joined by a comma ("I2C, clk 2/1").
 //
 // Rows of later layers replace earlier rows at their positions, so a map
 // with variants is its base table followed by the rows that differ.
