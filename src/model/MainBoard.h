@@ -109,12 +109,15 @@ public:
     void SortConnectorPins();
 
     // Card attach for the panels whose settings live in the settings classes.
-    void AttachDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd, uint8_t saIOStd);
-    void AttachSorrevanDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd,
+    // A wrong card type, a missing master or a refused merge is an internal
+    // error. False when the card has no pin map: the master is left as it
+    // was, and the caller reports it and ends the request.
+    bool AttachDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd, uint8_t saIOStd);
+    bool AttachSorrevanDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd,
                                   uint8_t saIOStd);
-    void AttachFmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
-    void AttachHsmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
-    void AttachGpioCard(uint8_t master, uint8_t cardId, const char* pPrefixName, const char* busName, uint8_t ioStandard);
+    bool AttachFmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
+    bool AttachHsmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
+    bool AttachGpioCard(uint8_t master, uint8_t cardId, const char* pPrefixName, const char* busName, uint8_t ioStandard);
 
     // Board-specific texts of the writers.
     std::string ExtraQsfText() const;

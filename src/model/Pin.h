@@ -21,8 +21,9 @@ std::string IOStandardName(uint8_t index);
 // The first index whose name is `name`, or -1.
 int IOStandardIndex(const std::string& name);
 
-// The plain record behind TPin. Names and locations are limited to 128
-// characters by the pin-name check before anything is written.
+// The plain record behind TPin. Names and locations are held whole, so a
+// long one (a long prefix in front of a card name) can never run past its
+// field; the maps and board definitions keep them within 128 characters.
 struct CONFIG {
     std::string szName;
     std::string szLocation;
