@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "cards/FmcTarvelMaps.h"
 #include "cards/HsmcCardMaps1.h"
+#include "model/DaughterBoard.h"
+#include "model/MainBoard.h"
 #include "support/MapChecks.h"
 
 using testing_support::ExpectMapInvariants;
@@ -117,4 +120,33 @@ TEST(TarvelMaps, LoopbackIsTheDviCardAtTheSamePositions) {
     EXPECT_EQ(PinAt(loop, 41)->GetName(), "DVI_RX_D[0]");
     EXPECT_EQ(PinAt(loop, 157)->GetName(), "DVI_TX_DDCSCL");
     for (int p = 158; p <= kTarvel; ++p) EXPECT_EQ(PinAt(loop, p), nullptr) << p;
+}
+
+// On a Tarvel master every position either takes the card's pin or is
+// switched off; nothing is left to be decided by a card that is gone.
+TEST(TarvelMaps, LaidOnATarvelMasterPositionByPosition) {
+    for (uint8_t id : {uint8_t(DAUGHTER_HDMI), uint8_t(DAUGHTER_SEVRIN_TARVEL), uint8_t(DAUGHTER_TARVEL_LOOPBACK)}) {
+        TConnector master("TARVEL", "", CONNECTOR_TARVEL, -1);
+        for (int p = 1; p <= kTarvel; ++p)
+            master.AddPin(std::make_unique<TPin>("", "L" + std::to_string(p), DIRECTION_BY_DAUGHTER,
+                                                 IOSTD_BY_DAUGHTER, 0.0f));
+        TDaughterBoard d;
+        ASSERT_TRUE(d.BuildCard(id, MAINBOARD_GALLOWYN, 0, 8, ""));
+        ASSERT_TRUE(d.UpdateMasterConnector(&master, "T_"));
+        for (int p = 1; p <= kTarvel; ++p) {
+            const TPin* m = PinAt(master, p);
+            const TPin* card = PinAt(d, p);
+            if (card) {
+                EXPECT_EQ(m->GetName(), "T_" + card->GetName()) << int(id) << " at " << p;
+                EXPECT_EQ(m->GetLocation(), "L" + std::to_string(p));
+                EXPECT_EQ(m->GetDirection(), card->GetDirection());
+            } else {
+                EXPECT_EQ(m->GetDirection(), DIRECTION_NONE) << int(id) << " at " << p;
+            }
+        }
+        if (id == DAUGHTER_TARVEL_LOOPBACK) {
+            EXPECT_EQ(PinAt(master, 41)->GetName(), "T_DVI_RX_D[0]");
+            EXPECT_EQ(PinAt(master, 157)->GetName(), "T_DVI_TX_DDCSCL");
+        }
+    }
 }
