@@ -21,6 +21,12 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     return out;
 }
 
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
 int ToInt(const std::string& s) {
     int v = 0;
     bool ok = platform::TryStrToInt(s, v);
@@ -32,7 +38,7 @@ std::vector<int> ExpandPositions(const std::string& text) {
     std::vector<int> out;
     for (const std::string& part : Split(text, ',')) {
         int step = 1;
-        std::string run = part;
+        std::string run = Trim(part);
         if (auto slash = run.find('/'); slash != std::string::npos) {
             step = ToInt(run.substr(slash + 1));
             run = run.substr(0, slash);
@@ -70,9 +76,10 @@ void ExpandName(const std::string& item, std::vector<std::string>& out) {
     }
 }
 
+// Names are split at commas; blanks around a name are the table's spacing.
 std::vector<std::string> ExpandNames(const std::string& text) {
     std::vector<std::string> out;
-    for (const std::string& item : Split(text, ',')) ExpandName(item, out);
+    for (const std::string& item : Split(text, ',')) ExpandName(Trim(item), out);
     return out;
 }
 

@@ -10,7 +10,7 @@ namespace {
 
 const pinmap::Row kBase[] = {
     {"1-3", "D[0..2]", "inout", "arg", ""},
-    {"5-9/2", "A,B,C", "out", "2.5 V", ""},
+    {"5-9/2", "A, B,C", "out", "2.5 V", ""},
     {"10-12", "L{3..1}_p", "in", "LVDS", "I2C"},
     {"13", "%s[7]", "in", "argB", "I2C, clk 2/1"},
     {"14", "X", "in", "SSTL-15", ""},
