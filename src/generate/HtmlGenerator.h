@@ -1,0 +1,26 @@
+#pragma once
+// The HTML elements of the pin table page. Texts go in as they are: the
+// page shows pin names, which never hold markup characters.
+#include <string>
+
+#include "generate/FileGenerator.h"
+
+class THtmlGenerator : public FileGenerator {
+public:
+    void BeginDocument();
+    void EndDocument();
+    void BeginTable(int border, const std::string& caption, const std::string& align);
+    void EndTable();
+    void BeginRow();
+    void EndRow();
+    void AddCell(const std::string& text, const std::string& align, const std::string& bgColor, bool header);
+    void AddHeading(const std::string& text, int level, const std::string& align);
+    void AddLineBreaks(int count);
+    void AddLink(const std::string& anchor, const std::string& text);
+    // Leaves the line open: the next element follows on the same line.
+    void AddAnchorHeading(const std::string& name, const std::string& text);
+    void BeginList(bool ordered);
+    void EndList(bool ordered);
+    // Appends nothing: the item's text, for use inside another element.
+    std::string ListItemText(const std::string& text) const;
+};

@@ -1,0 +1,79 @@
+// The project file (.qpf) and the settings file (.qsf).
+#include "generate/Quorrel.h"
+#include "model/MainBoard.h"
+#include "model/PinParsing.h"
+#include "platform/DateTime.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace {
+#define QSF_RULE "#============================================================\r\n"
+const char* const kGlobal = "set_global_assignment -name";
+const char* const kQuartusVersion = "\"16.0.2\"";
+}  // namespace
+
+bool TQuorrel::WriteQpf(const std::string& fileName) {
+    const std::string project = platform::FileStem(fileName);
+    std::string s;
+    s += platform::Format("DATE = \"%s\"\r\n", platform::FormatDateTime("hh:nn:ss mmmm dd, yyyy", platform::Now()).c_str());
+    s += platform::Format("QUARTUS_VERSION = %s\r\n", kQuartusVersion);
+    s += "\r\n# Revisions\r\n\r\n";
+    s += platform::Format("PROJECT_REVISION = \"%s\"", project.c_str());
+    s += "\r\n";
+    return quorrel_detail::WriteProjectFile(fileName, s);
+}
+
+bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
+    const std::string project = platform::FileStem(fileName);
+    std::string s = QSF_RULE "# Build by Velmora Quorrel\r\n" QSF_RULE "\r\n";
+    s += platform::Format("%s FAMILY \"%s\"\r\n", kGlobal, board.GetFamily().c_str());
+    s += platform::Format("%s DEVICE %s\r\n", kGlobal, board.GetDevice().c_str());
+    s += platform::Format("%s TOP_LEVEL_ENTITY \"%s\"\r\n", kGlobal, project.c_str());
+    s += platform::Format("%s ORIGINAL_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
+    s += platform::Format("%s LAST_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
+    const std::string created =
+        platform::UpperCase(platform::FormatDateTime("hh:mm:ss mmmm dd,yyyy", platform::Now()));
+    s += platform::Format("%s PROJECT_CREATION_TIME_DATE \"%s\"\r\n", kGlobal, created.c_str());
+    if (!board.GetPackage().empty())
+        s += platform::Format("%s DEVICE_FILTER_PACKAGE %s\r\n", kGlobal, board.GetPackage().c_str());
+    if (board.GetDeviceFilterPinCount() > 0)
+        s += platform::Format("%s DEVICE_FILTER_PIN_COUNT %d\r\n", kGlobal, board.GetDeviceFilterPinCount());
+    if (!board.GetSpeedGradeText().empty())
+        s += platform::Format("%s DEVICE_FILTER_SPEED_GRADE %s\r\n", kGlobal, board.GetSpeedGradeText().c_str());
+    else if (board.GetSpeedGrade() > 0)
+        s += platform::Format("%s DEVICE_FILTER_SPEED_GRADE %d\r\n", kGlobal, board.GetSpeedGrade());
+    // The timing file's name as the .sdc writer puts it on disk; the file
+    // system tells the cases apart.
+    s += platform::Format("%s SDC_FILE %s\r\n", kGlobal,
+                          platform::ChangeFileExt(platform::ExtractFileName(fileName), ".sdc").c_str());
+    s += board.ExtraQsfText();
+
+    for (int c = 0; c < board.GetConnectorCount(); ++c) {
+        const TConnector* con = board.GetConnector(c);
+        int used = 0;
+        for (int i = 0; i < con->PinCount(); ++i)
+            if (const TPin* p = con->GetPin(i); p && IsUsedDirection(p->GetDirection())) ++used;
+        if (used > 0) {
+            s += "\r\n" QSF_RULE;
+            if (!con->GetDescription().empty())
+                s += platform::Format("# %s, %s\r\n", con->GetName().c_str(), con->GetDescription().c_str());
+            else
+                s += platform::Format("# %s\r\n", con->GetName().c_str());
+            s += QSF_RULE;
+        }
+        for (int i = 0; i < con->PinCount(); ++i) {
+            const TPin* p = con->GetPin(i);
+            if (!p || !IsUsedDirection(p->GetDirection())) continue;
+            s += platform::Format("%s \"%s\" -to %s\r\n", "set_instance_assignment -name IO_STANDARD",
+                                  p->GetIOStandardText().c_str(), p->GetName().c_str());
+        }
+        for (int i = 0; i < con->PinCount(); ++i) {
+            const TPin* p = con->GetPin(i);
+            if (!p || !IsUsedDirection(p->GetDirection()) || p->GetLocation().empty()) continue;
+            s += platform::Format("%s PIN_%s -to %s\r\n", "set_location_assignment", p->GetLocation().c_str(),
+                                  p->GetName().c_str());
+        }
+    }
+    s += "\r\n" QSF_RULE "# End of pin assignments by Velmora Quorrel\r\n" QSF_RULE "\r\n";
+    return quorrel_detail::WriteProjectFile(fileName, s);
+}

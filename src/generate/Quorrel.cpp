@@ -1,0 +1,155 @@
+#include "generate/Quorrel.h"
+
+#include <map>
+#include <set>
+
+#include "model/MainBoard.h"
+#include "model/PinParsing.h"
+#include "platform/Assert.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+#include "platform/Text.h"
+
+namespace quorrel_detail {
+
+bool WriteProjectFile(const std::string& fileName, const std::string& text) {
+    std::string error;
+    if (platform::WriteWholeFile(fileName, text, &error)) return true;
+    platform::ShowException(error);
+    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(fileName).c_str()));
+    return false;
+}
+
+}  // namespace quorrel_detail
+
+bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
+    if (!CheckPinNames(board)) return false;
+    board.SortConnectorPins();
+    return WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
+           WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
+           WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&
+           ExportVerilogIP(board, platform::ExtractFilePath(fileName)) &&
+           WriteSdc(board, platform::ChangeFileExt(fileName, ".sdc")) &&
+           WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"));
+}
+
+// ---- pin-name check ------------------------------------------------------------
+
+namespace {
+
+constexpr size_t kMaxPinName = 128;
+
+bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$'; }
+
+// A Verilog identifier, optionally followed by a decimal index in brackets
+// and nothing after it. `base` gets the identifier, `bus` whether an index follows.
+bool IsPortName(const std::string& name, std::string& base, bool& bus) {
+    size_t i = 0;
+    if (name.empty() || !IsIdentStart(name[0])) return false;
+    while (i < name.size() && IsIdentChar(name[i])) ++i;
+    base = name.substr(0, i);
+    bus = i < name.size();
+    if (!bus) return true;
+    if (name[i] != '[' || name.back() != ']' || name.size() - i < 3) return false;
+    for (size_t k = i + 1; k + 1 < name.size(); ++k)
+        if (name[k] < '0' || name[k] > '9') return false;
+    return true;
+}
+
+bool Refuse(const std::string& text) {
+    platform::ShowError(text);
+    return false;
+}
+
+}  // namespace
+
+bool TQuorrel::CheckPinNames(const TMainBoard& board) {
+    std::set<std::string> names;
+    // Base names compare without regard to case, as the port grouping does.
+    std::map<std::string, bool> baseIsBus;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) {
+        const TConnector* con = board.GetConnector(c);
+        for (int i = 0; i < con->PinCount(); ++i) {
+            const TPin* pin = con->GetPin(i);
+            if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
+            const std::string& name = pin->GetName();
+            if (name.empty())
+                return Refuse(platform::Format("Pin %d of %s is used but has no name.", i + 1, con->GetName().c_str()));
+            if (name.size() > kMaxPinName)
+                return Refuse(platform::Format("Pin name \"%s\" is longer than 128 characters.", name.c_str()));
+            std::string base;
+            bool bus = false;
+            if (!IsPortName(name, base, bus))
+                return Refuse(platform::Format("Pin name \"%s\" is not a valid Verilog port name.", name.c_str()));
+            if (pin->GetIOStandard() >= IOSTD_COUNT)
+                return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
+            if (!names.insert(name).second)
+                return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin.", name.c_str()));
+            auto [it, added] = baseIsBus.emplace(platform::UpperCase(base), bus);
+            if (!added && it->second != bus)
+                return Refuse(
+                    platform::Format("Pin name \"%s\" is used both as a single pin and as a bus.", base.c_str()));
+        }
+    }
+    return true;
+}
+
+// ---- Verilog files from resources ----------------------------------------------------
+
+namespace {
+
+const char* const kSi570Files[7] = {"si570_controller.v", "clock_divider.v",      "edge_detector.v",
+                                    "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
+                                    "initial_config.v"};
+
+}  // namespace
+
+bool TQuorrel::ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder) {
+    const uint8_t id = board.GetMainBoardId();
+    bool ok = true;
+    auto exportFile = [&](const std::string& file, const std::string& resource) {
+        if (ok) ok = ExportResource(projectFolder + file, resource);
+    };
+
+    bool extPll = id == MAINBOARD_MORVAST || id == MAINBOARD_GALLOWYN;
+    if (id == MAINBOARD_KELMARIN)
+        extPll = !(RecordInt32(board.m_KelmarinConfig.data(), 168) == 1 &&
+                   RecordInt32(board.m_KelmarinConfig.data(), 172) == 1);
+    if (extPll) exportFile("EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG");
+
+    const uint8_t* record = id == MAINBOARD_PASTOVIN  ? board.m_PastovinConfig.data()
+                            : id == MAINBOARD_OSTRIVO ? board.m_OstrivoConfig.data()
+                            : id == MAINBOARD_KELMARIN ? board.m_KelmarinConfig.data()
+                                                       : nullptr;
+    if (record) {
+        const int32_t si570 = RecordInt32(record, id == MAINBOARD_KELMARIN ? 164 : 156);
+        if (si570 != 0)
+            for (const char* f : kSi570Files) exportFile(f, platform::ChangeFileExt(f, "") + "_verilog");
+        if (id != MAINBOARD_KELMARIN && RecordInt32(record, 160) != 0)
+            exportFile("CDCM6100x_Config.v", "cdcm6100x_config_verilog");
+    }
+
+    if (id == MAINBOARD_MALVORO || id == MAINBOARD_SORREVAN || id == MAINBOARD_GORRIVENT) {
+        Q_ASSERT(board.m_pConfigBoard);
+        ok = board.m_pConfigBoard->ExportVerilogIP(projectFolder);
+    }
+
+    if (!ok) platform::ShowError("Failed to export verilog IP");
+    return ok;
+}
+
+bool TQuorrel::ExportResource(const std::string& fileName, const std::string& resourceName) {
+    try {
+        if (platform::FileExists(fileName)) platform::DeleteFile(fileName);
+        const auto data = platform::FindResource(resourceName);
+        if (!data) return false;
+        const std::string folder = platform::ExtractFilePath(fileName);
+        if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder)) return false;
+        return platform::WriteWholeFile(fileName, *data);
+    } catch (const std::exception&) {
+        return false;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Turns a filled board model into a Quartus project on disk: .qpf, .qsf,
+// top-level .v, the board's Verilog controller files, .sdc and .htm.
+#include <string>
+
+class TMainBoard;
+
+class TQuorrel {
+public:
+    // Writes every file beside `fileName` (its extension is replaced); stops
+    // at the first step that fails. Sorts the board's pins first.
+    bool Generate(TMainBoard& board, const std::string& fileName);
+
+    // Refuses, with a box naming the pin, a model whose used pins would give
+    // a broken project: duplicate names, a base name used both as a single
+    // pin and as a bus, names that are no Verilog identifier with an
+    // optional [n], names over 128 characters, IO standards outside the table.
+    bool CheckPinNames(const TMainBoard& board);
+
+    // The Verilog controller files the board needs, from the program's
+    // resources, into `projectFolder` (ending in a separator).
+    bool ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder);
+    bool ExportResource(const std::string& fileName, const std::string& resourceName);
+
+    bool WriteQpf(const std::string& fileName);
+    bool WriteQsf(const TMainBoard& board, const std::string& fileName);
+    bool WriteTopVerilog(const TMainBoard& board, const std::string& fileName);
+    bool WriteSdc(const TMainBoard& board, const std::string& fileName);
+    bool WriteHtm(const TMainBoard& board, const std::string& fileName);
+
+    std::string SdcBoardClocks(const TMainBoard& board);
+    std::string SdcJtagClock(const TMainBoard& board);
+    std::string SdcInputDelays(const TMainBoard& board);
+    std::string SdcOutputDelays(const TMainBoard& board);
+};
+
+namespace quorrel_detail {
+// Writes a project file in one piece; on failure shows the error and
+// "Failed to create file %s" and gives false.
+bool WriteProjectFile(const std::string& fileName, const std::string& text);
+}  // namespace quorrel_detail

@@ -1,0 +1,78 @@
+#include "model/PinParsing.h"
+
+#include "model/Connector.h"
+#include "platform/Assert.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+bool TPinParsing::SplitBusName(const std::string& name, std::string& baseName, int& busIndex) {
+    const auto open = name.find('[');
+    const auto close = name.find(']');
+    if (open == std::string::npos || close == std::string::npos || close < open) {
+        baseName.clear();
+        busIndex = -1;
+        return false;
+    }
+    busIndex = platform::StrToInt(std::string_view(name).substr(open + 1, close - open - 1));
+    baseName = name.substr(0, open);
+    return true;
+}
+
+PIN_INFO* TPinParsing::FindPort(const std::string& baseName) const {
+    for (const auto& p : m_pPortList)
+        if (platform::SameText(p->szName, baseName)) return p.get();
+    return nullptr;
+}
+
+bool TPinParsing::Parse(const TConnector& connector) {
+    Clear();
+    for (int i = 0; i < connector.PinCount(); ++i) {
+        const TPin* pin = connector.GetPin(i);
+        if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
+        std::string base;
+        int index;
+        const bool bus = SplitBusName(pin->GetName(), base, index);
+        if (!bus) base = pin->GetName();
+
+        PIN_INFO* port = FindPort(base);
+        if (!port) {
+            auto info = std::make_unique<PIN_INFO>();
+            info->szName = base;
+            info->bBus = bus ? 1 : 0;
+            info->nMaxIndex = index;
+            info->nMinIndex = index;
+            info->nIOStandard = pin->GetIOStandard();
+            info->Direction = pin->GetDirection();
+            info->szComment = pin->GetComment();
+            m_pPortList.push_back(std::move(info));
+            continue;
+        }
+        // Both faults of one pin are shown before the grouping gives up.
+        bool fault = false;
+        if (!bus) {
+            platform::Beep();
+            platform::ShowError(pin->GetName());
+            fault = true;
+        }
+        if (index > port->nMaxIndex) port->nMaxIndex = index;
+        if (index < port->nMinIndex) port->nMinIndex = index;
+        if (pin->GetDirection() != port->Direction) {
+            platform::Beep();
+            platform::ShowError(bus ? platform::Format("Connector %s[%d]:%d has an unmathced pin direction",
+                                                       base.c_str(), index, i)
+                                    : platform::Format("Connector %s:%d has an unmathced pin direction",
+                                                       base.c_str(), i));
+            fault = true;
+        }
+        if (fault) return false;
+    }
+    return true;
+}
+
+std::string TPinParsing::GetPortDeclaration(int index) const {
+    const PIN_INFO& p = GetPort(index);
+    const char* dir = p.Direction == 1 ? "inout " : p.Direction == 2 ? "input " : p.Direction == 3 ? "output" : nullptr;
+    Q_ASSERT(dir);
+    const std::string range = p.bBus ? platform::Format("[%d:%d]", p.nMaxIndex, p.nMinIndex) : std::string();
+    return platform::Format("%s\t\t%10s\t\t%s", dir, range.c_str(), p.szName.c_str());
+}
