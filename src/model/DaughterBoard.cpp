@@ -18,7 +18,9 @@ CardMapFn FindRoute(uint8_t id) {
     return nullptr;
 }
 
-CardArgs DeriveArgs(uint8_t B, int32_t port, uint8_t ioStandard, const char* busName) {
+}  // namespace
+
+CardArgs DeriveCardArgs(uint8_t B, int32_t port, uint8_t ioStandard, const char* busName) {
     CardArgs a;
     a.B = B;
     a.P = port;
@@ -38,6 +40,8 @@ CardArgs DeriveArgs(uint8_t B, int32_t port, uint8_t ioStandard, const char* bus
     a.busName = busName ? busName : "";
     return a;
 }
+
+namespace {
 
 // Card pin d laid over master pin m: the card's data, the master's location,
 // and the master's direction and standard where the board fixed them.
@@ -62,10 +66,16 @@ TDaughterBoard::~TDaughterBoard() { ClearPins(); }
 
 bool TDaughterBoard::BuildCard(uint8_t cardId, uint8_t mainBoardId, int32_t port, uint8_t ioStandard,
                                const char* busName) {
-    const CardArgs args = DeriveArgs(mainBoardId, port, ioStandard, busName);
+    const CardArgs args = DeriveCardArgs(mainBoardId, port, ioStandard, busName);
     ClearPins();
     CardMapFn map = FindRoute(cardId);
-    if (!map) return false;
+    if (!map) {
+        // Nothing of an earlier card may survive into the caller's report.
+        SetName("");
+        SetDescription("");
+        SetType(CONNECTOR_NONE);
+        return false;
+    }
     map(*this, args);
     if (cardId == DAUGHTER_DVI && ActivePinCount() != 77)
         platform::AssertFailed("ActivePinCount == 77", __FILE__, __LINE__);

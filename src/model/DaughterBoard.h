@@ -115,6 +115,11 @@ bool IsNotGenericFmcCard(uint8_t id);
 // True when the dispatcher has a map for the id.
 bool HasCardMap(uint8_t id);
 
+// The values the dispatcher derives from the main board and hands to the
+// maps (CardArgs is in cards/PinMap.h); a null bus name counts as empty.
+struct CardArgs;
+CardArgs DeriveCardArgs(uint8_t mainBoardId, int32_t port, uint8_t ioStandard, const char* busName);
+
 class TDaughterBoard : public TConnector {
 public:
     TDaughterBoard();

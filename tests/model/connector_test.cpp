@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/Connector.h"
+#include "platform/Assert.h"
+#include "platform/Text.h"
+
+namespace {
+
+// A connector holding the given names in order; "" is an empty entry.
+std::unique_ptr<TConnector> Holding(const std::vector<std::string>& names) {
+    auto c = std::make_unique<TConnector>("G", "", CONNECTOR_NONE, -1);
+    int pos = 0;
+    for (const std::string& n : names) {
+        ++pos;
+        c->AddPin(n.empty() ? nullptr : std::make_unique<TPin>(n, DIRECTION_INOUT, 8, pos, 0));
+    }
+    return c;
+}
+
+std::vector<std::string> Names(const TConnector& c) {
+    std::vector<std::string> out;
+    for (int i = 0; i < c.PinCount(); ++i) out.push_back(c.GetPin(i) ? c.GetPin(i)->GetName() : "");
+    return out;
+}
+
+}  // namespace
+
+TEST(Connector, NewConnector) {
+    TConnector c("HSMC-A", "HSMC-A connect to x", CONNECTOR_HSMC, -1);
+    EXPECT_EQ(c.GetDaughterId(), -1);
+    EXPECT_EQ(c.GetKind(), 0);
+    EXPECT_EQ(c.GetIndex(), 0);
+    EXPECT_EQ(c.GetDaughterType(), 0);
+    EXPECT_EQ(c.GetType(), CONNECTOR_HSMC);
+    EXPECT_EQ(c.GetName(), "HSMC-A");
+    EXPECT_EQ(c.GetDescription(), "HSMC-A connect to x");
+    EXPECT_EQ(c.PinCount(), 0);
+}
+
+TEST(Connector, CountsAndClear) {
+    TConnector c("GPIO_0", "", CONNECTOR_GPIO40, -1);
+    for (int pos = 1; pos <= 40; ++pos) {
+        bool empty = pos == 11 || pos == 12 || pos == 29 || pos == 30;
+        int place = c.AddPin(empty ? nullptr : std::make_unique<TPin>("", "L" + std::to_string(pos),
+                                                                       DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER, 0.0f));
+        EXPECT_EQ(place, pos - 1);
+    }
+    EXPECT_EQ(c.PinCount(), 40);
+    EXPECT_EQ(c.ActivePinCount(), 36);
+    for (int pos = 1; pos <= 10; ++pos) c.GetPin(pos - 1)->SetDirection(DIRECTION_NONE);
+    EXPECT_EQ(c.ActivePinCount(), 26);
+    EXPECT_EQ(c.GetPin(10), nullptr);
+    EXPECT_THROW(c.GetPin(40), std::out_of_range);
+    EXPECT_THROW(c.GetPin(-1), std::out_of_range);
+    c.ClearPins();
+    EXPECT_EQ(c.PinCount(), 0);
+    EXPECT_EQ(c.ActivePinCount(), 0);
+}
+
+TEST(Connector, SortPins) {
+    struct Case {
+        std::vector<std::string> in, out;
+    };
+    const Case cases[] = {
+        {{"B", "A"}, {"A", "B"}},
+        {{"D[10]", "D[9]", "D[2]"}, {"D[2]", "D[9]", "D[10]"}},
+        // Empty entries stay where they are; the pins sort around them.
+        {{"A", "", "C", "B"}, {"A", "", "B", "C"}},
+        {{"", "Z", "", "Y", "X"}, {"", "X", "", "Y", "Z"}},
+        // A bus member against a plain name compares whole names: 'S' < '['.
+        {{"DQ[0]", "DQS"}, {"DQS", "DQ[0]"}},
+        // Different bases compare by base, ordinally and case-sensitively.
+        {{"b[0]", "B[1]", "A[5]"}, {"A[5]", "B[1]", "b[0]"}},
+        // A proper prefix is the smaller.
+        {{"LEDR", "LED"}, {"LED", "LEDR"}},
+        {{}, {}},
+        {{"ONLY"}, {"ONLY"}},
+    };
+    for (const Case& c : cases) {
+        auto con = Holding(c.in);
+        con->SortPins();
+        EXPECT_EQ(Names(*con), c.out);
+    }
+}
+
+TEST(Connector, SortPinsFollowsTheExchangeProcedure) {
+    // "D[5" has no "]", so it compares by whole name, and the three names
+    // form a cycle: D[9] < D[10] by index, D[10] < D[5 < D[9] by name. Only
+    // the exchange procedure itself fixes this result.
+    auto con = Holding({"D[9]", "D[5", "D[10]"});
+    con->SortPins();
+    EXPECT_EQ(Names(*con), (std::vector<std::string>{"D[10]", "D[5", "D[9]"}));
+
+    auto con2 = Holding({"DQ[1]", "DQS", "DQ[0]"});
+    con2->SortPins();
+    EXPECT_EQ(Names(*con2), (std::vector<std::string>{"DQS", "DQ[0]", "DQ[1]"}));
+}
+
+TEST(Connector, SortPassesOnConversionErrors) {
+    auto con = Holding({"A[x]", "A[1]"});
+    EXPECT_THROW(con->SortPins(), platform::EConvertError);
+}
+
+TEST(Connector, TypeNamesAndPositions) {
+    platform::ThrowOnAssert();
+    const std::tuple<uint8_t, const char*, int> cases[] = {
+        {CONNECTOR_HSMC, "HSMC", 160},         {CONNECTOR_TARVEL, "TARVEL", 180},
+        {CONNECTOR_GPIO40, "GPIO", 40},        {CONNECTOR_GPIO80, "GPIO", 80},
+        {CONNECTOR_DDR2_SODIMM, "DDR2 SODIMM", 200}, {CONNECTOR_DDR3_SODIMM, "DDR3 SODIMM", 204},
+        {CONNECTOR_FMC_HPC, "FMC HPC", 400},   {CONNECTOR_FMC_LPC, "FMC LPC", 400},
+        {CONNECTOR_DRELL_2x6, "DRELL 2x6", 8},
+    };
+    for (auto [type, name, positions] : cases) {
+        EXPECT_EQ(ConnectorTypeName(type), name);
+        EXPECT_EQ(ConnectorPositionCount(type), positions);
+    }
+    EXPECT_THROW(ConnectorTypeName(CONNECTOR_NONE), platform::AssertionFailure);
+    EXPECT_THROW(ConnectorTypeName(10), platform::AssertionFailure);
+}
+
+TEST(Connector, TarvelToHsmc) {
+    const std::pair<int, int> cases[] = {
+        {1, -1},  {2, 160}, {3, 157},  {4, 158},  {5, 155},   {6, 156},   {7, -1},  {8, -1},
+        {9, 151}, {12, 150}, {117, 43}, {118, 44}, {119, 41}, {120, 42},  {121, -1}, {130, -1},
+        {131, 33}, {132, 34}, {133, -1}, {180, -1},
+    };
+    for (auto [t, h] : cases) EXPECT_EQ(TarvelToHsmcPin(t), h) << t;
+
+    // 83 positions map, each HSMC position at most once.
+    std::vector<int> seen(161, 0);
+    int mapped = 0;
+    for (int t = 1; t <= 180; ++t) {
+        int h = TarvelToHsmcPin(t);
+        if (h == -1) continue;
+        ++mapped;
+        ASSERT_GE(h, 1);
+        ASSERT_LE(h, 160);
+        EXPECT_EQ(++seen[static_cast<size_t>(h)], 1) << h;
+    }
+    EXPECT_EQ(mapped, 83);
+}
