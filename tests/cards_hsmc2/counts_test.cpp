@@ -92,8 +92,11 @@ TEST(HsmcCardMaps2, CountsAndInvariants) {
         EXPECT_EQ(s.inout, k.inout);
         EXPECT_EQ(s.i2c, 0);
         EXPECT_EQ(s.busWidths, k.buses);
-        for (int p = 1; p <= 160; ++p)
-            if (const TPin* pin = d.GetPin(p - 1)) EXPECT_EQ(pin->IsClock(), 0) << "position " << p;
+        for (int p = 1; p <= 160; ++p) {
+            if (const TPin* pin = d.GetPin(p - 1)) {
+                EXPECT_EQ(pin->IsClock(), 0) << "position " << p;
+            }
+        }
 
         // Switched-off pins reach no file, the same as empty slots: the
         // invariants hold for what the master connector will carry.
