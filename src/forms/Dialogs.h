@@ -1,0 +1,59 @@
+#pragma once
+// File dialogs and message boxes. Message boxes go through platform's
+// message sink, which the core uses too, so one sink sees every box.
+#include <string>
+
+#include "platform/Messages.h"
+
+namespace forms {
+
+class TFileDialog {
+public:
+    enum class Kind { Open, Save };
+    explicit TFileDialog(Kind kind) : kind_(kind) {}
+    virtual ~TFileDialog() = default;
+    Kind DialogKind() const { return kind_; }
+
+    std::string InitialDir;
+    // "Description (*.ext)|*.EXT|..." pairs; patterns match in either letter case.
+    std::string Filter;
+    int FilterIndex = 1;  // 1-based
+    std::string DefaultExt;  // without the dot
+    std::string FileName;
+    std::string Title;
+
+    // Asks the front end; true when the user chose a file (then in FileName).
+    bool Execute();
+
+private:
+    Kind kind_;
+};
+
+class TOpenDialog : public TFileDialog {
+public:
+    TOpenDialog() : TFileDialog(Kind::Open) {}
+};
+
+class TSaveDialog : public TFileDialog {
+public:
+    TSaveDialog() : TFileDialog(Kind::Save) {}
+};
+
+// A file name as a dialog completes it: the default extension is added
+// when the name has none.
+std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
+
+// The boxes, with the buttons the panels use.
+inline void ErrorBox(const std::string& text) { platform::ShowError(text); }
+inline void WarningBox(const std::string& text) { platform::ShowWarning(text); }
+inline void InformationBox(const std::string& text) { platform::ShowInformation(text); }
+// A question with Yes and No; true for Yes.
+inline bool YesNoBox(const std::string& text) { return platform::AskYesNo(text); }
+inline bool WarningYesNoBox(const std::string& text) {
+    return platform::ShowMessage(platform::MsgType::Warning, text, platform::MsgButtons::YesNo) ==
+           platform::MsgResult::Yes;
+}
+// The state of the left Control key.
+inline bool IsLeftControlDown() { return platform::IsLeftControlDown(); }
+
+}  // namespace forms
