@@ -168,8 +168,8 @@ always @(posedge osc_50 or negedge rstn)
         if (rd_rise)
             pend_rd <= 1'b1;
         // Registered, so that it never glitches while a pending request
-        // turns into a frame.
-        ready <= (state == ST_IDLE) && !pend_wr && !pend_rd && !wr_rise && !rd_rise;
+        // turns into a frame. It follows a trigger one clock late.
+        ready <= (state == ST_IDLE) && !pend_wr && !pend_rd;
 
         if (tick) begin
             if (state != ST_IDLE)
