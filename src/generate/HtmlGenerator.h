@@ -1,6 +1,5 @@
 #pragma once
-// The HTML elements of the pin table page. Texts go in as they are: the
-// page shows pin names, which never hold markup characters.
+// The HTML elements of the pin table page. Texts go in as they are, unescaped.
 #include <string>
 
 #include "generate/FileGenerator.h"

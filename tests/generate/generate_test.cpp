@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -304,6 +305,7 @@ TEST(CheckPinNames, AcceptsTheNamesOfBoardsAndCardMaps) {
     TQuorrel q;
     EXPECT_TRUE(q.CheckPinNames(gallowyn)) << (sink.boxes.empty() ? "" : sink.boxes[0].text);
 
+    int checked = 0;
     for (uint8_t board : {MAINBOARD_VORNEL, MAINBOARD_SKELLAN, MAINBOARD_MORVAST, MAINBOARD_GALLOWYN,
                           MAINBOARD_MALVORO}) {
         for (int id = 0; id < DAUGHTER_COUNT; ++id) {
@@ -316,10 +318,13 @@ TEST(CheckPinNames, AcceptsTheNamesOfBoardsAndCardMaps) {
             b.m_BoardId = board;
             b.AddConnector(std::move(card));
             sink.boxes.clear();
+            ++checked;
             EXPECT_TRUE(q.CheckPinNames(b)) << "card " << id << " on board " << int(board) << ": "
                                             << (sink.boxes.empty() ? "" : sink.boxes[0].text);
         }
     }
+    std::printf("pin names of %d card maps checked\n", checked);
+    EXPECT_GT(checked, 0);
 }
 
 }  // namespace
