@@ -30,6 +30,8 @@ if(IVERILOG_EXE AND VVP_EXE)
   # Fast bit clock and a short start-up delay, so that all eight modes run in a second.
   quorrel_verilog_sim(si570 "DIV_WITDH=2|REG_SIZE=8" ${_si570_files} ${_vdir}/si570_model.v ${_vdir}/tb_si570.v)
   quorrel_verilog_sim(cdcm6100x "" ${_rtl}/CDCM6100x_Config.v ${_vdir}/tb_cdcm6100x.v)
+  quorrel_verilog_sim(i2c_bus_controller "" ${_rtl}/i2c_bus_controller.v ${_vdir}/si570_model.v
+                      ${_vdir}/tb_i2c_bus_controller.v)
 else()
   message(WARNING "iverilog/vvp not found: the Verilog simulations are not registered")
 endif()
