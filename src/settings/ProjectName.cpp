@@ -1,0 +1,48 @@
+#include "settings/ProjectName.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
+#include "platform/Messages.h"
+
+namespace {
+
+// Reserved words of Verilog: a module cannot carry one of them as its name.
+constexpr std::string_view kKeywords[] = {
+    "always", "and", "assign", "automatic", "begin", "buf", "bufif0", "bufif1", "case", "casex", "casez", "cell",
+    "cmos", "config", "deassign", "default", "defparam", "design", "disable", "edge", "else", "end", "endcase",
+    "endconfig", "endfunction", "endgenerate", "endmodule", "endprimitive", "endspecify", "endtable", "endtask",
+    "event", "for", "force", "forever", "fork", "function", "generate", "genvar", "highz0", "highz1", "if",
+    "ifnone", "incdir", "include", "initial", "inout", "input", "instance", "integer", "join", "large", "liblist",
+    "library", "localparam", "macromodule", "medium", "module", "nand", "negedge", "nmos", "nor",
+    "noshowcancelled", "not", "notif0", "notif1", "or", "output", "parameter", "pmos", "posedge", "primitive",
+    "pull0", "pull1", "pulldown", "pullup", "pulsestyle_onevent", "pulsestyle_ondetect", "rcmos", "real",
+    "realtime", "reg", "release", "repeat", "rnmos", "rpmos", "rtran", "rtranif0", "rtranif1", "scalared",
+    "showcancelled", "signed", "small", "specify", "specparam", "strong0", "strong1", "supply0", "supply1",
+    "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg",
+    "unsigned", "use", "uwire", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor"};
+
+bool IsIdentifierChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+}  // namespace
+
+std::string ProjectNameError(const std::string& name) {
+    if (name.empty()) return "Project Name cannot be empty.";
+    const bool identifier = !(name[0] >= '0' && name[0] <= '9') && std::all_of(name.begin(), name.end(), IsIdentifierChar);
+    if (!identifier)
+        return "Project Name \"" + name +
+               "\" cannot be used: it may hold only letters, digits and \"_\", and cannot start with a digit.";
+    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
+        return "Project Name \"" + name + "\" cannot be used: it is a reserved word of Verilog.";
+    return {};
+}
+
+bool CheckProjectName(const std::string& name) {
+    const std::string error = ProjectNameError(name);
+    if (error.empty()) return true;
+    platform::ShowError(error);
+    return false;
+}

@@ -1,0 +1,311 @@
+// Settings files, default.cfg, the settings dialogs, the card lists and the
+// project-file dialog of both settings families.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "forms/ScriptedUser.h"
+#include "model/Connector.h"
+#include "model/DaughterBoard.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Resources.h"
+#include "settings/ConfigBase.h"
+#include "settings/Configboard.h"
+#include "settings/ProjectName.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+#pragma pack(push, 1)
+// A record with the common head, of the Rusketh's length.
+struct RUSKETH_LIKE_CONFIG {
+    uint8_t BoardId;
+    uint8_t nBoardType;
+    uint8_t reserved[2];
+    int32_t Size;
+    char szProjectName[128];
+    uint8_t fields[136];
+};
+// The Frisande head: size first.
+struct FRISANDE_LIKE_CONFIG {
+    int32_t Size;
+    uint8_t BoardId;
+    char szProjectName[128];
+    uint8_t fields[139];
+};
+#pragma pack(pop)
+static_assert(sizeof(RUSKETH_LIKE_CONFIG) == 272 && sizeof(FRISANDE_LIKE_CONFIG) == 272);
+static_assert(offsetof(FRISANDE_LIKE_CONFIG, szProjectName) == 5);
+
+constexpr uint8_t kRusketh = 50, kFrisande = 30;
+
+class TConfigFrisandeLike : public TConfigBoardRecord<FRISANDE_LIKE_CONFIG> {
+public:
+    TConfigFrisandeLike() : TConfigBoardRecord(kFrisande, kFrisandeRecordHead) {}
+    std::string ExtraQsfText() override { return {}; }
+    std::string ExtraVerilogText() override { return {}; }
+    bool ExportVerilogIP(const std::string&) override { return true; }
+};
+
+std::string Bytes(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
+
+RUSKETH_LIKE_CONFIG RuskethRecord(const char* name) {
+    RUSKETH_LIKE_CONFIG r{};
+    r.BoardId = kRusketh;
+    r.Size = sizeof r;
+    SetFieldText(r.szProjectName, name);
+    r.fields[0] = 7;
+    return r;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    forms::ScriptedUser user;
+    testing_support::TempDir dir;
+    void SetUp() override { platform::SetExeFolder(dir.path()); }
+    void TearDown() override { platform::SetExeFolder(""); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        EXPECT_TRUE(platform::WriteWholeFile(dir.path() + name, bytes));
+        return dir.path() + name;
+    }
+};
+
+TEST_F(SettingsTest, LoadTakesOnlyAWholeRecordOfThisBoard) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    const RUSKETH_LIKE_CONFIG good = RuskethRecord("good");
+    const std::string whole = Bytes(&good, sizeof good);
+    RUSKETH_LIKE_CONFIG otherBoard = good;
+    otherBoard.BoardId = 4;
+    RUSKETH_LIKE_CONFIG wrongSize = good;
+    wrongSize.Size = 416;
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } refused[] = {
+        {"empty", ""},
+        {"one byte short", whole.substr(1)},
+        {"one byte long", whole + '\0'},
+        {"another board's record of the same length", Bytes(&otherBoard, sizeof otherBoard)},
+        {"a head giving another size", Bytes(&wrongSize, sizeof wrongSize)},
+    };
+    s.m_Config = RuskethRecord("before");
+    for (const Case& c : refused) {
+        EXPECT_FALSE(s.Load(&s.m_Config, Write("x.cfg", c.bytes))) << c.what;
+        EXPECT_EQ(FieldText(s.m_Config.szProjectName), "before") << c.what;
+    }
+    EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "missing.cfg"));
+    platform::CreateDir(dir.path() + "folder.cfg");
+    EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "folder.cfg"));
+    EXPECT_TRUE(user.boxes.empty());
+
+    EXPECT_TRUE(s.Load(&s.m_Config, Write("x.cfg", whole)));
+    EXPECT_EQ(Bytes(&s.m_Config, sizeof s.m_Config), whole);
+}
+
+TEST_F(SettingsTest, FrisandeAndRuskethRecordsOfEqualLengthRefuseEachOther) {
+    const RUSKETH_LIKE_CONFIG rusketh = RuskethRecord("r");
+    const std::string ruskethFile = Write("r.cfg", Bytes(&rusketh, sizeof rusketh));
+    TConfigFrisandeLike frisande;
+    EXPECT_FALSE(frisande.Load(ruskethFile));
+
+    SetFieldText(frisande.m_Config.szProjectName, "f");
+    ASSERT_TRUE(frisande.Save(dir.path() + "f.cfg"));
+    const std::string saved = testing_support::ReadFile(dir.path() + "f.cfg");
+    ASSERT_EQ(saved.size(), 272u);
+    EXPECT_EQ(saved.substr(0, 5), std::string("\x10\x01\0\0\x1e", 5));  // Size 272, then BoardId 30
+    TConfigBase<RUSKETH_LIKE_CONFIG> rusk(kRusketh);
+    EXPECT_FALSE(rusk.Load(&rusk.m_Config, dir.path() + "f.cfg"));
+    TConfigFrisandeLike again;
+    EXPECT_TRUE(again.Load(dir.path() + "f.cfg"));
+    EXPECT_EQ(FieldText(again.m_Config.szProjectName), "f");
+}
+
+TEST_F(SettingsTest, SaveStampsTheBoardIdAndSize) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    // A record straight from zeroed defaults carries no head yet.
+    SetFieldText(s.m_Config.szProjectName, "abc");
+    ASSERT_TRUE(s.SaveDefault());
+    const std::string saved = testing_support::ReadFile(dir.path() + "default.cfg");
+    ASSERT_EQ(saved.size(), 272u);
+    EXPECT_EQ(saved.substr(0, 8), std::string("\x32\0\0\0\x10\x01\0\0", 8));
+    EXPECT_EQ(saved.substr(8, 4), std::string("abc\0", 4));
+    TConfigBase<RUSKETH_LIKE_CONFIG> t(kRusketh);
+    EXPECT_TRUE(t.LoadDefault());
+}
+
+TEST_F(SettingsTest, LoadDefaultWithoutAFileIsFalse) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    EXPECT_FALSE(s.LoadDefault());
+    TConfigFrisandeLike f;
+    EXPECT_FALSE(f.LoadDefault());
+}
+
+TEST_F(SettingsTest, FailedSaveShowsItsBoxAndKeepsThePreviousFile) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    s.m_Config = RuskethRecord("first");
+    ASSERT_TRUE(s.SaveDefault());
+    const std::string before = testing_support::ReadFile(DefaultSettingsPath());
+    // A folder where the save puts its temporary file makes the save fail.
+    platform::CreateDir(DefaultSettingsPath() + ".tmp~");
+    SetFieldText(s.m_Config.szProjectName, "second");
+    EXPECT_FALSE(s.SaveDefault());
+    EXPECT_EQ(testing_support::ReadFile(DefaultSettingsPath()), before);
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+    EXPECT_EQ(user.boxes[0].text, "Failed to create file.");
+
+    EXPECT_FALSE(s.Save(&s.m_Config, dir.path() + "no/such/folder/x.cfg"));
+    EXPECT_EQ(user.LastBoxText(), "Failed to create file.");
+    TConfigFrisandeLike f;
+    EXPECT_FALSE(f.Save(dir.path() + "no/such/folder/x.cfg"));
+    EXPECT_EQ(user.boxes.size(), 3u);
+}
+
+TEST_F(SettingsTest, SettingsDialogsKeepTheLastFolderAndTheirFileName) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    s.m_LastDir = dir.path();
+    s.m_Config = RuskethRecord("mine");
+    forms::TOpenDialog open;
+    forms::TSaveDialog save;
+    save.FileName = "left.qpf";
+
+    user.CancelFileDialog();
+    EXPECT_FALSE(s.SaveWithDialog(&save));
+    EXPECT_EQ(s.m_LastDir, dir.path());
+    ASSERT_EQ(user.fileDialogs.size(), 1u);
+    const auto& d = user.fileDialogs[0];
+    EXPECT_EQ(d.kind, forms::TFileDialog::Kind::Save);
+    EXPECT_EQ(d.initialDir, dir.path());
+    EXPECT_EQ(d.filter, "Board Configuration Files (*.cfg)|*.CFG");
+    EXPECT_EQ(d.filterIndex, 1);
+    EXPECT_EQ(d.defaultExt, "cfg");
+    EXPECT_EQ(d.fileName, "left.qpf");
+
+    platform::CreateDir(dir.path() + "sub");
+    user.AnswerFileDialog(dir.path() + "sub/saved");
+    EXPECT_TRUE(s.SaveWithDialog(&save));
+    EXPECT_TRUE(platform::FileExists(dir.path() + "sub/saved.cfg"));
+    EXPECT_EQ(s.m_LastDir, dir.path() + "sub/");
+
+    // Confirming a file that does not load still moves the folder.
+    platform::CreateDir(dir.path() + "other");
+    Write("other/bad.cfg", "short");
+    user.AnswerFileDialog(dir.path() + "other/bad.cfg");
+    SetFieldText(s.m_Config.szProjectName, "changed");
+    EXPECT_FALSE(s.LoadWithDialog(&open));
+    EXPECT_EQ(s.m_LastDir, dir.path() + "other/");
+    EXPECT_EQ(FieldText(s.m_Config.szProjectName), "changed");
+    user.CancelFileDialog();
+    EXPECT_FALSE(s.LoadWithDialog(&open));
+    EXPECT_EQ(s.m_LastDir, dir.path() + "other/");
+    EXPECT_EQ(user.fileDialogs.back().initialDir, dir.path() + "other/");
+
+    user.AnswerFileDialog(dir.path() + "sub/saved.cfg");
+    EXPECT_TRUE(s.LoadWithDialog(&open));
+    EXPECT_EQ(FieldText(s.m_Config.szProjectName), "mine");
+    EXPECT_TRUE(user.boxes.empty());
+
+    TConfigFrisandeLike f;
+    user.CancelFileDialog();
+    EXPECT_FALSE(f.LoadWithDialog(&open));
+    EXPECT_EQ(f.m_LastDir, "");
+}
+
+TEST(RecordTextTest, FieldsAreReadWithinTheirWidth) {
+    char field[8];
+    std::memset(field, 'x', sizeof field);  // no terminating zero, as a foreign file may have it
+    EXPECT_EQ(FieldText(field), "xxxxxxxx");
+    SetFieldText(field, "too long for it");
+    EXPECT_EQ(FieldText(field), "too lon");
+    EXPECT_EQ(field[7], '\0');
+    SetFieldText(field, "ab");
+    EXPECT_EQ(std::string(field, 8), std::string("ab\0\0\0\0\0\0", 8));
+}
+
+TEST(CardListTest, ListsHoldTheCardsOfTheirConnector) {
+    struct Row {
+        uint8_t type;
+        bool xcvr;
+        uint8_t voltage;
+        std::vector<int> ids;
+    } rows[] = {
+        {CONNECTOR_TARVEL, false, VOLTAGE_2V5, {0, 5, 6, 7, 8, 15, 20}},
+        {CONNECTOR_TARVEL, true, VOLTAGE_2V5, {0, 5, 6, 7, 8, 15, 20, 21, 22, 23}},
+        {CONNECTOR_GPIO40, false, VOLTAGE_3V3, {0, 1, 12, 13, 54, 61, 62, 65, 66, 73}},
+        {CONNECTOR_GPIO80, false, VOLTAGE_3V3, {0, 1, 11, 12, 13, 54, 61, 62, 65, 66, 73}},
+        {CONNECTOR_HSMC, false, VOLTAGE_2V5,
+         {0, 2, 6, 7, 8, 10, 14, 17, 18, 19, 27, 28, 29, 31, 32, 33, 35, 36, 55, 60}},
+        {CONNECTOR_HSMC, true, VOLTAGE_2V5,
+         {0, 2, 3, 6, 7, 8, 10, 14, 17, 18, 19, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 37, 55, 60}},
+        {CONNECTOR_HSMC, false, VOLTAGE_3V3, {0, 17, 56, 57, 58}},
+        {CONNECTOR_HSMC, true, VOLTAGE_3V3, {0, 17, 56, 57, 58}},
+        {CONNECTOR_HSMC, false, VOLTAGE_1V8, {0, 17}},
+        {CONNECTOR_HSMC, true, VOLTAGE_1V5, {0, 17}},
+        {CONNECTOR_FMC_HPC, false, VOLTAGE_2V5, {0, 41, 43, 45, 49, 52, 53, 75}},
+        {CONNECTOR_FMC_HPC, true, VOLTAGE_2V5, {0, 39, 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 51, 52, 53, 75}},
+        {CONNECTOR_FMC_LPC, true, VOLTAGE_2V5, {0, 40, 45, 46, 47, 49, 52, 75}},
+        {CONNECTOR_DRELL_2x6, false, VOLTAGE_2V5, {0, 71, 72}},
+    };
+    for (const Row& r : rows) {
+        TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+        s.BuildCardList(CONNECTOR_GPIO40, true, VOLTAGE_3V3);  // rebuilt from nothing below
+        s.BuildCardList(r.type, r.xcvr, r.voltage);
+        std::vector<int> got(s.m_CardIds, s.m_CardIds + s.m_nCardNum);
+        EXPECT_EQ(got, r.ids) << "type " << int(r.type) << " xcvr " << r.xcvr << " voltage " << int(r.voltage);
+        TConfigFrisandeLike f;
+        f.BuildCardList(r.type, r.xcvr, r.voltage);
+        EXPECT_EQ(std::vector<int>(f.m_CardIds, f.m_CardIds + f.m_nCardNum), r.ids);
+    }
+}
+
+TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
+    forms::TSaveDialog dlg;
+    user.CancelFileDialog();
+    EXPECT_EQ(TConfigBase<RUSKETH_LIKE_CONFIG>::AskProjectFile(&dlg, "X", "abc"), "");
+    const std::string folder = dir.path() + "CodeGenerated/X/abc/";
+    EXPECT_TRUE(platform::DirectoryExists(folder));
+    ASSERT_EQ(user.fileDialogs.size(), 1u);
+    EXPECT_EQ(user.fileDialogs[0].initialDir, folder);
+    EXPECT_EQ(user.fileDialogs[0].fileName, "abc.qpf");
+    EXPECT_EQ(user.fileDialogs[0].filter, "Quartus Project File (*.qpf)|*.QPF");
+    EXPECT_EQ(user.fileDialogs[0].defaultExt, "qpf");
+    EXPECT_EQ(user.fileDialogs[0].filterIndex, 1);
+
+    user.AnswerFileDialog(folder + "abc.qpf");
+    EXPECT_EQ(TConfigBoard::AskProjectFile(&dlg, "X", "abc"), folder + "abc.qpf");
+    EXPECT_TRUE(user.boxes.empty());
+}
+
+TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
+    const char* refused[] = {"", "1abc", "a b", "../up", "a/b", "..", "abc.qpf", "na\xc3\xafve", "module", "a-b"};
+    forms::TSaveDialog dlg;
+    for (const char* name : refused) {
+        user.ClearRecord();
+        EXPECT_EQ(TConfigBase<RUSKETH_LIKE_CONFIG>::AskProjectFile(&dlg, "X", name), "") << name;
+        ASSERT_EQ(user.boxes.size(), 1u) << name;
+        EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+        EXPECT_EQ(user.boxes[0].text, ProjectNameError(name));
+        EXPECT_TRUE(user.fileDialogs.empty()) << name;
+    }
+    EXPECT_EQ(ProjectNameError(""), "Project Name cannot be empty.");
+    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
+    for (const char* name : {"abc", "_x9", "A_B_1", "Module"}) EXPECT_EQ(ProjectNameError(name), "") << name;
+}
+
+TEST_F(SettingsTest, ExportResourceWritesOrDeletes) {
+    platform::SetResourceOverride("TEST_IP_VERILOG", "module t; endmodule\n");
+    const std::string file = dir.path() + "ip/t.v";
+    EXPECT_TRUE(TConfigBoard::ExportResource(file, "test_ip_verilog"));
+    EXPECT_EQ(testing_support::ReadFile(file), "module t; endmodule\n");
+    EXPECT_FALSE(TConfigBoard::ExportResource(file, "NO_SUCH_RESOURCE"));
+    EXPECT_FALSE(platform::FileExists(file));
+    EXPECT_FALSE(TConfigBoard::ExportResource(dir.path() + "a/b/t.v", "TEST_IP_VERILOG"));
+    platform::ClearResourceOverrides();
+    EXPECT_TRUE(user.boxes.empty());
+}
+
+}  // namespace
