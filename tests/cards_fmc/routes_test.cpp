@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <set>
 #include <string>
 
@@ -11,27 +8,14 @@
 #include "model/MainBoard.h"
 #include "support/MapChecks.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 
 using testing_support::ExpectGolden;
 using testing_support::ExpectMapInvariants;
 using testing_support::PinAt;
 using testing_support::Summarize;
 
-namespace {
-
-// Runs the card tool and returns what it prints.
-std::string RunCardTool(const std::string& args) {
-    const std::string cmd = std::string(QUORREL_BINARY_DIR) + "/bin/quorrel-card " + args;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    std::string out;
-    if (!pipe) return out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
-
-}  // namespace
+using testing_support::RunTestTool;
 
 TEST(FmcTarvelRoutes, OneRoutePerMapAndNoneForTarvelDefault) {
     std::set<int> ids;
@@ -74,7 +58,7 @@ TEST(FmcTarvelRoutes, TarvelDefaultIsRefused) {
 // spare positions, and the swapped ADC34J45 table.
 TEST(FmcTarvelRoutes, PrintedMapsMatchGoldenFiles) {
     for (const char* card : {"39", "50", "51"}) {
-        const std::string out = RunCardTool(std::string("--card ") + card + " --board 12");
+        const std::string out = RunTestTool("quorrel-card", std::string("--card ") + card + " --board 12").out;
         ASSERT_FALSE(out.empty()) << "quorrel-card gave nothing for card " << card;
         ExpectGolden(out, std::string("cards_fmc/card") + card + "_board12.txt");
     }

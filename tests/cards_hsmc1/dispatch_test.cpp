@@ -2,15 +2,13 @@
 // pass, and the printed maps of two cards as golden files.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
 #include "support/MapChecks.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 
 using testing_support::PinAt;
 
@@ -26,6 +24,8 @@ struct RouteCase {
 };
 
 }  // namespace
+
+using testing_support::RunTestTool;
 
 TEST(HsmcCards1Dispatch, RoutesPassTheBoardDerivedStandards) {
     const RouteCase cases[] = {
@@ -64,27 +64,11 @@ TEST(HsmcCards1Dispatch, RoutesPassTheBoardDerivedStandards) {
     }
 }
 
-namespace {
-
-// Runs the card tool built beside the tests and returns what it prints.
-std::string RunCardTool(const std::string& args) {
-    const std::string cmd = std::string(QUORREL_BINARY_DIR) + "/bin/quorrel-card " + args;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(cmd.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 4096> buf;
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), pipe.get())) > 0) out.append(buf.data(), n);
-    return out;
-}
-
-}  // namespace
-
 // The DVI card on the Morvast (I2C pair "1.8 V") and the SATA/SAS card on the
 // Gallowyn (two argument standards, LVDS clock, the lone LED at 111).
 TEST(HsmcCards1Dispatch, PrintedMapsMatchGoldenFiles) {
-    const std::string dvi = RunCardTool("--card 6 --board 8");
+    const std::string dvi = RunTestTool("quorrel-card", "--card 6 --board 8").out;
     ASSERT_FALSE(dvi.empty()) << "quorrel-card did not run; build the quorrel-card target";
     testing_support::ExpectGolden(dvi, "cards_hsmc1/dvi_morvast.txt");
-    testing_support::ExpectGolden(RunCardTool("--card 23 --board 12"), "cards_hsmc1/sata_gallowyn.txt");
+    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 23 --board 12").out, "cards_hsmc1/sata_gallowyn.txt");
 }

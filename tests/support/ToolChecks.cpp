@@ -150,6 +150,20 @@ ToolResult RunCommand(const std::string& command) {
     return r;
 }
 
+ToolRun RunTestTool(const std::string& tool, const std::string& args, bool stderrOnly) {
+    const std::string exe = std::string(QUORREL_BINARY_DIR) + "/bin/" + tool;
+    const std::string cmd = Quote(exe) + " " + args + (stderrOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    ToolRun r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+    const int status = pclose(p);
+    r.status = (status != -1 && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
+    return r;
+}
+
 ToolResult TclSourceProjectFile(const std::string& path) { return RunScript(kRecorders, path); }
 
 ToolResult CheckQpfFile(const std::string& path) { return RunScript(kQpfCheck, path); }

@@ -14,6 +14,13 @@ struct ToolResult {
 // Runs a shell command; ok when it exits with 0.
 ToolResult RunCommand(const std::string& command);
 
+// Runs a test tool built beside the tests (build/bin/<tool>) with `args`.
+struct ToolRun {
+    int status = -1;  // exit code, -1 when it did not run or did not exit
+    std::string out;  // standard output, or standard error with `stderrOnly`
+};
+ToolRun RunTestTool(const std::string& tool, const std::string& args, bool stderrOnly = false);
+
 // Sources a .qsf or .sdc with tclsh, the Quartus assignment and timing
 // commands defined as recorders that check their arguments. Any other
 // command, a quoting or bracket fault, or a malformed assignment fails.
