@@ -1,0 +1,100 @@
+#include "shell/BoardPanels.h"
+
+#include <map>
+
+#include "model/MainBoard.h"
+
+// A board's panel is added by including its header here and putting
+// &MakeBoardPanel<TForm<Board>> in its row.
+
+namespace {
+
+struct PanelRow {
+    uint8_t boardId;
+    const char* panelClass;
+    std::unique_ptr<forms::TForm> (*make)(forms::TForm* owner);
+};
+
+constexpr PanelRow kPanels[] = {
+    {MAINBOARD_VORNEL, "TFormVornel", nullptr},
+    {MAINBOARD_QUASSET, "TFormQuasset", nullptr},
+    {MAINBOARD_LUMBRIN, "TFormLumbrin", nullptr},
+    {MAINBOARD_PELLAVO, "TFormPellavo", nullptr},
+    {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
+    {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
+    {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},
+    {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
+    {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
+    {MAINBOARD_FENNICK, "TFormFennick", nullptr},
+    {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
+    {MAINBOARD_GALLOWYN, "TFormGallowyn", nullptr},
+    {MAINBOARD_RESSIK, "TFormRessik", nullptr},
+    {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
+    {MAINBOARD_OSTRIVO, "TFormOstrivo", nullptr},
+    {MAINBOARD_KELMARIN, "TFormKelmarin", nullptr},
+    {MAINBOARD_NIMBREL, "TFormNimbrel", nullptr},
+    {MAINBOARD_PASTOVIN, "TFormPastovin", nullptr},
+    {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
+    {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
+    {MAINBOARD_MARRICK, "TFormMarrick", nullptr},
+    {MAINBOARD_TOVRELLE, "TFormTovrelle", nullptr},
+    {MAINBOARD_SPINDRA, "TFormSpindra", nullptr},
+    {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
+    {MAINBOARD_JUNIVAR, "TFormJunivar", nullptr},
+    {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
+    {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
+    {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
+    {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
+    {MAINBOARD_FRISANDE, "TFormFrisande", nullptr},
+    {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
+    {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
+    {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
+    {MAINBOARD_CENDROW, "TFormCendrow", nullptr},
+    {MAINBOARD_AMBREVEL, "TFormAmbrevel", nullptr},
+};
+
+std::map<uint8_t, TBoardPanelFactory>& Overrides() {
+    static std::map<uint8_t, TBoardPanelFactory> m;
+    return m;
+}
+
+const PanelRow* FindRow(uint8_t boardId) {
+    for (const PanelRow& r : kPanels)
+        if (r.boardId == boardId) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsBoardInPanelTable(uint8_t boardId) { return FindRow(boardId) != nullptr; }
+
+TBoardPanelFactory BoardPanelFactory(uint8_t boardId) {
+    const PanelRow* row = FindRow(boardId);
+    if (!row) return {};
+    auto o = Overrides().find(boardId);
+    if (o != Overrides().end()) return o->second;
+    if (row->make) return row->make;
+    return {};
+}
+
+void OverrideBoardPanel(uint8_t boardId, TBoardPanelFactory factory) {
+    if (factory)
+        Overrides()[boardId] = std::move(factory);
+    else
+        Overrides().erase(boardId);
+}
+
+void ClearBoardPanelOverrides() { Overrides().clear(); }
+
+namespace {
+std::function<bool(uint8_t)>& EnabledOverride() {
+    static std::function<bool(uint8_t)> f;
+    return f;
+}
+}  // namespace
+
+bool IsShellBoardEnabled(uint8_t boardId) {
+    return EnabledOverride() ? EnabledOverride()(boardId) : IsMainBoardEnabled(boardId);
+}
+
+void OverrideEnabledBoards(std::function<bool(uint8_t)> isEnabled) { EnabledOverride() = std::move(isEnabled); }

@@ -1,0 +1,104 @@
+#include "shell/DaughterPictures.h"
+
+namespace {
+
+struct CardPicture {
+    int id;
+    const char* picture;
+};
+
+// Ids 0 (no card), 9 and 38 (the memory sockets), 74 and 76 have none.
+constexpr CardPicture kCardPictures[] = {
+    {1, "GPIO_80_BITMAP"},
+    {2, "HSMC_DEFAULT_80_BITMAP"},
+    {3, "HSMC_DEFAULT_XCVR_80_BITMAP"},
+    {4, "HSMC_LVDS_80_BITMAP"},
+    {5, "TARVEL_80_BITMAP"},
+    {6, "DVI_80_BITMAP"},
+    {7, "NET_80_BITMAP"},
+    {8, "VASKIN_80_BITMAP"},
+    {10, "POMRET_HSMC_80_BITMAP"},
+    {11, "POMRET_GPIO_80_BITMAP"},
+    {12, "OVREK_80_BITMAP"},
+    {13, "PAVLET_80_BITMAP"},
+    {14, "BRANNIC_80_BITMAP"},
+    {15, "HDMI_80_BITMAP"},
+    {16, "HALVEX_80_BITMAP"},
+    {17, "MORBEK_80_BITMAP"},
+    {18, "HSMC_DEBUG_80_BITMAP"},
+    {19, "HSMC_LOOPBACK_80_BITMAP"},
+    {20, "TARVEL_LOOPBACK_80_BITMAP"},
+    {21, "SFP_80_BITMAP"},
+    {22, "SDI_80_BITMAP"},
+    {23, "HSMC_SATA_80_BITMAP"},
+    {24, "DOVRIK_80_BITMAP"},
+    {25, "DOVRIK_80_BITMAP"},
+    {26, "YSELT_80_BITMAP"},
+    {27, "LURROW_HSMC_80_BITMAP"},
+    {28, "PLENN_80_BITMAP"},
+    {29, "HSMC_PLESKA_80_BITMAP"},
+    {30, "GPIO_QENBY_80_BITMAP"},
+    {31, "HSMC_HDMI_TX_80_BITMAP"},
+    {32, "HSMC_HDMI_RX_80_BITMAP"},
+    {33, "HSMC_TRESSIN_80_BITMAP"},
+    {34, "GAVREL_80_BITMAP"},
+    {35, "HSMC_TAMSEL_80_BITMAP"},
+    {36, "HSMC_STRELL2_80_BITMAP"},
+    {37, "HSMC_LOOPBACK_XCVR_80_BITMAP"},
+    {39, "FMC_HPC_VITA_STD_80_BITMAP"},
+    {40, "FMC_LPC_VITA_STD_80_BITMAP"},
+    {41, "FMC_HPC_ALTERA_STD_80_BITMAP"},
+    {42, "FMC_HPC_ALTERA_STD_XCVR_80_BITMAP"},
+    {43, "FMC_HPC_ALTERA_STD_80_BITMAP"},
+    {44, "FMC_HPC_ALTERA_STD_XCVR_80_BITMAP"},
+    {45, "FMC_LPC_ALTERA_STD_80_BITMAP"},
+    {46, "FMC_LPC_ALTERA_STD_XCVR_80_BITMAP"},
+    {47, "FMC_YSELT_80_BITMAP"},
+    {48, "FMC_SDI_80_BITMAP"},
+    {49, "FMC_HDMI_80_BITMAP"},
+    {50, "FMC_TI_JESD_FOR_TI_80_BITMAP"},
+    {51, "FMC_TI_ADC34J45_80_BITMAP"},
+    {52, "FMC_NET_80_BITMAP"},
+    {53, "FMC_USBC_80_BITMAP"},
+    {54, "ORRICK_80_BITMAP"},
+    {55, "HSMC_OSTREL_80_BITMAP"},
+    {56, "MORBEK_OVREK_J2_80_BITMAP"},
+    {57, "MORBEK_OVREK_J3_80_BITMAP"},
+    {58, "MORBEK_OVREK_x2_80_BITMAP"},
+    {59, "HSMC_WENDLE_80_BITMAP"},
+    {60, "HSMC_WENDLE2_80_BITMAP"},
+    {61, "GPIO_ZANDREL_80_BITMAP"},
+    {62, "GPIO_ORRICK2_80_BITMAP"},
+    {63, "GPIO_ROVANNA_80_BITMAP"},
+    {64, "GPIO_POISEL_80_BITMAP"},
+    {65, "GPIO_GRISK_80_BITMAP"},
+    {66, "GPIO_TOLVANE_80_BITMAP"},
+    {67, "ARDUINO_80_BITMAP"},
+    {68, "BBB_DEFAULT_80_BITMAP"},
+    {69, "BBB_WIFI_BLE_80_BITMAP"},
+    {70, "BBB_MODE7_80_BITMAP"},
+    {71, "DRELL_2x6_DEFAULT_BITMAP"},
+    {72, "DRELL_2x6_SPP_BLUETOOTH_BITMAP"},
+    {73, "HARREL_GPIO_80_BITMAP"},
+    {75, "HARREL_FMC_80_BITMAP"},
+    {77, "GPIO_80_2V5_BITMAP"},
+    {78, "GPIO_80_1V8_BITMAP"},
+    {79, "GPIO_80_1V5_BITMAP"},
+    {80, "HSMC_3V3_DEFAULT_80_BITMAP"},
+    {81, "HSMC_1V8_DEFAULT_80_BITMAP"},
+    {82, "HSMC_1V5_DEFAULT_80_BITMAP"},
+    {83, "HSMC_3V3_DEFAULT_XCVR_80_BITMAP"},
+    {84, "HSMC_3V0_DEFAULT_XCVR_80_BITMAP"},
+    {85, "HSMC_1V8_DEFAULT_XCVR_80_BITMAP"},
+    {86, "HSMC_1V5_DEFAULT_XCVR_80_BITMAP"},
+    {87, "GPIO_80_3V0_BITMAP"},
+    {88, "HSMC_3V0_DEFAULT_80_BITMAP"},
+};
+
+}  // namespace
+
+std::string DaughterPictureName(int cardId) {
+    for (const CardPicture& p : kCardPictures)
+        if (p.id == cardId) return p.picture;
+    return {};
+}
