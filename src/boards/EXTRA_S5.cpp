@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -101,65 +102,11 @@ std::string MakeExtPllCtrlVerilog(uint8_t c1, uint8_t c2, uint8_t c3) {
     s += Format("//      Configure CDCM61001 as %s\r\n", ExtPllCodeName(c1));
     s += Format("//      Configure CDCM61004 as %s\r\n", ExtPllCodeName(c2));
     s += kRule;
-    s += "\r\n"
-         "//  Signal declarations\r\n"
-         "wire [ 3: 0] clk1_set_wr, clk2_set_wr, clk3_set_wr;\r\n"
-         "wire         rstn;\r\n"
-         "wire         conf_ready;\r\n"
-         "wire         counter_max;\r\n"
-         "wire  [7:0]  counter_inc;\r\n"
-         "reg   [7:0]  auto_set_counter;\r\n"
-         "reg          conf_wr;\r\n"
-         "\r\n"
-         "//  Structural coding\r\n";
-    s += Format("assign clk1_set_wr = 4'd%d; //%s\r\n", c1, ExtPllCodeName(c1));
-    s += Format("assign clk2_set_wr = 4'd%d; //%s\r\n", c2, ExtPllCodeName(c2));
-    s += Format("assign clk3_set_wr = 4'd%d; //%s\r\n", c3, ExtPllCodeName(c3));
-    s += "\r\n"
-         "assign rstn = CPU_RESET_n;\r\n"
-         "assign counter_max = &auto_set_counter;\r\n"
-         "assign counter_inc = auto_set_counter + 1'b1;\r\n"
-         "\r\n"
-         "always @(posedge OSC_50_B3B or negedge rstn)\r\n"
-         "\tif(!rstn)\r\n"
-         "\tbegin\r\n"
-         "\t\tauto_set_counter <= 0;\r\n"
-         "\t\tconf_wr <= 0;\r\n"
-         "\tend \r\n"
-         "\telse if (counter_max)\r\n"
-         "\t\tconf_wr <= 1;\r\n"
-         "\telse\r\n"
-         "\t\tauto_set_counter <= counter_inc;\r\n"
-         "\r\n"
-         "\r\n"
-         "ext_pll_ctrl ext_pll_ctrl_Inst(\r\n"
-         "\t.osc_50(OSC_50_B3B), //50MHZ\r\n"
-         "\t.rstn(rstn),\r\n"
-         "\r\n"
-         "\t// device 1 (SFP1G_REFCLK_p)\r\n"
-         "\t.clk1_set_wr(clk1_set_wr),\r\n"
-         "\t.clk1_set_rd(),\r\n"
-         "\r\n"
-         "\t// device 2 (SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p)\r\n"
-         "\t.clk2_set_wr(clk2_set_wr),\r\n"
-         "\t.clk2_set_rd(),\r\n"
-         "\r\n"
-         "\t// device 3 (reserved)\r\n"
-         "\t.clk3_set_wr(clk3_set_wr),\r\n"
-         "\t.clk3_set_rd(),\r\n"
-         "\r\n"
-         "\t// setting trigger\r\n"
-         "\t.conf_wr(conf_wr), // 1T 50MHz \r\n"
-         "\t.conf_rd(), // 1T 50MHz\r\n"
-         "\r\n"
-         "\t// status \r\n"
-         "\t.conf_ready(conf_ready),\r\n"
-         "\r\n"
-         "\t// 2-wire interface \r\n"
-         "\t.max_sclk(PLL_SCL),\r\n"
-         "\t.max_sdat(PLL_SDA)\r\n"
-         "\r\n"
-         ");\r\n";
+    s += "\r\n";
+    const ExtPllCode codes[3] = {{c1, ExtPllCodeName(c1)}, {c2, ExtPllCodeName(c2)}, {c3, ExtPllCodeName(c3)}};
+    static const ExtPllWiring kWiring = {"CPU_RESET_n", "OSC_50_B3B", "SFP1G_REFCLK_p",
+                                         "SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p", "reserved", "PLL_SCL", "PLL_SDA"};
+    s += ExtPllInstanceVerilog(codes, kWiring);
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "boards/EXTRA_S5.h"
+#include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Assert.h"
@@ -89,100 +90,30 @@ bool AnyInUse(const TMainBoard& board, const char* locations) {
     return false;
 }
 
-// The external-PLL block of the two boards with three PLL chips behind the
-// board controller; they differ in clock, reset and wiring names only.
-struct ExtPllWiring {
-    const char* rstn;
-    const char* osc;
-    const char* device2;
-    const char* device3;
-    const char* sclk;
-    const char* sdat;
-};
-
 // A frequency index outside the list (a settings file is trusted by its
 // length) leaves the chip unchanged rather than reading past the list.
 uint8_t PllIndex(uint8_t index) { return index < 13 ? index : 0; }
 
+// The external-PLL block of the two boards with three PLL chips behind the
+// board controller; they differ in clock, reset and wiring names only.
 std::string ExtPllVerilog(const uint8_t* record, size_t flag, size_t firstIndex, const ExtPllWiring& w) {
     if (record[flag] == 0) return {};
-    std::string s =
-        "\r\n\r\n"
-        "//=======================================================\r\n"
-        "//  External PLL Configuration ==========================\r\n"
-        "//=======================================================\r\n"
-        "\r\n"
-        "//  Signal declarations\r\n"
-        "wire [ 3: 0] clk1_set_wr, clk2_set_wr, clk3_set_wr;\r\n"
-        "wire         rstn;\r\n"
-        "wire         conf_ready;\r\n"
-        "wire         counter_max;\r\n"
-        "wire  [7:0]  counter_inc;\r\n"
-        "reg   [7:0]  auto_set_counter;\r\n"
-        "reg          conf_wr;\r\n"
-        "\r\n"
-        "//  Structural coding\r\n";
+    ExtPllCode codes[3];
     for (int d = 0; d < 3; ++d) {
         const uint8_t idx = PllIndex(record[firstIndex + d]);
-        s += platform::Format("assign clk%d_set_wr = 4'd%d; //%s MHZ\r\n", d + 1, idx, kExtPllFrequencyList[idx]);
+        codes[d] = {idx, std::string(kExtPllFrequencyList[idx]) + " MHZ"};
     }
-    s += "\r\n";
-    s += platform::Format("assign rstn = %s;\r\n", w.rstn);
-    s +=
-        "assign counter_max = &auto_set_counter;\r\n"
-        "assign counter_inc = auto_set_counter + 1'b1;\r\n"
-        "\r\n";
-    s += platform::Format("always @(posedge %s or negedge rstn)\r\n", w.osc);
-    s +=
-        "\tif(!rstn)\r\n"
-        "\tbegin\r\n"
-        "\t\tauto_set_counter <= 0;\r\n"
-        "\t\tconf_wr <= 0;\r\n"
-        "\tend \r\n"
-        "\telse if (counter_max)\r\n"
-        "\t\tconf_wr <= 1;\r\n"
-        "\telse\r\n"
-        "\t\tauto_set_counter <= counter_inc;\r\n"
-        "\r\n"
-        "\r\n"
-        "ext_pll_ctrl ext_pll_ctrl_Inst(\r\n";
-    s += platform::Format("\t.osc_50(%s), //50MHZ\r\n", w.osc);
-    s +=
-        "\t.rstn(rstn),\r\n"
-        "\r\n"
-        "\t// device 1 (HSMA_REFCLK)\r\n"
-        "\t.clk1_set_wr(clk1_set_wr),\r\n"
-        "\t.clk1_set_rd(),\r\n"
-        "\r\n";
-    s += platform::Format("\t// device 2 (%s)\r\n", w.device2);
-    s +=
-        "\t.clk2_set_wr(clk2_set_wr),\r\n"
-        "\t.clk2_set_rd(),\r\n"
-        "\r\n";
-    s += platform::Format("\t// device 3 (%s)\r\n", w.device3);
-    s +=
-        "\t.clk3_set_wr(clk3_set_wr),\r\n"
-        "\t.clk3_set_rd(),\r\n"
-        "\r\n"
-        "\t// setting trigger\r\n"
-        "\t.conf_wr(conf_wr), // 1T 50MHz \r\n"
-        "\t.conf_rd(), // 1T 50MHz\r\n"
-        "\r\n"
-        "\t// status \r\n"
-        "\t.conf_ready(conf_ready),\r\n"
-        "\r\n"
-        "\t// 2-wire interface \r\n";
-    s += platform::Format("\t.max_sclk(%s),\r\n", w.sclk);
-    s += platform::Format("\t.max_sdat(%s)\r\n", w.sdat);
-    s +=
-        "\r\n"
-        ");\r\n";
-    return s;
+    return "\r\n\r\n"
+           "//=======================================================\r\n"
+           "//  External PLL Configuration ==========================\r\n"
+           "//=======================================================\r\n"
+           "\r\n" +
+           ExtPllInstanceVerilog(codes, w);
 }
 
-const ExtPllWiring kGallowynWiring = {"1'b1", "OSC_50_BANK1", "HSME_REFCLK", "PGM_GXB_CLK", "MAX2_I2C_SCL",
+const ExtPllWiring kGallowynWiring = {"1'b1", "OSC_50_BANK1", "HSMA_REFCLK", "HSME_REFCLK", "PGM_GXB_CLK", "MAX2_I2C_SCL",
                                       "MAX2_I2C_SDA"};
-const ExtPllWiring kMorvastWiring = {"CPU_RESET_n",           "OSC_50_BANK2",  "HSMB_REFCLK",
+const ExtPllWiring kMorvastWiring = {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK",
                                      "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT"};
 
 }  // namespace
