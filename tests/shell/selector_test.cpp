@@ -39,7 +39,7 @@ TEST_F(SelectorTest, ThisBuildListsTheGallowynOnly) {
 }
 
 TEST_F(SelectorTest, EveryBoardEnabledListsTheFirst32InIdOrder) {
-    OverrideEnabledBoards([](uint8_t) { return true; });
+    OverrideEnabledBoards(IsKnownMainBoard);
     TFormBoardSelector s(&owner);
     std::vector<int> expected;
     for (int id = 1; id <= 32; ++id) expected.push_back(id);
@@ -80,7 +80,7 @@ TEST_F(SelectorTest, NoEnabledBoardSelectsNothingAndYieldsZero) {
 }
 
 TEST_F(SelectorTest, TheUsersChoiceYieldsItsBoardId) {
-    OverrideEnabledBoards([](uint8_t) { return true; });
+    OverrideEnabledBoards(IsKnownMainBoard);
     struct Case {
         const char* caption;
         int id;
@@ -108,7 +108,7 @@ TEST_F(SelectorTest, TheUsersChoiceYieldsItsBoardId) {
 }
 
 TEST_F(SelectorTest, ClickingALineShowsItsPictureCentred) {
-    OverrideEnabledBoards([](uint8_t) { return true; });
+    OverrideEnabledBoards(IsKnownMainBoard);
     platform::SetResourceOverride("VORNEL_400_BITMAP",
                                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"400\" height=\"219\"/>");
     platform::SetResourceOverride("QUASSET_400_BITMAP",
@@ -117,6 +117,7 @@ TEST_F(SelectorTest, ClickingALineShowsItsPictureCentred) {
     EXPECT_EQ(s.ImageBoard->Picture(), "VORNEL_400_BITMAP");
     EXPECT_EQ(s.ImageBoard->Left(), 8);
     EXPECT_EQ(s.ImageBoard->Top(), 50);
+    s.Show();
     user.ClickItem(s.ListBoxMainBoard, 1);
     EXPECT_EQ(s.ImageBoard->Picture(), "QUASSET_400_BITMAP");
     EXPECT_EQ(s.ImageBoard->Left(), 58);
