@@ -41,7 +41,9 @@ public:
         OnClose = [this](TForm*, TCloseAction&) { FormClose(); };
 
         ImageBoard = Create<TImage>();
-        ImageBoard->SetBounds(10, 10, 300, 200);
+        ImageBoard->SetBounds(10, 10, 300, 164);
+        ImageBoard->SetStretch(true);
+        ImageBoard->LoadPicture("BRENVIK_400_BITMAP");
         ShapeLed = Create<TShape>();
         ShapeLed->SetBounds(40, 40, 60, 30);
         ShapeLed->SetPen({clYellow, 3, TPenStyle::Solid});

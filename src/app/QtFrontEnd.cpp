@@ -1,0 +1,207 @@
+#include "app/QtFrontEnd.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <QTimer>
+
+#include "forms/Form.h"
+#include "platform/Resources.h"
+
+namespace app {
+
+QStringList QtFilters(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& p : parts[i + 1].split(';', Qt::SkipEmptyParts)) {
+            const QString t = p.trimmed();
+            for (const QString& v : {t.toLower(), t.toUpper()})
+                if (!patterns.contains(v)) patterns << v;
+        }
+        out << parts[i] + " (" + patterns.join(' ') + ")";
+    }
+    return out;
+}
+
+QtFrontEnd::QtFrontEnd() {
+    previousFrontEnd_ = forms::Application().SetFrontEnd(this);
+    previousSink_ = platform::SetMessageSink(this);
+}
+
+QtFrontEnd::~QtFrontEnd() {
+    forms::Application().SetFrontEnd(previousFrontEnd_);
+    platform::SetMessageSink(previousSink_);
+    for (auto& [control, widget] : widgets_) delete widget.data();
+}
+
+void QtFrontEnd::AfterUserAction() {
+    for (size_t i = 0; i < modalForms_.size(); ++i)
+        if (modalForms_[i]->ModalResult() != forms::mrNone) modalLoops_[i]->quit();
+    Invalidate();
+}
+
+bool QtFrontEnd::ExecuteFileDialog(forms::TFileDialog& dialog) {
+    SyncNow();
+    QWidget* parent = QApplication::activeWindow();
+    QFileDialog fd(parent);
+    const bool save = dialog.DialogKind() == forms::TFileDialog::Kind::Save;
+    fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // The original program never asked before replacing a file.
+    fd.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (!dialog.Title.empty()) fd.setWindowTitle(QString::fromStdString(dialog.Title));
+    const QStringList filters = QtFilters(dialog.Filter);
+    fd.setNameFilters(filters);
+    if (dialog.FilterIndex >= 1 && dialog.FilterIndex <= filters.size())
+        fd.selectNameFilter(filters[dialog.FilterIndex - 1]);
+    fd.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
+    if (!dialog.InitialDir.empty()) fd.setDirectory(QString::fromStdString(dialog.InitialDir));
+    if (!dialog.FileName.empty()) fd.selectFile(QString::fromStdString(dialog.FileName));
+    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty()) return false;
+    dialog.FileName = fd.selectedFiles().first().toStdString();
+    dialog.FilterIndex = static_cast<int>(filters.indexOf(fd.selectedNameFilter())) + 1;
+    return true;
+}
+
+void QtFrontEnd::RunModal(forms::TForm& form) {
+    QEventLoop loop;
+    modalForms_.push_back(&form);
+    modalLoops_.push_back(&loop);
+    SyncNow();
+    if (QWidget* w = WidgetFor(&form)) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    }
+    if (form.ModalResult() == forms::mrNone && !forms::Application().Terminated()) loop.exec();
+    modalForms_.pop_back();
+    modalLoops_.pop_back();
+    if (form.ModalResult() == forms::mrNone) form.SetModalResult(forms::mrCancel);
+    if (QWidget* w = WidgetFor(&form)) w->hide();
+}
+
+void QtFrontEnd::MessagePosted() {
+    if (messagesPending_) return;
+    messagesPending_ = true;
+    // Delivered from the loop, after the handler that posted it has returned.
+    QTimer::singleShot(0, &context_, [this] {
+        messagesPending_ = false;
+        UserAction([] { forms::Application().ProcessMessages(); });
+    });
+}
+
+void QtFrontEnd::Invalidate() {
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, &context_, [this] {
+        if (syncPending_) SyncNow();
+    });
+}
+
+void QtFrontEnd::ControlDestroyed(forms::TControl* control) {
+    auto it = widgets_.find(control);
+    if (it == widgets_.end()) return;
+    if (QWidget* w = it->second) {
+        // The widget may be inside its own signal (a button closing its form).
+        w->hide();
+        w->deleteLater();
+    }
+    widgets_.erase(it);
+}
+
+void QtFrontEnd::Terminated() {
+    for (QEventLoop* loop : modalLoops_) loop->quit();
+    QCoreApplication::quit();
+}
+
+int QtFrontEnd::ScreenWidth() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 1024;
+}
+
+int QtFrontEnd::ScreenHeight() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 768;
+}
+
+platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::string& text,
+                                            platform::MsgButtons buttons) {
+    SyncNow();
+    QMessageBox box(QApplication::activeWindow());
+    box.setText(QString::fromStdString(text));
+    box.setWindowTitle(type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type));
+    switch (type) {
+        case platform::MsgType::Error: box.setIcon(QMessageBox::Critical); break;
+        case platform::MsgType::Warning: box.setIcon(QMessageBox::Warning); break;
+        case platform::MsgType::Information: box.setIcon(QMessageBox::Information); break;
+        case platform::MsgType::Confirmation: box.setIcon(QMessageBox::Question); break;
+    }
+    switch (buttons) {
+        case platform::MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case platform::MsgButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case platform::MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+        case platform::MsgButtons::YesNoCancel:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return platform::MsgResult::Yes;
+        case QMessageBox::No: return platform::MsgResult::No;
+        case QMessageBox::Cancel: return platform::MsgResult::Cancel;
+        default: return platform::MsgResult::Ok;
+    }
+}
+
+void QtFrontEnd::ShowException(const std::string& text) {
+    QMessageBox::critical(QApplication::activeWindow(), "Quorrel", QString::fromStdString(text));
+}
+
+void QtFrontEnd::Beep() { QApplication::beep(); }
+
+bool QtFrontEnd::IsLeftControlDown() {
+    // Qt does not tell the two Control keys apart; either counts.
+    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+}
+
+bool QtFrontEnd::PictureNaturalSize(const std::string& resource, QSize& size) {
+    auto data = platform::FindResource(resource);
+    if (!data) return false;
+    if (data->starts_with("\x89PNG")) {
+        QImage image;
+        if (!image.loadFromData(reinterpret_cast<const uchar*>(data->data()), static_cast<int>(data->size())))
+            return false;
+        size = image.size();
+        return true;
+    }
+    auto& r = svgCache_[resource];
+    if (!r) r = std::make_shared<QSvgRenderer>(QByteArray(data->data(), static_cast<qsizetype>(data->size())));
+    if (!r->isValid()) return false;
+    size = r->defaultSize();
+    return true;
+}
+
+bool QtFrontEnd::DrawPicture(QPainter& painter, const std::string& resource, const QRectF& target) {
+    auto data = platform::FindResource(resource);
+    if (!data) return false;
+    if (data->starts_with("\x89PNG")) {
+        QImage image;
+        image.loadFromData(reinterpret_cast<const uchar*>(data->data()), static_cast<int>(data->size()));
+        painter.drawImage(target, image);
+        return true;
+    }
+    auto& r = svgCache_[resource];
+    if (!r) r = std::make_shared<QSvgRenderer>(QByteArray(data->data(), static_cast<qsizetype>(data->size())));
+    if (!r->isValid()) return false;
+    r->render(&painter, target);
+    return true;
+}
+
+}  // namespace app
