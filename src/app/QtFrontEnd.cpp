@@ -39,6 +39,8 @@ QtFrontEnd::~QtFrontEnd() {
     forms::Application().SetFrontEnd(previousFrontEnd_);
     platform::SetMessageSink(previousSink_);
     for (auto& [control, widget] : widgets_) delete widget.data();
+    // Widgets of controls that died after the loop ended still wait for deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void QtFrontEnd::AfterUserAction() {
