@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "boards/UI_GALLOWYN.h"
 #include "model/MainBoard.h"
 
 // A board's panel is added by including its header here and putting
@@ -27,7 +28,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
     {MAINBOARD_FENNICK, "TFormFennick", nullptr},
     {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
-    {MAINBOARD_GALLOWYN, "TFormGallowyn", nullptr},
+    {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
     {MAINBOARD_OSTRIVO, "TFormOstrivo", nullptr},

@@ -71,14 +71,16 @@ TEST_F(HostTest, StartsIntoTheGallowynWhateverTheIniSays) {
     }
 }
 
-TEST_F(HostTest, WithoutTheGallowynsPanelTheHostStartsEmpty) {
+TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     ClearBoardPanelOverrides();
     auto host = StartHost();
+    ASSERT_NE(host->BoardForm(), nullptr);
+    EXPECT_EQ(host->Caption(), "Velmora Gallowyn V1.1.0");
+    EXPECT_EQ(host->ClientWidth(), 833);
+    EXPECT_EQ(host->ClientHeight(), 750);
+    host->OpenBoardForm(MAINBOARD_VORNEL);
     EXPECT_EQ(host->BoardForm(), nullptr);
-    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_GALLOWYN);
-    EXPECT_EQ(host->Caption(), "Quorrel");
-    EXPECT_EQ(host->ClientWidth(), 433);
-    EXPECT_EQ(host->ClientHeight(), 210);
+    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_VORNEL);
 }
 
 TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {

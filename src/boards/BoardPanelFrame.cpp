@@ -1,0 +1,223 @@
+#include "boards/BoardPanelFrame.h"
+
+#include <algorithm>
+
+#include "model/DaughterBoard.h"
+#include "model/PinParsing.h"
+#include "platform/Text.h"
+#include "shell/UnitMain.h"
+
+using platform::Format;
+
+void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count) {
+    combo->ClearItems();
+    for (int i = 0; i < count; ++i) combo->AddItem(BoardName(ids[i]));
+    combo->SetItemIndex(0);
+    combo->SetDropDownCount(count);
+}
+
+uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count) {
+    const int i = combo->ItemIndex();
+    return i >= 0 && i < count ? ids[i] : uint8_t{DAUGHTER_NONE};
+}
+
+int FindCardEntry(const uint8_t* ids, int count, int8_t cardId) {
+    for (int i = 0; i < count; ++i)
+        if (static_cast<int8_t>(ids[i]) == cardId) return i;
+    return -1;
+}
+
+void SelectEntryOrFirst(forms::TComboBox* combo, int index) {
+    combo->SetItemIndex(index >= 0 && index < combo->ItemCount() ? index : 0);
+}
+
+namespace {
+
+bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
+    return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
+}
+
+}  // namespace
+
+void PairGpioHeaderStates(const TGpioHeaderState& self, TGpioHeaderState& other, const uint8_t* ids, int count) {
+    if (IsGpio80Entry(self.entry, ids, count)) {
+        other.entry = self.entry;
+        other.prefix = self.prefix;
+        other.enabled = false;
+        return;
+    }
+    other.enabled = true;
+    if (IsGpio80Entry(other.entry, ids, count)) {
+        other.entry = 0;
+        other.prefix.clear();
+    }
+}
+
+void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
+                            forms::TEdit* otherEdit, const uint8_t* ids, int count) {
+    const TGpioHeaderState self{thisCombo->ItemIndex(), thisEdit->Text(), true};
+    TGpioHeaderState other{otherCombo->ItemIndex(), otherEdit->Text(), true};
+    PairGpioHeaderStates(self, other, ids, count);
+    otherCombo->SetItemIndex(other.entry);
+    otherEdit->SetText(other.prefix);
+    otherCombo->SetEnabled(other.enabled);
+    otherEdit->SetEnabled(other.enabled);
+}
+
+std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
+    auto allowed = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    };
+    if (prefix.empty()) return {};
+    if (std::all_of(prefix.begin(), prefix.end(), allowed) && !(prefix[0] >= '0' && prefix[0] <= '9'))
+        return {};
+    return Format("Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
+                  "digits and \"_\", and cannot start with a digit.",
+                  prefix.c_str(), connectorName.c_str());
+}
+
+void ShowCardPicture(forms::TImage* image, uint8_t cardId) {
+    if (FormMain) FormMain->ShowDaughterImage(image, cardId);
+}
+
+bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes) {
+    if (!HasCardMap(cardId)) return false;
+    for (uint8_t t : connectorTypes)
+        if (DaughterConnectorType(cardId) == t) return true;
+    return false;
+}
+
+std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId) {
+    return Format("The daughter card %d has no pin map for %s; no project was generated.", cardId,
+                  connectorName.c_str());
+}
+
+void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces) {
+    for (int place : fixedPlaces) {
+        TPin* pin = master->GetPin(place);
+        if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
+        std::string base;
+        int index = -1;
+        if (!TPinParsing::SplitBusName(pin->GetName(), base, index)) continue;
+        bool clash = false;
+        for (int k = 0; k < master->PinCount() && !clash; ++k) {
+            const TPin* other = master->GetPin(k);
+            if (!other || other == pin || !IsUsedDirection(other->GetDirection())) continue;
+            std::string otherBase;
+            int otherIndex = -1;
+            clash = TPinParsing::SplitBusName(other->GetName(), otherBase, otherIndex) &&
+                    platform::SameText(otherBase, base) && other->GetDirection() != pin->GetDirection();
+        }
+        if (!clash) continue;
+        const char* suffix = pin->GetDirection() == DIRECTION_INPUT    ? "_IN"
+                             : pin->GetDirection() == DIRECTION_OUTPUT ? "_OUT"
+                                                                       : "_INOUT";
+        pin->SetName(Format("%s%s[%d]", base.c_str(), suffix, index));
+    }
+}
+
+// --- TBoardPanelBase -----------------------------------------------------------
+
+TBoardPanelBase::TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants)
+    : TForm(owner), m_Variants(variants) {}
+
+TBoardPanelBase::~TBoardPanelBase() = default;
+
+void TBoardPanelBase::CreateFrameControls() {
+    using forms::TButton;
+    auto button = [this](const char* caption) {
+        auto* b = Create<TButton>();
+        b->SetCaption(caption);
+        b->SetCursor(forms::TCursor::HandPoint);
+        return b;
+    };
+    if (m_Variants.defaultSetting != TButtonUse::Absent) ButtonDefaultSetting = button("Default Setting");
+    ButtonLoad = button("Load Setting...");
+    ButtonSave = button("Save Setting...");
+    ButtonGen = button("Generate...");
+    ButtonExit = button("Exit");
+    if (m_Variants.changeMainBoard != TButtonUse::Absent) ButtonMainBoardSelect = button("Change Main Board");
+    OpenDialog = std::make_unique<forms::TOpenDialog>();
+    SaveDialog = std::make_unique<forms::TSaveDialog>();
+    BindFrameHandlers();
+}
+
+void TBoardPanelBase::BindFrameHandlers() {
+    ButtonSave->OnClick = [this](forms::TControl* s) { ButtonSaveClick(s); };
+    ButtonLoad->OnClick = [this](forms::TControl* s) { ButtonLoadClick(s); };
+    ButtonGen->OnClick = [this](forms::TControl* s) { ButtonGenClick(s); };
+    ButtonExit->OnClick = [this](forms::TControl* s) { ButtonExitClick(s); };
+    if (ButtonDefaultSetting && m_Variants.defaultSetting == TButtonUse::Bound)
+        ButtonDefaultSetting->OnClick = [this](forms::TControl* s) { ButtonDefaultSettingClick(s); };
+    if (ButtonMainBoardSelect && m_Variants.changeMainBoard != TButtonUse::Unbound)
+        ButtonMainBoardSelect->OnClick = [this](forms::TControl* s) { ButtonMainBoardSelectClick(s); };
+    if (ButtonMainBoardSelect && m_Variants.changeMainBoard == TButtonUse::Hidden) ButtonMainBoardSelect->Hide();
+    if (m_Variants.savePoint == TSavePoint::CloseHandler)
+        OnClose = [this](forms::TForm* s, forms::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TBoardPanelBase::ButtonSaveClick(forms::TControl*) {
+    if (!CheckSetting()) return;
+    ControlsToRecord();
+    SaveRecordWithDialog();
+}
+
+void TBoardPanelBase::ButtonLoadClick(forms::TControl*) {
+    if (LoadRecordWithDialog()) {
+        RecordToControls();
+        return;
+    }
+    if (m_Variants.bLoadMessage) forms::ErrorBox("Failed to load setting");
+}
+
+void TBoardPanelBase::ButtonExitClick(forms::TControl*) {
+    Close();
+    if (FormMain) FormMain->Close();
+}
+
+void TBoardPanelBase::ButtonMainBoardSelectClick(forms::TControl*) {
+    if (FormMain) FormMain->PostMessage(WM_SELECT_MAIN_BOARD, 0, 0);
+}
+
+void TBoardPanelBase::ButtonDefaultSettingClick(forms::TControl*) {
+    DefaultsToRecord();
+    RecordToControls();
+}
+
+void TBoardPanelBase::FormClose(forms::TForm*, forms::TCloseAction&) {
+    ControlsToRecord();
+    SaveDefaultRecord();
+    CloseCleanUp();
+}
+
+void TBoardPanelBase::DestructorSavePoint() {
+    ControlsToRecord();
+    SaveDefaultRecord();
+}
+
+bool TBoardPanelBase::CheckSetting() {
+    std::string message;
+    if (EditProjectName && EditProjectName->Text().empty())
+        message = "Project Name cannot be empty.";
+    else if (PrefixChecks(message))
+        return true;
+    forms::ErrorBox(message);
+    return false;
+}
+
+void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
+    if (!CheckSetting()) return;
+    const std::string path =
+        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
+    if (path.empty()) return;
+    if (!BuildAndGenerate(path)) {
+        forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
+        return;
+    }
+    const std::string reminders = ReminderText();
+    if (!reminders.empty()) forms::InformationBox(reminders);
+    if (m_Variants.bSuccessBox)
+        forms::InformationBox(
+            Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
+                   platform::ExtractFilePath(path).c_str()));
+}

@@ -1,0 +1,237 @@
+#pragma once
+// The frame every board panel follows: default.cfg at construction and at
+// its save point, the buttons Save Setting, Load Setting, Exit, Default
+// Setting and Change Main Board, CheckSetting and the Generate road with its
+// boxes. A board adds its record, controls and rules by overriding the roles
+// (SetDefaults, ControlsToConfig, ConfigToControls, FillComboBoxes, ...).
+//
+// A board's constructor creates its controls first (the frame's buttons and
+// dialogs among them) and then calls InitPanel(), which runs the frame's
+// construction steps: the roles are virtual and cannot be reached earlier.
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/Dialogs.h"
+#include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "generate/Quorrel.h"
+#include "model/MainBoard.h"
+#include "platform/Paths.h"
+#include "settings/ConfigBase.h"
+
+// The eight points in which panels differ.
+enum class TSavePoint { Destructor, CloseHandler, Never };
+enum class TButtonUse { Bound, Unbound, Hidden, Absent };
+
+struct TPanelVariants {
+    const char* boardFolder;                         // CodeGenerated/<boardFolder>/
+    bool bOwnColour = false;                         // 1: colour 15591915
+    TSavePoint savePoint = TSavePoint::Destructor;   // 2
+    bool bLoadMessage = false;                       // 3: "Failed to load setting"
+    bool bSuccessBox = false;                        // 4
+    TButtonUse defaultSetting = TButtonUse::Absent;  // 5
+    TButtonUse changeMainBoard = TButtonUse::Bound;  // 6
+    // 7, batch generation: no panel of the first group has it.
+    // 8, the prefix checks: the board's PrefixChecks.
+};
+
+constexpr forms::TColor kPanelColour = 15591915;
+
+// --- Helpers every panel uses ------------------------------------------------
+
+// A card combo shows one card list: entry i is BoardName(ids[i]).
+void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count);
+// The card at the combo's entry (0, "None", when nothing is selected).
+uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count);
+// The first entry of the list holding `cardId`, or -1.
+int FindCardEntry(const uint8_t* ids, int count, int8_t cardId);
+// Selects `index` when the combo has it, else entry 0: a record from a file
+// can hold any byte.
+void SelectEntryOrFirst(forms::TComboBox* combo, int index);
+
+// The 80-pin rule of two GPIO headers on one header's entry and prefix:
+// when this header's card is an 80-pin card the other takes its entry and
+// prefix and is locked; otherwise the other is free again, and reset to
+// entry 0 with an empty prefix when it still held the 80-pin card.
+struct TGpioHeaderState {
+    int entry = 0;
+    std::string prefix;
+    bool enabled = true;
+};
+void PairGpioHeaderStates(const TGpioHeaderState& self, TGpioHeaderState& other, const uint8_t* ids, int count);
+// The same rule on the controls of the two headers.
+void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
+                            forms::TEdit* otherEdit, const uint8_t* ids, int count);
+
+// Prefixes start port names: "" when `prefix` may be used, else the message.
+std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
+
+// TFormMain::ShowDaughterImage, when a host is there to look the card up.
+void ShowCardPicture(forms::TImage* image, uint8_t cardId);
+
+// A record from a file can name any card id. A card fits a connector when
+// it has a pin map and is of one of the connector's types; the message of
+// one that does not is NoPinMapMessage, which ends the Generate request.
+bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes);
+std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
+
+// A master pin whose direction the board fixes can fall inside a bus of the
+// card whose other members go the other way, which no Verilog port can hold.
+// Such a pin leaves the card's bus for one of its own, named as the card
+// maps name an input-only member of a bus (HSM_D_IN[37] beside HSM_D[36]):
+// the base name followed by "_IN" or "_OUT". `fixedPlaces` are the 0-based
+// positions whose direction the board fixed.
+void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces);
+
+// --- The frame ---------------------------------------------------------------
+
+class TBoardPanelBase : public forms::TForm {
+public:
+    TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants);
+    ~TBoardPanelBase() override;
+
+    // The frame's controls; the board creates and places them.
+    forms::TEdit* EditProjectName = nullptr;
+    forms::TButton* ButtonSave = nullptr;
+    forms::TButton* ButtonLoad = nullptr;
+    forms::TButton* ButtonGen = nullptr;
+    forms::TButton* ButtonExit = nullptr;
+    forms::TButton* ButtonMainBoardSelect = nullptr;
+    forms::TButton* ButtonDefaultSetting = nullptr;
+    std::unique_ptr<forms::TOpenDialog> OpenDialog;
+    std::unique_ptr<forms::TSaveDialog> SaveDialog;
+
+    // Published handlers.
+    void ButtonSaveClick(forms::TControl* Sender);
+    void ButtonLoadClick(forms::TControl* Sender);
+    void ButtonExitClick(forms::TControl* Sender);
+    void ButtonMainBoardSelectClick(forms::TControl* Sender);
+    void ButtonDefaultSettingClick(forms::TControl* Sender);
+    void ButtonGenClick(forms::TControl* Sender);
+    void FormClose(forms::TForm* Sender, forms::TCloseAction& Action);
+
+    // Project name, then the board's prefix checks; shows the failure.
+    virtual bool CheckSetting();
+    virtual bool BuildAndGenerate(const std::string& path) = 0;
+    virtual void ShowCardPictures() {}
+    virtual void UpdateShapes() {}
+    virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
+
+    const TPanelVariants& Variants() const { return m_Variants; }
+
+protected:
+    // Creates the frame's buttons and dialogs with their captions; the
+    // board places them.
+    void CreateFrameControls();
+    // The board's checks after the project name; false with `message`.
+    virtual bool PrefixChecks(std::string& message) {
+        (void)message;
+        return true;
+    }
+    // Information shown after a successful Generate, before the success box.
+    virtual std::string ReminderText() { return {}; }
+    // What the board does at its close after default.cfg is written.
+    virtual void CloseCleanUp() {}
+
+    // The record-typed halves, supplied by TBoardPanel<T>.
+    virtual void ControlsToRecord() = 0;
+    virtual void RecordToControls() = 0;
+    virtual void DefaultsToRecord() = 0;
+    virtual bool LoadRecordWithDialog() = 0;
+    virtual bool SaveRecordWithDialog() = 0;
+    virtual void SaveDefaultRecord() = 0;
+
+    // The save point of the destructor variant: a board of that variant
+    // calls it first thing in its destructor, while its controls live.
+    void DestructorSavePoint();
+
+private:
+    void BindFrameHandlers();
+    const TPanelVariants m_Variants;
+};
+
+template <class T>
+class TBoardPanel : public TBoardPanelBase {
+public:
+    TBoardPanel(forms::TForm* owner, const TPanelVariants& variants, uint8_t boardId)
+        : TBoardPanelBase(owner, variants), m_pSetting(std::make_unique<TConfigBase<T>>(boardId)) {}
+
+    // The first settings object: the record that is loaded, saved, shown and
+    // generated, and the folder of the settings-file dialogs.
+    std::unique_ptr<TConfigBase<T>> m_pSetting;
+    T& Config() { return m_pSetting->m_Config; }
+
+    virtual void SetDefaults(T& config) = 0;
+    virtual bool ControlsToConfig(T& config) = 0;
+    virtual void ConfigToControls(const T& config) = 0;
+    virtual void FillComboBoxes() {}
+
+    bool BuildAndGenerate(const std::string& path) override {
+        T local;
+        T& record = GenerateFromConfigItself() ? Config() : local;
+        if (&record == &local) local = Config();
+        ControlsToConfig(record);
+        // The definition asserts both; a file of another board can carry others.
+        auto* bytes = reinterpret_cast<unsigned char*>(&record);
+        bytes[kStandardRecordHead.boardIdOffset] = m_pSetting->BoardId();
+        const int32_t size = sizeof(T);
+        std::memcpy(bytes + kStandardRecordHead.sizeOffset, &size, sizeof size);
+        ApplyDefaultPrefixes(record);
+        const std::string unfit = RecordCardsError(record);
+        if (!unfit.empty()) {
+            forms::ErrorBox(unfit);
+            return false;
+        }
+
+        auto board = std::make_unique<TMainBoard>();
+        BuildBoard(board.get(), record);
+        const std::string failure = AttachCards(board.get(), record);
+        if (!failure.empty()) {
+            forms::ErrorBox(failure);
+            return false;
+        }
+        TQuorrel generator;
+        return generator.Generate(*board, path);
+    }
+
+protected:
+    // The frame's construction, steps 2 to 10; the board's constructor calls
+    // it once its controls exist.
+    void InitPanel() {
+        m_pSetting->m_LastDir.clear();
+        if (Variants().bOwnColour) SetColor(kPanelColour);
+        if (EditProjectName) EditProjectName->SetMaxLength(127);
+        BeforeFillComboBoxes();
+        FillComboBoxes();
+        m_pSetting->m_LastDir = platform::ExeFolder();
+        const bool loaded = Variants().savePoint != TSavePoint::Never && m_pSetting->LoadDefault();
+        if (!loaded) SetDefaults(Config());
+        ConfigToControls(Config());
+        AfterConfigToControls();
+    }
+    virtual void BeforeFillComboBoxes() {}
+    virtual void AfterConfigToControls() {}
+
+    // Build<Board>Board on the fresh model.
+    virtual void BuildBoard(TMainBoard* board, const T& record) = 0;
+    // "" when every card the record puts on a connector fits it (CardFits),
+    // else NoPinMapMessage of the first that does not.
+    virtual std::string RecordCardsError(const T& record) = 0;
+    // The card-attach steps; "" on success, else the message of the failure.
+    virtual std::string AttachCards(TMainBoard* board, const T& record) = 0;
+    // Replaces empty prefixes by the board's literal for the cards it names.
+    virtual void ApplyDefaultPrefixes(T& record) { (void)record; }
+    // Some boards generate from m_Config itself rather than from a copy.
+    virtual bool GenerateFromConfigItself() const { return false; }
+
+    void ControlsToRecord() override { ControlsToConfig(Config()); }
+    void RecordToControls() override { ConfigToControls(Config()); }
+    void DefaultsToRecord() override { SetDefaults(Config()); }
+    bool LoadRecordWithDialog() override { return m_pSetting->LoadWithDialog(OpenDialog.get()); }
+    bool SaveRecordWithDialog() override { return m_pSetting->SaveWithDialog(SaveDialog.get()); }
+    void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }
+};

@@ -1,0 +1,666 @@
+#include "boards/UI_GALLOWYN.h"
+
+#include <cstring>
+
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Assert.h"
+#include "platform/Text.h"
+#include "settings/RecordText.h"
+#include "shell/UnitMain.h"
+
+using namespace forms;
+using platform::Format;
+
+namespace {
+
+const TPanelVariants kGallowynVariants = {
+    "GALLOWYN",                // board folder
+    true,                      // 1: own colour
+    TSavePoint::CloseHandler,  // 2
+    true,                      // 3: "Failed to load setting"
+    true,                      // 4: success box
+    TButtonUse::Bound,         // 5: Default Setting
+    TButtonUse::Hidden,        // 6: Change Main Board
+};
+
+const char* const kPortLabels[TFormGallowyn::kPorts] = {"HSMC-A (Transceiver x 8)", "HSMC-B", "HSMC-C/GPIO",
+                                                        "HSMC-D", "HSMC-E (Transceiver x 8)", "HSMC-F"};
+
+// Where each part of the board picture lies (GALLOWYN_PANEL_BITMAP, 400 x 410);
+// an outline shape frames its part with a margin of 3 pixels.
+struct Place {
+    int x, y, w, h;
+};
+constexpr Place kOscPlace{232, 108, 36, 24};
+constexpr Place kLedPlace{336, 310, 52, 14};
+constexpr Place kSwitchPlace{268, 304, 58, 24};
+constexpr Place kButtonPlace{268, 268, 120, 26};
+constexpr Place kSmaPlace{360, 42, 30, 52};
+constexpr Place kDdr3Place{14, 58, 36, 252};
+constexpr Place kTempPlace{90, 108, 20, 20};
+constexpr Place kFanPlace{130, 150, 80, 80};
+constexpr Place kSsramPlace{62, 300, 46, 30};
+constexpr Place kFlashPlace{116, 300, 58, 30};
+constexpr Place kPcie0Place{278, 42, 74, 20};
+constexpr Place kPcie1Place{278, 70, 74, 20};
+constexpr Place kExtPllPlaces[3] = {{300, 342, 24, 24}, {186, 44, 24, 24}, {198, 302, 24, 24}};
+constexpr Place kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
+                                                      {272, 10, 112, 22},  {144, 10, 112, 22},  {16, 10, 112, 22}};
+// In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
+constexpr Place kGpioPlaces[2] = {{16, 372, 54, 32}, {74, 372, 54, 32}};
+
+// The IO-voltage hint: a jumper's place per port, 8 pixels per voltage class.
+constexpr int kJumperX[TFormGallowyn::kPorts] = {91, 63, 35, 91, 63, 35};
+constexpr int kJumperY[TFormGallowyn::kPorts] = {72, 72, 72, 30, 30, 30};
+
+#define GALLOWYN_ASSERT(cond) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, "UI_GALLOWYN", __LINE__))
+
+TShape* OutlineShape(TWinControl* parent, const Place& p, TShapeType type = TShapeType::Rectangle) {
+    auto* s = parent->Create<TShape>();
+    s->SetBounds(p.x - 3, p.y - 3, p.w + 6, p.h + 6);
+    s->SetPen({clYellow, 2, TPenStyle::Solid});
+    s->SetBrush({clWhite, TBrushStyle::Clear});
+    s->SetShapeType(type);
+    return s;
+}
+
+int VoltageClassOfStandard(uint8_t ioStandard) {
+    switch (ioStandard) {
+        case 0: return 0;   // 1.5 V
+        case 3: return 1;   // 1.8 V
+        case 8: return 4;   // 3.3 V
+        case 39: return 3;  // 3.0 V
+        default: return 2;  // 2.5 V
+    }
+}
+
+// The HSMC Default cards share their pin names, so two of them with the
+// same prefix give the same ports whichever voltage each is for.
+uint8_t PrefixCheckCardClass(uint8_t cardId) {
+    return TFormGallowyn::IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
+}
+
+std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
+
+}  // namespace
+
+TFormGallowyn::TFormGallowyn(TForm* owner) : TBoardPanel(owner, kGallowynVariants, MAINBOARD_GALLOWYN) {
+    m_pXcvrCards = std::make_unique<TConfigBase<GALLOWYN_CONFIG>>(MAINBOARD_GALLOWYN);
+    m_pGpioCards = std::make_unique<TConfigBase<GALLOWYN_CONFIG>>(MAINBOARD_GALLOWYN);
+    CreateControls();
+    InitPanel();
+}
+
+TFormGallowyn::~TFormGallowyn() = default;
+
+void TFormGallowyn::CreateControls() {
+    SetName("FormGallowyn");
+    SetCaption("Velmora Gallowyn V1.1.0");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(833);
+    SetClientHeight(750);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the logos and the board with its outlines and the voltage hint.
+    ImageAltera = Create<TImage>();
+    ImageAltera->SetBounds(10, 8, 180, 40);
+    ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+    ImageVelmora = Create<TImage>();
+    ImageVelmora->SetBounds(228, 8, 180, 40);
+    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
+    PanelBoard = Create<TPanel>();
+    PanelBoard->SetBevelOuter(TBevelKind::None);
+    PanelBoard->SetBounds(8, 56, 400, 410);
+    ImageBoard = PanelBoard->Create<TImage>();
+    ImageBoard->SetBounds(0, 0, 400, 410);
+    ImageBoard->LoadPicture("GALLOWYN_PANEL_BITMAP");
+    ShapeOSC = OutlineShape(PanelBoard, kOscPlace);
+    ShapeLED = OutlineShape(PanelBoard, kLedPlace);
+    ShapeSwitch = OutlineShape(PanelBoard, kSwitchPlace);
+    ShapeButton = OutlineShape(PanelBoard, kButtonPlace);
+    ShapeSma = OutlineShape(PanelBoard, kSmaPlace);
+    ShapeDDR3 = OutlineShape(PanelBoard, kDdr3Place);
+    ShapeTemp = OutlineShape(PanelBoard, kTempPlace);
+    ShapeFan = OutlineShape(PanelBoard, kFanPlace, TShapeType::Ellipse);
+    ShapeSSRAM = OutlineShape(PanelBoard, kSsramPlace);
+    ShapeFlash = OutlineShape(PanelBoard, kFlashPlace);
+    ShapePCIe_0 = OutlineShape(PanelBoard, kPcie0Place);
+    ShapePCIe_1 = OutlineShape(PanelBoard, kPcie1Place);
+    ShapeExtPll_0 = OutlineShape(PanelBoard, kExtPllPlaces[0]);
+    ShapeExtPll_1 = OutlineShape(PanelBoard, kExtPllPlaces[1]);
+    ShapeExtPll_2 = OutlineShape(PanelBoard, kExtPllPlaces[2]);
+    for (int p = 0; p < kPorts; ++p) {
+        ShapeHSMC[p] = OutlineShape(PanelBoard, kHsmcPlaces[p]);
+        ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
+    }
+    ShapeGpio0 = OutlineShape(PanelBoard, kGpioPlaces[0]);
+    ShapeGpio1 = OutlineShape(PanelBoard, kGpioPlaces[1]);
+    // The hint magnifies the board's voltage jumpers, which lie at the
+    // paint box's left edge; its lines lead from them to the picture.
+    PaintBoxHint = PanelBoard->Create<TPaintBox>();
+    PaintBoxHint->SetBounds(254, 150, 24, 108);
+    PaintBoxHint->OnPaint = [this](TControl* s) { PaintBoxHintPaint(s); };
+    ImageVol = PanelBoard->Create<TImage>();
+    ImageVol->SetBounds(278, 148, 120, 111);
+
+    // Right: System Configuration, Programmable PLL and the buttons.
+    auto* groupSystem = Create<TGroupBox>();
+    groupSystem->SetCaption("System Configuration");
+    groupSystem->SetBounds(420, 4, 405, 10);
+    auto label = [](TWinControl* parent, const char* caption) {
+        auto* l = parent->Create<TLabel>();
+        l->SetCaption(caption);
+        return l;
+    };
+    auto* labelBoard = label(groupSystem, "Board Type:");
+    ComboBoxBoard = groupSystem->Create<TComboBox>();
+    ComboBoxBoard->SetCursor(TCursor::HandPoint);
+    ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
+    auto* labelProject = label(groupSystem, "Project Name:");
+    EditProjectName = groupSystem->Create<TEdit>();
+    auto check = [this, groupSystem](const char* caption) {
+        auto* c = groupSystem->Create<TCheckBox>();
+        c->SetCaption(caption);
+        c->SetCursor(TCursor::HandPoint);
+        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
+        return c;
+    };
+    CheckBoxOSC = check("CLOCK ");
+    CheckBoxLED = check("LED x  4");
+    CheckBoxButton = check("Button x 4");
+    CheckBoxSwitch = check("Switch x 4");
+    CheckBoxSma = check("SMA");
+    CheckBoxTemp = check("Temperature");
+    CheckBoxDDR3 = check("DDR3 SODIMM");
+    CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
+    CheckBoxPCIe0 = check("PCIe 0");
+    CheckBoxPCIe1 = check("PCIe 1");
+    CheckBoxFan = check("Fan Control");
+    CheckBoxSSRAM = check("SSRAM (2MB)");
+    CheckBoxFlash = check("Flash (64MB)");
+    CheckBoxExtPLL = check("Programmable PLL");
+    {
+        TLayout lay(groupSystem, 12, 26);
+        lay.Columns({100, 130, 130}).RowHeight(24);
+        lay.Row({labelBoard, ComboBoxBoard}).Row({labelProject, {EditProjectName, 0, 2}}).Skip(6);
+        TLayout boxes(groupSystem, 12, lay.Bottom() + 6);
+        boxes.Columns({122, 122, 130}, 4).RowHeight(22).RowGap(3);
+        boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
+            .Row({CheckBoxSwitch, CheckBoxSma, CheckBoxTemp})
+            .Row({CheckBoxFan, CheckBoxSSRAM, CheckBoxFlash})
+            .Row({CheckBoxPCIe0, CheckBoxPCIe1, CheckBoxDDR3})
+            .Row({{CheckBoxExtPLL, 0, 2}});
+        boxes.FitParent(10);
+    }
+
+    auto* groupPll = Create<TGroupBox>();
+    groupPll->SetCaption("Programmable PLL");
+    groupPll->SetBounds(420, groupSystem->Top() + groupSystem->Height() + 6, 405, 10);
+    {
+        TLayout lay(groupPll, 12, 26);
+        lay.Columns({110, 110, 40}).RowHeight(24).RowGap(6);
+        TComboBox** combos[3] = {&ComboBoxPLL_HSMA, &ComboBoxPLL_HSME, &ComboBoxPLL_GXB};
+        const char* captions[3] = {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"};
+        for (int i = 0; i < 3; ++i) {
+            auto* l = label(groupPll, captions[i]);
+            *combos[i] = groupPll->Create<TComboBox>();
+            (*combos[i])->SetCursor(TCursor::HandPoint);
+            (*combos[i])->OnChange = [this](TControl* s) { ComboBoxPLLChange(s); };
+            lay.Row({l, *combos[i], label(groupPll, "MHZ")});
+        }
+        lay.FitParent(10);
+    }
+
+    {
+        TLayout lay(this, 420, groupPll->Top() + groupPll->Height() + 12);
+        lay.Columns({128, 128, 133}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonDefaultSetting, ButtonLoad, ButtonSave}).Row({ButtonMainBoardSelect, ButtonGen, ButtonExit});
+    }
+
+    // Bottom: HSMC Expansion, ports A to C above D to F.
+    auto* groupHsmc = Create<TGroupBox>();
+    groupHsmc->SetCaption("HSMC Expansion");
+    groupHsmc->SetBounds(8, 474, 817, 270);
+    for (int p = 0; p < kPorts; ++p) {
+        const int cx = 12 + (p % 3) * 270, cy = 24 + (p / 3) * 122;
+        LabelHSMCPort[p] = label(groupHsmc, kPortLabels[p]);
+        LabelHSMCPort[p]->SetFont({"", 0, true, clBlack});
+        LabelHSMCPort[p]->SetBounds(cx, cy, p == 2 ? 110 : 250, 20);
+        ImageHSMC[p] = groupHsmc->Create<TImage>();
+        ImageHSMC[p]->SetName(Format("ImageHSMC_%c", 'A' + p));
+        ImageHSMC[p]->SetStretch(true);
+        ImageHSMC[p]->SetBounds(cx, cy + 24, 80, 80);
+        ComboBoxHSMC[p] = groupHsmc->Create<TComboBox>();
+        ComboBoxHSMC[p]->SetName(Format("ComboBoxHSMC_%c", 'A' + p));
+        ComboBoxHSMC[p]->SetCursor(TCursor::HandPoint);
+        ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+        LabelHSMCPrefix[p] = label(groupHsmc, "Prefix Name:");
+        EditHSMC[p] = groupHsmc->Create<TEdit>();
+        EditHSMC[p]->SetName(Format("EditHSMC_%c", 'A' + p));
+        EditHSMC[p]->SetMaxLength(127);
+        TLayout lay(groupHsmc, cx + 88, cy + 24);
+        lay.Columns({168}).RowHeight(24).RowGap(6);
+        lay.Row({ComboBoxHSMC[p]}).Row({LabelHSMCPrefix[p]}).Row({EditHSMC[p]});
+        LabelHSMCPrefix[p]->SetHeight(20);
+    }
+    ComboBoxHsmcGpio = groupHsmc->Create<TComboBox>();
+    ComboBoxHsmcGpio->SetCursor(TCursor::HandPoint);
+    ComboBoxHsmcGpio->SetBounds(LabelHSMCPort[2]->Left() + 116, LabelHSMCPort[2]->Top() - 2, 80, 24);
+    ComboBoxHsmcGpio->OnChange = [this](TControl* s) { ComboBoxHsmcGpioChange(s); };
+    ButtonGpio = groupHsmc->Create<TButton>();
+    ButtonGpio->SetCaption("GPIO Edit");
+    ButtonGpio->SetCursor(TCursor::HandPoint);
+    ButtonGpio->SetBounds(EditHSMC[2]->Left(), EditHSMC[2]->Top() - 4, 110, 28);
+    ButtonGpio->OnClick = [this](TControl* s) { ButtonGpioClick(s); };
+    LabelGPIO = groupHsmc->Create<TLabel>();
+    LabelGPIO->Hide();
+    ButtonGpio->Hide();
+}
+
+void TFormGallowyn::BeforeFillComboBoxes() {
+    // The only panel of this build: the host takes its caption.
+    if (FormMain) FormMain->SetCaption(Caption());
+}
+
+const TConfigBase<GALLOWYN_CONFIG>& TFormGallowyn::CardList(int port) const {
+    return IsTransceiverPort(port) ? *m_pXcvrCards : *m_pSetting;
+}
+
+bool TFormGallowyn::IsHsmcDefaultCard(uint8_t cardId) {
+    return cardId == 2 || cardId == 3 || (cardId >= 80 && cardId <= 86) || cardId == 88;
+}
+
+uint8_t TFormGallowyn::PortCard(int port) const {
+    const auto& list = CardList(port);
+    return CardAtEntry(ComboBoxHSMC[port], list.m_CardIds, list.m_nCardNum);
+}
+
+TComboBox* TFormGallowyn::PllCombo(int i) const {
+    return i == 0 ? ComboBoxPLL_HSMA : i == 1 ? ComboBoxPLL_HSME : ComboBoxPLL_GXB;
+}
+
+void TFormGallowyn::FillComboBoxes() {
+    ComboBoxBoard->ClearItems();
+    ComboBoxBoard->AddItem("GALLOWYN_230");
+    ComboBoxBoard->AddItem("GALLOWYN_530");
+    ComboBoxBoard->SetItemIndex(0);
+
+    auto append = [](TConfigBase<GALLOWYN_CONFIG>& list, std::initializer_list<uint8_t> ids) {
+        for (uint8_t id : ids) list.m_CardIds[list.m_nCardNum++] = id;
+    };
+    m_pSetting->BuildCardList(CONNECTOR_HSMC, false, VOLTAGE_2V5);
+    append(*m_pSetting, {DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8, DAUGHTER_HSMC_DEFAULT_3V0});
+    m_pXcvrCards->BuildCardList(CONNECTOR_HSMC, true, VOLTAGE_2V5);
+    append(*m_pXcvrCards, {DAUGHTER_HSMC_DEFAULT_1V5_XCVR, DAUGHTER_HSMC_DEFAULT_1V8_XCVR,
+                           DAUGHTER_HSMC_DEFAULT_3V0_XCVR, DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8,
+                           DAUGHTER_HSMC_DEFAULT_3V0});
+    for (int p = 0; p < kPorts; ++p) {
+        const auto& list = CardList(p);
+        FillCardCombo(ComboBoxHSMC[p], list.m_CardIds, list.m_nCardNum);
+    }
+
+    ComboBoxHsmcGpio->ClearItems();
+    ComboBoxHsmcGpio->AddItem("HSMC");
+    ComboBoxHsmcGpio->AddItem("GPIO");
+    ComboBoxHsmcGpio->SetItemIndex(0);
+
+    for (int i = 0; i < 3; ++i) {
+        TComboBox* c = PllCombo(i);
+        c->ClearItems();
+        for (const char* f : kExtPllFrequencyList) c->AddItem(f);
+        c->SetItemIndex(0);
+        c->SetDropDownCount(13);
+    }
+
+    m_pGpioCards->BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
+    m_pFormGPIO = std::make_unique<TFormGPIO>(this);
+    m_pFormGPIO->SetCardList(m_pGpioCards.get());
+    LabelGPIO->SetBounds(ComboBoxHSMC[2]->Left(), ComboBoxHSMC[2]->Top(), ComboBoxHSMC[2]->Width(),
+                         ComboBoxHSMC[2]->Height() * 2);
+    FillCardCombo(m_pFormGPIO->ComboBoxGpio0, m_pGpioCards->m_CardIds, m_pGpioCards->m_nCardNum);
+    FillCardCombo(m_pFormGPIO->ComboBoxGpio1, m_pGpioCards->m_CardIds, m_pGpioCards->m_nCardNum);
+}
+
+void TFormGallowyn::SetDefaults(GALLOWYN_CONFIG& config) {
+    std::memset(&config, 0, sizeof config);
+    config.BoardId = MAINBOARD_GALLOWYN;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, "GALLOWYN");
+    config.bOSC = config.bLED = config.bButton = config.bSwitch = config.bTemp = config.bFan = 1;
+    config.bSSRAM = config.bFlash = 1;
+    config.nPLLIndex[0] = config.nPLLIndex[1] = config.nPLLIndex[2] = 4;  // "100"
+}
+
+bool TFormGallowyn::ControlsToConfig(GALLOWYN_CONFIG& config) {
+    config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
+    SetFieldText(config.szProjectName, EditProjectName->Text());
+    config.bOSC = CheckBoxOSC->Checked();
+    config.bLED = CheckBoxLED->Checked();
+    config.bButton = CheckBoxButton->Checked();
+    config.bSwitch = CheckBoxSwitch->Checked();
+    config.bSma = CheckBoxSma->Checked();
+    config.bTemp = CheckBoxTemp->Checked();
+    config.bDDR3 = CheckBoxDDR3->Checked();
+    config.bPCIe0 = CheckBoxPCIe0->Checked();
+    config.bPCIe1 = CheckBoxPCIe1->Checked();
+    config.bFan = CheckBoxFan->Checked();
+    config.bSSRAM = CheckBoxSSRAM->Checked();
+    config.bFlash = CheckBoxFlash->Checked();
+    config.bExtPLL = CheckBoxExtPLL->Checked();
+    config.bHsmcCGpio = IsHsmcGpioMode() ? 1 : 0;
+    for (int p = 0; p < kPorts; ++p) {
+        config.nHSMCDaughterId[p] = static_cast<int8_t>(PortCard(p));
+        SetFieldText(config.szHSMCPrefixName[p], EditHSMC[p]->Text());
+    }
+    config.nGpioDaughterId[GPIO_0] = static_cast<int8_t>(m_pFormGPIO->Gpio0Card());
+    config.nGpioDaughterId[GPIO_1] = static_cast<int8_t>(m_pFormGPIO->Gpio1Card());
+    SetFieldText(config.szGpioPrefixName[GPIO_0], m_pFormGPIO->GetGpio0Prefix());
+    SetFieldText(config.szGpioPrefixName[GPIO_1], m_pFormGPIO->GetGpio1Prefix());
+    // The entries the user chose, shown or waiting behind an unticked box.
+    for (int i = 0; i < 3; ++i) config.nPLLIndex[i] = static_cast<uint8_t>(m_nPllIndex[i]);
+    return true;
+}
+
+void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
+    for (int i = 0; i < 3; ++i) m_nPllIndex[i] = config.nPLLIndex[i] < 13 ? config.nPLLIndex[i] : 0;
+    SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
+    EditProjectName->SetText(FieldText(config.szProjectName));
+    CheckBoxOSC->SetChecked(config.bOSC);
+    CheckBoxLED->SetChecked(config.bLED);
+    CheckBoxButton->SetChecked(config.bButton);
+    CheckBoxSwitch->SetChecked(config.bSwitch);
+    CheckBoxSma->SetChecked(config.bSma);
+    CheckBoxTemp->SetChecked(config.bTemp);
+    CheckBoxDDR3->SetChecked(config.bDDR3);
+    CheckBoxPCIe0->SetChecked(config.bPCIe0);
+    CheckBoxPCIe1->SetChecked(config.bPCIe1);
+    CheckBoxFan->SetChecked(config.bFan);
+    CheckBoxSSRAM->SetChecked(config.bSSRAM);
+    CheckBoxFlash->SetChecked(config.bFlash);
+    CheckBoxExtPLL->SetChecked(config.bExtPLL);
+    ComboBoxHsmcGpio->SetItemIndex(config.bHsmcCGpio ? 1 : 0);
+    for (int p = 0; p < kPorts; ++p) {
+        const auto& list = CardList(p);
+        const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, config.nHSMCDaughterId[p]);
+        if (entry >= 0) ComboBoxHSMC[p]->SetItemIndex(entry);
+        EditHSMC[p]->SetText(ComboBoxHSMC[p]->ItemIndex() > 0 ? FieldText(config.szHSMCPrefixName[p]) : "");
+    }
+    const auto& gpio = *m_pGpioCards;
+    const int entry0 = FindCardEntry(gpio.m_CardIds, gpio.m_nCardNum, config.nGpioDaughterId[GPIO_0]);
+    if (entry0 >= 0) {
+        m_pFormGPIO->SetGpio0Index(entry0);
+        m_pFormGPIO->SetGpio0Prefix(FieldText(config.szGpioPrefixName[GPIO_0]));
+    }
+    const int entry1 = FindCardEntry(gpio.m_CardIds, gpio.m_nCardNum, config.nGpioDaughterId[GPIO_1]);
+    if (entry1 >= 0) {
+        m_pFormGPIO->SetGpio1Index(entry1);
+        m_pFormGPIO->SetGpio1Prefix(FieldText(config.szGpioPrefixName[GPIO_1]));
+    }
+    m_pFormGPIO->PairKeptValues();
+    ShowCardPictures();
+    UpdateShapes();
+    EnablePllComboBoxes();
+    DrawVoltageHint();
+    ShowGpioSummary();
+}
+
+void TFormGallowyn::ShowCardPictures() {
+    for (int p = 0; p < kPorts; ++p) {
+        // HSMC-C's picture stays hidden while the port carries the GPIO headers.
+        if (p == 2 && IsHsmcGpioMode()) continue;
+        ShowCardPicture(ImageHSMC[p], PortCard(p));
+    }
+}
+
+void TFormGallowyn::UpdateShapes() {
+    const std::pair<TShape*, TCheckBox*> onBoard[] = {
+        {ShapeOSC, CheckBoxOSC},     {ShapeLED, CheckBoxLED},       {ShapeTemp, CheckBoxTemp},
+        {ShapeButton, CheckBoxButton}, {ShapeSwitch, CheckBoxSwitch}, {ShapeDDR3, CheckBoxDDR3},
+        {ShapeSSRAM, CheckBoxSSRAM}, {ShapeFlash, CheckBoxFlash},   {ShapePCIe_0, CheckBoxPCIe0},
+        {ShapePCIe_1, CheckBoxPCIe1}, {ShapeFan, CheckBoxFan},       {ShapeSma, CheckBoxSma},
+        {ShapeExtPll_0, CheckBoxExtPLL}, {ShapeExtPll_1, CheckBoxExtPLL}, {ShapeExtPll_2, CheckBoxExtPLL}};
+    for (const auto& [shape, box] : onBoard) shape->SetVisible(box->Checked());
+    const bool gpio = IsHsmcGpioMode();
+    for (int p = 0; p < kPorts; ++p)
+        ShapeHSMC[p]->SetVisible(ComboBoxHSMC[p]->ItemIndex() > 0 && !(p == 2 && gpio));
+    ShapeGpio0->SetVisible(gpio && m_pFormGPIO->GetGpio0Index() > 0);
+    ShapeGpio1->SetVisible(gpio && m_pFormGPIO->GetGpio1Index() > 0);
+}
+
+void TFormGallowyn::EnablePllComboBoxes() {
+    const bool on = CheckBoxExtPLL->Checked();
+    for (int i = 0; i < 3; ++i) {
+        TComboBox* c = PllCombo(i);
+        if (on) {
+            c->SetEnabled(true);
+            SelectEntryOrFirst(c, m_nPllIndex[i]);
+        } else {
+            c->SetItemIndex(0);
+            c->SetEnabled(false);
+        }
+    }
+}
+
+void TFormGallowyn::ShowGpioSummary() {
+    const bool gpio = IsHsmcGpioMode();
+    ComboBoxHSMC[2]->SetVisible(!gpio);
+    EditHSMC[2]->SetVisible(!gpio);
+    LabelHSMCPrefix[2]->SetVisible(!gpio);
+    LabelGPIO->SetVisible(gpio);
+    ButtonGpio->SetVisible(gpio);
+    if (gpio) {
+        ImageHSMC[2]->Hide();
+        LabelGPIO->SetCaption(Format("GPIO 0:%s\r\nGPIO 1:%s", BoardName(m_pFormGPIO->Gpio0Card()).c_str(),
+                                     BoardName(m_pFormGPIO->Gpio1Card()).c_str()));
+    } else {
+        // Shown as its card asks: a port at "None" has no picture.
+        ShowCardPicture(ImageHSMC[2], PortCard(2));
+    }
+}
+
+void TFormGallowyn::DrawVoltageHint() {
+    ImageVol->LoadPicture("GALLOWYN_VOL");
+    TCanvas& canvas = ImageVol->Canvas();
+    for (int p = 0; p < kPorts; ++p) {
+        int c = 2;
+        if (p == 2 && IsHsmcGpioMode())
+            c = 3;
+        else if (ComboBoxHSMC[p]->ItemIndex() > 0)
+            c = VoltageClassOfStandard(HsmcDaughterIOStandard(PortCard(p)));
+        canvas.Draw(kJumperX[p], kJumperY[p] + 8 * c, "GALLOWYN_VOL_JUMPER");
+        const int x1 = static_cast<int>(87 - 2 * 7.61 * p);
+        const int x2 = static_cast<int>(x1 - 7.61);
+        if (c == 1 || c == 3) canvas.Draw(x1, 6, "GALLOWYN_VOL_LED_ON");
+        if (c == 2 || c == 3) canvas.Draw(x2, 6, "GALLOWYN_VOL_LED_ON");
+    }
+}
+
+void TFormGallowyn::PaintBoxHintPaint(TControl*) {
+    TCanvas& canvas = PaintBoxHint->Canvas();
+    canvas.Pen = {clBlack, 1, TPenStyle::Solid};
+    canvas.MoveTo(0, 0);
+    canvas.LineTo(PaintBoxHint->Width(), 0);
+    canvas.MoveTo(0, 50);
+    canvas.LineTo(PaintBoxHint->Width(), PaintBoxHint->Height());
+}
+
+void TFormGallowyn::ComboBoxBoardChange(TControl*) {
+    ControlsToConfig(Config());
+    ConfigToControls(Config());
+}
+
+void TFormGallowyn::CheckBoxClick(TControl*) {
+    ShowCardPictures();
+    UpdateShapes();
+    EnablePllComboBoxes();
+}
+
+void TFormGallowyn::ComboBoxHSMCChange(TControl*) {
+    ShowCardPictures();
+    UpdateShapes();
+    DrawVoltageHint();
+}
+
+void TFormGallowyn::ComboBoxHsmcGpioChange(TControl*) {
+    ShowCardPictures();
+    UpdateShapes();
+    ShowGpioSummary();
+    DrawVoltageHint();
+}
+
+void TFormGallowyn::ComboBoxPLLChange(TControl* Sender) {
+    for (int i = 0; i < 3; ++i)
+        if (Sender == PllCombo(i)) m_nPllIndex[i] = PllCombo(i)->ItemIndex();
+}
+
+void TFormGallowyn::ButtonGpioClick(TControl*) {
+    if (m_pFormGPIO->ShowModal() != mrOk) return;
+    ShowCardPictures();
+    UpdateShapes();
+    ShowGpioSummary();
+    DrawVoltageHint();
+}
+
+void TFormGallowyn::CloseCleanUp() { m_pFormGPIO.reset(); }
+
+bool TFormGallowyn::PrefixChecks(std::string& message) {
+    const bool gpio = IsHsmcGpioMode();
+    const uint8_t gpioCards[2] = {m_pFormGPIO->Gpio0Card(), m_pFormGPIO->Gpio1Card()};
+    const std::string gpioPrefixes[2] = {m_pFormGPIO->GetGpio0Prefix(), m_pFormGPIO->GetGpio1Prefix()};
+    uint8_t hsmcCards[kPorts];
+    std::string hsmcPrefixes[kPorts];
+    for (int p = 0; p < kPorts; ++p) {
+        const bool used = !(p == 2 && gpio);
+        hsmcCards[p] = used ? PortCard(p) : 0;
+        hsmcPrefixes[p] = used ? EditHSMC[p]->Text() : "";
+    }
+
+    // Only prefixes that will start port names are looked at.
+    for (int j = 0; j < 2 && gpio && message.empty(); ++j)
+        if (gpioCards[j] > 0) message = PrefixNameError(Format("GPIO-%d", j), gpioPrefixes[j]);
+    for (int p = 0; p < kPorts && message.empty(); ++p)
+        if (hsmcCards[p] > 0) message = PrefixNameError(PortName(p), hsmcPrefixes[p]);
+    if (!message.empty()) return false;
+
+    if (gpio && !CheckGpioPrefixNames(2, gpioCards, gpioPrefixes, message)) return false;
+
+    // Compared as Generate will use them: with the default prefix filled in.
+    uint8_t classes[kPorts];
+    for (int p = 0; p < kPorts; ++p) {
+        classes[p] = PrefixCheckCardClass(hsmcCards[p]);
+        if (hsmcPrefixes[p].empty() && IsHsmcDefaultCard(hsmcCards[p])) hsmcPrefixes[p] = "HSM_";
+    }
+    return CheckHsmcPrefixNames(kPorts, classes, hsmcPrefixes, message);
+}
+
+void TFormGallowyn::DefaultPrefixes(GALLOWYN_CONFIG& config) {
+    for (int p = 0; p < kPorts; ++p)
+        if (config.szHSMCPrefixName[p][0] == 0 && IsHsmcDefaultCard(static_cast<uint8_t>(config.nHSMCDaughterId[p])))
+            SetFieldText(config.szHSMCPrefixName[p], "HSM_");
+}
+
+void TFormGallowyn::SetHsmcOutPinName(TMainBoard* board, int n, uint8_t direction, const char* pinName,
+                                      const std::string& prefix, int position) {
+    TPin* p = board->GetHsmcPinName(n, position);
+    GALLOWYN_ASSERT(p);
+    p->SetName(prefix + pinName);
+    p->SetDirection(direction);
+}
+
+std::string TFormGallowyn::GallowynCardsError(const GALLOWYN_CONFIG& config) {
+    for (int p = 0; p < kPorts; ++p) {
+        const int8_t id = config.nHSMCDaughterId[p];
+        if (id > 0 && !(p == 2 && config.bHsmcCGpio) && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC}))
+            return NoPinMapMessage(PortName(p), static_cast<uint8_t>(id));
+    }
+    if (!config.bHsmcCGpio) return {};
+    const int8_t g[2] = {config.nGpioDaughterId[GPIO_0], config.nGpioDaughterId[GPIO_1]};
+    for (int j = 0; j < 2; ++j)
+        if (g[j] > 0 && !CardFits(static_cast<uint8_t>(g[j]), {CONNECTOR_GPIO40, CONNECTOR_GPIO80}))
+            return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(g[j]));
+    // An 80-pin card takes both headers; the dialog never puts one on a header alone.
+    for (int j = 0; j < 2; ++j)
+        if (g[j] > 0 && DaughterConnectorType(static_cast<uint8_t>(g[j])) == CONNECTOR_GPIO80 && g[0] != g[1])
+            return Format("The 80-pin daughter card %d must take both GPIO headers; no project was generated.", g[j]);
+    return {};
+}
+
+std::string TFormGallowyn::AttachGallowynCards(TMainBoard* board, const GALLOWYN_CONFIG& config) {
+    int n = 0;
+    for (int p = 0; p < kPorts; ++p) {
+        const int8_t id = config.nHSMCDaughterId[p];
+        if (id <= 0 || (p == 2 && config.bHsmcCGpio)) continue;
+        const uint8_t card = static_cast<uint8_t>(id);
+        const std::string prefix = FieldText(config.szHSMCPrefixName[p]);
+        TConnector* master = board->FindMasterConnector(static_cast<uint8_t>(8 + p));
+        std::vector<int> fixed;
+        for (int k = 0; master && k < master->PinCount(); ++k)
+            if (master->GetPin(k) && master->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) fixed.push_back(k);
+        if (!AttachHsmc(board, static_cast<uint8_t>(8 + p), card, prefix.c_str(), 6, 0))
+            return NoPinMapMessage(PortName(p), card);
+        SplitFixedPinsFromCardBuses(master, fixed);
+        if (IsHsmcDefaultCard(card)) {
+            SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT0", prefix, 39);
+            if (p != 5) {
+                SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT_p2", prefix, 155);
+                SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT_n2", prefix, 157);
+            }
+            if (p == 1) {
+                SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT_p1", prefix, 95);
+                SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT_n1", prefix, 97);
+            }
+        }
+        ++n;
+    }
+
+    if (config.bHsmcCGpio) {
+        const int8_t g0 = config.nGpioDaughterId[GPIO_0], g1 = config.nGpioDaughterId[GPIO_1];
+        const std::string p0 = FieldText(config.szGpioPrefixName[GPIO_0]);
+        const std::string p1 = FieldText(config.szGpioPrefixName[GPIO_1]);
+        if (g0 > 0 && g0 == g1 && DaughterConnectorType(static_cast<uint8_t>(g0)) == CONNECTOR_GPIO80) {
+            if (!AttachGpio(board, 18, static_cast<uint8_t>(g0), p0.c_str(), nullptr))
+                return NoPinMapMessage("GPIO_0_1", static_cast<uint8_t>(g0));
+        } else {
+            if (g0 > 0 && !AttachGpio(board, 16, static_cast<uint8_t>(g0), p0.c_str(), nullptr))
+                return NoPinMapMessage("GPIO_0", static_cast<uint8_t>(g0));
+            if (g1 > 0 && !AttachGpio(board, 17, static_cast<uint8_t>(g1), p1.c_str(), nullptr))
+                return NoPinMapMessage("GPIO_1", static_cast<uint8_t>(g1));
+        }
+    }
+
+    if (config.bDDR3) AttachDdr3SodimmGallowyn(board, 19, "mem_", 1, 0, 0);
+    return {};
+}
+
+std::string TFormGallowyn::Reminders(const GALLOWYN_CONFIG& config) {
+    std::string text;
+    if (config.bDDR3)
+        text += "===== DDR3 Quorrel warning =====\r\n"
+                "Please add the DDR3 Controller IP to your Quartus project, follow by\r\n"
+                "the steps below to prevent any errors from occurring during compilation.\r\n"
+                "\r\n"
+                "1). Create correct pin assignment for DDR3.\r\n"
+                "2). Setup correct parameters in DDR3 controller dialog. \r\n"
+                "3). Execute TCL files, generated by DDR3 IP, under your Quartus project.\r\n"
+                "\r\n";
+    static const char* const kTransceiverLines =
+        "To prevent any errors while compiling your Quartus project, either comment out the\r\n"
+        "transceiver signals in the top level entity if they are not in use or add the Altera \r\n";
+    if (config.bPCIe0 || config.bPCIe1) {
+        std::string names;
+        if (config.bPCIe0) names = "PCIe0";
+        if (config.bPCIe1) names += names.empty() ? "PCIe1" : "//PCIe1";
+        text += Format("===== %s  PCI Express Quorrel warning =====\r\n", names.c_str());
+        text += kTransceiverLines;
+        text += "PCI Express IP to your design.\r\n\r\n";
+    }
+    if (DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[0])) ||
+        DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[4]))) {
+        text += Format("===== %s  Transceiver Quorrel warning =====\r\n", "HSMC");
+        text += kTransceiverLines;
+        text += "Transceiver IP to your design.\r\n\r\n";
+    }
+    return text;
+}
