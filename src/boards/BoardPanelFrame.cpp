@@ -206,6 +206,7 @@ bool TBoardPanelBase::CheckSetting() {
 }
 
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
+    m_bLastGenerate = false;
     if (!CheckSetting()) return;
     const std::string path =
         AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
@@ -214,6 +215,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
         return;
     }
+    m_bLastGenerate = true;
     const std::string reminders = ReminderText();
     if (!reminders.empty()) forms::InformationBox(reminders);
     if (m_Variants.bSuccessBox)

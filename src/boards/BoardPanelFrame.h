@@ -122,6 +122,8 @@ public:
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
 
     const TPanelVariants& Variants() const { return m_Variants; }
+    // Whether the last press of Generate wrote a project.
+    bool LastGenerateSucceeded() const { return m_bLastGenerate; }
 
 protected:
     // Creates the frame's buttons and dialogs with their captions; the
@@ -152,6 +154,7 @@ protected:
 private:
     void BindFrameHandlers();
     const TPanelVariants m_Variants;
+    bool m_bLastGenerate = false;
 };
 
 template <class T>

@@ -391,12 +391,12 @@ void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
     const int entry0 = FindCardEntry(gpio.m_CardIds, gpio.m_nCardNum, config.nGpioDaughterId[GPIO_0]);
     if (entry0 >= 0) {
         m_pFormGPIO->SetGpio0Index(entry0);
-        m_pFormGPIO->SetGpio0Prefix(FieldText(config.szGpioPrefixName[GPIO_0]));
+        m_pFormGPIO->SetGpio0Prefix(FieldText(config.szGpioPrefixName[GPIO_0]).substr(0, 127));
     }
     const int entry1 = FindCardEntry(gpio.m_CardIds, gpio.m_nCardNum, config.nGpioDaughterId[GPIO_1]);
     if (entry1 >= 0) {
         m_pFormGPIO->SetGpio1Index(entry1);
-        m_pFormGPIO->SetGpio1Prefix(FieldText(config.szGpioPrefixName[GPIO_1]));
+        m_pFormGPIO->SetGpio1Prefix(FieldText(config.szGpioPrefixName[GPIO_1]).substr(0, 127));
     }
     m_pFormGPIO->PairKeptValues();
     ShowCardPictures();

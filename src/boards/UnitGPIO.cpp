@@ -95,6 +95,12 @@ void TFormGPIO::PairGpioHeaders(TControl* Sender) {
 }
 
 void TFormGPIO::FormShow(TControl*) {
+    // Both headers start free: the pairing below locks the one that must
+    // follow, and a header locked at the last showing would otherwise stay
+    // locked with the other, leaving nothing to change.
+    for (TControl* c : {static_cast<TControl*>(ComboBoxGpio0), static_cast<TControl*>(EditPrefixGpio0),
+                        static_cast<TControl*>(ComboBoxGpio1), static_cast<TControl*>(EditPrefixGpio1)})
+        c->SetEnabled(true);
     ComboBoxGpio0->SetItemIndex(m_nGpio0Index);
     ComboBoxGpio1->SetItemIndex(m_nGpio1Index);
     EditPrefixGpio0->SetText(m_Gpio0Prefix);

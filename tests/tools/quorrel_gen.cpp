@@ -1,0 +1,100 @@
+// Drives a board's panel without a window to generate a whole project, as a
+// user would: load a settings file, press Generate, answer every box with
+// its first button. Prints each box shown as "KIND: text".
+//
+//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] OUT.qpf
+//
+// Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "forms/Application.h"
+#include "forms/ScriptedUser.h"
+#include "platform/DateTime.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "shell/UnitMain.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Usage(const char* why) {
+    std::fprintf(stderr, "quorrel-gen: %s\n", why);
+    std::fprintf(stderr, "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] OUT.qpf\n");
+    return 2;
+}
+
+// The program's folder for one run: no default.cfg, no .INI file.
+struct ProgramFolder {
+    fs::path path;
+    ProgramFolder() {
+        std::string tmpl = (fs::temp_directory_path() / "quorrel-gen-XXXXXX").string();
+        if (mkdtemp(tmpl.data())) path = tmpl;
+    }
+    ~ProgramFolder() {
+        std::error_code ec;
+        if (!path.empty()) fs::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string board, cfg, time, out;
+    bool ctrl = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string opt = argv[i];
+        if (opt == "--ctrl") {
+            ctrl = true;
+        } else if (opt == "--board" || opt == "--cfg" || opt == "--time") {
+            if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
+            (opt == "--board" ? board : opt == "--cfg" ? cfg : time) = argv[++i];
+        } else if (opt.rfind("--", 0) == 0 || !out.empty()) {
+            return Usage(("unexpected " + opt).c_str());
+        } else {
+            out = opt;
+        }
+    }
+    int boardId = 0;
+    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255) return Usage("--board takes a board id");
+    if (out.empty()) return Usage("no .qpf file given");
+    if (!time.empty()) {
+        std::tm t{};
+        if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
+        platform::SetFixedNow(t);
+    }
+
+    ProgramFolder folder;
+    if (folder.path.empty()) return Usage("cannot create a temporary program folder");
+    platform::SetExeFolder(platform::IncludeTrailingSeparator(folder.path.string()));
+
+    bool ok = false;
+    {
+        forms::ScriptedUser user;
+        user.HoldLeftControl(ctrl);
+        auto host = std::make_unique<TFormMain>();
+        forms::Application().SetMainForm(host.get());
+        host->Show();
+        if (host->m_MainBoardId != boardId) host->OpenBoardForm(static_cast<uint8_t>(boardId));
+        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        if (!panel) {
+            std::fprintf(stderr, "quorrel-gen: board %d has no panel in this build\n", boardId);
+            return 1;
+        }
+        if (!cfg.empty()) {
+            user.AnswerFileDialog(fs::absolute(cfg).string());
+            user.Click(panel->ButtonLoad);
+        }
+        user.AnswerFileDialog(fs::absolute(out).string());
+        user.Click(panel->ButtonGen);
+        ok = panel->LastGenerateSucceeded();
+        for (const auto& box : user.boxes) std::printf("%s: %s\n", platform::MsgTypeName(box.type), box.text.c_str());
+        forms::Application().SetMainForm(nullptr);
+    }
+    return ok ? 0 : 1;
+}
