@@ -87,17 +87,305 @@ def card_svg(kind, label):
             % (colour, html.escape(kind), text, connector_strip(kind)))
 
 
-def board_svg(caption):
-    # Only what every board has: its outline, the FPGA and its name. The
-    # connectors and parts of each board belong to the board's own drawing.
+# Board pictures. One row per board picture: the connectors along the top and
+# the bottom edge (kind, label) and the on-board parts as labelled blocks. The
+# names come from each board's own settings and definition; the positions on
+# the picture are only ours. Connector kinds: HSMC, HPC and LPC (FMC ports),
+# TARVEL, TARVEL2 (two Tarvel connectors built as one), GPIO (2x20 header),
+# SODIMM, DRELL (2x6 header), BBB, HDR (other pin headers) and EDGE (a PCIe
+# card edge).
+BOARDS = {
+    "VORNEL_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "LED x8", "7-Seg x4", "Button x3", "Switch x8", "LCD", "PS2", "SD Card", "VGA",
+               "RS232", "SDRAM 8MB", "Flash 4MB"]),
+    "QUASSET_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "SMA", "LED x18", "7-Seg x4", "Button x4", "Switch x10", "PS2", "SD Card", "VGA",
+               "Audio", "RS232", "SDRAM 8MB", "SRAM 512KB", "Flash 4MB"]),
+    "LUMBRIN_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "SMA", "LED x27", "7-Seg x8", "Button x4", "Switch x18", "LCD", "IR", "PS2",
+               "SD Card", "VGA", "Audio", "TV Decoder", "Ethernet", "USB", "RS232", "SDRAM 8MB",
+               "SRAM 512KB", "Flash 4MB"]),
+    "PELLAVO_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "SMA", "LED x27", "7-Seg x8", "Button x4", "Switch x18", "LCD", "IR", "PS2",
+               "SD Card", "VGA", "Audio", "TV Dec. 1", "TV Dec. 2", "Ethernet", "USB OTG", "RS232",
+               "SDRAM 1", "SDRAM 2", "SSRAM 2MB", "Flash 8MB"]),
+    "SKELLAN_400_BITMAP": dict(
+        top=[("GPIO", "GPIO"), ("HSMC", "HSMC")],
+        parts=["CLOCK", "SMA", "LED x27", "7-Seg x8", "Button x4", "Switch x18", "LCD", "IR", "EX_IO",
+               "PS2", "SD Card", "VGA", "Audio", "TV Decoder", "Ethernet 1", "Ethernet 2", "USB", "RS-232",
+               "EEPROM", "SDRAM 128MB", "SRAM 2MB", "Flash 8MB"]),
+    "TINDREL_400_BITMAP": dict(
+        top=[("TARVEL", "TARVEL-A / GPIO"), ("TARVEL", "TARVEL-B / DDR2")],
+        bottom=[("TARVEL", "TARVEL-C"), ("TARVEL", "TARVEL-D")],
+        parts=["CLOCK", "SMA", "LED x24", "7-Seg x2", "Button x4", "Switch x18", "DIP x8", "Temp.",
+               "SD Card", "USB"]),
+    "BRENVIK_400_BITMAP": dict(
+        fpga=["FPGA NODE 0", "FPGA NODE 1"],
+        top=[("HSMC", "HSMC-A"), ("HSMC", "HSMC-B"), ("SODIMM", "DDR2 SODIMM"), ("HSMC", "HSMC-C"),
+             ("HSMC", "HSMC-D")],
+        bottom=[("HSMC", "HSMC-A"), ("HSMC", "HSMC-B"), ("SODIMM", "DDR2 SODIMM"), ("HSMC", "HSMC-C"),
+                ("HSMC", "HSMC-D")],
+        parts=["CLOCK", "SMA", "LED x8", "Button x8", "Switch x8", "LCD 16x2", "Temp.", "Fan", "SD Card",
+               "USB FIFO", "Ethernet x4", "PCIe x8", "FPGA Bridge", "EEPROM", "DDR3 256MB", "SSRAM 2MB",
+               "Flash 64MB"]),
+    "MORVAST_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1"), ("HSMC", "HSMC-A"), ("HSMC", "HSMC-B")],
+        bottom=[("SODIMM", "DDR2 SODIMM_1"), ("SODIMM", "DDR2 SODIMM_2"), ("EDGE", "PCIe x8")],
+        parts=["CLOCK", "Prog. PLL", "SMA", "LED x8", "Button x4", "DIP x8", "Slide SW x4", "7-Seg x2",
+               "Temp.", "Power Mon.", "Fan", "EEPROM", "SD Card", "RS-232", "Ethernet x4", "USB OTG",
+               "SATA Host 0", "SATA Host 1", "SATA Dev. 0", "SATA Dev. 1", "SSRAM 2MB", "Flash 64MB"]),
+    "CALVENNA_400_BITMAP": dict(
+        top=[("HSMC", "HSMC-A"), ("HSMC", "HSMC-B"), ("HPC", "FMC-A")],
+        bottom=[("HPC", "FMC-B"), ("HPC", "FMC-C"), ("HPC", "FMC-D"), ("SODIMM", "DDR3 SODIMM")],
+        parts=["CLOCK", "SMA", "LED x8", "Button x4", "Slide SW x8", "7-Seg x4", "Temp.", "Fan",
+               "SSRAM 2MB", "Flash 64MB"]),
+    "FENNICK_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        bottom=[("HDR", "2x13 Header")],
+        parts=["CLOCK", "LED x8", "Button x2", "DIP x4", "Accel.", "ADC", "EEPROM 2Kb", "EPCS",
+               "SDRAM 32MB"]),
+    "ORVALE_400_BITMAP": dict(
+        top=[("TARVEL2", "TARVEL 2/3")],
+        bottom=[("TARVEL", "TARVEL 1"), ("SODIMM", "DDR2 SODIMM")],
+        parts=["CLOCK", "LED x4", "Button x2", "PIO Header", "PCI Bridge"]),
+    "RESSIK_400_BITMAP": dict(
+        top=[("GPIO", "GPIO"), ("HSMC", "HSMC")],
+        parts=["CLOCK", "SMA", "LED x18", "7-Seg x4", "Button x4", "Switch x10", "LCD", "PS2", "SD Card",
+               "VGA", "Audio", "Ethernet", "RS-232", "EEPROM", "SDRAM 64MB", "SRAM 2MB", "Flash 8MB"]),
+    "WENDARO_BITMAP": dict(
+        top=[("GPIO", "GPIO"), ("HSMC", "HSMC")],
+        bottom=[("EDGE", "PCIe")],
+        parts=["CLOCK", "SMA", "LED x27", "7-Seg x8", "Key x4", "Switch x18", "LCD", "IR", "Accel.",
+               "Fan", "SD Card", "VGA", "TV Decoder", "Ethernet", "RS-232", "EEPROM 32Kb", "SDRAM 128MB",
+               "SSRAM", "Flash 64MB"]),
+    "KELMARIN_BITMAP": dict(
+        bottom=[("SODIMM", "DDR3 SODIMM_A"), ("SODIMM", "DDR3 SODIMM_B"), ("EDGE", "PCIe x8")],
+        parts=["CLOCK", "SMA", "Prog. Osc. x3", "LED x10", "Button x4", "Switch x4", "7-Seg x2", "Temp.",
+               "Fan", "RS-422", "SATA Host 0", "SATA Host 1", "SATA Dev. 0", "SATA Dev. 1", "SFP+ A",
+               "SFP+ B", "SFP+ C", "SFP+ D", "QDRII+ A", "QDRII+ B", "QDRII+ C", "QDRII+ D",
+               "Flash 256MB"]),
+    "PASTOVIN_BITMAP": dict(
+        top=[("HSMC", "HSMC-A")],
+        bottom=[("EDGE", "PCIe x8")],
+        parts=["CLOCK", "SMA", "Prog. Osc. x2", "LED x10", "Button x4", "Switch x4", "Temp.", "Fan",
+               "RS-422", "SATA Host", "SATA Device", "SFP+ A", "SFP+ B", "SFP+ C", "SFP+ D", "SSRAM",
+               "Flash 256MB"]),
+    "DREVALT_BITMAP": dict(
+        top=[("HSMC", "HSMC")],
+        parts=["CLOCK", "Clock Gen.", "LED x4", "Button x4", "Switch x4", "IR", "Temp.", "VGA", "Audio",
+               "DDR3"]),
+    "HOLVENNE_BITMAP": dict(
+        top=[("GPIO", "GPIO"), ("HSMC", "HSMC")],
+        parts=["CLOCK", "Clock Gen.", "SMA XCVR", "LED x18", "Button x4", "Switch x10", "7-Seg x4", "ADC",
+               "HDMI TX", "Audio", "UART-USB", "SD Card", "LPDDR2", "SRAM 512KB"]),
+    "MARRICK_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "LED x10", "Button x4", "Switch x10", "7-Seg x6", "IR", "ADC", "PS2", "VGA",
+               "Audio", "Video-In", "HPS", "SDRAM 32MB"]),
+    "TOVRELLE_BITMAP": dict(
+        top=[("GPIO", "GPIO")],
+        parts=["CLOCK", "LED x10", "Button x4", "Switch x10", "7-Seg x6", "IR", "ADC", "PS2", "VGA",
+               "HDMI TX", "Audio", "Video-In", "HPS", "DDR3 1GB"]),
+    "SPINDRA_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        bottom=[("HDR", "ARDUINO"), ("HDR", "ADC 2x5")],
+        parts=["CLOCK", "LED x8", "Button x2", "Switch x4", "HPS"]),
+    "KETTERIN_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        bottom=[("HDR", "ARDUINO"), ("HDR", "ADC 2x5")],
+        parts=["CLOCK", "LED x8", "Button x2", "Switch x4", "HDMI TX", "HPS"]),
+    "JUNIVAR_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1")],
+        parts=["CLOCK", "LED x10", "Button x4", "Switch x10", "7-Seg x6", "PS2", "VGA", "microSD",
+               "SDRAM 64MB"]),
+    "PRAVELLE_BITMAP": dict(
+        top=[("BBB", "BBB P8"), ("BBB", "BBB P9")],
+        parts=["CLOCK", "LED x8", "Button x2", "Cap. Btn x2", "Switch x2", "Temp.", "G-sensor",
+               "Light Sens.", "Humidity", "Power Mon.", "HDMI TX", "MIPI", "USB", "Ethernet", "microSD",
+               "Audio", "DDR3", "QSPI Flash"]),
+    "SORREVAN_BITMAP": dict(
+        bottom=[("SODIMM", "DDR3 SODIMM_A"), ("SODIMM", "DDR3 SODIMM_B"), ("EDGE", "PCIe")],
+        parts=["CLOCK", "SMA", "Clock Gen. A", "Clock Gen. B", "PCIe Clock", "LED x8", "7-Seg x2",
+               "Button x4", "Switch x2", "Temp.", "Power Mon.", "Fan", "RS422", "QSFP+ A", "QSFP+ B",
+               "QSFP+ C", "QSFP+ D", "QDRII+ A", "QDRII+ B", "QDRII+ C", "QDRII+ D", "Flash 256MB"]),
+    "THRENVIK_BITMAP": dict(
+        top=[("DRELL", "DRELL 2x6")],
+        parts=["CLOCK", "LED x10", "Button x5", "Switch x10", "7-Seg x2", "LCD Touch", "Power Mon.",
+               "G-sensor", "Humidity", "Light Sens.", "DAC", "Audio", "HDMI RX", "MIPI Camera", "PS2",
+               "UART-USB", "Ethernet", "microSD", "DDR3", "QSPI Flash"]),
+    "MALVORO_400_BITMAP": dict(
+        top=[("HPC", "FMC-A"), ("LPC", "FMC-B"), ("GPIO", "GPIO")],
+        bottom=[("LPC", "FMC-C"), ("HPC", "FMC-D"), ("SODIMM", "DDR3 SODIMM")],
+        parts=["CLOCK", "SMA", "Ext. PLL 1", "Ext. PLL 2", "LED x4", "Button x4", "Switch x4", "Temp.",
+               "Power Mon.", "Fan", "UART-USB", "SD Card", "PCIe x4", "SATA Host", "SATA Device",
+               "SSRAM 2MB", "Flash 128MB"]),
+    "FRISANDE_BITMAP": dict(
+        top=[("GPIO", "GPIO")],
+        bottom=[("HDR", "ARDUINO")],
+        parts=["CLOCK", "LED x10", "Button x2", "Switch x10", "7-Seg x6", "Accel.", "VGA", "SDRAM 64MB"]),
+    "GORRIVENT_BITMAP": dict(
+        bottom=[("HDR", "2x4 GPIO"), ("EDGE", "PCIe")],
+        parts=["CLOCK", "Clock Gen. A", "Clock Gen. B", "LED x8", "Button x4", "DIP x2", "Temp.",
+               "Power Mon.", "Fan", "RS422", "QSFP+ A", "QSFP+ B", "QSFP+ C", "QSFP+ D", "QDRII+ A",
+               "QDRII+ B", "QDRII+ C", "QDRII+ D", "QDRII+ E", "QDRII+ F", "Flash 256MB"]),
+    "LAVENROD_BITMAP": dict(
+        top=[("GPIO", "GPIO"), ("HSMC", "HSMC")],
+        parts=["CLOCK", "LED x10", "Button x4", "Switch x10", "7-Seg x6", "IR", "ADC", "PS2", "VGA",
+               "Audio", "Video-In", "HPS", "SDRAM 32MB"]),
+    "RUSKETH_400_BITMAP": dict(
+        top=[("HSMC", "HSMC")],
+        parts=["CLOCK", "LED x4", "Button x4", "CPU Reset", "DDR SDRAM", "Flash", "SSRAM"]),
+    "CENDROW_400_BITMAP": dict(
+        top=[("HSMC", "HSMC-A"), ("HSMC", "HSMC-B")],
+        bottom=[("SODIMM", "DDR2 SODIMM"), ("EDGE", "PCIe x8")],
+        parts=["CLOCK", "LED x4", "Button x2", "CPU Reset", "DIP x4", "LCD"]),
+    "AMBREVEL_400_BITMAP": dict(
+        top=[("GPIO", "GPIO_0"), ("GPIO", "GPIO_1"), ("HSMC", "HSMC-A"), ("HSMC", "HSMC-B")],
+        bottom=[("SODIMM", "DDR2 SODIMM_1"), ("SODIMM", "DDR2 SODIMM_2"), ("EDGE", "PCIe")],
+        parts=["CLOCK", "Prog. PLL", "SMA", "LED x8", "Button x4", "DIP x8", "Slide SW x4", "7-Seg x2",
+               "Temp.", "Power Mon.", "Fan", "EEPROM", "SD Card", "USB OTG", "Ethernet x4", "SATA Host 1",
+               "SATA Host 2", "SATA Dev. 1", "SATA Dev. 2", "SSRAM 2MB", "Flash 64MB"]),
+}
+
+CONNECTOR_WIDTHS = {"HSMC": 96, "HPC": 96, "LPC": 80, "TARVEL": 110, "TARVEL2": 200, "GPIO": 84,
+                    "SODIMM": 120, "DRELL": 60, "BBB": 104, "HDR": 64, "EDGE": 84}
+CONNECTOR_COLOURS = {"HSMC": TYPE_COLOURS["HSMC"], "HPC": TYPE_COLOURS["FMC HPC"], "LPC": TYPE_COLOURS["FMC LPC"],
+                     "TARVEL": TYPE_COLOURS["TARVEL"], "TARVEL2": TYPE_COLOURS["TARVEL"], "GPIO": "#27774a",
+                     "SODIMM": "#35456a", "DRELL": TYPE_COLOURS["DRELL 2x6"], "BBB": "#4f4f4f", "HDR": "#3f5f5f",
+                     "EDGE": "#c8a040"}
+# Part blocks: colour by what the part is; the first matching word wins.
+PART_KINDS = [
+    (("SDRAM", "SRAM", "Flash", "FLASH", "DDR", "QDR", "EEPROM", "EPCS"), "#33507a", "R"),
+    (("CLOCK", "SMA", "PLL", "Osc.", "Clock"), "#6a4a20", "L"),
+    (("LED", "Button", "Key", "Switch", "DIP", "Slide", "7-Seg", "LCD", "Btn", "CPU Reset", "IR", "EX_IO",
+      "PIO"), "#2b2b2b", "L"),
+    (("Temp", "Fan", "Power", "Accel", "sensor", "Sens.", "Humidity", "ADC", "DAC"), "#4a5a2a", "L"),
+]
+OTHER_PART = ("#5a3a6a", "R")  # interfaces: video, audio, serial, network, transceivers
+
+BOARD_W, BOARD_H = 400, 219
+FONT = 'font-family="DejaVu Sans"'
+
+
+def part_kind(label):
+    for words, colour, side in PART_KINDS:
+        if any(w in label for w in words):
+            return colour, side
+    return OTHER_PART
+
+
+def connector_row(items, top):
+    """The connectors along one edge, spread evenly and shrunk to fit."""
+    if not items:
+        return ""
+    span = BOARD_W - 48  # clear of the mounting holes in the corners
+    widths = [CONNECTOR_WIDTHS[k] for k, _ in items]
+    scale = min(1.0, (span - 6 * (len(items) - 1)) / sum(widths))
+    widths = [int(w * scale) for w in widths]
+    gap = (span - sum(widths)) / (len(items) + 1)
+    y = 8 if top else BOARD_H - 25
+    out, x = [], 24 + gap
+    for (kind, label), w in zip(items, widths):
+        out.append(connector(kind, label, int(x), y, w, top))
+        x += w + gap
+    return "".join(out)
+
+
+def connector(kind, label, x, y, w, top):
+    colour = CONNECTOR_COLOURS[kind]
+    pins_y = y + 3 if top else y + 14
+    text_y = y + 13 if top else y + 10
+    ink = "#1a1a1a" if kind == "EDGE" else "#fff"
+    if kind == "EDGE":  # gold fingers on the board's edge
+        return ('<rect x="%d" y="%d" width="%d" height="17" fill="%s" stroke="#6a5010"/>'
+                '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#6a5010" stroke-width="4" stroke-dasharray="1 2"/>'
+                '<text x="%d" y="%d" %s font-size="8" font-weight="bold" fill="%s" text-anchor="middle">%s</text>'
+                % (x, y, w, colour, x + 2, pins_y, x + w - 2, pins_y, x + w // 2, text_y, FONT, ink,
+                   html.escape(label)))
+    if kind == "TARVEL2":  # two connectors built as one, joined by a dotted line
+        half = (w - 14) // 2
+        first, second = label.split()[0] + " " + label.split()[1][0], label.split()[0] + " " + label.split()[1][-1]
+        return (connector("TARVEL", first, x, y, half, top) + connector("TARVEL", second, x + w - half, y, half, top)
+                + '<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#ffe680" stroke-dasharray="2 2"/>'
+                % (x + half, y + 8, x + w - half, y + 8))
+    if kind in ("GPIO", "DRELL", "BBB", "HDR"):  # pin headers: two rows of pins
+        pins = ('<path d="M%d %dh%dM%d %dh%d" stroke="#d8c060" stroke-width="1.6" stroke-dasharray="1.6 1.6"/>'
+                % (x + 3, pins_y - 1, w - 6, x + 3, pins_y + 2, w - 6))
+    else:  # high-density sockets: one fine strip of contacts
+        pins = ('<line x1="%d" y1="%d" x2="%d" y2="%d" stroke="#d8c060" stroke-width="2.5" stroke-dasharray="0.8 0.8"/>'
+                % (x + 3, pins_y, x + w - 3, pins_y))
+    if not top:
+        pins = pins.replace("M%d %d" % (x + 3, pins_y - 1), "M%d %d" % (x + 3, pins_y - 2), 1)
+    return ('<rect x="%d" y="%d" width="%d" height="17" rx="1.5" fill="%s" stroke="#101010"/>%s'
+            '<text x="%d" y="%d" %s font-size="8" font-weight="bold" fill="%s" text-anchor="middle">%s</text>'
+            % (x, y, w, colour, pins, x + w // 2, text_y, FONT, ink, html.escape(label)))
+
+
+def part_blocks(parts, top, bottom):
+    """The on-board parts in two fields beside the FPGA, three blocks a row."""
+    sides = {"L": [], "R": []}
+    for label in parts:
+        sides[part_kind(label)[1]].append(label)
+    left, right = sides["L"], sides["R"]
+    while len(left) - len(right) > 3:
+        right.insert(0, left.pop())
+    while len(right) - len(left) > 3:
+        left.append(right.pop(0))
+    out = []
+    pitch = 18
+    for labels, x0 in ((left, 12), (right, 244)):
+        rows = (len(labels) + 2) // 3
+        y0 = top + ((bottom - top) - (rows * pitch - 3)) // 2
+        for i, label in enumerate(labels):
+            colour = part_kind(label)[0]
+            x, y = x0 + (i % 3) * 49, y0 + (i // 3) * pitch
+            size = 7 if len(label) <= 10 else 6.3
+            out.append('<rect x="%d" y="%d" width="46" height="15" rx="2" fill="%s" stroke="#0c0c0c" stroke-width="0.6"/>'
+                       '<text x="%d" y="%d" font-size="%s" fill="#f4f4f4" text-anchor="middle">%s</text>'
+                       % (x, y, colour, x + 23, y + 10.5, size, html.escape(label)))
+    return '<g %s>%s</g>' % (FONT, "".join(out))
+
+
+def caption_lines(caption):
+    """The board's name over its kind ("FPGA Board", "KIT" ...), each wrapped to fit under the FPGA."""
+    for kind in ("FPGA Board", "SoC Board", "Starter Board", "Board", "KIT"):
+        if caption.endswith(" " + kind):
+            return (wrap(caption[:-len(kind)].split(), 12) + [kind])[:3]
+    return wrap(caption.split(), 12)[:3]
+
+
+def board_svg(caption, row=None):
+    row = row or {}
+    top_items, bottom_items = row.get("top", []), row.get("bottom", [])
+    top = 30 if top_items else 12
+    bottom = BOARD_H - 29 if bottom_items else BOARD_H - 12
+    fpgas = row.get("fpga", ["FPGA"])
+    names = caption_lines(caption)
+    chip_h = 52 if len(fpgas) == 1 else 34
+    block_h = len(fpgas) * chip_h + (len(fpgas) - 1) * 6 + 8 + 12 * len(names)
+    y = top + ((bottom - top) - block_h) // 2
+    centre = []
+    for label in fpgas:
+        centre.append('<rect x="168" y="%d" width="64" height="%d" rx="3" fill="#303030" stroke="#888"/>'
+                      '<text x="200" y="%d" %s font-size="%s" fill="#ddd" text-anchor="middle">%s</text>'
+                      % (y, chip_h, y + chip_h // 2 + 4, FONT, 11 if len(label) < 6 else 7.5, html.escape(label)))
+        y += chip_h + 6
+    y += 8
+    for line in names:
+        centre.append('<text x="200" y="%d" %s font-size="10" font-weight="bold" fill="#f0f0f0"'
+                      ' text-anchor="middle">%s</text>' % (y + 4, FONT, html.escape(line)))
+        y += 12
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="219" viewBox="0 0 400 219">'
             '<rect x="4" y="4" width="392" height="211" rx="10" fill="#1f5f3f" stroke="#0f2f1f" stroke-width="2"/>'
-            '<circle cx="16" cy="16" r="5" fill="#c0c0c0"/><circle cx="384" cy="16" r="5" fill="#c0c0c0"/>'
-            '<circle cx="16" cy="203" r="5" fill="#c0c0c0"/><circle cx="384" cy="203" r="5" fill="#c0c0c0"/>'
-            '<rect x="160" y="70" width="80" height="80" rx="3" fill="#303030" stroke="#888"/>'
-            '<text x="200" y="114" font-family="DejaVu Sans" font-size="12" fill="#ddd" text-anchor="middle">FPGA</text>'
-            '<text x="200" y="196" font-family="DejaVu Sans" font-size="14" font-weight="bold" fill="#f0f0f0"'
-            ' text-anchor="middle">%s</text></svg>\n' % html.escape(caption))
+            '<g fill="#c0c0c0"><circle cx="14" cy="14" r="4"/><circle cx="386" cy="14" r="4"/>'
+            '<circle cx="14" cy="205" r="4"/><circle cx="386" cy="205" r="4"/></g>'
+            '%s%s%s%s</svg>\n'
+            % ("".join(centre), part_blocks(row.get("parts", []), top, bottom),
+               connector_row(top_items, True), connector_row(bottom_items, False)))
 
 
 def write(name, svg):
@@ -124,7 +412,11 @@ def main():
         if name in done:
             continue
         done.add(name)
-        write(name, board_svg(caption))
+        if name.startswith("GALLOWYN_"):
+            continue  # drawn by hand
+        if name not in BOARDS:
+            print("no board row for %s: outline only" % name)
+        write(name, board_svg(caption, BOARDS.get(name)))
     print("%d pictures in %s" % (len(done), os.path.relpath(OUT, ROOT)))
     return 0
 
