@@ -44,7 +44,7 @@ constexpr Place kSsramPlace{62, 300, 46, 30};
 constexpr Place kFlashPlace{116, 300, 58, 30};
 constexpr Place kPcie0Place{278, 42, 74, 20};
 constexpr Place kPcie1Place{278, 70, 74, 20};
-constexpr Place kExtPllPlaces[3] = {{300, 342, 24, 24}, {186, 44, 24, 24}, {198, 302, 24, 24}};
+constexpr Place kExtPllPlaces[3] = {{300, 342, 24, 24}, {188, 52, 24, 24}, {198, 302, 24, 24}};
 constexpr Place kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
                                                       {272, 10, 112, 22},  {144, 10, 112, 22},  {16, 10, 112, 22}};
 // In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
