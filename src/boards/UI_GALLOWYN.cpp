@@ -42,8 +42,8 @@ constexpr Place kTempPlace{90, 108, 20, 20};
 constexpr Place kFanPlace{130, 150, 80, 80};
 constexpr Place kSsramPlace{62, 300, 46, 30};
 constexpr Place kFlashPlace{116, 300, 58, 30};
-constexpr Place kPcie0Place{278, 42, 74, 20};
-constexpr Place kPcie1Place{278, 70, 74, 20};
+constexpr Place kPcie0Place{278, 52, 74, 18};
+constexpr Place kPcie1Place{278, 78, 74, 18};
 constexpr Place kExtPllPlaces[3] = {{300, 342, 24, 24}, {188, 52, 24, 24}, {198, 302, 24, 24}};
 constexpr Place kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
                                                       {272, 10, 112, 22},  {144, 10, 112, 22},  {16, 10, 112, 22}};
@@ -317,7 +317,10 @@ void TFormGallowyn::FillComboBoxes() {
     m_pGpioCards->BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
     m_pFormGPIO = std::make_unique<TFormGPIO>(this);
     m_pFormGPIO->SetCardList(m_pGpioCards.get());
-    LabelGPIO->SetBounds(ComboBoxHSMC[2]->Left(), ComboBoxHSMC[2]->Top(), ComboBoxHSMC[2]->Width(),
+    // Over HSMC-C's card combo, twice its height; it starts where the hidden
+    // card picture was, so that the card names fit on their lines.
+    LabelGPIO->SetBounds(ImageHSMC[2]->Left(), ComboBoxHSMC[2]->Top(),
+                         ComboBoxHSMC[2]->Left() + ComboBoxHSMC[2]->Width() - ImageHSMC[2]->Left(),
                          ComboBoxHSMC[2]->Height() * 2);
     FillCardCombo(m_pFormGPIO->ComboBoxGpio0, m_pGpioCards->m_CardIds, m_pGpioCards->m_nCardNum);
     FillCardCombo(m_pFormGPIO->ComboBoxGpio1, m_pGpioCards->m_CardIds, m_pGpioCards->m_nCardNum);

@@ -175,6 +175,7 @@ TEST_F(GallowynPanelTest, HsmcCModeSwapsItsControlsAndKeepsItsCard) {
     EXPECT_TRUE(panel->ButtonGpio->Visible());
     EXPECT_EQ(panel->LabelGPIO->Caption(), "GPIO 0:None\r\nGPIO 1:None");
     EXPECT_EQ(panel->LabelGPIO->Height(), 2 * panel->ComboBoxHSMC[2]->Height());
+    EXPECT_EQ(panel->LabelGPIO->Top(), panel->ComboBoxHSMC[2]->Top());
     EXPECT_FALSE(panel->ShapeHSMC[2]->Visible());
     const auto ops = HintOps(*panel->ImageVol);  // HSMC-C at 3.0 V: both LEDs
     EXPECT_NE(std::find(ops.begin(), ops.end(), "GALLOWYN_VOL_JUMPER@35,96"), ops.end());

@@ -1,0 +1,111 @@
+// The Gallowyn panel shown by the Qt front end: a tick through Qt, HSMC-C
+// switched to GPIO mode, the GPIO Expansion dialog opened, a card chosen and
+// OK pressed; screenshots of the panel and the dialog for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <functional>
+
+#include "app/QtFrontEnd.h"
+#include "boards/UI_GALLOWYN.h"
+#include "forms/Application.h"
+#include "model/DaughterBoard.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString ScreenshotPath(const char* name) {
+    const QString dir = QString(QUORREL_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(dir);
+    return dir + "/" + name;
+}
+
+void Choose(QComboBox* combo, const QString& text) {
+    const int i = combo->findText(text);
+    ASSERT_GE(i, 0) << text.toStdString();
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    QApplication::processEvents();
+}
+
+TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
+    testing_support::TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::Application().ResetTerminated();
+    app::QtFrontEnd fe;
+    auto host = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host.get());
+    host->Show();
+    fe.SyncNow();
+    QApplication::processEvents();
+
+    auto* panel = dynamic_cast<TFormGallowyn*>(host->BoardForm());
+    ASSERT_NE(panel, nullptr);
+    QWidget* window = fe.WidgetFor(host.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowTitle(), "Velmora Gallowyn V1.1.0");
+    EXPECT_EQ(window->size(), QSize(833, 750));
+
+    auto* ddr3 = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxDDR3));
+    ASSERT_NE(ddr3, nullptr);
+    QTest::mouseClick(ddr3, Qt::LeftButton, {}, QPoint(8, ddr3->height() / 2));
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->CheckBoxDDR3->Checked());
+    EXPECT_TRUE(fe.WidgetFor(panel->ShapeDDR3)->isVisible());
+    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[1])), "DVI - FullHD TX/RX");
+    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[4])), QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT_1V8)));
+    EXPECT_TRUE(fe.WidgetFor(panel->ShapeHSMC[1])->isVisible());
+    fe.SyncNow();
+    ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel.png")));
+
+    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHsmcGpio)), "GPIO");
+    EXPECT_TRUE(panel->ButtonGpio->Visible());
+    fe.SyncNow();
+
+    const QString pomret = QString::fromStdString(BoardName(DAUGHTER_POMRET_GPIO));
+    bool dialogSeen = false;
+    std::function<void()> answer = [&] {
+        QWidget* modal = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == "GPIO Expansion") modal = w;
+        if (!modal) return QTimer::singleShot(20, answer);
+        dialogSeen = true;
+        auto* combo0 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FormGPIO()->ComboBoxGpio0));
+        Choose(combo0, pomret);
+        fe.SyncNow();
+        QApplication::processEvents();
+        modal->grab().save(ScreenshotPath("gallowyn-gpio-dialog.png"));
+        QTest::mouseClick(qobject_cast<QPushButton*>(fe.WidgetFor(panel->FormGPIO()->ButtonOk)), Qt::LeftButton);
+    };
+    QTimer::singleShot(20, answer);
+    QTest::mouseClick(qobject_cast<QPushButton*>(fe.WidgetFor(panel->ButtonGpio)), Qt::LeftButton);
+    QTest::qWait(300);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_EQ(panel->FormGPIO()->Gpio1Card(), DAUGHTER_POMRET_GPIO);
+    EXPECT_EQ(panel->LabelGPIO->Caption(), "GPIO 0:" + pomret.toStdString() + "\r\nGPIO 1:" + pomret.toStdString());
+    fe.SyncNow();
+    ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel-gpio.png")));
+
+    host.reset();
+    forms::Application().SetMainForm(nullptr);
+    platform::SetExeFolder("");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,10 @@
+# The Gallowyn panel in the real Qt front end, on the offscreen platform;
+# screenshots of the panel and of its GPIO Expansion dialog are saved under
+# the build folder (screenshots/).
+if(TARGET quorrel_qtview)
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  add_executable(test_gallowyn_qt ${CMAKE_CURRENT_LIST_DIR}/panel_qt_test.cpp)
+  target_link_libraries(test_gallowyn_qt PRIVATE quorrel_qtview quorrel_testsupport GTest::gtest Qt6::Test)
+  add_test(NAME test_gallowyn_qt COMMAND test_gallowyn_qt WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(test_gallowyn_qt PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endif()
