@@ -83,6 +83,34 @@ uint8_t PrefixCheckCardClass(uint8_t cardId) {
 
 std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
 
+// The thirteen on-board groups: check box, record flag, caption and the
+// outline shape(s) that follow the box.
+struct FlagRow {
+    TCheckBox* TFormGallowyn::*box;
+    uint8_t GALLOWYN_CONFIG::*flag;
+    const char* caption;
+    TShape* TFormGallowyn::*shapes[3];  // unused places are null
+};
+
+const FlagRow kFlags[] = {
+    {&TFormGallowyn::CheckBoxOSC, &GALLOWYN_CONFIG::bOSC, "CLOCK ", {&TFormGallowyn::ShapeOSC}},
+    {&TFormGallowyn::CheckBoxLED, &GALLOWYN_CONFIG::bLED, "LED x  4", {&TFormGallowyn::ShapeLED}},
+    {&TFormGallowyn::CheckBoxButton, &GALLOWYN_CONFIG::bButton, "Button x 4", {&TFormGallowyn::ShapeButton}},
+    {&TFormGallowyn::CheckBoxSwitch, &GALLOWYN_CONFIG::bSwitch, "Switch x 4", {&TFormGallowyn::ShapeSwitch}},
+    {&TFormGallowyn::CheckBoxSma, &GALLOWYN_CONFIG::bSma, "SMA", {&TFormGallowyn::ShapeSma}},
+    {&TFormGallowyn::CheckBoxTemp, &GALLOWYN_CONFIG::bTemp, "Temperature", {&TFormGallowyn::ShapeTemp}},
+    {&TFormGallowyn::CheckBoxDDR3, &GALLOWYN_CONFIG::bDDR3, "DDR3 SODIMM", {&TFormGallowyn::ShapeDDR3}},
+    {&TFormGallowyn::CheckBoxPCIe0, &GALLOWYN_CONFIG::bPCIe0, "PCIe 0", {&TFormGallowyn::ShapePCIe_0}},
+    {&TFormGallowyn::CheckBoxPCIe1, &GALLOWYN_CONFIG::bPCIe1, "PCIe 1", {&TFormGallowyn::ShapePCIe_1}},
+    {&TFormGallowyn::CheckBoxFan, &GALLOWYN_CONFIG::bFan, "Fan Control", {&TFormGallowyn::ShapeFan}},
+    {&TFormGallowyn::CheckBoxSSRAM, &GALLOWYN_CONFIG::bSSRAM, "SSRAM (2MB)", {&TFormGallowyn::ShapeSSRAM}},
+    {&TFormGallowyn::CheckBoxFlash, &GALLOWYN_CONFIG::bFlash, "Flash (64MB)", {&TFormGallowyn::ShapeFlash}},
+    {&TFormGallowyn::CheckBoxExtPLL,
+     &GALLOWYN_CONFIG::bExtPLL,
+     "Programmable PLL",
+     {&TFormGallowyn::ShapeExtPll_0, &TFormGallowyn::ShapeExtPll_1, &TFormGallowyn::ShapeExtPll_2}},
+};
+
 }  // namespace
 
 TFormGallowyn::TFormGallowyn(TForm* owner) : TBoardPanel(owner, kGallowynVariants, MAINBOARD_GALLOWYN) {
@@ -167,20 +195,8 @@ void TFormGallowyn::CreateControls() {
         c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
         return c;
     };
-    CheckBoxOSC = check("CLOCK ");
-    CheckBoxLED = check("LED x  4");
-    CheckBoxButton = check("Button x 4");
-    CheckBoxSwitch = check("Switch x 4");
-    CheckBoxSma = check("SMA");
-    CheckBoxTemp = check("Temperature");
-    CheckBoxDDR3 = check("DDR3 SODIMM");
+    for (const FlagRow& f : kFlags) this->*f.box = check(f.caption);
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
-    CheckBoxPCIe0 = check("PCIe 0");
-    CheckBoxPCIe1 = check("PCIe 1");
-    CheckBoxFan = check("Fan Control");
-    CheckBoxSSRAM = check("SSRAM (2MB)");
-    CheckBoxFlash = check("Flash (64MB)");
-    CheckBoxExtPLL = check("Programmable PLL");
     {
         TLayout lay(groupSystem, 12, 26);
         lay.Columns({100, 130, 130}).RowHeight(24);
@@ -339,19 +355,7 @@ void TFormGallowyn::SetDefaults(GALLOWYN_CONFIG& config) {
 bool TFormGallowyn::ControlsToConfig(GALLOWYN_CONFIG& config) {
     config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
     SetFieldText(config.szProjectName, EditProjectName->Text());
-    config.bOSC = CheckBoxOSC->Checked();
-    config.bLED = CheckBoxLED->Checked();
-    config.bButton = CheckBoxButton->Checked();
-    config.bSwitch = CheckBoxSwitch->Checked();
-    config.bSma = CheckBoxSma->Checked();
-    config.bTemp = CheckBoxTemp->Checked();
-    config.bDDR3 = CheckBoxDDR3->Checked();
-    config.bPCIe0 = CheckBoxPCIe0->Checked();
-    config.bPCIe1 = CheckBoxPCIe1->Checked();
-    config.bFan = CheckBoxFan->Checked();
-    config.bSSRAM = CheckBoxSSRAM->Checked();
-    config.bFlash = CheckBoxFlash->Checked();
-    config.bExtPLL = CheckBoxExtPLL->Checked();
+    for (const FlagRow& f : kFlags) config.*f.flag = (this->*f.box)->Checked() ? 1 : 0;
     config.bHsmcCGpio = IsHsmcGpioMode() ? 1 : 0;
     for (int p = 0; p < kPorts; ++p) {
         config.nHSMCDaughterId[p] = static_cast<int8_t>(PortCard(p));
@@ -370,19 +374,7 @@ void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
     for (int i = 0; i < 3; ++i) m_nPllIndex[i] = config.nPLLIndex[i] < 13 ? config.nPLLIndex[i] : 0;
     SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
     EditProjectName->SetText(FieldText(config.szProjectName));
-    CheckBoxOSC->SetChecked(config.bOSC);
-    CheckBoxLED->SetChecked(config.bLED);
-    CheckBoxButton->SetChecked(config.bButton);
-    CheckBoxSwitch->SetChecked(config.bSwitch);
-    CheckBoxSma->SetChecked(config.bSma);
-    CheckBoxTemp->SetChecked(config.bTemp);
-    CheckBoxDDR3->SetChecked(config.bDDR3);
-    CheckBoxPCIe0->SetChecked(config.bPCIe0);
-    CheckBoxPCIe1->SetChecked(config.bPCIe1);
-    CheckBoxFan->SetChecked(config.bFan);
-    CheckBoxSSRAM->SetChecked(config.bSSRAM);
-    CheckBoxFlash->SetChecked(config.bFlash);
-    CheckBoxExtPLL->SetChecked(config.bExtPLL);
+    for (const FlagRow& f : kFlags) (this->*f.box)->SetChecked(config.*f.flag != 0);
     ComboBoxHsmcGpio->SetItemIndex(config.bHsmcCGpio ? 1 : 0);
     for (int p = 0; p < kPorts; ++p) {
         const auto& list = CardList(p);
@@ -418,13 +410,9 @@ void TFormGallowyn::ShowCardPictures() {
 }
 
 void TFormGallowyn::UpdateShapes() {
-    const std::pair<TShape*, TCheckBox*> onBoard[] = {
-        {ShapeOSC, CheckBoxOSC},     {ShapeLED, CheckBoxLED},       {ShapeTemp, CheckBoxTemp},
-        {ShapeButton, CheckBoxButton}, {ShapeSwitch, CheckBoxSwitch}, {ShapeDDR3, CheckBoxDDR3},
-        {ShapeSSRAM, CheckBoxSSRAM}, {ShapeFlash, CheckBoxFlash},   {ShapePCIe_0, CheckBoxPCIe0},
-        {ShapePCIe_1, CheckBoxPCIe1}, {ShapeFan, CheckBoxFan},       {ShapeSma, CheckBoxSma},
-        {ShapeExtPll_0, CheckBoxExtPLL}, {ShapeExtPll_1, CheckBoxExtPLL}, {ShapeExtPll_2, CheckBoxExtPLL}};
-    for (const auto& [shape, box] : onBoard) shape->SetVisible(box->Checked());
+    for (const FlagRow& f : kFlags)
+        for (TShape* TFormGallowyn::*shape : f.shapes)
+            if (shape) (this->*shape)->SetVisible((this->*f.box)->Checked());
     const bool gpio = IsHsmcGpioMode();
     for (int p = 0; p < kPorts; ++p)
         ShapeHSMC[p]->SetVisible(ComboBoxHSMC[p]->ItemIndex() > 0 && !(p == 2 && gpio));
