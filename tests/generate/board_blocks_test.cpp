@@ -83,6 +83,44 @@ TEST(ExtraQsf, FixedAndLocationDependentBlocks) {
     }
 }
 
+// Rows of several locations: each location on its own gives the row's
+// text, and with all of them used the entries keep the table's order.
+TEST(ExtraQsf, RowsOfSeveralLocations) {
+    const std::string pravelle =
+        "\r\n#============================================================\r\n# disable config pin so bank8 can use "
+        "1.2V \r\n#============================================================\r\n"
+        "set_global_assignment -name AUTO_RESTART_CONFIGURATION ON\r\n"
+        "set_global_assignment -name ENABLE_CONFIGURATION_PINS OFF\r\n"
+        "set_global_assignment -name ENABLE_BOOT_SEL_PIN OFF\r\n\r\n";
+    const std::string data1 = "set_global_assignment -name RESERVE_DATA1_AFTER_CONFIGURATION \"USE AS REGULAR IO\"\r\n";
+    const std::string data0 = "set_global_assignment -name RESERVE_DATA0_AFTER_CONFIGURATION \"USE AS REGULAR IO\"\r\n";
+    const std::string fennickC1 =
+        "set_global_assignment -name RESERVE_FLASH_NCE_AFTER_CONFIGURATION \"USE AS REGULAR IO\"\r\n" + data0 + data1 +
+        "set_global_assignment -name RESERVE_DCLK_AFTER_CONFIGURATION \"USE AS REGULAR IO\"\r\n";
+    struct Case {
+        uint8_t id;
+        std::vector<const char*> used;
+        std::string text;
+    } cases[] = {
+        {MAINBOARD_PRAVELLE, {"C7"}, pravelle},
+        {MAINBOARD_PRAVELLE, {"D6"}, pravelle},
+        {MAINBOARD_PRAVELLE, {"d8"}, pravelle},
+        {MAINBOARD_PRAVELLE, {"E10"}, pravelle},
+        {MAINBOARD_PRAVELLE, {"C7", "D6", "D8", "E10", "E9"}, pravelle},
+        {MAINBOARD_PRAVELLE, {"E1"}, ""},
+        {MAINBOARD_RUSKETH, {"D1"}, data1},
+        {MAINBOARD_RUSKETH, {"E18", "H3", "D1"}, data1 + data0 + NCEO "\r\n"},
+        {MAINBOARD_FENNICK, {"C1", "F16"}, NCEO "\r\n" + fennickC1},
+        {MAINBOARD_SKELLAN, {"P28", "K22"},
+         "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n" NCEO "\r\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<gen_fixture::OnBoardPin> pins;
+        for (const char* loc : c.used) pins.push_back(At(loc));
+        EXPECT_EQ(Board(c.id, pins)->ExtraQsfText(), c.text) << "board " << int(c.id) << " " << c.used.front();
+    }
+}
+
 TEST(ExtraQsf, PinsNotInTheDesignDoNotUseTheirLocation) {
     for (uint8_t dir : {DIRECTION_NONE, DIRECTION_BY_DAUGHTER})
         EXPECT_EQ(Board(MAINBOARD_VORNEL, {At("K22", dir)})->ExtraQsfText(), "") << int(dir);
