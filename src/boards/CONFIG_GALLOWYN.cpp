@@ -290,7 +290,8 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                 slots[GPIO_PIN_NUM + p] = gallowyn::kGpioLocations[GPIO_1][p];
             }
             int nNum = GPIO_PIN_NUM * 2;
-            Q_ASSERT(nNum == GPIO_PIN_NUM * 2);
+            // The condition is written as the failure report shows it.
+            Q_ASSERT(nNum == GPIO_PIN_NUM*2);
             AddMaster(board,
                       Master("GPIO_0_1",
                              Format("GPIO_0_1 connect to %s",
