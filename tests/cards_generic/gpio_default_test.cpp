@@ -42,7 +42,9 @@ TEST(GpioDefaultMaps, CountsAndInvariants) {
         for (int k = 1; k <= 40; ++k) {
             const TPin* p = PinAt(c, k);
             EXPECT_EQ(p == nullptr, k == 11 || k == 12 || k == 29 || k == 30) << v.title << " " << k;
-            if (p) EXPECT_EQ(p->GetIOStandard(), v.iostd) << v.title << " " << k;
+            if (p) {
+                EXPECT_EQ(p->GetIOStandard(), v.iostd) << v.title << " " << k;
+            }
         }
     }
 }

@@ -74,16 +74,18 @@ void ExpectMapInvariants(const TConnector& c, int positions, const std::string& 
         std::string base = BaseOf(p->GetName());
         if (!base.empty()) {
             auto [it, fresh] = busDir.emplace(base, p->GetDirection());
-            if (!fresh)
+            if (!fresh) {
                 EXPECT_EQ(it->second, p->GetDirection()) << context << ": bus " << base << " changes direction at "
                                                          << p->GetName();
+            }
         }
     }
     if (!checkPairs) return;
     for (const std::string& n : names) {
         std::string other = Partner(n);
-        if (!other.empty())
+        if (!other.empty()) {
             EXPECT_TRUE(names.count(other)) << context << ": " << n << " has no partner " << other;
+        }
     }
 }
 
