@@ -174,7 +174,7 @@ bool TMainBoard::IsLocationUsed(const std::string& location) const {
     for (const auto& c : m_pConnectorList) {
         for (int i = 0; i < c->PinCount(); ++i) {
             const TPin* p = c->GetPin(i);
-            if (p && p->IsActive() && platform::SameText(p->GetLocation(), location)) return true;
+            if (p && IsUsedDirection(p->GetDirection()) && platform::SameText(p->GetLocation(), location)) return true;
         }
     }
     return false;

@@ -16,19 +16,6 @@
 
 namespace {
 
-// A location in use by a port of the design. A master pin still waiting for
-// a card's direction is not in the design, so it does not count.
-bool IsLocationInUse(const TMainBoard& board, const char* location) {
-    for (int c = 0; c < board.GetConnectorCount(); ++c) {
-        const TConnector* con = board.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* p = con->GetPin(i);
-            if (p && IsUsedDirection(p->GetDirection()) && platform::SameText(p->GetLocation(), location)) return true;
-        }
-    }
-    return false;
-}
-
 // One block of a board's .qsf text: written always (no locations) or when
 // any of the comma-separated locations is in use.
 struct QsfRule {
@@ -84,7 +71,7 @@ bool AnyInUse(const TMainBoard& board, const char* locations) {
     while (start <= list.size()) {
         size_t end = list.find(',', start);
         if (end == std::string::npos) end = list.size();
-        if (IsLocationInUse(board, list.substr(start, end - start).c_str())) return true;
+        if (board.IsLocationUsed(list.substr(start, end - start))) return true;
         start = end + 1;
     }
     return false;
@@ -143,7 +130,7 @@ std::string TMainBoard::ExtraQsfText() const {
 std::string TMainBoard::WendaroExtraQsf() const {
     const auto& r = m_WendaroConfig;
     std::string s;
-    if (IsLocationInUse(*this, "AE7")) s += NCEO "\r\n";
+    if (IsLocationUsed("AE7")) s += NCEO "\r\n";
     if (r[146]) s += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
     if (r[292] != 4) return s;  // only the HSMC LVDS card needs the toggle rates
 

@@ -16,6 +16,10 @@ constexpr uint8_t IOSTD_COUNT = 53;
 constexpr uint8_t IOSTD_DEFAULT = 8;          // "3.3-V LVTTL"
 constexpr uint8_t IOSTD_BY_DAUGHTER = 54;     // master pins only: take the card pin's standard
 
+// Direction 1 to 3: the pin is a port of the design. A master pin still at
+// DIRECTION_BY_DAUGHTER got no card pin and counts as unused.
+inline bool IsUsedDirection(uint8_t direction) { return direction >= 1 && direction <= 3; }
+
 // The Quartus name of an IO-standard index; empty text (and a beep) outside the table.
 std::string IOStandardName(uint8_t index);
 // The first index whose name is `name`, or -1.

@@ -52,6 +52,3 @@ private:
     std::vector<std::unique_ptr<PIN_INFO>> m_pPortList;
 };
 
-// Direction 1 to 3: the pin is a port of the design. A master pin still at
-// DIRECTION_BY_DAUGHTER got no card pin and counts as unused.
-inline bool IsUsedDirection(uint8_t direction) { return direction >= 1 && direction <= 3; }

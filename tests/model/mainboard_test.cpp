@@ -69,6 +69,9 @@ TEST(MainBoard, IsLocationUsedIgnoresCaseAndInactivePins) {
     EXPECT_FALSE(b.IsLocationUsed("AB3"));
     pin->SetDirection(DIRECTION_NONE);
     EXPECT_FALSE(b.IsLocationUsed("AB34"));
+    // A master pin that no card pin reached is not part of the design.
+    pin->SetDirection(DIRECTION_BY_DAUGHTER);
+    EXPECT_FALSE(b.IsLocationUsed("AB34"));
 }
 
 TEST(MainBoard, DisplayNamesAndEnabledBoards) {
