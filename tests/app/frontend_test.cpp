@@ -5,12 +5,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
 
 #include "app/QtFrontEnd.h"
@@ -22,14 +20,11 @@
 #include "shell/TestPanel.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
 
 namespace {
 
-std::string ScreenshotPath(const char* name) {
-    const QString dir = QString(QUORREL_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    return (dir + "/" + name).toStdString();
-}
+using testing_support::ScreenshotPath;
 
 QPushButton* FindButton(QWidget* window, const QString& text) {
     for (QPushButton* b : window->findChildren<QPushButton*>())
@@ -90,9 +85,9 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
     EXPECT_EQ(panel->ImageCard->Picture(), "DVI_80_BITMAP");
     EXPECT_TRUE(fe.WidgetFor(panel->ImageCard)->isVisible());
 
-    const std::string shot = ScreenshotPath("host-with-test-panel.png");
-    ASSERT_TRUE(window->grab().save(QString::fromStdString(shot)));
-    EXPECT_GT(platform::FileSize(shot), 1000);
+    const QString shot = ScreenshotPath("host-with-test-panel.png");
+    ASSERT_TRUE(window->grab().save(shot));
+    EXPECT_GT(platform::FileSize(shot.toStdString()), 1000);
 
     // Change Main Board: the selector opens after the click handler, modally; Cancel keeps the panel.
     bool selectorSeen = false;
@@ -102,7 +97,7 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
             if (w->isVisible() && w->windowTitle() == "FPGA Main Board Selector") modal = w;
         if (!modal) return QTimer::singleShot(20, answer);  // not open yet
         selectorSeen = true;
-        modal->grab().save(QString::fromStdString(ScreenshotPath("board-selector.png")));
+        modal->grab().save(ScreenshotPath("board-selector.png"));
         if (QPushButton* cancel = FindButton(modal, "Cancel")) QTest::mouseClick(cancel, Qt::LeftButton);
     };
     QTimer::singleShot(20, answer);
@@ -123,10 +118,3 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <cstdlib>
 #include <functional>
 
 #include "app/QtFrontEnd.h"
@@ -21,14 +19,11 @@
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
 
 namespace {
 
-QString ScreenshotPath(const char* name) {
-    const QString dir = QString(QUORREL_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(dir);
-    return dir + "/" + name;
-}
+using testing_support::ScreenshotPath;
 
 void Choose(QComboBox* combo, const QString& text) {
     const int i = combo->findText(text);
@@ -102,10 +97,3 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
