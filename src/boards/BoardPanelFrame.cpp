@@ -1,6 +1,5 @@
 #include "boards/BoardPanelFrame.h"
 
-#include <algorithm>
 
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
@@ -65,12 +64,7 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 }
 
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
-    auto allowed = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-    };
-    if (prefix.empty()) return {};
-    if (std::all_of(prefix.begin(), prefix.end(), allowed) && !(prefix[0] >= '0' && prefix[0] <= '9'))
-        return {};
+    if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
     return Format("Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
                   "digits and \"_\", and cannot start with a digit.",
                   prefix.c_str(), connectorName.c_str());

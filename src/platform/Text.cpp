@@ -78,6 +78,13 @@ bool SameText(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool IsPlainIdentifier(std::string_view s) {
+    if (s.empty() || (s[0] >= '0' && s[0] <= '9')) return false;
+    for (char c : s)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
+    return true;
+}
+
 bool TryStrToInt(std::string_view s, int& value) {
     size_t i = 0;
     while (i < s.size() && s[i] == ' ') ++i;

@@ -16,6 +16,10 @@ std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 bool SameText(std::string_view a, std::string_view b);
 
+// True for a non-empty run of ASCII letters, digits and "_" that does not
+// start with a digit: a name that can begin or be a Verilog identifier.
+bool IsPlainIdentifier(std::string_view s);
+
 // Decimal integer conversion as the original's library did it: optional
 // blanks and sign, digits, nothing else. Returns false for anything else.
 bool TryStrToInt(std::string_view s, int& value);

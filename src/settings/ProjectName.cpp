@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/Messages.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -23,16 +24,11 @@ constexpr std::string_view kKeywords[] = {
     "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg",
     "unsigned", "use", "uwire", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor"};
 
-bool IsIdentifierChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
 }  // namespace
 
 std::string ProjectNameError(const std::string& name) {
     if (name.empty()) return "Project Name cannot be empty.";
-    const bool identifier = !(name[0] >= '0' && name[0] <= '9') && std::all_of(name.begin(), name.end(), IsIdentifierChar);
-    if (!identifier)
+    if (!platform::IsPlainIdentifier(name))
         return "Project Name \"" + name +
                "\" cannot be used: it may hold only letters, digits and \"_\", and cannot start with a digit.";
     if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))

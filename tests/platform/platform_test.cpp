@@ -42,6 +42,8 @@ TEST(Text, CaseAndIntegers) {
     EXPECT_EQ(v, -7);
     for (const char* bad : {"", "x", "1x", "3]", "99999999999"}) EXPECT_FALSE(TryStrToInt(bad, v)) << bad;
     EXPECT_THROW(StrToInt("x"), EConvertError);
+    for (const char* good : {"a", "_", "GALLOWYN", "HSM_", "x9_y"}) EXPECT_TRUE(IsPlainIdentifier(good)) << good;
+    for (const char* bad : {"", "9a", "a-b", "a b", "a[0]", "a$", "\xe4"}) EXPECT_FALSE(IsPlainIdentifier(bad)) << bad;
 }
 
 TEST(DateTime, EnglishNamesAndCodes) {
