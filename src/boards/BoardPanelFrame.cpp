@@ -1,6 +1,5 @@
 #include "boards/BoardPanelFrame.h"
 
-
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Text.h"
