@@ -3,10 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "boards/MasterIndexes.h"
 #include "model/MainBoard.h"
-
-enum { GPIO_0 = 0, GPIO_1 = 1 };
-constexpr int GPIO_PIN_NUM = 40;
 
 // The record is the whole body of the board's .cfg files: a byte layout,
 // little-endian, with no padding of the compiler's.

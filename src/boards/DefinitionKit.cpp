@@ -1,0 +1,194 @@
+#include "boards/DefinitionKit.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+#include "model/DaughterBoard.h"
+#include "platform/Text.h"
+
+using platform::Format;
+
+namespace kit {
+
+namespace {
+
+constexpr const char* kUnit = "DefinitionKit";
+
+// A whole number at `p`, advancing it; -1 when there is none.
+int ReadNumber(const char*& p) {
+    if (!std::isdigit(static_cast<unsigned char>(*p))) return -1;
+    int n = 0;
+    while (std::isdigit(static_cast<unsigned char>(*p))) n = n * 10 + (*p++ - '0');
+    return n;
+}
+
+}  // namespace
+
+TLocations ExpandLocations(const char* text, int count) {
+    TLocations out;
+    out.reserve(count);
+    const char* p = text;
+    while (*p) {
+        while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+        if (!*p) break;
+        const char* start = p;
+        while (*p && !std::isspace(static_cast<unsigned char>(*p))) ++p;
+        std::string token(start, p);
+
+        int repeat = 1;
+        // "p..q:X" and "p:X": the range must start at the next position.
+        const size_t colon = token.find(':');
+        if (colon != std::string::npos) {
+            const char* q = token.c_str();
+            const int first = ReadNumber(q);
+            int last = first;
+            if (std::strncmp(q, "..", 2) == 0) {
+                q += 2;
+                last = ReadNumber(q);
+            }
+            const int next = static_cast<int>(out.size()) + 1;
+            BOARD_ASSERT(kUnit, first == next && last >= first && *q == ':');
+            repeat = last - first + 1;
+            token = token.substr(colon + 1);
+        } else if (const size_t star = token.find('*'); star != std::string::npos) {
+            repeat = std::atoi(token.c_str() + star + 1);
+            BOARD_ASSERT(kUnit, repeat > 0);
+            token.resize(star);
+        }
+        const std::string entry = token == "-" ? std::string() : token;
+        for (int k = 0; k < repeat; ++k) out.push_back(entry);
+    }
+    BOARD_ASSERT(kUnit, static_cast<int>(out.size()) == count);
+    return out;
+}
+
+void FollowSocketMap(TLocations& locations, const TConnector& map) {
+    for (size_t k = 0; k < locations.size(); ++k) {
+        if (locations[k] != "=") continue;
+        const bool named = static_cast<int>(k) < map.PinCount() && map.GetPin(static_cast<int>(k)) != nullptr;
+        locations[k] = named ? "?" : "";
+    }
+}
+
+std::vector<std::string> ExpandName(const char* name, char instance) {
+    std::string base = name;
+    if (const size_t c = base.find("%c"); c != std::string::npos) base.replace(c, 2, std::string(1, instance));
+    const size_t open = base.find('[');
+    const size_t dots = base.find("..");
+    if (open == std::string::npos || dots == std::string::npos || dots < open) return {base};
+    const size_t close = base.find(']', dots);
+    BOARD_ASSERT(kUnit, close != std::string::npos);
+    const int first = std::atoi(base.c_str() + open + 1);
+    const int last = std::atoi(base.c_str() + dots + 2);
+    const std::string head = base.substr(0, open), tail = base.substr(close + 1);
+    std::vector<std::string> names;
+    const int step = last >= first ? 1 : -1;
+    for (int i = first;; i += step) {
+        names.push_back(Format("%s[%d]%s", head.c_str(), i, tail.c_str()));
+        if (i == last) break;
+    }
+    return names;
+}
+
+TGroup::TGroup(const std::string& name)
+    : m_pConnector(std::make_unique<TConnector>(name, "", CONNECTOR_NONE, -1)) {}
+
+TGroup& TGroup::Rows(std::initializer_list<TPinRow> rows, char instance) {
+    for (const TPinRow& r : rows) Row(r, instance);
+    return *this;
+}
+
+TGroup& TGroup::Row(const TPinRow& r, char instance) {
+    const std::vector<std::string> names = ExpandName(r.name, instance);
+    const TLocations locations = ExpandLocations(r.locations, static_cast<int>(names.size()));
+    for (size_t k = 0; k < names.size(); ++k) {
+        if (!HasPin(locations[k])) continue;
+        auto pin = std::make_unique<TPin>(names[k], PinLocation(locations[k]), r.direction, r.ioStandard, r.freqMHz);
+        if (r.periodNs > 0) {
+            pin->SetClock(1);
+            pin->SetClockPeriod(r.periodNs);
+        }
+        m_pConnector->AddPin(std::move(pin));
+    }
+    return *this;
+}
+
+TPin* TGroup::Pin(const std::string& name, const std::string& location, uint8_t direction, uint8_t ioStandard) {
+    auto pin = std::make_unique<TPin>(name, location, direction, ioStandard, 0.0f);
+    TPin* raw = pin.get();
+    m_pConnector->AddPin(std::move(pin));
+    return raw;
+}
+
+void TGroup::Add(TMainBoard* board) { board->AddConnector(std::move(m_pConnector)); }
+
+void AddGroup(TMainBoard* board, const std::string& name, std::initializer_list<TPinRow> rows, char instance) {
+    TGroup g(name);
+    g.Rows(rows, instance);
+    g.Add(board);
+}
+
+void SetDevice(TMainBoard* board, const TDeviceRow* rows, int rowCount, int variant) {
+    BOARD_ASSERT(kUnit, variant >= 0 && variant < rowCount);
+    const TDeviceRow& r = rows[variant];
+    board->m_Family = r.family;
+    board->m_Device = r.device;
+    board->m_Package = r.package;
+    board->m_nDeviceFilterPinCount = r.pinCount;
+    board->m_nSpeedGrade = r.speedGrade;
+    if (r.speedGradeText) board->m_SpeedGradeText = r.speedGradeText;
+}
+
+std::string ConnectorDescription(const std::string& name, uint8_t cardId) {
+    return Format("%s connect to %s", name.c_str(), BoardName(cardId).c_str());
+}
+
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+                      const TLocations& locations, std::initializer_list<TFixedPosition> fixed) {
+    BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == spec.positions);
+    auto c = std::make_unique<TConnector>(spec.name, description, spec.type, -1);
+    for (int p = 1; p <= spec.positions; ++p) {
+        const std::string& entry = locations[p - 1];
+        if (!HasPin(entry)) {
+            c->AddPin(nullptr);
+            continue;
+        }
+        uint8_t dir = DIRECTION_BY_DAUGHTER, iostd = IOSTD_BY_DAUGHTER;
+        for (const TFixedPosition& f : fixed)
+            if (f.position == p) {
+                if (f.direction) dir = f.direction;
+                if (f.ioStandard != 0xFF) iostd = f.ioStandard;
+            }
+        c->AddPin(std::make_unique<TPin>("", PinLocation(entry), dir, iostd, 0.0f));
+    }
+    c->SetKind(1);
+    c->SetIndex(spec.index);
+    TConnector* raw = c.get();
+    board->AddConnector(std::move(c));
+    return raw;
+}
+
+void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1) {
+    if (cardIds[GPIO_0] <= 0 && cardIds[GPIO_1] <= 0) return;
+    const uint8_t card0 = static_cast<uint8_t>(cardIds[GPIO_0]);
+    if (DaughterConnectorType(card0) == CONNECTOR_GPIO80) {
+        BOARD_ASSERT(kUnit, cardIds[GPIO_0] && cardIds[GPIO_1]);
+        TLocations both = ExpandLocations(locations0, GPIO_PIN_NUM);
+        const TLocations second = ExpandLocations(locations1, GPIO_PIN_NUM);
+        both.insert(both.end(), second.begin(), second.end());
+        AddMaster(board, {"GPIO_0_1", CONNECTOR_GPIO80, MASTER_GPIO_PAIR, GPIO_PIN_NUM * 2},
+                  ConnectorDescription("GPIO_0_1", card0), both);
+        return;
+    }
+    const char* locations[2] = {locations0, locations1};
+    for (int j = 0; j < 2; ++j) {
+        if (cardIds[j] == 0) continue;
+        const std::string name = Format("GPIO_%d", j);
+        AddMaster(board, {name, CONNECTOR_GPIO40, static_cast<uint8_t>(MASTER_GPIO_0 + j), GPIO_PIN_NUM},
+                  ConnectorDescription(name, static_cast<uint8_t>(cardIds[j])),
+                  ExpandLocations(locations[j], GPIO_PIN_NUM));
+    }
+}
+
+}  // namespace kit
