@@ -1,9 +1,12 @@
 #include "boards/BoardPanelFrame.h"
 
+#include <cctype>
+
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
-#include "shell/UnitMain.h"
 
 using platform::Format;
 
@@ -69,8 +72,15 @@ std::string PrefixNameError(const std::string& connectorName, const std::string&
                   prefix.c_str(), connectorName.c_str());
 }
 
-void ShowCardPicture(forms::TImage* image, uint8_t cardId) {
-    if (FormMain) FormMain->ShowDaughterImage(image, cardId);
+void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
+    if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
+}
+
+std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
+    std::string shortName = DaughterShortName(cardId);
+    for (char& c : shortName)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) c = '_';
+    return Format(nameFormat, shortName.c_str());
 }
 
 bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes) {
@@ -164,12 +174,13 @@ void TBoardPanelBase::ButtonLoadClick(forms::TControl*) {
 }
 
 void TBoardPanelBase::ButtonExitClick(forms::TControl*) {
+    TPanelHost* host = Host();
     Close();
-    if (FormMain) FormMain->Close();
+    if (host) host->CloseHost();
 }
 
 void TBoardPanelBase::ButtonMainBoardSelectClick(forms::TControl*) {
-    if (FormMain) FormMain->PostMessage(WM_SELECT_MAIN_BOARD, 0, 0);
+    if (TPanelHost* host = Host()) host->RequestBoardSelector();
 }
 
 void TBoardPanelBase::ButtonDefaultSettingClick(forms::TControl*) {
@@ -201,6 +212,11 @@ bool TBoardPanelBase::CheckSetting() {
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     m_bLastGenerate = false;
     if (!CheckSetting()) return;
+    if (m_Variants.bBatch && forms::IsLeftControlDown()) {
+        BatchGenerate();
+        return;
+    }
+    if (!BeforeProjectDialog()) return;
     const std::string path =
         AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
     if (path.empty()) return;
@@ -209,10 +225,50 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     m_bLastGenerate = true;
+    ShowGenerateResult(path);
+}
+
+void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
     const std::string reminders = ReminderText();
-    if (!reminders.empty()) forms::InformationBox(reminders);
+    const bool after = m_Variants.reminderPlace == TReminderPlace::AfterSuccess;
+    if (!reminders.empty() && !after) forms::InformationBox(reminders);
     if (m_Variants.bSuccessBox)
         forms::InformationBox(
             Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
                    platform::ExtractFilePath(path).c_str()));
+    if (!reminders.empty() && after) forms::InformationBox(reminders);
+}
+
+void TBoardPanelBase::BatchGenerate() {
+    platform::Beep();
+    TBatchPlan plan = BatchPlan();
+    const std::string projectName = EditProjectName->Text();
+    std::vector<std::pair<forms::TComboBox*, int>> keptCombos;
+    for (const TBatchStage& stage : plan.stages)
+        for (forms::TComboBox* c : stage.combos) keptCombos.emplace_back(c, c->ItemIndex());
+    std::vector<std::string> keptTexts;
+    for (forms::TEdit* e : plan.keptEdits) keptTexts.push_back(e->Text());
+
+    const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName);
+    // A cancelled dialog gives no base folder: the batch ends there.
+    bool ok = !file.empty();
+    const std::string base = platform::ExtractFilePath(file);
+    for (TBatchStage& stage : plan.stages) {
+        if (!ok) break;
+        if (stage.before) stage.before();
+        for (int i = stage.firstEntry; ok && i < stage.count; ++i) {
+            const uint8_t card = stage.ids[i];
+            for (forms::TComboBox* c : stage.combos) c->SetItemIndex(i);
+            if (stage.prefixes) stage.prefixes(card);
+            const std::string name = BatchProjectName(stage.nameFormat, card);
+            EditProjectName->SetText(name);
+            const std::string folder = base + name;
+            if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+            ok = BuildAndGenerate(folder + platform::kPathSep + name + ".qpf");
+        }
+    }
+
+    for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
+    for (size_t k = 0; k < plan.keptEdits.size(); ++k) plan.keptEdits[k]->SetText(keptTexts[k]);
+    EditProjectName->SetText(projectName);
 }

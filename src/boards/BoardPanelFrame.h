@@ -1,18 +1,25 @@
 #pragma once
-// The frame every board panel follows: default.cfg at construction and at
-// its save point, the buttons Save Setting, Load Setting, Exit, Default
-// Setting and Change Main Board, CheckSetting and the Generate road with its
-// boxes. A board adds its record, controls and rules by overriding the roles
-// (SetDefaults, ControlsToConfig, ConfigToControls, FillComboBoxes, ...).
+// The frame every board panel follows, in its three patterns (the first
+// group's panels on TConfigBase<T>, the template panels on TConfigBase<T>
+// with batch generation, the settings-class panels on a TConfigBoard
+// class): default.cfg at construction and at its save point, the buttons
+// Save Setting, Load Setting, Exit, Default Setting and Change Main Board,
+// CheckSetting, a board's checks before the project dialog, the Generate
+// road with its boxes and batch generation. A board adds its record,
+// controls and rules by overriding the roles (SetDefaults, ControlsToConfig,
+// ConfigToControls, FillComboBoxes, ...); what several boards share is in
+// boards/PanelKit.h. How to add a board: boards/README.md.
 //
 // A board's constructor creates its controls first (the frame's buttons and
 // dialogs among them) and then calls InitPanel(), which runs the frame's
 // construction steps: the roles are virtual and cannot be reached earlier.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "forms/Dialogs.h"
@@ -20,12 +27,16 @@
 #include "forms/Graphics.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
+#include "boards/PanelHost.h"
 #include "platform/Paths.h"
 #include "settings/ConfigBase.h"
+#include "settings/SettingsDialogs.h"
 
-// The eight points in which panels differ.
+// The points in which panels differ.
 enum class TSavePoint { Destructor, CloseHandler, Never };
 enum class TButtonUse { Bound, Unbound, Hidden, Absent };
+// Where a board's reminder box stands beside the success box.
+enum class TReminderPlace { BeforeSuccess, AfterSuccess };
 
 struct TPanelVariants {
     const char* boardFolder;                         // CodeGenerated/<boardFolder>/
@@ -35,9 +46,30 @@ struct TPanelVariants {
     bool bSuccessBox = false;                        // 4
     TButtonUse defaultSetting = TButtonUse::Absent;  // 5
     TButtonUse changeMainBoard = TButtonUse::Bound;  // 6
-    // 7, batch generation: no panel of the first group has it.
+    bool bBatch = false;                             // 7: left Control at Generate
     // 8, the prefix checks: the board's PrefixChecks.
+    TReminderPlace reminderPlace = TReminderPlace::BeforeSuccess;
 };
+
+// One stage of batch generation: the combos stepped together over their card
+// list from `firstEntry`, the project name format ("TOVRELLE_GPIO_%s") and
+// what each step does to the prefix edits.
+struct TBatchStage {
+    std::vector<forms::TComboBox*> combos;
+    const uint8_t* ids = nullptr;
+    int count = 0;
+    int firstEntry = 1;
+    const char* nameFormat = "";
+    std::function<void()> before;                 // runs once, before the first step
+    std::function<void(uint8_t cardId)> prefixes;  // runs at each step
+};
+struct TBatchPlan {
+    std::vector<TBatchStage> stages;
+    std::vector<forms::TEdit*> keptEdits;  // prefix edits restored afterwards
+};
+// The project name of one batch step: the format with the card's short
+// name, each character a Verilog identifier cannot hold replaced by "_".
+std::string BatchProjectName(const char* nameFormat, uint8_t cardId);
 
 constexpr forms::TColor kPanelColour = 15591915;
 
@@ -70,8 +102,9 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 // Prefixes start port names: "" when `prefix` may be used, else the message.
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
 
-// TFormMain::ShowDaughterImage, when a host is there to look the card up.
-void ShowCardPicture(forms::TImage* image, uint8_t cardId);
+// The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
+// when a host is there to look the card up.
+void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId);
 
 // A record from a file can name any card id. A card fits a connector when
 // it has a pin map and is of one of the connector's types; the message of
@@ -116,12 +149,16 @@ public:
 
     // Project name, then the board's prefix checks; shows the failure.
     virtual bool CheckSetting();
+    // One project per card of the board's batch plan (left Control held at
+    // Generate on the panels that have it); no box of its own.
+    void BatchGenerate();
     virtual bool BuildAndGenerate(const std::string& path) = 0;
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
 
     const TPanelVariants& Variants() const { return m_Variants; }
+    TPanelHost* Host() { return FindPanelHost(this); }
     // Whether the last press of Generate wrote a project.
     bool LastGenerateSucceeded() const { return m_bLastGenerate; }
 
@@ -134,8 +171,15 @@ protected:
         (void)message;
         return true;
     }
-    // Information shown after a successful Generate, before the success box.
+    // The board's checks and questions between CheckSetting and the project
+    // dialog (oscillator warnings, Yes/No questions); false ends the request.
+    virtual bool BeforeProjectDialog() { return true; }
+    // Information shown after a successful Generate, next to the success box.
     virtual std::string ReminderText() { return {}; }
+    // The combos and names a batch steps through (panels with batch generation).
+    virtual TBatchPlan BatchPlan() { return {}; }
+    // The picture of a card in one of the panel's images.
+    void ShowCard(forms::TImage* image, uint8_t cardId) { ShowCardPicture(this, image, cardId); }
     // What the board does at its close after default.cfg is written.
     virtual void CloseCleanUp() {}
 
@@ -153,36 +197,43 @@ protected:
 
 private:
     void BindFrameHandlers();
+    void ShowGenerateResult(const std::string& path);
     const TPanelVariants m_Variants;
     bool m_bLastGenerate = false;
 };
 
-template <class T>
+// The frame on one settings object type: TConfigBase<T> or a settings class
+// (TConfigBoardRecord<R>); its record type, head and file I/O come from it.
+template <class TSettings>
 class TBoardPanel : public TBoardPanelBase {
 public:
-    TBoardPanel(forms::TForm* owner, const TPanelVariants& variants, uint8_t boardId)
-        : TBoardPanelBase(owner, variants), m_pSetting(std::make_unique<TConfigBase<T>>(boardId)) {}
+    using Record = typename TSettings::Record;
+
+    template <class... Args>
+    TBoardPanel(forms::TForm* owner, const TPanelVariants& variants, Args&&... settingsArgs)
+        : TBoardPanelBase(owner, variants), m_pSetting(std::make_unique<TSettings>(std::forward<Args>(settingsArgs)...)) {}
 
     // The first settings object: the record that is loaded, saved, shown and
     // generated, and the folder of the settings-file dialogs.
-    std::unique_ptr<TConfigBase<T>> m_pSetting;
-    T& Config() { return m_pSetting->m_Config; }
+    std::unique_ptr<TSettings> m_pSetting;
+    Record& Config() { return m_pSetting->m_Config; }
 
-    virtual void SetDefaults(T& config) = 0;
-    virtual bool ControlsToConfig(T& config) = 0;
-    virtual void ConfigToControls(const T& config) = 0;
+    virtual void SetDefaults(Record& config) = 0;
+    virtual bool ControlsToConfig(Record& config) = 0;
+    virtual void ConfigToControls(const Record& config) = 0;
     virtual void FillComboBoxes() {}
 
     bool BuildAndGenerate(const std::string& path) override {
-        T local;
-        T& record = GenerateFromConfigItself() ? Config() : local;
+        Record local;
+        Record& record = GenerateFromConfigItself() ? Config() : local;
         if (&record == &local) local = Config();
         ControlsToConfig(record);
         // The definition asserts both; a file of another board can carry others.
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
-        bytes[kStandardRecordHead.boardIdOffset] = m_pSetting->BoardId();
-        const int32_t size = sizeof(T);
-        std::memcpy(bytes + kStandardRecordHead.sizeOffset, &size, sizeof size);
+        const TRecordHead head = m_pSetting->Head();
+        bytes[head.boardIdOffset] = m_pSetting->BoardId();
+        const int32_t size = sizeof(Record);
+        std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
         ApplyDefaultPrefixes(record);
         const std::string unfit = RecordCardsError(record);
         if (!unfit.empty()) {
@@ -220,21 +271,21 @@ protected:
     virtual void AfterConfigToControls() {}
 
     // Build<Board>Board on the fresh model.
-    virtual void BuildBoard(TMainBoard* board, const T& record) = 0;
+    virtual void BuildBoard(TMainBoard* board, const Record& record) = 0;
     // "" when every card the record puts on a connector fits it (CardFits),
     // else NoPinMapMessage of the first that does not.
-    virtual std::string RecordCardsError(const T& record) = 0;
+    virtual std::string RecordCardsError(const Record& record) = 0;
     // The card-attach steps; "" on success, else the message of the failure.
-    virtual std::string AttachCards(TMainBoard* board, const T& record) = 0;
+    virtual std::string AttachCards(TMainBoard* board, const Record& record) = 0;
     // Replaces empty prefixes by the board's literal for the cards it names.
-    virtual void ApplyDefaultPrefixes(T& record) { (void)record; }
+    virtual void ApplyDefaultPrefixes(Record& record) { (void)record; }
     // Some boards generate from m_Config itself rather than from a copy.
     virtual bool GenerateFromConfigItself() const { return false; }
 
     void ControlsToRecord() override { ControlsToConfig(Config()); }
     void RecordToControls() override { ConfigToControls(Config()); }
     void DefaultsToRecord() override { SetDefaults(Config()); }
-    bool LoadRecordWithDialog() override { return m_pSetting->LoadWithDialog(OpenDialog.get()); }
-    bool SaveRecordWithDialog() override { return m_pSetting->SaveWithDialog(SaveDialog.get()); }
+    bool LoadRecordWithDialog() override { return LoadWithDialog(*m_pSetting, OpenDialog.get()); }
+    bool SaveRecordWithDialog() override { return SaveWithDialog(*m_pSetting, SaveDialog.get()); }
     void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }
 };

@@ -28,10 +28,6 @@
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
 
-// One stopping check of a board definition or panel: it reports the
-// condition as written, the unit (CONFIG_GALLOWYN, ...) and the line.
-#define BOARD_ASSERT(unit, cond) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, unit, __LINE__))
-
 namespace kit {
 
 // "" for no pin, "?" for a pin without a given location, else the location.

@@ -2,15 +2,18 @@
 
 #include <cstring>
 
+#include "boards/PanelKit.h"
+#include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
 #include "settings/RecordText.h"
-#include "shell/UnitMain.h"
 
 using namespace forms;
 using platform::Format;
+using panelkit::OutlineShape;
+using panelkit::TPlace;
 
 namespace {
 
@@ -29,41 +32,28 @@ const char* const kPortLabels[TFormGallowyn::kPorts] = {"HSMC-A (Transceiver x 8
 
 // Where each part of the board picture lies (GALLOWYN_PANEL_BITMAP, 400 x 410);
 // an outline shape frames its part with a margin of 3 pixels.
-struct Place {
-    int x, y, w, h;
-};
-constexpr Place kOscPlace{232, 108, 36, 24};
-constexpr Place kLedPlace{336, 310, 52, 14};
-constexpr Place kSwitchPlace{268, 304, 58, 24};
-constexpr Place kButtonPlace{268, 268, 120, 26};
-constexpr Place kSmaPlace{360, 42, 30, 52};
-constexpr Place kDdr3Place{14, 58, 36, 252};
-constexpr Place kTempPlace{90, 108, 20, 20};
-constexpr Place kFanPlace{130, 150, 80, 80};
-constexpr Place kSsramPlace{62, 300, 46, 30};
-constexpr Place kFlashPlace{116, 300, 58, 30};
-constexpr Place kPcie0Place{278, 52, 74, 18};
-constexpr Place kPcie1Place{278, 78, 74, 18};
-constexpr Place kExtPllPlaces[3] = {{300, 342, 24, 24}, {188, 52, 24, 24}, {198, 302, 24, 24}};
-constexpr Place kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
+constexpr TPlace kOscPlace{232, 108, 36, 24};
+constexpr TPlace kLedPlace{336, 310, 52, 14};
+constexpr TPlace kSwitchPlace{268, 304, 58, 24};
+constexpr TPlace kButtonPlace{268, 268, 120, 26};
+constexpr TPlace kSmaPlace{360, 42, 30, 52};
+constexpr TPlace kDdr3Place{14, 58, 36, 252};
+constexpr TPlace kTempPlace{90, 108, 20, 20};
+constexpr TPlace kFanPlace{130, 150, 80, 80};
+constexpr TPlace kSsramPlace{62, 300, 46, 30};
+constexpr TPlace kFlashPlace{116, 300, 58, 30};
+constexpr TPlace kPcie0Place{278, 52, 74, 18};
+constexpr TPlace kPcie1Place{278, 78, 74, 18};
+constexpr TPlace kExtPllPlaces[3] = {{300, 342, 24, 24}, {188, 52, 24, 24}, {198, 302, 24, 24}};
+constexpr TPlace kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
                                                       {272, 10, 112, 22},  {144, 10, 112, 22},  {16, 10, 112, 22}};
 // In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
-constexpr Place kGpioPlaces[2] = {{16, 372, 54, 32}, {74, 372, 54, 32}};
+constexpr TPlace kGpioPlaces[2] = {{16, 372, 54, 32}, {74, 372, 54, 32}};
 
 // The IO-voltage hint: a jumper's place per port, 8 pixels per voltage class.
 constexpr int kJumperX[TFormGallowyn::kPorts] = {91, 63, 35, 91, 63, 35};
 constexpr int kJumperY[TFormGallowyn::kPorts] = {72, 72, 72, 30, 30, 30};
 
-#define GALLOWYN_ASSERT(cond) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, "UI_GALLOWYN", __LINE__))
-
-TShape* OutlineShape(TWinControl* parent, const Place& p, TShapeType type = TShapeType::Rectangle) {
-    auto* s = parent->Create<TShape>();
-    s->SetBounds(p.x - 3, p.y - 3, p.w + 6, p.h + 6);
-    s->SetPen({clYellow, 2, TPenStyle::Solid});
-    s->SetBrush({clWhite, TBrushStyle::Clear});
-    s->SetShapeType(type);
-    return s;
-}
 
 int VoltageClassOfStandard(uint8_t ioStandard) {
     switch (ioStandard) {
@@ -85,12 +75,7 @@ std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
 
 // The thirteen on-board groups: check box, record flag, caption and the
 // outline shape(s) that follow the box.
-struct FlagRow {
-    TCheckBox* TFormGallowyn::*box;
-    uint8_t GALLOWYN_CONFIG::*flag;
-    const char* caption;
-    TShape* TFormGallowyn::*shapes[3];  // unused places are null
-};
+using FlagRow = panelkit::TFlagRow<TFormGallowyn, GALLOWYN_CONFIG>;
 
 const FlagRow kFlags[] = {
     {&TFormGallowyn::CheckBoxOSC, &GALLOWYN_CONFIG::bOSC, "CLOCK ", {&TFormGallowyn::ShapeOSC}},
@@ -228,6 +213,9 @@ void TFormGallowyn::CreateControls() {
         }
         lay.FitParent(10);
     }
+    m_PllCombos[0] = panelkit::TRememberedCombo(ComboBoxPLL_HSMA);
+    m_PllCombos[1] = panelkit::TRememberedCombo(ComboBoxPLL_HSME);
+    m_PllCombos[2] = panelkit::TRememberedCombo(ComboBoxPLL_GXB);
 
     {
         TLayout lay(this, 420, groupPll->Top() + groupPll->Height() + 12);
@@ -240,26 +228,15 @@ void TFormGallowyn::CreateControls() {
     groupHsmc->SetCaption("HSMC Expansion");
     groupHsmc->SetBounds(8, 474, 817, 270);
     for (int p = 0; p < kPorts; ++p) {
-        const int cx = 12 + (p % 3) * 270, cy = 24 + (p / 3) * 122;
-        LabelHSMCPort[p] = label(groupHsmc, kPortLabels[p]);
-        LabelHSMCPort[p]->SetFont({"", 0, true, clBlack});
-        LabelHSMCPort[p]->SetBounds(cx, cy, p == 2 ? 110 : 250, 20);
-        ImageHSMC[p] = groupHsmc->Create<TImage>();
-        ImageHSMC[p]->SetName(Format("ImageHSMC_%c", 'A' + p));
-        ImageHSMC[p]->SetStretch(true);
-        ImageHSMC[p]->SetBounds(cx, cy + 24, 80, 80);
-        ComboBoxHSMC[p] = groupHsmc->Create<TComboBox>();
-        ComboBoxHSMC[p]->SetName(Format("ComboBoxHSMC_%c", 'A' + p));
-        ComboBoxHSMC[p]->SetCursor(TCursor::HandPoint);
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(groupHsmc, 12 + (p % 3) * 270, 24 + (p / 3) * 122, kPortLabels[p],
+                                     Format("HSMC_%c", 'A' + p), p == 2 ? 110 : 250);
+        LabelHSMCPort[p] = slot.header;
+        ImageHSMC[p] = slot.picture;
+        ComboBoxHSMC[p] = slot.combo;
+        LabelHSMCPrefix[p] = slot.prefixLabel;
+        EditHSMC[p] = slot.prefix;
         ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-        LabelHSMCPrefix[p] = label(groupHsmc, "Prefix Name:");
-        EditHSMC[p] = groupHsmc->Create<TEdit>();
-        EditHSMC[p]->SetName(Format("EditHSMC_%c", 'A' + p));
-        EditHSMC[p]->SetMaxLength(127);
-        TLayout lay(groupHsmc, cx + 88, cy + 24);
-        lay.Columns({168}).RowHeight(24).RowGap(6);
-        lay.Row({ComboBoxHSMC[p]}).Row({LabelHSMCPrefix[p]}).Row({EditHSMC[p]});
-        LabelHSMCPrefix[p]->SetHeight(20);
     }
     ComboBoxHsmcGpio = groupHsmc->Create<TComboBox>();
     ComboBoxHsmcGpio->SetCursor(TCursor::HandPoint);
@@ -277,7 +254,7 @@ void TFormGallowyn::CreateControls() {
 
 void TFormGallowyn::BeforeFillComboBoxes() {
     // The only panel of this build: the host takes its caption.
-    if (FormMain) FormMain->SetCaption(Caption());
+    if (TPanelHost* host = Host()) host->SetHostCaption(Caption());
 }
 
 const TConfigBase<GALLOWYN_CONFIG>& TFormGallowyn::CardList(int port) const {
@@ -293,9 +270,7 @@ uint8_t TFormGallowyn::PortCard(int port) const {
     return CardAtEntry(ComboBoxHSMC[port], list.m_CardIds, list.m_nCardNum);
 }
 
-TComboBox* TFormGallowyn::PllCombo(int i) const {
-    return i == 0 ? ComboBoxPLL_HSMA : i == 1 ? ComboBoxPLL_HSME : ComboBoxPLL_GXB;
-}
+TComboBox* TFormGallowyn::PllCombo(int i) const { return m_PllCombos[i].Combo(); }
 
 void TFormGallowyn::FillComboBoxes() {
     ComboBoxBoard->ClearItems();
@@ -355,7 +330,7 @@ void TFormGallowyn::SetDefaults(GALLOWYN_CONFIG& config) {
 bool TFormGallowyn::ControlsToConfig(GALLOWYN_CONFIG& config) {
     config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
     SetFieldText(config.szProjectName, EditProjectName->Text());
-    for (const FlagRow& f : kFlags) config.*f.flag = (this->*f.box)->Checked() ? 1 : 0;
+    panelkit::FlagsToRecord(*this, kFlags, config);
     config.bHsmcCGpio = IsHsmcGpioMode() ? 1 : 0;
     for (int p = 0; p < kPorts; ++p) {
         config.nHSMCDaughterId[p] = static_cast<int8_t>(PortCard(p));
@@ -366,15 +341,15 @@ bool TFormGallowyn::ControlsToConfig(GALLOWYN_CONFIG& config) {
     SetFieldText(config.szGpioPrefixName[GPIO_0], m_pFormGPIO->GetGpio0Prefix());
     SetFieldText(config.szGpioPrefixName[GPIO_1], m_pFormGPIO->GetGpio1Prefix());
     // The entries the user chose, shown or waiting behind an unticked box.
-    for (int i = 0; i < 3; ++i) config.nPLLIndex[i] = static_cast<uint8_t>(m_nPllIndex[i]);
+    for (int i = 0; i < 3; ++i) config.nPLLIndex[i] = static_cast<uint8_t>(m_PllCombos[i].Remembered());
     return true;
 }
 
 void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
-    for (int i = 0; i < 3; ++i) m_nPllIndex[i] = config.nPLLIndex[i] < 13 ? config.nPLLIndex[i] : 0;
+    for (int i = 0; i < 3; ++i) m_PllCombos[i].Remember(config.nPLLIndex[i]);
     SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
     EditProjectName->SetText(FieldText(config.szProjectName));
-    for (const FlagRow& f : kFlags) (this->*f.box)->SetChecked(config.*f.flag != 0);
+    panelkit::RecordToFlags(*this, kFlags, config);
     ComboBoxHsmcGpio->SetItemIndex(config.bHsmcCGpio ? 1 : 0);
     for (int p = 0; p < kPorts; ++p) {
         const auto& list = CardList(p);
@@ -405,14 +380,12 @@ void TFormGallowyn::ShowCardPictures() {
     for (int p = 0; p < kPorts; ++p) {
         // HSMC-C's picture stays hidden while the port carries the GPIO headers.
         if (p == 2 && IsHsmcGpioMode()) continue;
-        ShowCardPicture(ImageHSMC[p], PortCard(p));
+        ShowCard(ImageHSMC[p], PortCard(p));
     }
 }
 
 void TFormGallowyn::UpdateShapes() {
-    for (const FlagRow& f : kFlags)
-        for (TShape* TFormGallowyn::*shape : f.shapes)
-            if (shape) (this->*shape)->SetVisible((this->*f.box)->Checked());
+    panelkit::ShowFlagShapes(*this, kFlags);
     const bool gpio = IsHsmcGpioMode();
     for (int p = 0; p < kPorts; ++p)
         ShapeHSMC[p]->SetVisible(ComboBoxHSMC[p]->ItemIndex() > 0 && !(p == 2 && gpio));
@@ -421,17 +394,7 @@ void TFormGallowyn::UpdateShapes() {
 }
 
 void TFormGallowyn::EnablePllComboBoxes() {
-    const bool on = CheckBoxExtPLL->Checked();
-    for (int i = 0; i < 3; ++i) {
-        TComboBox* c = PllCombo(i);
-        if (on) {
-            c->SetEnabled(true);
-            SelectEntryOrFirst(c, m_nPllIndex[i]);
-        } else {
-            c->SetItemIndex(0);
-            c->SetEnabled(false);
-        }
-    }
+    for (auto& combo : m_PllCombos) combo.Apply(CheckBoxExtPLL->Checked());
 }
 
 void TFormGallowyn::ShowGpioSummary() {
@@ -447,7 +410,7 @@ void TFormGallowyn::ShowGpioSummary() {
                                      BoardName(m_pFormGPIO->Gpio1Card()).c_str()));
     } else {
         // Shown as its card asks: a port at "None" has no picture.
-        ShowCardPicture(ImageHSMC[2], PortCard(2));
+        ShowCard(ImageHSMC[2], PortCard(2));
     }
 }
 
@@ -502,8 +465,8 @@ void TFormGallowyn::ComboBoxHsmcGpioChange(TControl*) {
 }
 
 void TFormGallowyn::ComboBoxPLLChange(TControl* Sender) {
-    for (int i = 0; i < 3; ++i)
-        if (Sender == PllCombo(i)) m_nPllIndex[i] = PllCombo(i)->ItemIndex();
+    for (auto& combo : m_PllCombos)
+        if (Sender == combo.Combo()) combo.RememberShown();
 }
 
 void TFormGallowyn::ButtonGpioClick(TControl*) {
@@ -555,7 +518,7 @@ void TFormGallowyn::DefaultPrefixes(GALLOWYN_CONFIG& config) {
 void TFormGallowyn::SetHsmcOutPinName(TMainBoard* board, int n, uint8_t direction, const char* pinName,
                                       const std::string& prefix, int position) {
     TPin* p = board->GetHsmcPinName(n, position);
-    GALLOWYN_ASSERT(p);
+    BOARD_ASSERT("UI_GALLOWYN", p);
     p->SetName(prefix + pinName);
     p->SetDirection(direction);
 }
@@ -627,31 +590,11 @@ std::string TFormGallowyn::AttachGallowynCards(TMainBoard* board, const GALLOWYN
 
 std::string TFormGallowyn::Reminders(const GALLOWYN_CONFIG& config) {
     std::string text;
-    if (config.bDDR3)
-        text += "===== DDR3 Quorrel warning =====\r\n"
-                "Please add the DDR3 Controller IP to your Quartus project, follow by\r\n"
-                "the steps below to prevent any errors from occurring during compilation.\r\n"
-                "\r\n"
-                "1). Create correct pin assignment for DDR3.\r\n"
-                "2). Setup correct parameters in DDR3 controller dialog. \r\n"
-                "3). Execute TCL files, generated by DDR3 IP, under your Quartus project.\r\n"
-                "\r\n";
-    static const char* const kTransceiverLines =
-        "To prevent any errors while compiling your Quartus project, either comment out the\r\n"
-        "transceiver signals in the top level entity if they are not in use or add the Altera \r\n";
-    if (config.bPCIe0 || config.bPCIe1) {
-        std::string names;
-        if (config.bPCIe0) names = "PCIe0";
-        if (config.bPCIe1) names += names.empty() ? "PCIe1" : "//PCIe1";
-        text += Format("===== %s  PCI Express Quorrel warning =====\r\n", names.c_str());
-        text += kTransceiverLines;
-        text += "PCI Express IP to your design.\r\n\r\n";
-    }
+    if (config.bDDR3) text += MemoryReminder("DDR3");
+    const std::string pcie = JoinNames({{config.bPCIe0 != 0, "PCIe0"}, {config.bPCIe1 != 0, "PCIe1"}}, "//");
+    if (!pcie.empty()) text += TransceiverReminder(pcie, true, "PCI Express");
     if (DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[0])) ||
-        DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[4]))) {
-        text += Format("===== %s  Transceiver Quorrel warning =====\r\n", "HSMC");
-        text += kTransceiverLines;
-        text += "Transceiver IP to your design.\r\n\r\n";
-    }
+        DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[4])))
+        text += TransceiverReminder("HSMC", true);
     return text;
 }

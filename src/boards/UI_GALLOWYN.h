@@ -6,11 +6,12 @@
 #include <string>
 
 #include "boards/BoardPanelFrame.h"
+#include "boards/PanelKit.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/UnitGPIO.h"
 #include "forms/Graphics.h"
 
-class TFormGallowyn : public TBoardPanel<GALLOWYN_CONFIG> {
+class TFormGallowyn : public TBoardPanel<TConfigBase<GALLOWYN_CONFIG>> {
 public:
     explicit TFormGallowyn(forms::TForm* owner);
     ~TFormGallowyn() override;
@@ -112,7 +113,7 @@ private:
     std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pXcvrCards;
     std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pGpioCards;
     std::unique_ptr<TFormGPIO> m_pFormGPIO;
-    // The entry last chosen in each PLL combo: a disabled combo shows
-    // "Unchange" while its entry waits here for the box to be ticked again.
-    int m_nPllIndex[3] = {0, 0, 0};
+    // The PLL combos: a disabled combo shows "Unchange" while the entry the
+    // user chose waits for the box to be ticked again.
+    panelkit::TRememberedCombo m_PllCombos[3];
 };

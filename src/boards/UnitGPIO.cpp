@@ -83,8 +83,8 @@ void TFormGPIO::PairKeptValues() {
 }
 
 void TFormGPIO::ShowCardPictures() {
-    ShowCardPicture(ImageGpio0, CardAtEntry(ComboBoxGpio0, Ids(), IdCount()));
-    ShowCardPicture(ImageGpio1, CardAtEntry(ComboBoxGpio1, Ids(), IdCount()));
+    ShowCardPicture(this, ImageGpio0, CardAtEntry(ComboBoxGpio0, Ids(), IdCount()));
+    ShowCardPicture(this, ImageGpio1, CardAtEntry(ComboBoxGpio1, Ids(), IdCount()));
 }
 
 void TFormGPIO::PairGpioHeaders(TControl* Sender) {

@@ -24,3 +24,7 @@ void ThrowOnAssert();
 }  // namespace platform
 
 #define Q_ASSERT(cond) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, __FILE__, __LINE__))
+
+// The same check reported under a unit's name (CONFIG_GALLOWYN, UI_GALLOWYN,
+// ...) rather than its file: the style of the board definitions and panels.
+#define BOARD_ASSERT(unit, cond) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, unit, __LINE__))

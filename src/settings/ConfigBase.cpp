@@ -10,7 +10,6 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "settings/ProjectName.h"
 
 namespace {
 
@@ -69,17 +68,6 @@ bool SaveSettingsRecord(const void* record, std::size_t size, const std::string&
 
 std::string DefaultSettingsPath() { return platform::ExeFolder() + "default.cfg"; }
 
-bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen) {
-    dialog.InitialDir = lastDir;
-    dialog.Filter = "Board Configuration Files (*.cfg)|*.CFG";
-    dialog.FilterIndex = 1;
-    dialog.DefaultExt = "cfg";
-    if (!dialog.Execute()) return false;
-    chosen = dialog.FileName;
-    lastDir = platform::ExtractFilePath(chosen);
-    return true;
-}
-
 int32_t BuildCardIdList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageClass, uint8_t (&ids)[256]) {
     int32_t n = 0;
     ids[n++] = DAUGHTER_NONE;
@@ -102,23 +90,6 @@ int32_t BuildCardIdList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageC
     return n;
 }
 
-std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName) {
-    // The board folder is a literal of the panel; it must stay one level.
-    Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
-             boardDir != "..");
-    if (!CheckProjectName(projectName)) return {};
-    const std::string folder =
-        platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
-        platform::kPathSep;
-    if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
-    dialog->InitialDir = folder;
-    dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
-    dialog->FilterIndex = 1;
-    dialog->DefaultExt = "qpf";
-    dialog->FileName = projectName + ".qpf";
-    return dialog->Execute() ? dialog->FileName : std::string();
-}
 
 bool AttachHsmc(TMainBoard* board, uint8_t master, uint8_t cardId, const char* pPrefixName, uint8_t ioStandard,
                 int32_t port) {

@@ -1,13 +1,13 @@
 #pragma once
 // The settings object of the older board panels: the board's settings
 // record, the folder of the last settings file, one card list; the .cfg
-// files and default.cfg; the project-file dialog; the card-attach steps.
+// files and default.cfg; the card-attach steps. No forms here: the dialogs
+// that choose the files are in settings/SettingsDialogs.h.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 
-#include "forms/Dialogs.h"
 #include "settings/RecordText.h"
 
 class TMainBoard;
@@ -31,17 +31,9 @@ bool SaveSettingsRecord(const void* record, std::size_t size, const std::string&
                         TRecordHead head);
 // The executable's folder followed by "default.cfg".
 std::string DefaultSettingsPath();
-// Runs a settings-file dialog opened in `lastDir`; on a choice, `lastDir`
-// becomes the chosen file's folder and the file's name is returned.
-bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen);
 // Fills `ids` (entry 0 = no card) with the cards a connector's combo offers;
 // returns the number of entries.
 int32_t BuildCardIdList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageClass, uint8_t (&ids)[256]);
-// Creates <executable folder>CodeGenerated/<board>/<project>/ and asks for
-// the .qpf file there; empty when cancelled. A project name that is not a
-// Verilog identifier is refused with an error box before anything is created.
-std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName);
 
 template <class T>
 class TConfigBase {
@@ -55,7 +47,9 @@ public:
     int32_t m_nCardNum = 0;
     uint8_t m_CardIds[256]{};
 
+    using Record = T;
     uint8_t BoardId() const { return boardId_; }
+    TRecordHead Head() const { return head_; }
 
     bool Load(T* record, const std::string& file) {
         return LoadSettingsRecord(record, sizeof(T), file, boardId_, head_);
@@ -63,22 +57,13 @@ public:
     bool Save(const T* record, const std::string& file) {
         return SaveSettingsRecord(record, sizeof(T), file, boardId_, head_);
     }
-    bool LoadDefault() { return Load(&m_Config, DefaultSettingsPath()); }
-    bool SaveDefault() { return Save(&m_Config, DefaultSettingsPath()); }
-    bool LoadWithDialog(forms::TOpenDialog* dialog) {
-        std::string file;
-        return RunSettingsDialog(*dialog, m_LastDir, file) && Load(&m_Config, file);
-    }
-    bool SaveWithDialog(forms::TSaveDialog* dialog) {
-        std::string file;
-        return RunSettingsDialog(*dialog, m_LastDir, file) && Save(&m_Config, file);
-    }
+    // The record of this object from or to a file.
+    bool LoadConfig(const std::string& file) { return Load(&m_Config, file); }
+    bool SaveConfig(const std::string& file) { return Save(&m_Config, file); }
+    bool LoadDefault() { return LoadConfig(DefaultSettingsPath()); }
+    bool SaveDefault() { return SaveConfig(DefaultSettingsPath()); }
     void BuildCardList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageClass) {
         m_nCardNum = BuildCardIdList(connectorType, bAllowXcvr, voltageClass, m_CardIds);
-    }
-    static std::string AskProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                      const std::string& projectName) {
-        return AskQuartusProjectFile(dialog, boardDir, projectName);
     }
 
 private:

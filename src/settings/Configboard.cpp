@@ -4,16 +4,6 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 
-bool TConfigBoard::LoadWithDialog(forms::TOpenDialog* dialog) {
-    std::string file;
-    return RunSettingsDialog(*dialog, m_LastDir, file) && Load(file);
-}
-
-bool TConfigBoard::SaveWithDialog(forms::TSaveDialog* dialog) {
-    std::string file;
-    return RunSettingsDialog(*dialog, m_LastDir, file) && Save(file);
-}
-
 bool TConfigBoard::ExportResource(const std::string& file, const std::string& resourceName) {
     if (platform::FileExists(file)) platform::DeleteFile(file);
     auto data = platform::FindResource(resourceName);

@@ -7,7 +7,6 @@
 #include <string>
 #include <type_traits>
 
-#include "forms/Dialogs.h"
 #include "model/BoardSettingsSlots.h"
 #include "settings/ConfigBase.h"
 
@@ -23,16 +22,12 @@ public:
     std::string ExtraVerilogText() override = 0;
     bool ExportVerilogIP(const std::string& projectFolder) override = 0;
 
+    bool LoadConfig(const std::string& file) { return Load(file); }
+    bool SaveConfig(const std::string& file) { return Save(file); }
     bool LoadDefault() { return Load(DefaultSettingsPath()); }
     bool SaveDefault() { return Save(DefaultSettingsPath()); }
-    bool LoadWithDialog(forms::TOpenDialog* dialog);
-    bool SaveWithDialog(forms::TSaveDialog* dialog);
     void BuildCardList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageClass) {
         m_nCardNum = BuildCardIdList(connectorType, bAllowXcvr, voltageClass, m_CardIds);
-    }
-    static std::string AskProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                      const std::string& projectName) {
-        return AskQuartusProjectFile(dialog, boardDir, projectName);
     }
     // Writes a compiled-in resource (name ignoring case) to `file`, creating
     // the file's folder (one level) when missing. An existing file is deleted
@@ -54,7 +49,9 @@ public:
 
     R m_Config{};
 
+    using Record = R;
     uint8_t BoardId() const { return boardId_; }
+    TRecordHead Head() const { return head_; }
     bool Load(const std::string& file) override {
         return LoadSettingsRecord(&m_Config, sizeof(R), file, boardId_, head_);
     }

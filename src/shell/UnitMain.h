@@ -6,12 +6,13 @@
 #include <memory>
 #include <string>
 
+#include "boards/PanelHost.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 
 constexpr unsigned WM_SELECT_MAIN_BOARD = forms::WM_USER + 1;
 
-class TFormMain : public forms::TForm {
+class TFormMain : public forms::TForm, public TPanelHost {
 public:
     explicit TFormMain(forms::TForm* owner = nullptr);
     ~TFormMain() override;
@@ -23,7 +24,11 @@ public:
     void SelectMainBoard(bool bNoCancel);
     // Shows the card's picture in `image`, or hides the image when the card
     // has none.
-    void ShowDaughterImage(forms::TImage* image, uint8_t cardId);
+    void ShowDaughterImage(forms::TImage* image, uint8_t cardId) override;
+    // What the hosted panel asks of its host.
+    void RequestBoardSelector() override { PostMessage(WM_SELECT_MAIN_BOARD, 0, 0); }
+    void CloseHost() override { Close(); }
+    void SetHostCaption(const std::string& caption) override { SetCaption(caption); }
     static std::string DaughterBitmapName(int cardId);
     void WndProc(forms::TMessage& message) override;
     void LoadIniFile();

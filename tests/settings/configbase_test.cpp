@@ -14,6 +14,7 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "settings/ConfigBase.h"
+#include "settings/SettingsDialogs.h"
 #include "settings/Configboard.h"
 #include "settings/ProjectName.h"
 #include "support/TestSupport.h"
@@ -174,7 +175,7 @@ TEST_F(SettingsTest, SettingsDialogsKeepTheLastFolderAndTheirFileName) {
     save.FileName = "left.qpf";
 
     user.CancelFileDialog();
-    EXPECT_FALSE(s.SaveWithDialog(&save));
+    EXPECT_FALSE(SaveWithDialog(s, &save));
     EXPECT_EQ(s.m_LastDir, dir.path());
     ASSERT_EQ(user.fileDialogs.size(), 1u);
     const auto& d = user.fileDialogs[0];
@@ -187,7 +188,7 @@ TEST_F(SettingsTest, SettingsDialogsKeepTheLastFolderAndTheirFileName) {
 
     platform::CreateDir(dir.path() + "sub");
     user.AnswerFileDialog(dir.path() + "sub/saved");
-    EXPECT_TRUE(s.SaveWithDialog(&save));
+    EXPECT_TRUE(SaveWithDialog(s, &save));
     EXPECT_TRUE(platform::FileExists(dir.path() + "sub/saved.cfg"));
     EXPECT_EQ(s.m_LastDir, dir.path() + "sub/");
 
@@ -196,22 +197,22 @@ TEST_F(SettingsTest, SettingsDialogsKeepTheLastFolderAndTheirFileName) {
     Write("other/bad.cfg", "short");
     user.AnswerFileDialog(dir.path() + "other/bad.cfg");
     SetFieldText(s.m_Config.szProjectName, "changed");
-    EXPECT_FALSE(s.LoadWithDialog(&open));
+    EXPECT_FALSE(LoadWithDialog(s, &open));
     EXPECT_EQ(s.m_LastDir, dir.path() + "other/");
     EXPECT_EQ(FieldText(s.m_Config.szProjectName), "changed");
     user.CancelFileDialog();
-    EXPECT_FALSE(s.LoadWithDialog(&open));
+    EXPECT_FALSE(LoadWithDialog(s, &open));
     EXPECT_EQ(s.m_LastDir, dir.path() + "other/");
     EXPECT_EQ(user.fileDialogs.back().initialDir, dir.path() + "other/");
 
     user.AnswerFileDialog(dir.path() + "sub/saved.cfg");
-    EXPECT_TRUE(s.LoadWithDialog(&open));
+    EXPECT_TRUE(LoadWithDialog(s, &open));
     EXPECT_EQ(FieldText(s.m_Config.szProjectName), "mine");
     EXPECT_TRUE(user.boxes.empty());
 
     TConfigFrisandeLike f;
     user.CancelFileDialog();
-    EXPECT_FALSE(f.LoadWithDialog(&open));
+    EXPECT_FALSE(LoadWithDialog(f, &open));
     EXPECT_EQ(f.m_LastDir, "");
 }
 
@@ -265,7 +266,7 @@ TEST(CardListTest, ListsHoldTheCardsOfTheirConnector) {
 TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
     forms::TSaveDialog dlg;
     user.CancelFileDialog();
-    EXPECT_EQ(TConfigBase<RUSKETH_LIKE_CONFIG>::AskProjectFile(&dlg, "X", "abc"), "");
+    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc"), "");
     const std::string folder = dir.path() + "CodeGenerated/X/abc/";
     EXPECT_TRUE(platform::DirectoryExists(folder));
     ASSERT_EQ(user.fileDialogs.size(), 1u);
@@ -276,7 +277,7 @@ TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
     EXPECT_EQ(user.fileDialogs[0].filterIndex, 1);
 
     user.AnswerFileDialog(folder + "abc.qpf");
-    EXPECT_EQ(TConfigBoard::AskProjectFile(&dlg, "X", "abc"), folder + "abc.qpf");
+    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc"), folder + "abc.qpf");
     EXPECT_TRUE(user.boxes.empty());
 }
 
@@ -285,7 +286,7 @@ TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
     forms::TSaveDialog dlg;
     for (const char* name : refused) {
         user.ClearRecord();
-        EXPECT_EQ(TConfigBase<RUSKETH_LIKE_CONFIG>::AskProjectFile(&dlg, "X", name), "") << name;
+        EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", name), "") << name;
         ASSERT_EQ(user.boxes.size(), 1u) << name;
         EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
         EXPECT_EQ(user.boxes[0].text, ProjectNameError(name));

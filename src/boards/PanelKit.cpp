@@ -1,0 +1,56 @@
+#include "boards/PanelKit.h"
+
+#include "forms/Layout.h"
+
+using namespace forms;
+
+namespace panelkit {
+
+TShape* OutlineShape(TWinControl* parent, const TPlace& p, TShapeType type) {
+    auto* s = parent->Create<TShape>();
+    s->SetBounds(p.x - 3, p.y - 3, p.w + 6, p.h + 6);
+    s->SetPen({clYellow, 2, TPenStyle::Solid});
+    s->SetBrush({clWhite, TBrushStyle::Clear});
+    s->SetShapeType(type);
+    return s;
+}
+
+TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
+                         int headerWidth) {
+    TCardSlot slot;
+    slot.header = parent->Create<TLabel>();
+    slot.header->SetCaption(header);
+    slot.header->SetFont({"", 0, true, clBlack});
+    slot.header->SetBounds(x, y, headerWidth, 20);
+    slot.picture = parent->Create<TImage>();
+    slot.picture->SetName("Image" + suffix);
+    slot.picture->SetStretch(true);
+    slot.picture->SetBounds(x, y + 24, 80, 80);
+    slot.combo = parent->Create<TComboBox>();
+    slot.combo->SetName("ComboBox" + suffix);
+    slot.combo->SetCursor(TCursor::HandPoint);
+    slot.prefixLabel = parent->Create<TLabel>();
+    slot.prefixLabel->SetCaption("Prefix Name:");
+    slot.prefix = parent->Create<TEdit>();
+    slot.prefix->SetName("Edit" + suffix);
+    slot.prefix->SetMaxLength(127);
+    TLayout lay(parent, x + 88, y + 24);
+    lay.Columns({168}).RowHeight(24).RowGap(6);
+    lay.Row({slot.combo}).Row({slot.prefixLabel}).Row({slot.prefix});
+    slot.prefixLabel->SetHeight(20);
+    return slot;
+}
+
+void TRememberedCombo::Remember(int entry) { m_nEntry = entry >= 0 && entry < m_pCombo->ItemCount() ? entry : 0; }
+
+void TRememberedCombo::Apply(bool inUse) {
+    if (inUse) {
+        m_pCombo->SetEnabled(true);
+        m_pCombo->SetItemIndex(m_nEntry >= 0 && m_nEntry < m_pCombo->ItemCount() ? m_nEntry : 0);
+    } else {
+        m_pCombo->SetItemIndex(0);
+        m_pCombo->SetEnabled(false);
+    }
+}
+
+}  // namespace panelkit

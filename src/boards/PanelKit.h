@@ -1,0 +1,83 @@
+#pragma once
+// Pieces that board panels share: the outline shapes over the board picture,
+// the on-board check boxes as a table of rows, the card slot of one
+// expansion connector, and the combos that remember the user's entry while
+// their interface is switched off.
+#include <cstdint>
+#include <string>
+
+#include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "forms/StdCtrls.h"
+
+namespace panelkit {
+
+// Where a part lies on a board picture.
+struct TPlace {
+    int x, y, w, h;
+};
+// A yellow outline, no fill, framing `place` with a margin of 3 pixels.
+forms::TShape* OutlineShape(forms::TWinControl* parent, const TPlace& place,
+                            forms::TShapeType type = forms::TShapeType::Rectangle);
+
+// One on-board group of a panel: its check box, its record flag, the box's
+// caption and the outline shapes that follow the box (unused places null).
+template <class Panel, class Record>
+struct TFlagRow {
+    forms::TCheckBox* Panel::*box;
+    uint8_t Record::*flag;
+    const char* caption;
+    forms::TShape* Panel::*shapes[3];
+};
+
+template <class Panel, class Record, size_t N>
+void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {
+    for (const auto& f : rows) record.*f.flag = (panel.*f.box)->Checked() ? 1 : 0;
+}
+template <class Panel, class Record, size_t N>
+void RecordToFlags(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], const Record& record) {
+    for (const auto& f : rows) (panel.*f.box)->SetChecked(record.*f.flag != 0);
+}
+// Each row's shapes visible exactly when its box is ticked.
+template <class Panel, class Record, size_t N>
+void ShowFlagShapes(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N]) {
+    for (const auto& f : rows)
+        for (forms::TShape* Panel::*shape : f.shapes)
+            if (shape) (panel.*shape)->SetVisible((panel.*f.box)->Checked());
+}
+
+// The controls of one expansion connector: a bold header, the card's 80 x 80
+// picture, the card combo and its "Prefix Name:" edit (127 characters).
+struct TCardSlot {
+    forms::TLabel* header = nullptr;
+    forms::TImage* picture = nullptr;
+    forms::TComboBox* combo = nullptr;
+    forms::TLabel* prefixLabel = nullptr;
+    forms::TEdit* prefix = nullptr;
+};
+// Lays the slot out at (x, y) of `parent`: header on top, picture below it
+// on the left, combo, label and edit in a column beside the picture. `suffix`
+// names the controls (ComboBox<suffix>, Edit<suffix>, Image<suffix>).
+TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
+                         int headerWidth = 250);
+
+// A combo of an interface that can be switched off: while off it shows its
+// first entry ("Unchange", "Not Use") and is disabled, while the entry the
+// user chose waits to come back when the interface is on again.
+class TRememberedCombo {
+public:
+    explicit TRememberedCombo(forms::TComboBox* combo = nullptr) : m_pCombo(combo) {}
+    forms::TComboBox* Combo() const { return m_pCombo; }
+    int Remembered() const { return m_nEntry; }
+    // An entry from a record: one the combo lacks counts as the first.
+    void Remember(int entry);
+    // The user's choice (the combo's change handler).
+    void RememberShown() { m_nEntry = m_pCombo->ItemIndex(); }
+    void Apply(bool inUse);
+
+private:
+    forms::TComboBox* m_pCombo;
+    int m_nEntry = 0;
+};
+
+}  // namespace panelkit

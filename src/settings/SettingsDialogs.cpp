@@ -1,0 +1,35 @@
+#include "settings/SettingsDialogs.h"
+
+#include "platform/Assert.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "settings/ProjectName.h"
+
+bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen) {
+    dialog.InitialDir = lastDir;
+    dialog.Filter = "Board Configuration Files (*.cfg)|*.CFG";
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = "cfg";
+    if (!dialog.Execute()) return false;
+    chosen = dialog.FileName;
+    lastDir = platform::ExtractFilePath(chosen);
+    return true;
+}
+
+std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
+                                  const std::string& projectName) {
+    // The board folder is a literal of the panel; it must stay one level.
+    Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
+             boardDir != "..");
+    if (!CheckProjectName(projectName)) return {};
+    const std::string folder =
+        platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
+        platform::kPathSep;
+    if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+    dialog->InitialDir = folder;
+    dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
+    dialog->FilterIndex = 1;
+    dialog->DefaultExt = "qpf";
+    dialog->FileName = projectName + ".qpf";
+    return dialog->Execute() ? dialog->FileName : std::string();
+}
