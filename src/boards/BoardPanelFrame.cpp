@@ -209,6 +209,17 @@ bool TBoardPanelBase::CheckSetting() {
     return false;
 }
 
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path) {
+    auto board = std::make_unique<TMainBoard>();
+    const std::string failure = BuildModel(board.get());
+    if (!failure.empty()) {
+        forms::ErrorBox(failure);
+        return false;
+    }
+    TQuorrel generator;
+    return generator.Generate(*board, path);
+}
+
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     m_bLastGenerate = false;
     if (!CheckSetting()) return;

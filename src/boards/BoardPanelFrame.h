@@ -152,7 +152,11 @@ public:
     // One project per card of the board's batch plan (left Control held at
     // Generate on the panels that have it); no box of its own.
     void BatchGenerate();
-    virtual bool BuildAndGenerate(const std::string& path) = 0;
+    // The model of one request from the controls: the board's definition and
+    // its cards; "" on success, else what failed (nothing shown).
+    virtual std::string BuildModel(TMainBoard* board) = 0;
+    // One generation into the .qpf path; true on success.
+    virtual bool BuildAndGenerate(const std::string& path);
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
@@ -223,7 +227,7 @@ public:
     virtual void ConfigToControls(const Record& config) = 0;
     virtual void FillComboBoxes() {}
 
-    bool BuildAndGenerate(const std::string& path) override {
+    std::string BuildModel(TMainBoard* board) override {
         Record local;
         Record& record = GenerateFromConfigItself() ? Config() : local;
         if (&record == &local) local = Config();
@@ -236,20 +240,9 @@ public:
         std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
         ApplyDefaultPrefixes(record);
         const std::string unfit = RecordCardsError(record);
-        if (!unfit.empty()) {
-            forms::ErrorBox(unfit);
-            return false;
-        }
-
-        auto board = std::make_unique<TMainBoard>();
-        BuildBoard(board.get(), record);
-        const std::string failure = AttachCards(board.get(), record);
-        if (!failure.empty()) {
-            forms::ErrorBox(failure);
-            return false;
-        }
-        TQuorrel generator;
-        return generator.Generate(*board, path);
+        if (!unfit.empty()) return unfit;
+        BuildBoard(board, record);
+        return AttachCards(board, record);
     }
 
 protected:
