@@ -64,8 +64,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override {
-        e->ignore();
-        fe_.UserAction([this] { form_->UserClose(); });
+        // Once the program ends, Qt's quit closes every window and gives up
+        // while one refuses; the model has decided by then, so none may.
+        if (!forms::Application().Terminated()) fe_.UserAction([this] { form_->UserClose(); });
+        e->setAccepted(forms::Application().Terminated());
     }
 
 private:
