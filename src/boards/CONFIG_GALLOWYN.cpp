@@ -8,6 +8,7 @@
 #include "boards/DefinitionKit.h"
 #include "cards/SocketMaps.h"
 #include "model/DaughterBoard.h"
+#include "model/ExtPllVerilog.h"
 #include "platform/Text.h"
 
 using platform::Format;
@@ -49,7 +50,25 @@ void AddPcie(TMainBoard* board, int k, const char* refclk, uint8_t sa) {
     g.Add(board);
 }
 
+class TGallowynBlocks : public TBoardBlocks {
+public:
+    std::string ExtraQsfText(const TMainBoard&) const override {
+        return "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n";
+    }
+    std::string ExtraVerilogText(const TMainBoard& board) const override {
+        static const ExtPllWiring kWiring = {"1'b1",        "OSC_50_BANK1", "HSMA_REFCLK", "HSME_REFCLK",
+                                             "PGM_GXB_CLK", "MAX2_I2C_SCL", "MAX2_I2C_SDA"};
+        return ExtPllBlockVerilog(board.m_GallowynConfig.data(), offsetof(GALLOWYN_CONFIG, bExtPLL),
+                                  offsetof(GALLOWYN_CONFIG, nPLLIndex), kWiring);
+    }
+};
+
 }  // namespace
+
+const TBoardBlocks& GallowynBlocks() {
+    static const TGallowynBlocks blocks;
+    return blocks;
+}
 
 uint8_t HsmcPortIoStandard(const GALLOWYN_CONFIG& config, int port) {
     return HsmcDaughterIOStandard(config.nHSMCDaughterId[port]);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "boards/MasterIndexes.h"
+#include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 
 // The record is the whole body of the board's .cfg files: a byte layout,
@@ -56,3 +57,7 @@ static_assert(offsetof(GALLOWYN_CONFIG, szHSMCPrefixName) == 417);
 uint8_t HsmcPortIoStandard(const GALLOWYN_CONFIG& config, int port);
 
 void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* config);
+
+// What the Gallowyn adds to the .qsf (its default IO standard) and to the
+// top-level module (the programmable PLL's controller when it is ticked).
+const TBoardBlocks& GallowynBlocks();

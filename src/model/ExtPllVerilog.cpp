@@ -1,5 +1,7 @@
 #include "model/ExtPllVerilog.h"
 
+#include "model/MainBoard.h"
+
 #include "platform/Text.h"
 
 using platform::Format;
@@ -63,4 +65,20 @@ std::string ExtPllInstanceVerilog(const ExtPllCode (&codes)[3], const ExtPllWiri
         "\r\n"
         ");\r\n";
     return s;
+}
+
+std::string ExtPllBlockVerilog(const uint8_t* record, size_t flag, size_t firstIndex, const ExtPllWiring& w) {
+    if (record[flag] == 0) return {};
+    ExtPllCode codes[3];
+    for (int d = 0; d < 3; ++d) {
+        const uint8_t entry = record[firstIndex + d];
+        const uint8_t idx = entry < 13 ? entry : 0;
+        codes[d] = {idx, std::string(kExtPllFrequencyList[idx]) + " MHZ"};
+    }
+    return "\r\n\r\n"
+           "//=======================================================\r\n"
+           "//  External PLL Configuration ==========================\r\n"
+           "//=======================================================\r\n"
+           "\r\n" +
+           ExtPllInstanceVerilog(codes, w);
 }

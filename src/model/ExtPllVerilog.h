@@ -3,6 +3,7 @@
 // declarations, the three setting codes, the start-up counter that raises
 // conf_wr once, and the ext_pll_ctrl instance. Boards differ only in the
 // banner above it, the comments on the codes and the wiring names.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,3 +23,9 @@ struct ExtPllCode {
 };
 
 std::string ExtPllInstanceVerilog(const ExtPllCode (&codes)[3], const ExtPllWiring& w);
+
+// The whole block of a board whose record holds the PLL flag at `flag` and
+// the three frequency entries from `firstIndex`: empty when the flag is 0.
+// An entry outside the frequency list (a settings file is trusted by its
+// length) leaves its chip unchanged rather than reading past the list.
+std::string ExtPllBlockVerilog(const uint8_t* record, size_t flag, size_t firstIndex, const ExtPllWiring& w);

@@ -119,14 +119,10 @@ public:
     bool AttachHsmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
     bool AttachGpioCard(uint8_t master, uint8_t cardId, const char* pPrefixName, const char* busName, uint8_t ioStandard);
 
-    // Board-specific texts of the writers.
+    // Board-specific texts of the writers (the board's TBoardBlocks).
     std::string ExtraQsfText() const;
-    std::string WendaroExtraQsf() const;
     std::string GetVerilogPortList() const;
     std::string ExtraVerilogText() const;
-    std::string MorvastExtPllVerilog() const;
-    std::string GallowynExtPllVerilog() const;
-    std::string WendaroFanVerilog() const;
 
     // Filled directly by the board definitions.
     int32_t m_nDeviceFilterPinCount = 0;

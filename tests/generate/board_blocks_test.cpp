@@ -198,7 +198,7 @@ TEST(WendaroQsf, LvdsToggleRateBlock) {
     r[292] = 4;
     r.fill(0);
     r[292] = 4;
-    EXPECT_EQ(b->WendaroExtraQsf(), NCEO "\r\n" + head.substr(head.find("#====")) + Toggle("HSMC_D[1]") + Toggle("HSMC_D[3]") +
+    EXPECT_EQ(b->ExtraQsfText(), NCEO "\r\n" + head.substr(head.find("#====")) + Toggle("HSMC_D[1]") + Toggle("HSMC_D[3]") +
                                         Toggle("FAN_CTRL"));
 }
 
@@ -250,8 +250,6 @@ TEST(ExtPll, GallowynAndMorvastBlocks) {
     EXPECT_EQ(m->ExtraVerilogText(), MorvastFromGallowyn(gallowyn));
 
     platform::ThrowOnAssert();
-    EXPECT_THROW(m->GallowynExtPllVerilog(), platform::AssertionFailure);
-    EXPECT_THROW(g->MorvastExtPllVerilog(), platform::AssertionFailure);
     EXPECT_THROW(Board(MAINBOARD_NIMBREL)->ExtraVerilogText(), platform::AssertionFailure);
     platform::SetAssertHandler(nullptr);
 }
