@@ -566,9 +566,8 @@ def part_label(p):
     cx, cy, bold = p.x + p.w / 2, p.y + p.h / 2, p.kind in BOLD_LABELS
     fill = "#ffffff" if bold else "#f4f4f4"
     if p.at == "V":  # upright, beside the contacts' strip
-        x = cx - 2
-        return ('<text x="%s" y="%s" %s font-size="%s" fill="#fff" text-anchor="middle" transform="rotate(-90 %s %s)">'
-                '%s</text>' % (num(x), num(cy), FONT, num(p.size), num(x), num(cy), html.escape(p.label)))
+        turn = ' transform="rotate(-90 %s %s)"' % (num(cx - 2), num(cy))
+        return text(cx - 2, cy, p.label, p.size, fill="#fff", extra=turn)
     x, y, anchor = {"N": (cx, p.y - 4, "middle"), "S": (cx, p.y + p.h + p.size + 5, "middle"),
                     "W": (p.x - 4, cy + p.size // 2, "end"), "C": (cx, cy + p.size // 2, "middle")}[p.at]
     return text(x, y, p.label, p.size, anchor, bold, fill)
