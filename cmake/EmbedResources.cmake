@@ -1,7 +1,7 @@
 # Compiles every file under resources/ into the program as a named byte array.
-# A Verilog file foo.v is stored as FOO_VERILOG; any other file under its stem
-# in upper case (GALLOWYN_400_BITMAP.svg -> GALLOWYN_400_BITMAP). Sets
-# `outvar` to the generated source, which the platform library compiles.
+# The names follow cmake/WriteResources.cmake (foo.v -> FOO_VERILOG,
+# X.outlines -> X_OUTLINES, X.svg -> X). Sets `outvar` to the generated
+# source, which the platform library compiles.
 function(quorrel_embed_resources outvar resdir)
   file(GLOB_RECURSE res_files CONFIGURE_DEPENDS "${resdir}/*")
   list(SORT res_files)

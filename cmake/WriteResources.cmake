@@ -1,4 +1,10 @@
 # Script mode: writes ${OUT}, a C++ file holding every file under ${RESDIR}.
+# A resource is named after its file's stem in upper case
+# (GALLOWYN_400_BITMAP.svg -> GALLOWYN_400_BITMAP), except two kinds that take
+# a suffix so as not to clash with a picture of the same stem: a Verilog file
+# foo.v is FOO_VERILOG, a panel picture's outline file
+# GALLOWYN_PANEL_BITMAP.outlines is GALLOWYN_PANEL_BITMAP_OUTLINES.
+# .md, .txt, .py and .sh files are not embedded.
 file(GLOB_RECURSE files "${RESDIR}/*")
 list(SORT files)
 set(body "// Generated at build time from resources/. Do not edit.\n#include \"platform/Resources.h\"\n\nnamespace {\n")
@@ -11,6 +17,8 @@ foreach(f ${files})
   string(TOLOWER "${ext}" ext)
   if(ext STREQUAL ".v")
     set(name "${name}_VERILOG")
+  elseif(ext STREQUAL ".outlines")
+    set(name "${name}_OUTLINES")
   elseif(ext STREQUAL ".md" OR ext STREQUAL ".txt" OR ext STREQUAL ".py" OR ext STREQUAL ".sh")
     continue()
   endif()

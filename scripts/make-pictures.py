@@ -3,14 +3,22 @@
 
 The names come from the program's own tables (card pictures by card id, the
 selector's board pictures), the card texts from the card catalogue, so the
-pictures follow the tables. Run from anywhere: scripts/make-pictures.py
-Pictures whose name starts with GALLOWYN_ other than the selector's board
-picture are drawn elsewhere and left alone.
+pictures follow the tables. Each panel picture (PANELS) is drawn from its
+table of parts, with a <picture>.outlines file beside it: one line
+"NAME x y w h" per framed part, the places of the panel's outline shapes.
+The other pictures whose name starts with GALLOWYN_ are drawn by hand and left
+alone.
+
+Run from anywhere: scripts/make-pictures.py writes into resources/pictures/;
+scripts/make-pictures.py --check draws into a scratch folder instead and exits
+with 1, naming each file that differs from the one in resources/pictures/.
 """
+import collections
 import html
 import os
 import re
 import sys
+import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 OUT = os.path.join(ROOT, "resources", "pictures")
@@ -388,16 +396,210 @@ def board_svg(caption, row=None):
                connector_row(top_items, True), connector_row(bottom_items, False)))
 
 
-def write(name, svg):
-    path = os.path.join(OUT, name + ".svg")
-    with open(path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(svg)
+# Panel pictures: a board as its panel shows it, one row per part. A row gives
+# the part's name, its rectangle on the picture, its kind, its label, where the
+# label goes (N above, S below, W left of the part, C inside, V inside and
+# turned upright), the label's size and, for rows of alike things, how many.
+# The panel frames each named part: the rectangles go to <picture>.outlines.
+# Rows without a name are only drawn; AREA rows (places on another part) are
+# only framed. Rows are drawn in order, so a part lies over the ones before.
+Part = collections.namedtuple("Part", "name x y w h kind label at size count", defaults=("", "S", 7, 1))
+
+PANELS = {
+    "GALLOWYN_PANEL_BITMAP": dict(
+        size=(400, 410), fill="#1d5a3c", edge="#0c2a1b", caption=("Gallowyn", 200, 290),
+        # Buses of traces: the first trace's corners, the step to the next, how many.
+        traces=[([(120, 150), (60, 150), (54, 144)], (0, 10), 9),
+                ([(130, 240), (130, 300)], (9, 0), 9),
+                ([(130, 140), (130, 60)], (9, 0), 9)],
+        parts=[
+            Part(None, 120, 140, 100, 100, "FPGA", "FPGA", "S", 9),
+            Part(None, 232, 150, 20, 50, "HEADER", "VCCIO", "S", 6, count=6),
+            Part(None, 352, 112, 36, 28, "CHIP", "POWER", "W", 6),
+            Part("OSC", 232, 108, 36, 24, "OSC", "50 MHz", "N", count=2),
+            Part("LED", 336, 310, 52, 14, "LEDS", "LED", count=4),
+            Part("SWITCH", 268, 304, 58, 24, "SWITCHES", "SW", count=4),
+            Part("BUTTON", 268, 268, 120, 26, "BUTTONS", "BUTTON", "N", count=4),
+            Part("SMA", 360, 42, 30, 52, "SMA", "SMA", count=2),
+            Part("DDR3", 14, 58, 36, 252, "SODIMM", "DDR3 SODIMM", "V", 9),
+            Part("TEMP", 90, 108, 20, 20, "CHIP", "TEMP", "S", 6),
+            Part("FAN", 130, 150, 80, 80, "FAN"),
+            Part("SSRAM", 62, 300, 46, 30, "CHIP", "SSRAM", "C"),
+            Part("FLASH", 116, 300, 58, 30, "CHIP", "FLASH", "C"),
+            Part("PCIE0", 278, 52, 74, 18, "SLOT", "PCIe 0", "W"),
+            Part("PCIE1", 278, 78, 74, 18, "SLOT", "PCIe 1", "W"),
+            Part("EXTPLL0", 300, 342, 24, 24, "CHIP", "PLL", "C", 6),
+            Part("EXTPLL1", 188, 52, 24, 24, "CHIP", "PLL", "C", 6),
+            Part("EXTPLL2", 198, 302, 24, 24, "CHIP", "PLL", "C", 6),
+            Part("HSMC_A", 272, 378, 112, 22, "CONNECTOR", "HSMC-A", "N", 8),
+            Part("HSMC_B", 144, 378, 112, 22, "CONNECTOR", "HSMC-B", "N", 8),
+            Part("HSMC_C", 16, 378, 112, 22, "CONNECTOR", "HSMC-C", "N", 8),
+            Part("HSMC_D", 272, 10, 112, 22, "CONNECTOR", "HSMC-D", "S", 8),
+            Part("HSMC_E", 144, 10, 112, 22, "CONNECTOR", "HSMC-E", "S", 8),
+            Part("HSMC_F", 16, 10, 112, 22, "CONNECTOR", "HSMC-F", "S", 8),
+            # In GPIO mode the two 40-pin headers take the two halves of HSMC-C.
+            Part("GPIO0", 16, 372, 54, 32, "AREA"),
+            Part("GPIO1", 74, 372, 54, 32, "AREA"),
+        ]),
+}
+
+GOLD = "#d9c16a"
+BOLD_LABELS = ("FPGA", "CONNECTOR")
 
 
-def main():
-    os.makedirs(OUT, exist_ok=True)
+def num(v):
+    return "%g" % v
+
+
+def rect(x, y, w, h, rx, fill, stroke="none", width=1):
+    return ('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="%s" stroke="%s" stroke-width="%s"/>'
+            % (num(x), num(y), num(w), num(h), num(rx), fill, stroke, num(width)))
+
+
+def circle(cx, cy, r, fill, extra=""):
+    return '<circle cx="%s" cy="%s" r="%s" fill="%s"%s/>' % (num(cx), num(cy), num(r), fill, extra)
+
+
+def line(x1, y1, x2, y2, stroke, width, dash=""):
+    return ('<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="%s" stroke-width="%s"%s/>'
+            % (num(x1), num(y1), num(x2), num(y2), stroke, num(width),
+               ' stroke-dasharray="%s"' % dash if dash else ""))
+
+
+def text(x, y, label, size, anchor="middle", bold=False, fill="#f4f4f4", extra=""):
+    return ('<text x="%s" y="%s" %s font-size="%s" font-weight="%s" fill="%s" text-anchor="%s"%s>%s</text>'
+            % (num(x), num(y), FONT, num(size), "bold" if bold else "normal", fill, anchor, extra,
+               html.escape(label)))
+
+
+def cells(p, inset_x, inset_y, gap):
+    """The rectangles of p.count alike things side by side in the part, left to right."""
+    pitch = (p.w - 2 * inset_x + gap) // p.count
+    return [(p.x + inset_x + pitch * i, p.y + inset_y, pitch - gap, p.h - 2 * inset_y) for i in range(p.count)]
+
+
+def spread(start, length, n):
+    """Centres of n things on a whole-pixel pitch, centred on the length."""
+    pitch = length // n
+    first = start + (length - pitch * (n - 1)) / 2
+    return [first + pitch * i for i in range(n)]
+
+
+def draw_fpga(p):
+    fins = "".join(line(x, p.y + 2, x, p.y + p.h - 2, "#777", 3) for x in range(p.x + 4, p.x + p.w, 10))
+    return rect(p.x, p.y, p.w, p.h, 4, "#5a5a5a", "#222") + fins
+
+
+def draw_fan(p):
+    cx, cy, r = p.x + p.w / 2, p.y + p.h / 2, min(p.w, p.h) / 2
+    s = r / 40  # the blades were drawn for a fan of radius 40
+    blade = ('<path d="M%s %s q%s %s %s %s q%s %s %s %s" fill="#4d4d4d" transform="rotate(%%d %s %s)"/>'
+             % (num(cx), num(cy), num(14 * s), num(-30 * s), num(30 * s), num(-18 * s),
+                num(-10 * s), num(10 * s), num(-30 * s), num(18 * s), num(cx), num(cy)))
+    return (circle(cx, cy, r, "#262626", ' stroke="#111"') + "".join(blade % a for a in range(0, 360, 60))
+            + circle(cx, cy, 9 * s, "#8a8a8a"))
+
+
+def draw_chip(p):
+    return rect(p.x, p.y, p.w, p.h, 2, "#161616", "#000")
+
+
+def draw_connector(p):
+    cy = p.y + p.h / 2
+    return (rect(p.x, p.y, p.w, p.h, 2, "#2b2b2b", "#111")
+            + line(p.x + 6, cy, p.x + p.w - 6, cy, GOLD, 3, "1.2 1.2"))
+
+
+def draw_sodimm(p):
+    cx = p.x + p.w / 2
+    return (rect(p.x, p.y, p.w, p.h, 3, "#202020", "#000") + rect(p.x + 8, p.y + 6, p.w - 16, p.h - 12, 0, "#3a3a3a")
+            + line(cx, p.y + 10, cx, p.y + p.h - 10, GOLD, 6, "1 1.2"))
+
+
+def draw_slot(p):
+    return rect(p.x, p.y, p.w, p.h, 2, "#1b1b1b", "#000") + rect(p.x + 6, p.y + 5, p.w - 12, p.h - 10, 0, "#3c3c3c")
+
+
+def draw_header(p):
+    """A pin header of two columns and p.count rows."""
+    pins = "".join(circle(x, y, 1.8, GOLD) for y in spread(p.y, p.h, p.count) for x in spread(p.x, p.w, 2))
+    return rect(p.x, p.y, p.w, p.h, 1, "#111", "#000") + pins
+
+
+def draw_sma(p):
+    """p.count jacks, one above the other."""
+    out, ch = [], p.h / p.count
+    r = min(p.w, ch) / 2 - 2
+    for i in range(p.count):
+        cx, cy = p.x + p.w / 2, p.y + ch * (i + 0.5)
+        out.append(circle(cx, cy, r, "#d8b65a", ' stroke="#8a6d2a" stroke-width="2"')
+                   + circle(cx, cy, r * 4 / 11, "#f4e2a8", ' stroke="#8a6d2a"'))
+    return "".join(out)
+
+
+def draw_osc(p):
+    return "".join(rect(x, y, w, h, 2, "#c9c9c9", "#666") for x, y, w, h in cells(p, 2, 3, 4))
+
+
+def draw_buttons(p):
+    return "".join(rect(x, y, w, h, 2, "#d0d0d0", "#555") + circle(x + w / 2, y + h / 2, (min(w, h) + 2) / 4, "#303030")
+                   for x, y, w, h in cells(p, 2, 2, 6))
+
+
+def draw_switches(p):
+    return rect(p.x, p.y, p.w, p.h, 2, "#2a4fa0", "#142a5a") + "".join(
+        rect(x, y, w, h, 1, "#f0f0f0", "#888") for x, y, w, h in cells(p, 5, 5, 5))
+
+
+def draw_leds(p):
+    return "".join(rect(x, y, w, h, 1, "#6fe06f", "#2a6a2a") for x, y, w, h in cells(p, 2, 2, 4))
+
+
+DRAW = {"FPGA": draw_fpga, "FAN": draw_fan, "CHIP": draw_chip, "CONNECTOR": draw_connector,
+        "SODIMM": draw_sodimm, "SLOT": draw_slot, "HEADER": draw_header, "SMA": draw_sma, "OSC": draw_osc,
+        "BUTTONS": draw_buttons, "SWITCHES": draw_switches, "LEDS": draw_leds, "AREA": lambda p: ""}
+
+
+def part_label(p):
+    if not p.label:
+        return ""
+    cx, cy, bold = p.x + p.w / 2, p.y + p.h / 2, p.kind in BOLD_LABELS
+    fill = "#ffffff" if bold else "#f4f4f4"
+    if p.at == "V":  # upright, beside the contacts' strip
+        turn = ' transform="rotate(-90 %s %s)"' % (num(cx - 2), num(cy))
+        return text(cx - 2, cy, p.label, p.size, fill="#fff", extra=turn)
+    x, y, anchor = {"N": (cx, p.y - 4, "middle"), "S": (cx, p.y + p.h + p.size + 5, "middle"),
+                    "W": (p.x - 4, cy + p.size // 2, "end"), "C": (cx, cy + p.size // 2, "middle")}[p.at]
+    return text(x, y, p.label, p.size, anchor, bold, fill)
+
+
+def panel_svg(panel):
+    w, h = panel["size"]
+    holes = "".join(circle(x, y, 5, "#c8c8c8", ' stroke="#777"') for y in (14, h - 14) for x in (14, w - 14))
+    traces = "".join('<path d="M%s" stroke="#2f7a55" stroke-width="1.4" fill="none"/>'
+                     % " L".join("%s %s" % (num(x + dx * i), num(y + dy * i)) for x, y in corners)
+                     for corners, (dx, dy), n in panel["traces"] for i in range(n))
+    parts = "".join(DRAW[p.kind](p) + part_label(p) for p in panel["parts"])
+    name, nx, ny = panel["caption"]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">%s%s%s%s%s</svg>\n'
+            % (w, h, w, h, rect(3, 3, w - 6, h - 6, 10, panel["fill"], panel["edge"], 2), holes, traces, parts,
+               text(nx, ny, name, 11, bold=True, fill="#ffffff")))
+
+
+def panel_outlines(panel):
+    return "".join("%s %d %d %d %d\n" % (p.name, p.x, p.y, p.w, p.h) for p in panel["parts"] if p.name)
+
+
+def write(folder, name, content, written):
+    with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as f:
+        f.write(content)
+    written.append(name)
+
+
+def generate(folder):
+    """Writes every picture (and each panel's outlines) into folder; returns the file names."""
     cards = catalogue()
-    done = set()
+    done, written = set(), []
     for card_id, name in card_pictures():
         if name in done:
             continue  # cards sharing a picture take the first card's
@@ -407,7 +609,7 @@ def main():
         if name.startswith("BBB_"):
             kind = "BBB"
         label = short or re.sub(r"(_80)?_BITMAP$", "", name).replace("_", " ")
-        write(name, card_svg(kind, label))
+        write(folder, name + ".svg", card_svg(kind, label), written)
     for board_id, caption, name in board_pictures():
         if name in done:
             continue
@@ -416,10 +618,46 @@ def main():
             continue  # drawn by hand
         if name not in BOARDS:
             print("no board row for %s: outline only" % name)
-        write(name, board_svg(caption, BOARDS.get(name)))
-    print("%d pictures in %s" % (len(done), os.path.relpath(OUT, ROOT)))
+        write(folder, name + ".svg", board_svg(caption, BOARDS.get(name)), written)
+    for name, panel in PANELS.items():
+        write(folder, name + ".svg", panel_svg(panel), written)
+        write(folder, name + ".outlines", panel_outlines(panel), written)
+    print("%d pictures, %d panel pictures" % (len(done), len(PANELS)))
+    return written
+
+
+def same_bytes(a, b):
+    if not os.path.isfile(b):
+        return False
+    with open(a, "rb") as fa, open(b, "rb") as fb:
+        return fa.read() == fb.read()
+
+
+def check():
+    """Draws into a scratch folder and names every file that differs from the one in OUT."""
+    with tempfile.TemporaryDirectory() as scratch:
+        stale = [n for n in generate(scratch) if not same_bytes(os.path.join(scratch, n), os.path.join(OUT, n))]
+    for name in stale:
+        print("differs: %s" % name)
+    if stale:
+        print("%d files in %s differ from what scripts/make-pictures.py draws; run it and commit them"
+              % (len(stale), os.path.relpath(OUT, ROOT)))
+        return 1
+    print("the pictures in %s are up to date" % os.path.relpath(OUT, ROOT))
+    return 0
+
+
+def main(args):
+    if args == ["--check"]:
+        return check()
+    if args:
+        print("usage: make-pictures.py [--check]", file=sys.stderr)
+        return 2
+    os.makedirs(OUT, exist_ok=True)
+    generate(OUT)
+    print("written to %s" % os.path.relpath(OUT, ROOT))
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(sys.argv[1:]))

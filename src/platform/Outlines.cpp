@@ -1,0 +1,47 @@
+#include "platform/Outlines.h"
+
+#include <string_view>
+#include <vector>
+
+#include "platform/Resources.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+std::vector<std::string_view> Fields(std::string_view line) {
+    std::vector<std::string_view> fields;
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && blank(line[i])) ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !blank(line[i])) ++i;
+        if (i > start) fields.push_back(line.substr(start, i - start));
+    }
+    return fields;
+}
+
+}  // namespace
+
+bool FindOutline(const std::string& picture, const std::string& part, OutlineRect& out) {
+    const auto text = FindResource(picture + "_OUTLINES");
+    if (!text) return false;
+    std::string_view rest = *text;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        const auto f = Fields(line);
+        if (f.empty() || f[0] != part) continue;
+        OutlineRect r;
+        if (f.size() != 5 || !TryStrToInt(f[1], r.x) || !TryStrToInt(f[2], r.y) || !TryStrToInt(f[3], r.w) ||
+            !TryStrToInt(f[4], r.h))
+            return false;
+        out = r;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace platform
