@@ -1,6 +1,8 @@
 #include "boards/PanelKit.h"
 
 #include "forms/Layout.h"
+#include "platform/Assert.h"
+#include "platform/Outlines.h"
 
 using namespace forms;
 
@@ -13,6 +15,17 @@ TShape* OutlineShape(TWinControl* parent, const TPlace& p, TShapeType type) {
     s->SetBrush({clWhite, TBrushStyle::Clear});
     s->SetShapeType(type);
     return s;
+}
+
+TPlace PartPlace(const std::string& picture, const std::string& part) {
+    platform::OutlineRect r;
+    const bool listed = platform::FindOutline(picture, part, r);
+    BOARD_ASSERT("PanelKit", listed);
+    return {r.x, r.y, r.w, r.h};
+}
+
+TShape* PartOutline(TWinControl* parent, const std::string& picture, const std::string& part, TShapeType type) {
+    return OutlineShape(parent, PartPlace(picture, part), type);
 }
 
 TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, const std::string& suffix,

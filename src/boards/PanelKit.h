@@ -19,6 +19,13 @@ struct TPlace {
 // A yellow outline, no fill, framing `place` with a margin of 3 pixels.
 forms::TShape* OutlineShape(forms::TWinControl* parent, const TPlace& place,
                             forms::TShapeType type = forms::TShapeType::Rectangle);
+// Where the picture's outline table (drawn with the picture by
+// scripts/make-pictures.py) puts `part`; a part the table lacks stops the
+// program: the picture and the panel are out of step.
+TPlace PartPlace(const std::string& picture, const std::string& part);
+// The outline of `part` of the board picture `picture`.
+forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& picture, const std::string& part,
+                           forms::TShapeType type = forms::TShapeType::Rectangle);
 
 // One on-board group of a panel: its check box, its record flag, the box's
 // caption and the outline shapes that follow the box (unused places null).

@@ -12,8 +12,6 @@
 
 using namespace forms;
 using platform::Format;
-using panelkit::OutlineShape;
-using panelkit::TPlace;
 
 namespace {
 
@@ -30,25 +28,8 @@ const TPanelVariants kGallowynVariants = {
 const char* const kPortLabels[TFormGallowyn::kPorts] = {"HSMC-A (Transceiver x 8)", "HSMC-B", "HSMC-C/GPIO",
                                                         "HSMC-D", "HSMC-E (Transceiver x 8)", "HSMC-F"};
 
-// Where each part of the board picture lies (GALLOWYN_PANEL_BITMAP, 400 x 410);
-// an outline shape frames its part with a margin of 3 pixels.
-constexpr TPlace kOscPlace{232, 108, 36, 24};
-constexpr TPlace kLedPlace{336, 310, 52, 14};
-constexpr TPlace kSwitchPlace{268, 304, 58, 24};
-constexpr TPlace kButtonPlace{268, 268, 120, 26};
-constexpr TPlace kSmaPlace{360, 42, 30, 52};
-constexpr TPlace kDdr3Place{14, 58, 36, 252};
-constexpr TPlace kTempPlace{90, 108, 20, 20};
-constexpr TPlace kFanPlace{130, 150, 80, 80};
-constexpr TPlace kSsramPlace{62, 300, 46, 30};
-constexpr TPlace kFlashPlace{116, 300, 58, 30};
-constexpr TPlace kPcie0Place{278, 52, 74, 18};
-constexpr TPlace kPcie1Place{278, 78, 74, 18};
-constexpr TPlace kExtPllPlaces[3] = {{300, 342, 24, 24}, {188, 52, 24, 24}, {198, 302, 24, 24}};
-constexpr TPlace kHsmcPlaces[TFormGallowyn::kPorts] = {{272, 378, 112, 22}, {144, 378, 112, 22}, {16, 378, 112, 22},
-                                                      {272, 10, 112, 22},  {144, 10, 112, 22},  {16, 10, 112, 22}};
-// In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
-constexpr TPlace kGpioPlaces[2] = {{16, 372, 54, 32}, {74, 372, 54, 32}};
+// The board picture; its outline table places the shapes.
+constexpr const char* kPicture = "GALLOWYN_PANEL_BITMAP";
 
 // The IO-voltage hint: a jumper's place per port, 8 pixels per voltage class.
 constexpr int kJumperX[TFormGallowyn::kPorts] = {91, 63, 35, 91, 63, 35};
@@ -128,28 +109,32 @@ void TFormGallowyn::CreateControls() {
     PanelBoard->SetBounds(8, 56, 400, 410);
     ImageBoard = PanelBoard->Create<TImage>();
     ImageBoard->SetBounds(0, 0, 400, 410);
-    ImageBoard->LoadPicture("GALLOWYN_PANEL_BITMAP");
-    ShapeOSC = OutlineShape(PanelBoard, kOscPlace);
-    ShapeLED = OutlineShape(PanelBoard, kLedPlace);
-    ShapeSwitch = OutlineShape(PanelBoard, kSwitchPlace);
-    ShapeButton = OutlineShape(PanelBoard, kButtonPlace);
-    ShapeSma = OutlineShape(PanelBoard, kSmaPlace);
-    ShapeDDR3 = OutlineShape(PanelBoard, kDdr3Place);
-    ShapeTemp = OutlineShape(PanelBoard, kTempPlace);
-    ShapeFan = OutlineShape(PanelBoard, kFanPlace, TShapeType::Ellipse);
-    ShapeSSRAM = OutlineShape(PanelBoard, kSsramPlace);
-    ShapeFlash = OutlineShape(PanelBoard, kFlashPlace);
-    ShapePCIe_0 = OutlineShape(PanelBoard, kPcie0Place);
-    ShapePCIe_1 = OutlineShape(PanelBoard, kPcie1Place);
-    ShapeExtPll_0 = OutlineShape(PanelBoard, kExtPllPlaces[0]);
-    ShapeExtPll_1 = OutlineShape(PanelBoard, kExtPllPlaces[1]);
-    ShapeExtPll_2 = OutlineShape(PanelBoard, kExtPllPlaces[2]);
+    ImageBoard->LoadPicture(kPicture);
+    auto outline = [this](const char* part, TShapeType type = TShapeType::Rectangle) {
+        return panelkit::PartOutline(PanelBoard, kPicture, part, type);
+    };
+    ShapeOSC = outline("OSC");
+    ShapeLED = outline("LED");
+    ShapeSwitch = outline("SWITCH");
+    ShapeButton = outline("BUTTON");
+    ShapeSma = outline("SMA");
+    ShapeDDR3 = outline("DDR3");
+    ShapeTemp = outline("TEMP");
+    ShapeFan = outline("FAN", TShapeType::Ellipse);
+    ShapeSSRAM = outline("SSRAM");
+    ShapeFlash = outline("FLASH");
+    ShapePCIe_0 = outline("PCIE0");
+    ShapePCIe_1 = outline("PCIE1");
+    ShapeExtPll_0 = outline("EXTPLL0");
+    ShapeExtPll_1 = outline("EXTPLL1");
+    ShapeExtPll_2 = outline("EXTPLL2");
     for (int p = 0; p < kPorts; ++p) {
-        ShapeHSMC[p] = OutlineShape(PanelBoard, kHsmcPlaces[p]);
+        ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
         ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
     }
-    ShapeGpio0 = OutlineShape(PanelBoard, kGpioPlaces[0]);
-    ShapeGpio1 = OutlineShape(PanelBoard, kGpioPlaces[1]);
+    // In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
+    ShapeGpio0 = outline("GPIO0");
+    ShapeGpio1 = outline("GPIO1");
     // The hint magnifies the board's voltage jumpers, which lie at the
     // paint box's left edge; its lines lead from them to the picture.
     PaintBoxHint = PanelBoard->Create<TPaintBox>();
