@@ -83,42 +83,6 @@ std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
     return Format(nameFormat, shortName.c_str());
 }
 
-bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes) {
-    if (!HasCardMap(cardId)) return false;
-    for (uint8_t t : connectorTypes)
-        if (DaughterConnectorType(cardId) == t) return true;
-    return false;
-}
-
-std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId) {
-    return Format("The daughter card %d has no pin map for %s; no project was generated.", cardId,
-                  connectorName.c_str());
-}
-
-void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces) {
-    for (int place : fixedPlaces) {
-        TPin* pin = master->GetPin(place);
-        if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
-        std::string base;
-        int index = -1;
-        if (!TPinParsing::SplitBusName(pin->GetName(), base, index)) continue;
-        bool clash = false;
-        for (int k = 0; k < master->PinCount() && !clash; ++k) {
-            const TPin* other = master->GetPin(k);
-            if (!other || other == pin || !IsUsedDirection(other->GetDirection())) continue;
-            std::string otherBase;
-            int otherIndex = -1;
-            clash = TPinParsing::SplitBusName(other->GetName(), otherBase, otherIndex) &&
-                    platform::SameText(otherBase, base) && other->GetDirection() != pin->GetDirection();
-        }
-        if (!clash) continue;
-        const char* suffix = pin->GetDirection() == DIRECTION_INPUT    ? "_IN"
-                             : pin->GetDirection() == DIRECTION_OUTPUT ? "_OUT"
-                                                                       : "_INOUT";
-        pin->SetName(Format("%s%s[%d]", base.c_str(), suffix, index));
-    }
-}
-
 // --- TBoardPanelBase -----------------------------------------------------------
 
 TBoardPanelBase::TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants)

@@ -27,6 +27,7 @@
 #include "forms/Graphics.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
+#include "boards/CardRules.h"
 #include "boards/PanelHost.h"
 #include "platform/Paths.h"
 #include "settings/ConfigBase.h"
@@ -105,20 +106,6 @@ std::string PrefixNameError(const std::string& connectorName, const std::string&
 // The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
 // when a host is there to look the card up.
 void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId);
-
-// A record from a file can name any card id. A card fits a connector when
-// it has a pin map and is of one of the connector's types; the message of
-// one that does not is NoPinMapMessage, which ends the Generate request.
-bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes);
-std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
-
-// A master pin whose direction the board fixes can fall inside a bus of the
-// card whose other members go the other way, which no Verilog port can hold.
-// Such a pin leaves the card's bus for one of its own, named as the card
-// maps name an input-only member of a bus (HSM_D_IN[37] beside HSM_D[36]):
-// the base name followed by "_IN" or "_OUT". `fixedPlaces` are the 0-based
-// positions whose direction the board fixed.
-void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces);
 
 // --- The frame ---------------------------------------------------------------
 

@@ -514,16 +514,7 @@ std::string TFormGallowyn::GallowynCardsError(const GALLOWYN_CONFIG& config) {
         if (id > 0 && !(p == 2 && config.bHsmcCGpio) && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC}))
             return NoPinMapMessage(PortName(p), static_cast<uint8_t>(id));
     }
-    if (!config.bHsmcCGpio) return {};
-    const int8_t g[2] = {config.nGpioDaughterId[GPIO_0], config.nGpioDaughterId[GPIO_1]};
-    for (int j = 0; j < 2; ++j)
-        if (g[j] > 0 && !CardFits(static_cast<uint8_t>(g[j]), {CONNECTOR_GPIO40, CONNECTOR_GPIO80}))
-            return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(g[j]));
-    // An 80-pin card takes both headers; the dialog never puts one on a header alone.
-    for (int j = 0; j < 2; ++j)
-        if (g[j] > 0 && DaughterConnectorType(static_cast<uint8_t>(g[j])) == CONNECTOR_GPIO80 && g[0] != g[1])
-            return Format("The 80-pin daughter card %d must take both GPIO headers; no project was generated.", g[j]);
-    return {};
+    return config.bHsmcCGpio ? GpioHeaderCardsError(config.nGpioDaughterId) : std::string();
 }
 
 std::string TFormGallowyn::AttachGallowynCards(TMainBoard* board, const GALLOWYN_CONFIG& config) {
@@ -533,13 +524,7 @@ std::string TFormGallowyn::AttachGallowynCards(TMainBoard* board, const GALLOWYN
         if (id <= 0 || (p == 2 && config.bHsmcCGpio)) continue;
         const uint8_t card = static_cast<uint8_t>(id);
         const std::string prefix = FieldText(config.szHSMCPrefixName[p]);
-        TConnector* master = board->FindMasterConnector(static_cast<uint8_t>(8 + p));
-        std::vector<int> fixed;
-        for (int k = 0; master && k < master->PinCount(); ++k)
-            if (master->GetPin(k) && master->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) fixed.push_back(k);
-        if (!AttachHsmc(board, static_cast<uint8_t>(8 + p), card, prefix.c_str(), 6, 0))
-            return NoPinMapMessage(PortName(p), card);
-        SplitFixedPinsFromCardBuses(master, fixed);
+        if (!AttachHsmcKeepingFixedPins(board, MasterHsmc(p), card, prefix, 6)) return NoPinMapMessage(PortName(p), card);
         if (IsHsmcDefaultCard(card)) {
             SetHsmcOutPinName(board, n, DIRECTION_INOUT, "OUT0", prefix, 39);
             if (p != 5) {
@@ -555,21 +540,13 @@ std::string TFormGallowyn::AttachGallowynCards(TMainBoard* board, const GALLOWYN
     }
 
     if (config.bHsmcCGpio) {
-        const int8_t g0 = config.nGpioDaughterId[GPIO_0], g1 = config.nGpioDaughterId[GPIO_1];
-        const std::string p0 = FieldText(config.szGpioPrefixName[GPIO_0]);
-        const std::string p1 = FieldText(config.szGpioPrefixName[GPIO_1]);
-        if (g0 > 0 && g0 == g1 && DaughterConnectorType(static_cast<uint8_t>(g0)) == CONNECTOR_GPIO80) {
-            if (!AttachGpio(board, 18, static_cast<uint8_t>(g0), p0.c_str(), nullptr))
-                return NoPinMapMessage("GPIO_0_1", static_cast<uint8_t>(g0));
-        } else {
-            if (g0 > 0 && !AttachGpio(board, 16, static_cast<uint8_t>(g0), p0.c_str(), nullptr))
-                return NoPinMapMessage("GPIO_0", static_cast<uint8_t>(g0));
-            if (g1 > 0 && !AttachGpio(board, 17, static_cast<uint8_t>(g1), p1.c_str(), nullptr))
-                return NoPinMapMessage("GPIO_1", static_cast<uint8_t>(g1));
-        }
+        const std::string prefixes[2] = {FieldText(config.szGpioPrefixName[GPIO_0]),
+                                         FieldText(config.szGpioPrefixName[GPIO_1])};
+        const std::string failure = AttachGpioHeaderCards(board, config.nGpioDaughterId, prefixes);
+        if (!failure.empty()) return failure;
     }
 
-    if (config.bDDR3) AttachDdr3SodimmGallowyn(board, 19, "mem_", 1, 0, 0);
+    if (config.bDDR3) AttachDdr3SodimmGallowyn(board, MASTER_DDR3_SODIMM, "mem_", 1, 0, 0);
     return {};
 }
 

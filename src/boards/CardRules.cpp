@@ -1,0 +1,83 @@
+#include "boards/CardRules.h"
+
+#include "boards/MasterIndexes.h"
+#include "model/DaughterBoard.h"
+#include "model/PinParsing.h"
+#include "platform/Text.h"
+#include "settings/ConfigBase.h"
+
+using platform::Format;
+
+bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes) {
+    if (!HasCardMap(cardId)) return false;
+    for (uint8_t t : connectorTypes)
+        if (DaughterConnectorType(cardId) == t) return true;
+    return false;
+}
+
+std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId) {
+    return Format("The daughter card %d has no pin map for %s; no project was generated.", cardId,
+                  connectorName.c_str());
+}
+
+void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces) {
+    for (int place : fixedPlaces) {
+        TPin* pin = master->GetPin(place);
+        if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
+        std::string base;
+        int index = -1;
+        if (!TPinParsing::SplitBusName(pin->GetName(), base, index)) continue;
+        bool clash = false;
+        for (int k = 0; k < master->PinCount() && !clash; ++k) {
+            const TPin* other = master->GetPin(k);
+            if (!other || other == pin || !IsUsedDirection(other->GetDirection())) continue;
+            std::string otherBase;
+            int otherIndex = -1;
+            clash = TPinParsing::SplitBusName(other->GetName(), otherBase, otherIndex) &&
+                    platform::SameText(otherBase, base) && other->GetDirection() != pin->GetDirection();
+        }
+        if (!clash) continue;
+        const char* suffix = pin->GetDirection() == DIRECTION_INPUT    ? "_IN"
+                             : pin->GetDirection() == DIRECTION_OUTPUT ? "_OUT"
+                                                                       : "_INOUT";
+        pin->SetName(Format("%s%s[%d]", base.c_str(), suffix, index));
+    }
+}
+
+std::string GpioHeaderCardsError(const int8_t cardIds[2]) {
+    for (int j = 0; j < 2; ++j)
+        if (cardIds[j] > 0 && !CardFits(static_cast<uint8_t>(cardIds[j]), {CONNECTOR_GPIO40, CONNECTOR_GPIO80}))
+            return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
+    // An 80-pin card takes both headers; a panel never puts one on a header alone.
+    for (int j = 0; j < 2; ++j)
+        if (cardIds[j] > 0 && DaughterConnectorType(static_cast<uint8_t>(cardIds[j])) == CONNECTOR_GPIO80 &&
+            cardIds[0] != cardIds[1])
+            return Format("The 80-pin daughter card %d must take both GPIO headers; no project was generated.",
+                          cardIds[j]);
+    return {};
+}
+
+std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]) {
+    const int8_t g0 = cardIds[GPIO_0], g1 = cardIds[GPIO_1];
+    if (g0 > 0 && g0 == g1 && DaughterConnectorType(static_cast<uint8_t>(g0)) == CONNECTOR_GPIO80) {
+        if (!AttachGpio(board, MASTER_GPIO_PAIR, static_cast<uint8_t>(g0), prefixes[GPIO_0].c_str(), nullptr))
+            return NoPinMapMessage("GPIO_0_1", static_cast<uint8_t>(g0));
+        return {};
+    }
+    for (int j = 0; j < 2; ++j)
+        if (cardIds[j] > 0 && !AttachGpio(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
+                                           static_cast<uint8_t>(cardIds[j]), prefixes[j].c_str(), nullptr))
+            return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
+    return {};
+}
+
+bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                                uint8_t ioStandard) {
+    TConnector* m = board->FindMasterConnector(master);
+    std::vector<int> fixed;
+    for (int k = 0; m && k < m->PinCount(); ++k)
+        if (m->GetPin(k) && m->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) fixed.push_back(k);
+    if (!AttachHsmc(board, master, cardId, prefix.c_str(), ioStandard, 0)) return false;
+    SplitFixedPinsFromCardBuses(m, fixed);
+    return true;
+}

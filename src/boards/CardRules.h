@@ -1,0 +1,38 @@
+#pragma once
+// The rules every board applies to the cards a record names before and while
+// they are attached: whether a card fits its connector, the message of one
+// that does not, the two GPIO headers with their 80-pin pair, and a master's
+// fixed pins inside a card's bus.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/MainBoard.h"
+
+// A record from a file can name any card id. A card fits a connector when
+// it has a pin map and is of one of the connector's types; the message of
+// one that does not is NoPinMapMessage, which ends the Generate request.
+bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes);
+std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
+
+// A master pin whose direction the board fixes can fall inside a bus of the
+// card whose other members go the other way, which no Verilog port can hold.
+// Such a pin leaves the card's bus for one of its own, named as the card
+// maps name an input-only member of a bus (HSM_D_IN[37] beside HSM_D[36]):
+// the base name followed by "_IN" or "_OUT". `fixedPlaces` are the 0-based
+// positions whose direction the board fixed.
+void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces);
+
+// The two GPIO headers of a record: "" when each card fits a header and an
+// 80-pin card takes both, else the message of the first that does not.
+std::string GpioHeaderCardsError(const int8_t cardIds[2]);
+// Attaches the headers' cards (the 80-pin pair once on the pair's master,
+// with header 0's prefix); "" on success, else the message of the card that
+// has no pin map.
+std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]);
+// Attaches an HSMC card on master `master` and then moves the master's pins
+// whose direction the board fixes out of a card bus that runs the other way
+// (SplitFixedPinsFromCardBuses); false when the card has no pin map.
+bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                                uint8_t ioStandard);
