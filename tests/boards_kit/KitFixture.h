@@ -22,8 +22,8 @@
 namespace kit_test {
 
 // The ids of the boards whose panel this build makes.
-std::vector<uint8_t> PanelBoardIds();
-std::string BoardParamName(const ::testing::TestParamInfo<uint8_t>& info);
+std::vector<int> PanelBoardIds();
+std::string BoardParamName(const ::testing::TestParamInfo<int>& info);
 
 // The controls of one kind below `root`, in tree order.
 template <class T>
@@ -55,7 +55,7 @@ struct FrameRoles : TBoardPanelBase {
     static void SaveDefault(TBoardPanelBase& p) { (p.*&FrameRoles::SaveDefaultRecord)(); }
 };
 
-class KitPanelTest : public ::testing::TestWithParam<uint8_t> {
+class KitPanelTest : public ::testing::TestWithParam<int> {
 protected:
     forms::ScriptedUser user;
     testing_support::TempDir dir;
@@ -64,7 +64,7 @@ protected:
 
     void SetUp() override;
     void TearDown() override;
-    uint8_t BoardId() const { return GetParam(); }
+    uint8_t BoardId() const { return static_cast<uint8_t>(GetParam()); }
     const TPanelVariants& Variants() const { return panel->Variants(); }
     // Starts the program and opens this board's panel.
     void Start();

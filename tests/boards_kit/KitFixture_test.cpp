@@ -13,15 +13,15 @@ namespace fs = std::filesystem;
 
 namespace kit_test {
 
-std::vector<uint8_t> PanelBoardIds() {
-    std::vector<uint8_t> ids;
+std::vector<int> PanelBoardIds() {
+    std::vector<int> ids;
     for (int id = 1; id < 256; ++id)
         if (IsBoardInPanelTable(static_cast<uint8_t>(id)) && BoardPanelFactory(static_cast<uint8_t>(id)))
-            ids.push_back(static_cast<uint8_t>(id));
+            ids.push_back(id);
     return ids;
 }
 
-std::string BoardParamName(const ::testing::TestParamInfo<uint8_t>& info) {
+std::string BoardParamName(const ::testing::TestParamInfo<int>& info) {
     return "Board" + std::to_string(info.param);
 }
 

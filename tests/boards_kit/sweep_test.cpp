@@ -16,9 +16,9 @@ using namespace testing_support;
 namespace fs = std::filesystem;
 
 TEST(BoardKitSweep, EveryPanelsStartUpProjectPassesTheToolChecks) {
-    const std::vector<uint8_t> ids = kit_test::PanelBoardIds();
+    const std::vector<int> ids = kit_test::PanelBoardIds();
     ASSERT_FALSE(ids.empty());
-    for (uint8_t id : ids) {
+    for (int id : ids) {
         SCOPED_TRACE("board " + std::to_string(id));
         TempDir dir;
         const std::string project = "KIT_BOARD" + std::to_string(id);
