@@ -18,6 +18,7 @@
 #include "shell/BoardPanels.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 
 namespace kit_test {
 
@@ -39,6 +40,10 @@ std::vector<T*> ControlsOf(const forms::TWinControl* root) {
     CollectControls(root, found);
     return found;
 }
+
+// verilator on <folder><project>.v with every other .v of the folder (the
+// controllers the project exports beside its top level).
+testing_support::ToolResult LintProject(const std::string& folder, const std::string& project);
 
 // True when one of the combo's entries names a daughter card.
 bool OffersCards(const forms::TComboBox* combo);

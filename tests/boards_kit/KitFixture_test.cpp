@@ -25,6 +25,13 @@ std::string BoardParamName(const ::testing::TestParamInfo<int>& info) {
     return "Board" + std::to_string(info.param);
 }
 
+testing_support::ToolResult LintProject(const std::string& folder, const std::string& project) {
+    std::vector<std::string> controllers;
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".v" && e.path().stem() != project) controllers.push_back(e.path().string());
+    return testing_support::VerilatorLint(folder + project + ".v", project, controllers);
+}
+
 bool OffersCards(const forms::TComboBox* combo) {
     static const std::set<std::string> cardNames = [] {
         std::set<std::string> names;

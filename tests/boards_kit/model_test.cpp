@@ -1,7 +1,8 @@
 // What every board's model holds, for the start-up record and for the
 // fullest record a user can make on the panel: master connectors of their
 // type's size and master index, and no two active pins clashing in name,
-// bus direction or FPGA location.
+// bus direction or FPGA location; the fullest project passes tclsh and
+// verilator.
 #include "boards_kit/KitFixture.h"
 
 #include <map>
@@ -9,6 +10,7 @@
 
 #include "boards/MasterIndexes.h"
 #include "model/MainBoard.h"
+#include "platform/Files.h"
 
 using namespace kit_test;
 
@@ -87,4 +89,14 @@ TEST_P(KitPanelTest, ModelsOfTheStartUpAndTheFullestRecordKeepTheBoardInvariants
         EXPECT_GT(board.GetConnectorCount(), 0);
         ExpectModelInvariants(board);
     }
+    // The fullest project is written and read back as the sweep reads the start-up ones.
+    const std::string folder = dir.path() + "full/";
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    ASSERT_TRUE(panel->BuildAndGenerate(folder + "FULL.qpf")) << ::testing::PrintToString(BoxTexts());
+    for (const char* ext : {".qsf", ".sdc"}) {
+        const testing_support::ToolResult r = testing_support::TclSourceProjectFile(folder + "FULL" + ext);
+        EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
+    }
+    const testing_support::ToolResult lint = LintProject(folder, "FULL");
+    EXPECT_TRUE(lint.ok) << lint.output;
 }

@@ -3,7 +3,6 @@
 // for the top level with the controllers exported beside it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +12,6 @@
 #include "support/ToolChecks.h"
 
 using namespace testing_support;
-namespace fs = std::filesystem;
 
 TEST(BoardKitSweep, EveryPanelsStartUpProjectPassesTheToolChecks) {
     const std::vector<int> ids = kit_test::PanelBoardIds();
@@ -34,10 +32,7 @@ TEST(BoardKitSweep, EveryPanelsStartUpProjectPassesTheToolChecks) {
             const ToolResult r = TclSourceProjectFile(folder + project + ext);
             EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
         }
-        std::vector<std::string> controllers;
-        for (const auto& e : fs::directory_iterator(folder))
-            if (e.path().extension() == ".v" && e.path().stem() != project) controllers.push_back(e.path().string());
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, controllers);
+        const ToolResult lint = kit_test::LintProject(folder, project);
         EXPECT_TRUE(lint.ok) << lint.output;
     }
 }
