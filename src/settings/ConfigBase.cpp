@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "settings/ProjectName.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/ScriptedUser.h"
+#include "generate/ProjectName.h"
 #include "model/Connector.h"
 #include "model/DaughterBoard.h"
 #include "platform/Files.h"
@@ -15,7 +16,6 @@
 #include "platform/Resources.h"
 #include "settings/ConfigBase.h"
 #include "settings/Configboard.h"
-#include "settings/ProjectName.h"
 #include "support/TestSupport.h"
 
 namespace {
