@@ -142,14 +142,21 @@ bool TQuorrel::ExportVerilogIP(const TMainBoard& board, const std::string& proje
 }
 
 bool TQuorrel::ExportResource(const std::string& fileName, const std::string& resourceName) {
+    // The caller's box does not say which file failed; this one does.
+    std::string error;
     try {
-        if (platform::FileExists(fileName)) platform::DeleteFile(fileName);
         const auto data = platform::FindResource(resourceName);
-        if (!data) return false;
         const std::string folder = platform::ExtractFilePath(fileName);
-        if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder)) return false;
-        return platform::WriteWholeFile(fileName, *data);
-    } catch (const std::exception&) {
-        return false;
+        if (!data)
+            error = platform::Format("Cannot create file \"%s\": the program has no resource %s.", fileName.c_str(),
+                                     resourceName.c_str());
+        else if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder))
+            error = platform::FolderError(fileName);
+        else if (platform::WriteWholeFile(fileName, *data, &error))
+            return true;
+    } catch (const std::exception& e) {
+        error = platform::Format("Cannot create file \"%s\". %s", fileName.c_str(), e.what());
     }
+    platform::ShowException(error);
+    return false;
 }

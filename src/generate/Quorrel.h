@@ -20,6 +20,9 @@ public:
     // The Verilog controller files the board needs, from the program's
     // resources, into `projectFolder` (ending in a separator).
     bool ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder);
+    // Replaces `fileName` with a compiled-in resource, making one missing
+    // folder level; on failure shows the exception box naming the file and
+    // leaves any previous file as it was.
     bool ExportResource(const std::string& fileName, const std::string& resourceName);
 
     bool WriteQpf(const std::string& fileName);

@@ -1,8 +1,6 @@
 #include "settings/Configboard.h"
 
-#include "platform/Files.h"
-#include "platform/Paths.h"
-#include "platform/Resources.h"
+#include "generate/Quorrel.h"
 
 bool TConfigBoard::LoadWithDialog(forms::TOpenDialog* dialog) {
     std::string file;
@@ -15,10 +13,5 @@ bool TConfigBoard::SaveWithDialog(forms::TSaveDialog* dialog) {
 }
 
 bool TConfigBoard::ExportResource(const std::string& file, const std::string& resourceName) {
-    if (platform::FileExists(file)) platform::DeleteFile(file);
-    auto data = platform::FindResource(resourceName);
-    if (!data) return false;
-    const std::string folder = platform::ExtractFilePath(file);
-    if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder)) return false;
-    return platform::WriteWholeFile(file, *data);
+    return TQuorrel().ExportResource(file, resourceName);
 }

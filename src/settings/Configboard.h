@@ -34,9 +34,9 @@ public:
                                       const std::string& projectName) {
         return AskQuartusProjectFile(dialog, boardDir, projectName);
     }
-    // Writes a compiled-in resource (name ignoring case) to `file`, creating
-    // the file's folder (one level) when missing. An existing file is deleted
-    // first, also when the resource is missing. Shows nothing.
+    // The generator's export of one resource: replaces `file`, making one
+    // missing folder level; on failure the exception box names the file and
+    // any previous file stays as it was.
     static bool ExportResource(const std::string& file, const std::string& resourceName);
 };
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -35,6 +36,15 @@ TempDir::~TempDir() {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
 }
+
+FileSeams::~FileSeams() {
+    platform::SetTempNameSource(nullptr);
+    platform::SetWriteFault(nullptr);
+}
+
+void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
+
+void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
 
 std::string ReadFile(const std::string& path) {
     std::string s;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Messages.h"
 
 namespace testing_support {
@@ -43,6 +44,18 @@ public:
 
 private:
     std::string path_;
+};
+
+// Installs the file writer's test seams (a source of temporary names, a
+// write fault) and removes both when it dies.
+class FileSeams {
+public:
+    FileSeams() = default;
+    ~FileSeams();
+    FileSeams(const FileSeams&) = delete;
+    FileSeams& operator=(const FileSeams&) = delete;
+    void TempNames(platform::TTempNameSource source);
+    void WriteFault(platform::TWriteFault fault);
 };
 
 std::string ReadFile(const std::string& path);
