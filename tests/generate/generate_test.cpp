@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "Fixture.h"
 #include "boards/CONFIG_GALLOWYN.h"
@@ -21,19 +20,6 @@ using namespace testing_support;
 using gen_fixture::AddGroup;
 
 namespace {
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::vector<std::string> BoxTexts(const RecordingSink& s) {
-    std::vector<std::string> out;
-    for (const ShownBox& b : s.boxes) out.push_back(b.text);
-    return out;
-}
 
 class GenerateFailures : public ::testing::Test {
 protected:

@@ -59,6 +59,10 @@ public:
 };
 
 std::string ReadFile(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
+// The texts of the boxes a sink recorded, in order.
+std::vector<std::string> BoxTexts(const RecordingSink& sink);
 // Compares with a golden file under tests/golden; with QUORREL_UPDATE_GOLDEN
 // set in the environment, rewrites the golden file instead.
 void ExpectGolden(const std::string& actual, const std::string& goldenRelPath);
