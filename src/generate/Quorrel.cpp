@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "generate/ProjectName.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Assert.h"
@@ -25,7 +26,7 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 }  // namespace quorrel_detail
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
-    if (!CheckPinNames(board)) return false;
+    if (!CheckProjectFileName(fileName) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     return WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
            WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&

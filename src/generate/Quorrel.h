@@ -8,7 +8,9 @@ class TMainBoard;
 class TQuorrel {
 public:
     // Writes every file beside `fileName` (its extension is replaced); stops
-    // at the first step that fails. Sorts the board's pins first.
+    // at the first step that fails. Refuses, before writing anything, a file
+    // name that breaks the project-name rule or pins that CheckPinNames
+    // refuses; then sorts the board's pins.
     bool Generate(TMainBoard& board, const std::string& fileName);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
