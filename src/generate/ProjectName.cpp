@@ -57,7 +57,7 @@ bool CheckProjectFileName(const std::string& fileName) {
     platform::ShowError("Project file \"" + platform::ExtractFileName(fileName) +
                         "\" cannot be used: the project takes its name from the file, and \"" + stem + "\" " +
                         fault +
-                        ". A project name must be a Verilog identifier (letters, digits and \"_\", not starting "
-                        "with a digit) of at most 127 characters that is not a reserved word of Verilog.");
+                        ". A project name must be a Verilog identifier of at most 127 characters that is not a "
+                        "reserved word of Verilog.");
     return false;
 }

@@ -69,8 +69,8 @@ TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
         EXPECT_EQ(sink.boxes[0].text,
                   "Project file \"" + c.file + "\" cannot be used: the project takes its name from the file, and \"" +
                       platform::FileStem(c.file) + "\" " + c.fault +
-                      ". A project name must be a Verilog identifier (letters, digits and \"_\", not starting with "
-                      "a digit) of at most 127 characters that is not a reserved word of Verilog.")
+                      ". A project name must be a Verilog identifier of at most 127 characters that is not a "
+                      "reserved word of Verilog.")
             << c.file;
         EXPECT_TRUE(sink.exceptions.empty()) << c.file;
     }
