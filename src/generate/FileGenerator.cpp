@@ -13,12 +13,13 @@ void FileGenerator::AddLine(const char* fmt, ...) {
     va_end(ap);
 }
 
-bool FileGenerator::SaveToFile(const std::string& fileName) const {
-    // A stale page of an earlier generation must not survive a failed one.
-    if (platform::FileExists(fileName)) platform::DeleteFile(fileName);
+bool FileGenerator::SaveToFile(const std::string& fileName, std::string* error) const {
     const std::string folder = platform::ExtractFilePath(fileName);
-    if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::ForceDirectories(folder)) return false;
+    if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::ForceDirectories(folder)) {
+        if (error) *error = platform::FolderError(fileName);
+        return false;
+    }
     std::string text;
     for (const std::string& line : m_pLines) text += line;
-    return platform::WriteWholeFile(fileName, text);
+    return platform::WriteWholeFile(fileName, text, error);
 }

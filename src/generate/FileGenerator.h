@@ -13,9 +13,11 @@ public:
 
     // printf-style; the whole result is kept, however long.
     void AddLine(const char* fmt, ...) __attribute__((format(printf, 2, 3)));
-    // Replaces the file with the pieces in order; false when its folder cannot
-    // be made or the file cannot be written (the old file is gone either way).
-    bool SaveToFile(const std::string& fileName) const;
+    // Replaces the file with the pieces in order, making its folder when
+    // missing; false when the folder cannot be made or the file cannot be
+    // written, and then the previous file is left as it was and `error`
+    // names the file and the reason.
+    bool SaveToFile(const std::string& fileName, std::string* error = nullptr) const;
 
     const std::vector<std::string>& Lines() const { return m_pLines; }
 

@@ -3,6 +3,7 @@
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
+#include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -77,5 +78,9 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName) {
         h.EndTable();
     }
     h.EndDocument();
-    return h.SaveToFile(platform::ChangeFileExt(fileName, ".htm"));
+    // The panel's box names only the project file; this one names the page.
+    std::string error;
+    if (h.SaveToFile(platform::ChangeFileExt(fileName, ".htm"), &error)) return true;
+    platform::ShowException(error);
+    return false;
 }

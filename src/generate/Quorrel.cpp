@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "generate/ProjectName.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Assert.h"
@@ -25,7 +26,7 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 }  // namespace quorrel_detail
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
-    if (!CheckPinNames(board)) return false;
+    if (!CheckProjectFileName(fileName) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     return WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
            WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
@@ -142,14 +143,21 @@ bool TQuorrel::ExportVerilogIP(const TMainBoard& board, const std::string& proje
 }
 
 bool TQuorrel::ExportResource(const std::string& fileName, const std::string& resourceName) {
+    // The caller's box does not say which file failed; this one does.
+    std::string error;
     try {
-        if (platform::FileExists(fileName)) platform::DeleteFile(fileName);
         const auto data = platform::FindResource(resourceName);
-        if (!data) return false;
         const std::string folder = platform::ExtractFilePath(fileName);
-        if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder)) return false;
-        return platform::WriteWholeFile(fileName, *data);
-    } catch (const std::exception&) {
-        return false;
+        if (!data)
+            error = platform::Format("Cannot create file \"%s\": the program has no resource %s.", fileName.c_str(),
+                                     resourceName.c_str());
+        else if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder))
+            error = platform::FolderError(fileName);
+        else if (platform::WriteWholeFile(fileName, *data, &error))
+            return true;
+    } catch (const std::exception& e) {
+        error = platform::Format("Cannot create file \"%s\". %s", fileName.c_str(), e.what());
     }
+    platform::ShowException(error);
+    return false;
 }

@@ -8,7 +8,9 @@ class TMainBoard;
 class TQuorrel {
 public:
     // Writes every file beside `fileName` (its extension is replaced); stops
-    // at the first step that fails. Sorts the board's pins first.
+    // at the first step that fails. Refuses, before writing anything, a file
+    // name that breaks the project-name rule or pins that CheckPinNames
+    // refuses; then sorts the board's pins.
     bool Generate(TMainBoard& board, const std::string& fileName);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
@@ -20,6 +22,9 @@ public:
     // The Verilog controller files the board needs, from the program's
     // resources, into `projectFolder` (ending in a separator).
     bool ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder);
+    // Replaces `fileName` with a compiled-in resource, making one missing
+    // folder level; on failure shows the exception box naming the file and
+    // leaves any previous file as it was.
     bool ExportResource(const std::string& fileName, const std::string& resourceName);
 
     bool WriteQpf(const std::string& fileName);

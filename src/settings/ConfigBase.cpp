@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"

@@ -29,9 +29,9 @@ public:
     void BuildCardList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageClass) {
         m_nCardNum = BuildCardIdList(connectorType, bAllowXcvr, voltageClass, m_CardIds);
     }
-    // Writes a compiled-in resource (name ignoring case) to `file`, creating
-    // the file's folder (one level) when missing. An existing file is deleted
-    // first, also when the resource is missing. Shows nothing.
+    // The generator's export of one resource: replaces `file`, making one
+    // missing folder level; on failure the exception box names the file and
+    // any previous file stays as it was.
     static bool ExportResource(const std::string& file, const std::string& resourceName);
 };
 

@@ -3,7 +3,7 @@
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "settings/ProjectName.h"
+#include "generate/ProjectName.h"
 
 bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen) {
     dialog.InitialDir = lastDir;

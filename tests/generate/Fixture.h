@@ -10,6 +10,8 @@
 
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
+#include "platform/DateTime.h"
+#include "platform/Resources.h"
 
 namespace gen_fixture {
 
@@ -181,5 +183,18 @@ inline const char* const kExtPllCtrlStub =
     "  assign max_sclk = 1'b1;\n"
     "  assign max_sdat = 1'bz;\n"
     "endmodule\n";
+
+// Generation at the fixed time, with the controller stub as its resource.
+class FixedGeneration : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetFixedNow(FixedTime());
+        platform::SetResourceOverride("EXT_PLL_CTRL_VERILOG", kExtPllCtrlStub);
+    }
+    void TearDown() override {
+        platform::SetFixedNow(std::nullopt);
+        platform::ClearResourceOverrides();
+    }
+};
 
 }  // namespace gen_fixture

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 
 #include "Fixture.h"
 #include "boards/CONFIG_GALLOWYN.h"
@@ -21,19 +20,6 @@ using namespace testing_support;
 using gen_fixture::AddGroup;
 
 namespace {
-
-std::vector<std::string> FilesIn(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
-    std::sort(out.begin(), out.end());
-    return out;
-}
-
-std::vector<std::string> BoxTexts(const RecordingSink& s) {
-    std::vector<std::string> out;
-    for (const ShownBox& b : s.boxes) out.push_back(b.text);
-    return out;
-}
 
 class GenerateFailures : public ::testing::Test {
 protected:
@@ -53,7 +39,7 @@ TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
         {"top.qsf", {"top.qpf"}, true},
         {"top.v", {"top.qpf", "top.qsf"}, true},
         {"top.sdc", {"EXT_PLL_CTRL.v", "top.qpf", "top.qsf", "top.v"}, true},
-        // The page writer shows nothing of its own.
+        // The page writer shows only the exception box that names the page.
         {"top.htm", {"EXT_PLL_CTRL.v", "top.qpf", "top.qsf", "top.sdc", "top.v"}, false},
     };
     for (const Case& c : cases) {
@@ -68,13 +54,12 @@ TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
         auto left = c.left;
         std::sort(left.begin(), left.end());
         EXPECT_EQ(files, left) << c.blocked;
-        if (c.box) {
+        if (c.box)
             EXPECT_EQ(BoxTexts(s), std::vector<std::string>{platform::Format("Failed to create file %s", c.blocked)});
-            ASSERT_EQ(s.exceptions.size(), 1u) << c.blocked;
-            EXPECT_NE(s.exceptions[0].find(c.blocked), std::string::npos) << s.exceptions[0];
-        } else {
+        else
             EXPECT_TRUE(s.boxes.empty());
-        }
+        ASSERT_EQ(s.exceptions.size(), 1u) << c.blocked;
+        EXPECT_NE(s.exceptions[0].find(d.path() + c.blocked), std::string::npos) << s.exceptions[0];
     }
 }
 
@@ -223,11 +208,17 @@ TEST_F(Export, ExportResourceMakesOneFolderLevelOnly) {
     TQuorrel q;
     EXPECT_TRUE(q.ExportResource(dir.path() + "ip/EXT.v", "ext_pll_ctrl_verilog"));
     EXPECT_EQ(ReadFile(dir.path() + "ip/EXT.v"), "// EXT_PLL_CTRL_VERILOG\n");
+    EXPECT_TRUE(sink.exceptions.empty());
     EXPECT_FALSE(q.ExportResource(dir.path() + "a/b/EXT.v", "EXT_PLL_CTRL_VERILOG"));
-    // A missing resource removes an old file of that name.
+    // A missing resource keeps an old file of that name.
     ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "old.v", "old"));
     EXPECT_FALSE(q.ExportResource(dir.path() + "old.v", "NO_SUCH_VERILOG"));
-    EXPECT_FALSE(platform::FileExists(dir.path() + "old.v"));
+    EXPECT_EQ(ReadFile(dir.path() + "old.v"), "old");
+    EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"ip", "old.v"}));
+    // Each failure's exception box names its file; the export's own box comes from the caller.
+    ASSERT_EQ(sink.exceptions.size(), 2u);
+    EXPECT_NE(sink.exceptions[0].find(dir.path() + "a/b/EXT.v"), std::string::npos) << sink.exceptions[0];
+    EXPECT_NE(sink.exceptions[1].find(dir.path() + "old.v"), std::string::npos) << sink.exceptions[1];
     EXPECT_TRUE(sink.boxes.empty());
 }
 

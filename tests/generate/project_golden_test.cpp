@@ -15,16 +15,8 @@ using namespace testing_support;
 
 namespace {
 
-class ProjectGolden : public ::testing::Test {
+class ProjectGolden : public gen_fixture::FixedGeneration {
 protected:
-    void SetUp() override {
-        platform::SetFixedNow(gen_fixture::FixedTime());
-        platform::SetResourceOverride("EXT_PLL_CTRL_VERILOG", gen_fixture::kExtPllCtrlStub);
-    }
-    void TearDown() override {
-        platform::SetFixedNow(std::nullopt);
-        platform::ClearResourceOverrides();
-    }
     RecordingSink sink;
     TempDir dir;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/ScriptedUser.h"
+#include "generate/ProjectName.h"
 #include "model/Connector.h"
 #include "model/DaughterBoard.h"
 #include "platform/Files.h"
@@ -16,7 +17,6 @@
 #include "settings/ConfigBase.h"
 #include "settings/SettingsDialogs.h"
 #include "settings/Configboard.h"
-#include "settings/ProjectName.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -150,8 +150,10 @@ TEST_F(SettingsTest, FailedSaveShowsItsBoxAndKeepsThePreviousFile) {
     s.m_Config = RuskethRecord("first");
     ASSERT_TRUE(s.SaveDefault());
     const std::string before = testing_support::ReadFile(DefaultSettingsPath());
-    // A folder where the save puts its temporary file makes the save fail.
-    platform::CreateDir(DefaultSettingsPath() + ".tmp~");
+    // A folder at every name the save may give its temporary file makes the save fail.
+    testing_support::FileSeams seams;
+    seams.TempNames([] { return std::string("taken"); });
+    platform::CreateDir(platform::ExeFolder() + "taken");
     SetFieldText(s.m_Config.szProjectName, "second");
     EXPECT_FALSE(s.SaveDefault());
     EXPECT_EQ(testing_support::ReadFile(DefaultSettingsPath()), before);
@@ -297,13 +299,13 @@ TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
     for (const char* name : {"abc", "_x9", "A_B_1", "Module"}) EXPECT_EQ(ProjectNameError(name), "") << name;
 }
 
-TEST_F(SettingsTest, ExportResourceWritesOrDeletes) {
+TEST_F(SettingsTest, ExportResourceWritesOrKeepsThePreviousFile) {
     platform::SetResourceOverride("TEST_IP_VERILOG", "module t; endmodule\n");
     const std::string file = dir.path() + "ip/t.v";
     EXPECT_TRUE(TConfigBoard::ExportResource(file, "test_ip_verilog"));
     EXPECT_EQ(testing_support::ReadFile(file), "module t; endmodule\n");
     EXPECT_FALSE(TConfigBoard::ExportResource(file, "NO_SUCH_RESOURCE"));
-    EXPECT_FALSE(platform::FileExists(file));
+    EXPECT_EQ(testing_support::ReadFile(file), "module t; endmodule\n");
     EXPECT_FALSE(TConfigBoard::ExportResource(dir.path() + "a/b/t.v", "TEST_IP_VERILOG"));
     platform::ClearResourceOverrides();
     EXPECT_TRUE(user.boxes.empty());

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "platform/Files.h"
 
@@ -36,10 +38,32 @@ TempDir::~TempDir() {
     std::filesystem::remove_all(path_, ec);
 }
 
+FileSeams::~FileSeams() {
+    platform::SetTempNameSource(nullptr);
+    platform::SetWriteFault(nullptr);
+}
+
+void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
+
+void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
+
 std::string ReadFile(const std::string& path) {
     std::string s;
     platform::ReadWholeFile(path, s);
     return s;
+}
+
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::vector<std::string> BoxTexts(const RecordingSink& sink) {
+    std::vector<std::string> out;
+    for (const ShownBox& b : sink.boxes) out.push_back(b.text);
+    return out;
 }
 
 void ExpectGolden(const std::string& actual, const std::string& goldenRelPath) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Files.h"
 #include "platform/Messages.h"
 
 namespace testing_support {
@@ -45,7 +46,23 @@ private:
     std::string path_;
 };
 
+// Installs the file writer's test seams (a source of temporary names, a
+// write fault) and removes both when it dies.
+class FileSeams {
+public:
+    FileSeams() = default;
+    ~FileSeams();
+    FileSeams(const FileSeams&) = delete;
+    FileSeams& operator=(const FileSeams&) = delete;
+    void TempNames(platform::TTempNameSource source);
+    void WriteFault(platform::TWriteFault fault);
+};
+
 std::string ReadFile(const std::string& path);
+// The names in a folder, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
+// The texts of the boxes a sink recorded, in order.
+std::vector<std::string> BoxTexts(const RecordingSink& sink);
 // Compares with a golden file under tests/golden; with QUORREL_UPDATE_GOLDEN
 // set in the environment, rewrites the golden file instead.
 void ExpectGolden(const std::string& actual, const std::string& goldenRelPath);

@@ -19,13 +19,15 @@ std::string Quote(const std::string& s) {
 }
 
 // The recorders. Each checks the shape of its arguments as Quartus takes
-// them and appends the call to ::recorded.
+// them and appends the call to ::recorded. The file is sourced in a safe
+// interpreter that holds only the recorders and Tcl's safe core: a command
+// hidden in the file (exec, open, file, ...) fails instead of running.
 const char* const kRecorders = R"TCL(
-set auto_noexec 1
+set sandbox [interp create -safe]
+$sandbox eval {
 set ::recorded {}
 # Quartus reads a bus member such as LED[0] unquoted: the bracketed index
 # evaluates to itself. Every other unknown command is an error.
-rename unknown tcl_unknown
 proc unknown {args} {
     if {[llength $args] == 1 && [string is integer -strict [lindex $args 0]]} { return "\[[lindex $args 0]\]" }
     error "invalid command name \"[lindex $args 0]\""
@@ -96,11 +98,12 @@ proc set_input_delay {args} { delay set_input_delay $args }
 proc set_output_delay {args} { delay set_output_delay $args }
 proc derive_pll_clocks {args} { need {[llength $args] == 0} "derive_pll_clocks takes nothing"; record derive_pll_clocks }
 proc derive_clock_uncertainty {args} { need {[llength $args] == 0} "derive_clock_uncertainty takes nothing"; record derive_clock_uncertainty }
-if {[catch {source [lindex $argv 0]} err]} {
+}
+if {[catch {$sandbox invokehidden source [lindex $argv 0]} err]} {
     puts stderr "tcl error: $err"
     exit 1
 }
-foreach r $::recorded { puts $r }
+foreach r [$sandbox eval {set ::recorded}] { puts $r }
 )TCL";
 
 const char* const kQpfCheck = R"TCL(

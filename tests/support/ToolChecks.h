@@ -23,7 +23,9 @@ ToolRun RunTestTool(const std::string& tool, const std::string& args, bool stder
 
 // Sources a .qsf or .sdc with tclsh, the Quartus assignment and timing
 // commands defined as recorders that check their arguments. Any other
-// command, a quoting or bracket fault, or a malformed assignment fails.
+// command, a quoting or bracket fault, or a malformed assignment fails;
+// the file runs in a safe interpreter, so it cannot run a program or
+// touch a file.
 // On success `output` lists the recorded commands, one Tcl list per line
 // (get_ports gives "[get_ports X]" inside them as "{get_ports X}").
 ToolResult TclSourceProjectFile(const std::string& path);

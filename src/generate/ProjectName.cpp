@@ -1,10 +1,11 @@
-#include "settings/ProjectName.h"
+#include "generate/ProjectName.h"
 
 #include <algorithm>
 #include <iterator>
 #include <string_view>
 
 #include "platform/Messages.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace {
@@ -26,19 +27,37 @@ constexpr std::string_view kKeywords[] = {
 
 }  // namespace
 
+std::string ProjectNameFault(const std::string& name) {
+    if (name.empty()) return "is empty";
+    if (!platform::IsPlainIdentifier(name))
+        return "may hold only letters, digits and \"_\", and cannot start with a digit";
+    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
+        return "is a reserved word of Verilog";
+    if (name.size() > kMaxProjectName) return "is longer than 127 characters";
+    return {};
+}
+
 std::string ProjectNameError(const std::string& name) {
     if (name.empty()) return "Project Name cannot be empty.";
-    if (!platform::IsPlainIdentifier(name))
-        return "Project Name \"" + name +
-               "\" cannot be used: it may hold only letters, digits and \"_\", and cannot start with a digit.";
-    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
-        return "Project Name \"" + name + "\" cannot be used: it is a reserved word of Verilog.";
-    return {};
+    const std::string fault = ProjectNameFault(name);
+    return fault.empty() ? fault : "Project Name \"" + name + "\" cannot be used: it " + fault + ".";
 }
 
 bool CheckProjectName(const std::string& name) {
     const std::string error = ProjectNameError(name);
     if (error.empty()) return true;
     platform::ShowError(error);
+    return false;
+}
+
+bool CheckProjectFileName(const std::string& fileName) {
+    const std::string stem = platform::FileStem(fileName);
+    const std::string fault = ProjectNameFault(stem);
+    if (fault.empty()) return true;
+    platform::ShowError("Project file \"" + platform::ExtractFileName(fileName) +
+                        "\" cannot be used: the project takes its name from the file, and \"" + stem + "\" " +
+                        fault +
+                        ". A project name must be a Verilog identifier of at most 127 characters that is not a "
+                        "reserved word of Verilog.");
     return false;
 }
