@@ -130,8 +130,46 @@ public:
     }
 };
 
+// The external-PLL controller that the boards with PLL chips behind their
+// board controller instantiate.
+const TVerilogFile kExtPllCtrl{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"};
+
+// The Si570 controller and the modules it is built of.
+std::vector<TVerilogFile> Si570Files() {
+    std::vector<TVerilogFile> files;
+    for (const char* f : {"si570_controller", "clock_divider", "edge_detector", "i2c_bus_controller",
+                          "i2c_controller", "i2c_reg_controller", "initial_config"})
+        files.push_back({std::string(f) + ".v", std::string(f) + "_verilog"});
+    return files;
+}
+
+// The Pastovin's and the Ostrivo's chips: the Si570 (field at 156) and the
+// CDCM61004 (at 160).
+std::vector<TVerilogFile> Si570AndCdcmFiles(const uint8_t* record) {
+    std::vector<TVerilogFile> files;
+    if (RecordInt32(record, 156) != 0) files = Si570Files();
+    if (RecordInt32(record, 160) != 0) files.push_back({"CDCM6100x_Config.v", "cdcm6100x_config_verilog"});
+    return files;
+}
+
+// The Kelmarin's external PLL unless both of its fields at 168 and 172 are
+// 1, and its Si570 (field at 164).
+std::vector<TVerilogFile> KelmarinFiles(const TMainBoard& board) {
+    const uint8_t* record = board.m_KelmarinConfig.data();
+    std::vector<TVerilogFile> files;
+    if (!(RecordInt32(record, 168) == 1 && RecordInt32(record, 172) == 1)) files.push_back(kExtPllCtrl);
+    if (RecordInt32(record, 164) != 0)
+        for (const TVerilogFile& f : Si570Files()) files.push_back(f);
+    return files;
+}
+std::vector<TVerilogFile> OstrivoFiles(const TMainBoard& board) { return Si570AndCdcmFiles(board.m_OstrivoConfig.data()); }
+std::vector<TVerilogFile> PastovinFiles(const TMainBoard& board) {
+    return Si570AndCdcmFiles(board.m_PastovinConfig.data());
+}
+
 class TMorvastBlocks : public TRuleBlocks {
 public:
+    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override { return {kExtPllCtrl}; }
     std::string ExtraVerilogText(const TMainBoard& board) const override {
         static const ExtPllWiring kWiring = {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK",
                                              "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT"};
@@ -142,11 +180,14 @@ public:
 // The Stratix V boards' clock-chip Verilog.
 class TStratixVBlocks : public TBoardBlocks {
 public:
-    explicit TStratixVBlocks(std::string (*make)(const TMainBoard&)) : m_make(make) {}
+    TStratixVBlocks(std::string (*make)(const TMainBoard&), std::vector<TVerilogFile> (*files)(const TMainBoard&))
+        : m_make(make), m_files(files) {}
     std::string ExtraVerilogText(const TMainBoard& board) const override { return m_make(board); }
+    std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const override { return m_files(board); }
 
 private:
     std::string (*m_make)(const TMainBoard&);
+    std::vector<TVerilogFile> (*m_files)(const TMainBoard&);
 };
 
 // The settings-class boards: their settings object writes both blocks.
@@ -160,15 +201,19 @@ public:
         Q_ASSERT(board.m_pConfigBoard);
         return board.m_pConfigBoard->ExtraVerilogText();
     }
+    bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder) const override {
+        Q_ASSERT(board.m_pConfigBoard);
+        return board.m_pConfigBoard->ExportVerilogIP(projectFolder);
+    }
 };
 
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TWendaroBlocks kWendaro;
 const TMorvastBlocks kMorvast;
-const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog);
-const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog);
-const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog);
+const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
+const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
+const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
 
 struct BlocksRow {

@@ -61,6 +61,10 @@ public:
         return ExtPllBlockVerilog(board.m_GallowynConfig.data(), offsetof(GALLOWYN_CONFIG, bExtPLL),
                                   offsetof(GALLOWYN_CONFIG, nPLLIndex), kWiring);
     }
+    // Exported whether or not the programmable PLL is ticked.
+    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override {
+        return {{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}};
+    }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "generate/Quorrel.h"
 
+#include "model/BoardBlocks.h"
+
 #include <map>
 #include <set>
 
@@ -100,44 +102,12 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
 
 // ---- Verilog files from resources ----------------------------------------------------
 
-namespace {
-
-const char* const kSi570Files[7] = {"si570_controller.v", "clock_divider.v",      "edge_detector.v",
-                                    "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
-                                    "initial_config.v"};
-
-}  // namespace
-
 bool TQuorrel::ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder) {
-    const uint8_t id = board.GetMainBoardId();
+    const TBoardBlocks& blocks = BoardBlocksOf(board.GetMainBoardId());
     bool ok = true;
-    auto exportFile = [&](const std::string& file, const std::string& resource) {
-        if (ok) ok = ExportResource(projectFolder + file, resource);
-    };
-
-    bool extPll = id == MAINBOARD_MORVAST || id == MAINBOARD_GALLOWYN;
-    if (id == MAINBOARD_KELMARIN)
-        extPll = !(RecordInt32(board.m_KelmarinConfig.data(), 168) == 1 &&
-                   RecordInt32(board.m_KelmarinConfig.data(), 172) == 1);
-    if (extPll) exportFile("EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG");
-
-    const uint8_t* record = id == MAINBOARD_PASTOVIN  ? board.m_PastovinConfig.data()
-                            : id == MAINBOARD_OSTRIVO ? board.m_OstrivoConfig.data()
-                            : id == MAINBOARD_KELMARIN ? board.m_KelmarinConfig.data()
-                                                       : nullptr;
-    if (record) {
-        const int32_t si570 = RecordInt32(record, id == MAINBOARD_KELMARIN ? 164 : 156);
-        if (si570 != 0)
-            for (const char* f : kSi570Files) exportFile(f, platform::ChangeFileExt(f, "") + "_verilog");
-        if (id != MAINBOARD_KELMARIN && RecordInt32(record, 160) != 0)
-            exportFile("CDCM6100x_Config.v", "cdcm6100x_config_verilog");
-    }
-
-    if (id == MAINBOARD_MALVORO || id == MAINBOARD_SORREVAN || id == MAINBOARD_GORRIVENT) {
-        Q_ASSERT(board.m_pConfigBoard);
-        ok = board.m_pConfigBoard->ExportVerilogIP(projectFolder);
-    }
-
+    for (const TVerilogFile& f : blocks.VerilogFiles(board))
+        if (ok) ok = ExportResource(projectFolder + f.file, f.resource);
+    if (ok) ok = blocks.ExportOwnVerilog(board, projectFolder);
     if (!ok) platform::ShowError("Failed to export verilog IP");
     return ok;
 }

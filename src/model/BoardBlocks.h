@@ -1,13 +1,21 @@
 #pragma once
 // What a board adds to the generated project beyond its pins: its lines of
-// the .qsf, its Verilog at the end of the top-level module. Each board
+// the .qsf, its Verilog at the end of the top-level module, and the Verilog
+// controller files its project needs. Each board
 // provides one object; the writers reach it by the model's board id through
 // BoardBlocksOf, which the boards define (boards/BoardBlocks.cpp), so the
 // model names no board.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class TMainBoard;
+
+// One controller file copied from the program's resources into the project.
+struct TVerilogFile {
+    std::string file;      // relative to the project's folder
+    std::string resource;  // resource name (compared without regard to case)
+};
 
 class TBoardBlocks {
 public:
@@ -19,6 +27,17 @@ public:
     virtual std::string ExtraVerilogText(const TMainBoard& board) const {
         (void)board;
         return {};
+    }
+    virtual std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const {
+        (void)board;
+        return {};
+    }
+    // Files the board's settings object writes itself, after VerilogFiles;
+    // false at the first that fails.
+    virtual bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder) const {
+        (void)board;
+        (void)projectFolder;
+        return true;
     }
 };
 
