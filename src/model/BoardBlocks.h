@@ -1,7 +1,7 @@
 #pragma once
 // What a board adds to the generated project beyond its pins: its lines of
-// the .qsf, its Verilog at the end of the top-level module, and the Verilog
-// controller files its project needs. Each board
+// the .qsf, its Verilog at the end of the top-level module, its .sdc
+// blocks, and the Verilog controller files its project needs. Each board
 // provides one object; the writers reach it by the model's board id through
 // BoardBlocksOf, which the boards define (boards/BoardBlocks.cpp), so the
 // model names no board.
@@ -25,6 +25,24 @@ public:
         return {};
     }
     virtual std::string ExtraVerilogText(const TMainBoard& board) const {
+        (void)board;
+        return {};
+    }
+    // The .sdc: board clocks after the pins' clocks, the JTAG clock, input
+    // and output delays.
+    virtual std::string SdcBoardClocks(const TMainBoard& board) const {
+        (void)board;
+        return {};
+    }
+    virtual std::string SdcJtagClock(const TMainBoard& board) const {
+        (void)board;
+        return {};
+    }
+    virtual std::string SdcInputDelays(const TMainBoard& board) const {
+        (void)board;
+        return {};
+    }
+    virtual std::string SdcOutputDelays(const TMainBoard& board) const {
         (void)board;
         return {};
     }
