@@ -22,13 +22,13 @@
 #include <utility>
 #include <vector>
 
+#include "boards/CardRules.h"
+#include "boards/PanelHost.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
-#include "boards/CardRules.h"
-#include "boards/PanelHost.h"
 #include "platform/Paths.h"
 #include "settings/ConfigBase.h"
 #include "settings/SettingsDialogs.h"
