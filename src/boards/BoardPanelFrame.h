@@ -102,6 +102,11 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 
 // Prefixes start port names: "" when `prefix` may be used, else the message.
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
+// The GPIO check of two headers, GPIO-0 and GPIO-1, with the prefixes as
+// Generate will use them (the board's defaults filled in): each prefix of a
+// header with a card must be able to start port names, and no two headers
+// may carry the same card with the same prefix. False with `message`.
+bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
 
 // The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
 // when a host is there to look the card up.

@@ -44,10 +44,14 @@ void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fix
     }
 }
 
-std::string GpioHeaderCardsError(const int8_t cardIds[2]) {
-    for (int j = 0; j < 2; ++j)
-        if (cardIds[j] > 0 && !CardFits(static_cast<uint8_t>(cardIds[j]), {CONNECTOR_GPIO40, CONNECTOR_GPIO80}))
-            return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
+std::string GpioHeaderCardsError(const int8_t cardIds[2], bool eightyPinPair) {
+    for (int j = 0; j < 2; ++j) {
+        if (cardIds[j] <= 0) continue;
+        const uint8_t card = static_cast<uint8_t>(cardIds[j]);
+        const bool fits = eightyPinPair ? CardFits(card, {CONNECTOR_GPIO40, CONNECTOR_GPIO80})
+                                        : CardFits(card, {CONNECTOR_GPIO40});
+        if (!fits) return NoPinMapMessage(Format("GPIO_%d", j), card);
+    }
     // An 80-pin card takes both headers; a panel never puts one on a header alone.
     for (int j = 0; j < 2; ++j)
         if (cardIds[j] > 0 && DaughterConnectorType(static_cast<uint8_t>(cardIds[j])) == CONNECTOR_GPIO80 &&
@@ -57,16 +61,36 @@ std::string GpioHeaderCardsError(const int8_t cardIds[2]) {
     return {};
 }
 
+namespace {
+
+// The places of a master's pins whose direction the board fixed.
+std::vector<int> FixedPlaces(const TConnector* master) {
+    std::vector<int> fixed;
+    for (int k = 0; master && k < master->PinCount(); ++k)
+        if (master->GetPin(k) && master->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) fixed.push_back(k);
+    return fixed;
+}
+
+bool AttachGpioKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix) {
+    TConnector* m = board->FindMasterConnector(master);
+    const std::vector<int> fixed = FixedPlaces(m);
+    if (!AttachGpio(board, master, cardId, prefix.c_str(), nullptr)) return false;
+    SplitFixedPinsFromCardBuses(m, fixed);
+    return true;
+}
+
+}  // namespace
+
 std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]) {
     const int8_t g0 = cardIds[GPIO_0], g1 = cardIds[GPIO_1];
     if (g0 > 0 && g0 == g1 && DaughterConnectorType(static_cast<uint8_t>(g0)) == CONNECTOR_GPIO80) {
-        if (!AttachGpio(board, MASTER_GPIO_PAIR, static_cast<uint8_t>(g0), prefixes[GPIO_0].c_str(), nullptr))
+        if (!AttachGpioKeepingFixedPins(board, MASTER_GPIO_PAIR, static_cast<uint8_t>(g0), prefixes[GPIO_0]))
             return NoPinMapMessage("GPIO_0_1", static_cast<uint8_t>(g0));
         return {};
     }
     for (int j = 0; j < 2; ++j)
-        if (cardIds[j] > 0 && !AttachGpio(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
-                                           static_cast<uint8_t>(cardIds[j]), prefixes[j].c_str(), nullptr))
+        if (cardIds[j] > 0 && !AttachGpioKeepingFixedPins(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
+                                                          static_cast<uint8_t>(cardIds[j]), prefixes[j]))
             return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
     return {};
 }
@@ -74,9 +98,7 @@ std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], co
 bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
                                 uint8_t ioStandard) {
     TConnector* m = board->FindMasterConnector(master);
-    std::vector<int> fixed;
-    for (int k = 0; m && k < m->PinCount(); ++k)
-        if (m->GetPin(k) && m->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) fixed.push_back(k);
+    const std::vector<int> fixed = FixedPlaces(m);
     if (!AttachHsmc(board, master, cardId, prefix.c_str(), ioStandard, 0)) return false;
     SplitFixedPinsFromCardBuses(m, fixed);
     return true;

@@ -25,11 +25,13 @@ std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
 void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fixedPlaces);
 
 // The two GPIO headers of a record: "" when each card fits a header and an
-// 80-pin card takes both, else the message of the first that does not.
-std::string GpioHeaderCardsError(const int8_t cardIds[2]);
+// 80-pin card takes both, else the message of the first that does not. On a
+// board without the pair (`eightyPinPair` false) an 80-pin card fits neither.
+std::string GpioHeaderCardsError(const int8_t cardIds[2], bool eightyPinPair = true);
 // Attaches the headers' cards (the 80-pin pair once on the pair's master,
 // with header 0's prefix); "" on success, else the message of the card that
-// has no pin map.
+// has no pin map. Master pins whose direction the board fixes leave a card
+// bus that runs the other way (SplitFixedPinsFromCardBuses).
 std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]);
 // Attaches an HSMC card on master `master` and then moves the master's pins
 // whose direction the board fixes out of a card bus that runs the other way

@@ -146,6 +146,11 @@ std::string ConnectorDescription(const std::string& name, uint8_t cardId) {
 
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
                       const TLocations& locations, std::initializer_list<TFixedPosition> fixed) {
+    return AddMaster(board, spec, description, locations, std::vector<TFixedPosition>(fixed));
+}
+
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+                      const TLocations& locations, const std::vector<TFixedPosition>& fixed) {
     BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == spec.positions);
     auto c = std::make_unique<TConnector>(spec.name, description, spec.type, -1);
     for (int p = 1; p <= spec.positions; ++p) {
@@ -169,7 +174,8 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
     return raw;
 }
 
-void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1) {
+void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1,
+                    std::initializer_list<TFixedPosition> fixed) {
     if (cardIds[GPIO_0] <= 0 && cardIds[GPIO_1] <= 0) return;
     const uint8_t card0 = static_cast<uint8_t>(cardIds[GPIO_0]);
     if (DaughterConnectorType(card0) == CONNECTOR_GPIO80) {
@@ -177,8 +183,13 @@ void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* loca
         TLocations both = ExpandLocations(locations0, GPIO_PIN_NUM);
         const TLocations second = ExpandLocations(locations1, GPIO_PIN_NUM);
         both.insert(both.end(), second.begin(), second.end());
+        std::vector<TFixedPosition> halves(fixed);
+        for (TFixedPosition f : fixed) {
+            f.position += GPIO_PIN_NUM;
+            halves.push_back(f);
+        }
         AddMaster(board, {"GPIO_0_1", CONNECTOR_GPIO80, MASTER_GPIO_PAIR, GPIO_PIN_NUM * 2},
-                  ConnectorDescription("GPIO_0_1", card0), both);
+                  ConnectorDescription("GPIO_0_1", card0), both, halves);
         return;
     }
     const char* locations[2] = {locations0, locations1};
@@ -187,7 +198,7 @@ void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* loca
         const std::string name = Format("GPIO_%d", j);
         AddMaster(board, {name, CONNECTOR_GPIO40, static_cast<uint8_t>(MASTER_GPIO_0 + j), GPIO_PIN_NUM},
                   ConnectorDescription(name, static_cast<uint8_t>(cardIds[j])),
-                  ExpandLocations(locations[j], GPIO_PIN_NUM));
+                  ExpandLocations(locations[j], GPIO_PIN_NUM), fixed);
     }
 }
 

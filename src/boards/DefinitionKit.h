@@ -114,9 +114,14 @@ std::string ConnectorDescription(const std::string& name, uint8_t cardId);
 // position without; `description` empty for sockets.
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
                       const TLocations& locations, std::initializer_list<TFixedPosition> fixed = {});
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+                      const TLocations& locations, const std::vector<TFixedPosition>& fixed);
 
 // The two 40-pin GPIO headers, or the 80-pin pair when header 0 carries an
-// 80-pin card; a header without a card gets no connector.
-void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1);
+// 80-pin card; a header without a card gets no connector. `fixed` holds the
+// positions (1 to 40) that the board fixes on each header alike; on the pair
+// they hold on both halves.
+void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1,
+                    std::initializer_list<TFixedPosition> fixed = {});
 
 }  // namespace kit

@@ -139,6 +139,26 @@ TEST_F(KitTest, GpioHeadersAreTwoMastersOrTheEightyPinPair) {
     }
 }
 
+TEST_F(KitTest, GpioHeaderFixedPositionsHoldOnEachHeaderAndOnBothHalvesOfThePair) {
+    const char* loc = "?*40";
+    auto directions = [](const TConnector* m) {
+        std::string s;
+        for (int k = 0; k < m->PinCount(); ++k)
+            if (m->GetPin(k)->GetDirection() != DIRECTION_BY_DAUGHTER) s += std::to_string(k + 1) + " ";
+        return s;
+    };
+    TMainBoard headers;
+    const int8_t two[2] = {1, 1};
+    kit::AddGpioHeaders(&headers, two, loc, loc, {{1, DIRECTION_INPUT}, {3, DIRECTION_INPUT}});
+    EXPECT_EQ(directions(headers.FindMasterConnector(16)), "1 3 ");
+    EXPECT_EQ(directions(headers.FindMasterConnector(17)), "1 3 ");
+    EXPECT_EQ(headers.FindMasterConnector(17)->GetPin(2)->GetDirection(), DIRECTION_INPUT);
+    TMainBoard pair;
+    const int8_t eighty[2] = {DAUGHTER_POMRET_GPIO, DAUGHTER_POMRET_GPIO};
+    kit::AddGpioHeaders(&pair, eighty, loc, loc, {{1, DIRECTION_INPUT}, {3, DIRECTION_INPUT}});
+    EXPECT_EQ(directions(pair.FindMasterConnector(18)), "1 3 41 43 ");
+}
+
 TEST_F(KitTest, SocketPositionsFollowTheSocketMap) {
     TConnector map("", "", CONNECTOR_NONE, -1);
     map.AddPin(std::make_unique<TPin>("A", DIRECTION_INPUT, 8, 0, 0));
