@@ -28,6 +28,25 @@ TShape* PartOutline(TWinControl* parent, const std::string& picture, const std::
     return OutlineShape(parent, PartPlace(picture, part), type);
 }
 
+TShape* PartOutlineOver(TWinControl* parent, const TImage* image, const std::string& picture, const std::string& part,
+                        int penWidth) {
+    TPlace p = PartPlace(picture, part);
+    p.x += image->Left();
+    p.y += image->Top();
+    TShape* s = OutlineShape(parent, p);
+    s->SetPenWidth(penWidth);
+    return s;
+}
+
+TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
+    TLogos logos{parent->Create<TImage>(), parent->Create<TImage>()};
+    logos.chip->SetBounds(x, y, 180, 40);
+    logos.chip->LoadPicture("GALLOWYN_LOGO_CHIP");
+    logos.maker->SetBounds(x + 180 + gap, y, 180, 40);
+    logos.maker->LoadPicture("GALLOWYN_LOGO_MAKER");
+    return logos;
+}
+
 TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth) {
     TCardSlot slot;

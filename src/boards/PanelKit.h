@@ -27,6 +27,18 @@ TPlace PartPlace(const std::string& picture, const std::string& part);
 forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& picture, const std::string& part,
                            forms::TShapeType type = forms::TShapeType::Rectangle);
 
+// The outline of `part` over `image`, a picture shown in the shapes' parent
+// at the image's own place, with the layout's pen width.
+forms::TShape* PartOutlineOver(forms::TWinControl* parent, const forms::TImage* image, const std::string& picture,
+                               const std::string& part, int penWidth);
+
+// The two logos at the top left of the panels, side by side from (x, y).
+struct TLogos {
+    forms::TImage* chip;
+    forms::TImage* maker;
+};
+TLogos CreateLogos(forms::TWinControl* parent, int x, int y, int gap);
+
 // One on-board group of a panel: its check box, its record flag, the box's
 // caption and the outline shapes that follow the box (unused places null).
 template <class Panel, class Record>

@@ -98,12 +98,9 @@ void TFormGallowyn::CreateControls() {
     CreateFrameControls();
 
     // Left: the logos and the board with its outlines and the voltage hint.
-    ImageAltera = Create<TImage>();
-    ImageAltera->SetBounds(10, 8, 180, 40);
-    ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
-    ImageVelmora = Create<TImage>();
-    ImageVelmora->SetBounds(228, 8, 180, 40);
-    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
     PanelBoard = Create<TPanel>();
     PanelBoard->SetBevelOuter(TBevelKind::None);
     PanelBoard->SetBounds(8, 56, 400, 410);
