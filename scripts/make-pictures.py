@@ -441,6 +441,26 @@ PANELS = {
             Part("GPIO0", 16, 372, 54, 32, "AREA"),
             Part("GPIO1", 74, 372, 54, 32, "AREA"),
         ]),
+    "FENNICK_PANEL_BITMAP": dict(
+        size=(350, 220), fill="#1d4f6a", edge="#0c2433", caption=("Fennick", 175, 176),
+        traces=[([(140, 90), (104, 90)], (0, 8), 5),
+                ([(150, 75), (150, 40)], (10, 0), 6),
+                ([(210, 100), (226, 100)], (0, 8), 4)],
+        parts=[
+            Part(None, 140, 75, 70, 70, "FPGA", "FPGA", "S", 9),
+            Part("GPIO0", 22, 12, 146, 16, "CONNECTOR", "GPIO-0", "S", 8),
+            Part("GPIO1", 182, 12, 146, 16, "CONNECTOR", "GPIO-1", "S", 8),
+            Part("HEADER", 150, 194, 104, 14, "CONNECTOR", "2x13 HEADER", "W", 7),
+            Part("SDRAM", 36, 66, 62, 30, "CHIP", "SDRAM", "C"),
+            Part("EPCS", 36, 116, 32, 20, "CHIP", "EPCS", "S", 6),
+            Part("EEPROM", 80, 116, 24, 18, "CHIP", "EEPROM", "S", 6),
+            Part("OSC", 232, 56, 28, 18, "OSC", "50 MHz", "N", 6),
+            Part("ACCELEROMETER", 232, 90, 24, 24, "CHIP", "ACCEL", "S", 6),
+            Part("ADC", 280, 88, 28, 28, "CHIP", "ADC", "S", 6),
+            Part("LED", 226, 146, 104, 12, "LEDS", "LED", "N", 6, count=8),
+            Part("BUTTON", 22, 164, 64, 26, "BUTTONS", "KEY", "N", 6, count=2),
+            Part("SWITCH", 270, 180, 60, 22, "SWITCHES", "SW", "N", 6, count=4),
+        ]),
 }
 
 GOLD = "#d9c16a"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
@@ -41,10 +42,6 @@ const QsfRule kQsfRules[] = {
      "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
      "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n"},
     {MAINBOARD_CALVENNA, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"1.5 V\"\r\n"},
-    {MAINBOARD_FENNICK, "F16", NCEO "\r\n"},
-    {MAINBOARD_FENNICK, "C1",
-     REGULAR_IO("RESERVE_FLASH_NCE_AFTER_CONFIGURATION") REGULAR_IO("RESERVE_DATA0_AFTER_CONFIGURATION")
-         REGULAR_IO("RESERVE_DATA1_AFTER_CONFIGURATION") REGULAR_IO("RESERVE_DCLK_AFTER_CONFIGURATION")},
     {MAINBOARD_ORVALE, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
      "\r\n" RULE "# Transceiver \r\n" RULE
@@ -381,7 +378,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &Rules},     {MAINBOARD_QUASSET, &Rules},   {MAINBOARD_LUMBRIN, &Rules},
     {MAINBOARD_PELLAVO, &Rules},    {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &Morvast}, {MAINBOARD_CALVENNA, &Rules},
-    {MAINBOARD_FENNICK, &Rules},    {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
+    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "model/MainBoard.h"
 
@@ -26,7 +27,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},
     {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
-    {MAINBOARD_FENNICK, "TFormFennick", nullptr},
+    {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
     {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
