@@ -2,8 +2,10 @@
 
 #include <map>
 
+#include "boards/UI_AMBREVEL.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_NIMBREL.h"
 #include "model/MainBoard.h"
 
 // A board's panel is added by including its header here and putting
@@ -34,7 +36,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
     {MAINBOARD_OSTRIVO, "TFormOstrivo", nullptr},
     {MAINBOARD_KELMARIN, "TFormKelmarin", nullptr},
-    {MAINBOARD_NIMBREL, "TFormNimbrel", nullptr},
+    {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},
     {MAINBOARD_PASTOVIN, "TFormPastovin", nullptr},
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
@@ -52,7 +54,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
     {MAINBOARD_CENDROW, "TFormCendrow", nullptr},
-    {MAINBOARD_AMBREVEL, "TFormAmbrevel", nullptr},
+    {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},
 };
 
 std::map<uint8_t, TBoardPanelFactory>& Overrides() {

@@ -22,7 +22,7 @@
 
 namespace kit_test {
 
-// The ids of the boards whose panel this build makes.
+// The ids of the boards whose panel this build makes on the panel frame.
 std::vector<int> PanelBoardIds();
 std::string BoardParamName(const ::testing::TestParamInfo<int>& info);
 

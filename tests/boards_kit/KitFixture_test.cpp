@@ -14,10 +14,17 @@ namespace fs = std::filesystem;
 namespace kit_test {
 
 std::vector<int> PanelBoardIds() {
+    // The layout-only panels (no settings, nothing to generate) are not on
+    // the frame: each panel is built once, in a scratch program folder, to see.
+    testing_support::TempDir scratch;
+    platform::SetExeFolder(scratch.path());
     std::vector<int> ids;
-    for (int id = 1; id < 256; ++id)
-        if (IsBoardInPanelTable(static_cast<uint8_t>(id)) && BoardPanelFactory(static_cast<uint8_t>(id)))
-            ids.push_back(id);
+    for (int id = 1; id < 256; ++id) {
+        const uint8_t board = static_cast<uint8_t>(id);
+        if (!IsBoardInPanelTable(board) || !BoardPanelFactory(board)) continue;
+        if (dynamic_cast<TBoardPanelBase*>(BoardPanelFactory(board)(nullptr).get())) ids.push_back(id);
+    }
+    platform::SetExeFolder("");
     return ids;
 }
 

@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
         if (host->m_MainBoardId != boardId) host->OpenBoardForm(static_cast<uint8_t>(boardId));
         auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
         if (!panel) {
-            std::fprintf(stderr, "quorrel-gen: board %d has no panel in this build\n", boardId);
+            std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
             return 1;
         }
         if (!cfg.empty()) {
