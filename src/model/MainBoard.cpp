@@ -52,8 +52,12 @@ const BoardEntry kBoards[] = {
     {MAINBOARD_AMBREVEL, "Ambrevel FPGA Board"},
 };
 
-// The build's table of enabled boards.
-const uint8_t kEnabledBoards[] = {MAINBOARD_GALLOWYN};
+// The build's table of enabled boards: the Gallowyn alone unless the build
+// names another set (QUORREL_ENABLED_BOARDS in CMake).
+#ifndef QUORREL_ENABLED_BOARDS
+#define QUORREL_ENABLED_BOARDS MAINBOARD_GALLOWYN
+#endif
+const uint8_t kEnabledBoards[] = {QUORREL_ENABLED_BOARDS};
 
 const BoardEntry* FindBoard(uint8_t id) {
     for (const BoardEntry& b : kBoards)

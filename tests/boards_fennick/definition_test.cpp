@@ -100,7 +100,9 @@ TEST(FennickDefinition, TheI2cGroupIsNamedByWhatIsTicked) {
         TMainBoard b;
         BuildFennickBoard(&b, &c);
         EXPECT_EQ(ConnectorNames(b), k.groups) << int(k.accelerometer) << int(k.eeprom);
-        if (b.GetConnectorCount() == 1) EXPECT_EQ(Pins(*b.GetConnector(0)), k.pins);
+        if (b.GetConnectorCount() == 1) {
+            EXPECT_EQ(Pins(*b.GetConnector(0)), k.pins);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "platform/Assert.h"
 #include "platform/Text.h"
 #include "support/MapChecks.h"
+#include "support/TestSupport.h"
 
 using model_fixtures::Master;
 using testing_support::PinAt;
@@ -89,10 +91,14 @@ TEST(MainBoard, DisplayNamesAndEnabledBoards) {
         EXPECT_EQ(b.GetBoardId(), id);
         EXPECT_EQ(b.GetMainBoardId(), id);
     }
+    // The build's table: the Gallowyn alone unless the build names another set.
+    const std::vector<int> enabled = testing_support::ConfiguredEnabledBoards();
     int known = 0;
     for (int id = 0; id < 256; ++id) {
         known += IsKnownMainBoard(static_cast<uint8_t>(id));
-        EXPECT_EQ(IsMainBoardEnabled(static_cast<uint8_t>(id)), id == 12) << id;
+        EXPECT_EQ(IsMainBoardEnabled(static_cast<uint8_t>(id)),
+                  std::find(enabled.begin(), enabled.end(), id) != enabled.end())
+            << id;
     }
     EXPECT_EQ(known, 35);
     for (uint8_t id : {0, 33, 49, 51, 99, 102}) {

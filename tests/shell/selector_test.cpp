@@ -10,6 +10,7 @@
 #include "platform/Resources.h"
 #include "shell/BoardPanels.h"
 #include "shell/UI_Selector.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ protected:
 };
 
 TEST_F(SelectorTest, ThisBuildListsTheGallowynOnly) {
+    if (testing_support::ConfiguredEnabledBoards() != std::vector<int>{MAINBOARD_GALLOWYN})
+        GTEST_SKIP() << "this build enables another set of boards";
     TFormBoardSelector s(&owner);
     EXPECT_EQ(s.ListBoxMainBoard->Items(), std::vector<std::string>{"Gallowyn FPGA Board"});
     EXPECT_EQ(s.ListBoxMainBoard->ItemIndex(), 0);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <utility>
 
 #include "platform/Files.h"
@@ -46,6 +47,13 @@ FileSeams::~FileSeams() {
 void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
 
 void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
+
+std::vector<int> ConfiguredEnabledBoards() {
+    std::vector<int> ids;
+    std::istringstream list(QUORREL_ENABLED_BOARD_IDS);
+    for (std::string id; std::getline(list, id, ',');) ids.push_back(std::stoi(id));
+    return ids;
+}
 
 std::string ReadFile(const std::string& path) {
     std::string s;

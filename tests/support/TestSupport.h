@@ -59,6 +59,9 @@ public:
 };
 
 std::string ReadFile(const std::string& path);
+// The board ids this build enables (CMake's QUORREL_ENABLED_BOARDS), in the
+// order the build names them.
+std::vector<int> ConfiguredEnabledBoards();
 // The names in a folder, sorted.
 std::vector<std::string> FilesIn(const std::string& folder);
 // The texts of the boxes a sink recorded, in order.
