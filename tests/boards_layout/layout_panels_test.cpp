@@ -18,6 +18,7 @@
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 
 namespace fs = std::filesystem;
 using kit_test::ControlsOf;
@@ -117,6 +118,18 @@ TEST_F(LayoutPanelTest, NimbrelIsAnEmptyFormOfItsSize) {
     EXPECT_EQ(host->ClientHeight(), 640);
     EXPECT_EQ(Files(), std::vector<std::string>{});
     CloseHost(panel);
+}
+
+// quorrel-gen opens the panel as the host would and finds nothing to generate.
+TEST(LayoutPanelTool, QuorrelGenReachesThePanelAndGeneratesNothing) {
+    for (int id : {MAINBOARD_AMBREVEL, MAINBOARD_NIMBREL}) {
+        testing_support::TempDir out;
+        const testing_support::ToolRun run = testing_support::RunTestTool(
+            "quorrel-gen", "--board " + std::to_string(id) + " " + out.path() + "X.qpf", true);
+        EXPECT_EQ(run.status, 1) << id;
+        EXPECT_EQ(run.out, "quorrel-gen: board " + std::to_string(id) + " has no settings panel in this build\n");
+        EXPECT_TRUE(testing_support::FilesIn(out.path()).empty());
+    }
 }
 
 }  // namespace
