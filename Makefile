@@ -1,7 +1,22 @@
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+# make fuzz: seconds per fuzz target.
+FUZZ_SECONDS ?= 60
+# make fuzz-ci: inputs per target, and a cap on the seconds should the
+# machine be slow.
+FUZZ_CI_SETTINGS_RUNS ?= 3000
+FUZZ_CI_NAMES_RUNS ?= 6000
+FUZZ_CI_MAX_SECONDS ?= 100
 
-.PHONY: deps configure build run test clean
+# Any sanitizer report ends the program; LeakSanitizer suppressions name
+# third-party libraries only.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_string_checks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt
+
+.PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench
 
 deps:
 	bash scripts/install-deps
@@ -18,5 +33,55 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# The libFuzzer targets, with clang, without the Qt front end.
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+		-DQUORREL_WITH_QT=OFF -DQUORREL_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_settings fuzz_names quorrel-gen
+
+# Each target runs for FUZZ_SECONDS (make -j2 fuzz runs both at once). New
+# inputs go to $(FUZZ_BUILD)/corpus/, findings to $(FUZZ_BUILD)/findings/.
+# The accepted names of the run's corpus are then linted.
+FUZZ_LIMIT_settings ?= -max_total_time=$(FUZZ_SECONDS)
+FUZZ_LIMIT_names ?= -max_total_time=$(FUZZ_SECONDS)
+fuzz: fuzz-settings fuzz-names
+
+fuzz-settings: fuzz-build
+	$(call run_fuzzer,settings)
+
+fuzz-names: fuzz-build
+	$(call run_fuzzer,names,-max_len=600)
+	$(call lint_accepted_names)
+
+# CI: a bounded number of inputs per target, both at once.
+fuzz-ci: fuzz-build
+	$(MAKE) -j2 fuzz-settings fuzz-names \
+		FUZZ_LIMIT_settings="-runs=$(FUZZ_CI_SETTINGS_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)" \
+		FUZZ_LIMIT_names="-runs=$(FUZZ_CI_NAMES_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)"
+
+# $(1): settings or names; $(2): more libFuzzer options.
+define run_fuzzer
+	mkdir -p $(FUZZ_BUILD)/corpus/$(1) $(FUZZ_BUILD)/findings
+	$(SANITIZER_ENV) $(FUZZ_BUILD)/bin/fuzz_$(1) $(FUZZ_LIMIT_$(1)) $(2) -print_final_stats=1 \
+		-artifact_prefix=$(FUZZ_BUILD)/findings/ $(FUZZ_BUILD)/corpus/$(1) tests/fuzz/corpus/$(1)
+endef
+
+define lint_accepted_names
+	rm -rf $(FUZZ_BUILD)/names-accepted
+	QUORREL_FUZZ_ACCEPTED=$(CURDIR)/$(FUZZ_BUILD)/names-accepted $(SANITIZER_ENV) $(FUZZ_BUILD)/bin/fuzz_names -runs=0 \
+		$(FUZZ_BUILD)/corpus/names tests/fuzz/corpus/names
+	bash tests/fuzz/lint-accepted-names.sh $(FUZZ_BUILD)/bin/quorrel-gen $(FUZZ_BUILD)/names-accepted
+endef
+
+# The generation benchmark: one line per board.
+bench: build
+	$(BUILD)/bin/quorrel-bench
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

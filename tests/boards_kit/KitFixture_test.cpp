@@ -8,24 +8,15 @@
 
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
+#include "tools/PanelDriver.h"
 
 namespace fs = std::filesystem;
 
 namespace kit_test {
 
 std::vector<int> PanelBoardIds() {
-    // The layout-only panels (no settings, nothing to generate) are not on
-    // the frame: each panel is built once, in a scratch program folder, to see.
-    testing_support::TempDir scratch;
-    platform::SetExeFolder(scratch.path());
-    std::vector<int> ids;
-    for (int id = 1; id < 256; ++id) {
-        const uint8_t board = static_cast<uint8_t>(id);
-        if (!IsBoardInPanelTable(board) || !BoardPanelFactory(board)) continue;
-        if (dynamic_cast<TBoardPanelBase*>(BoardPanelFactory(board)(nullptr).get())) ids.push_back(id);
-    }
-    platform::SetExeFolder("");
-    return ids;
+    const std::vector<uint8_t> ids = panel_driver::PanelBoardIds();
+    return {ids.begin(), ids.end()};
 }
 
 std::string BoardParamName(const ::testing::TestParamInfo<int>& info) {

@@ -6,20 +6,11 @@
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <string>
 
-#include "boards/BoardPanelFrame.h"
-#include "forms/Application.h"
-#include "forms/ScriptedUser.h"
 #include "platform/DateTime.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
-#include "shell/UnitMain.h"
-
-namespace fs = std::filesystem;
+#include "tools/PanelDriver.h"
 
 namespace {
 
@@ -28,19 +19,6 @@ int Usage(const char* why) {
     std::fprintf(stderr, "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] OUT.qpf\n");
     return 2;
 }
-
-// The program's folder for one run: no default.cfg, no .INI file.
-struct ProgramFolder {
-    fs::path path;
-    ProgramFolder() {
-        std::string tmpl = (fs::temp_directory_path() / "quorrel-gen-XXXXXX").string();
-        if (mkdtemp(tmpl.data())) path = tmpl;
-    }
-    ~ProgramFolder() {
-        std::error_code ec;
-        if (!path.empty()) fs::remove_all(path, ec);
-    }
-};
 
 }  // namespace
 
@@ -69,32 +47,17 @@ int main(int argc, char** argv) {
         platform::SetFixedNow(t);
     }
 
-    ProgramFolder folder;
-    if (folder.path.empty()) return Usage("cannot create a temporary program folder");
-    platform::SetExeFolder(platform::IncludeTrailingSeparator(folder.path.string()));
+    // The program's folder for one run: no default.cfg, no .INI file.
+    panel_driver::TempFolder folder("quorrel-gen");
+    if (folder.Path().empty()) return Usage("cannot create a temporary program folder");
 
-    bool ok = false;
-    {
-        forms::ScriptedUser user;
-        user.HoldLeftControl(ctrl);
-        auto host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        if (host->m_MainBoardId != boardId) host->OpenBoardForm(static_cast<uint8_t>(boardId));
-        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
-        if (!panel) {
-            std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
-            return 1;
-        }
-        if (!cfg.empty()) {
-            user.AnswerFileDialog(fs::absolute(cfg).string());
-            user.Click(panel->ButtonLoad);
-        }
-        user.AnswerFileDialog(fs::absolute(out).string());
-        user.Click(panel->ButtonGen);
-        ok = panel->LastGenerateSucceeded();
-        for (const auto& box : user.boxes) std::printf("%s: %s\n", platform::MsgTypeName(box.type), box.text.c_str());
-        forms::Application().SetMainForm(nullptr);
+    panel_driver::PanelSession session(static_cast<uint8_t>(boardId), folder.Path(), ctrl);
+    if (!session.Panel()) {
+        std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
+        return 1;
     }
+    if (!cfg.empty()) session.LoadSetting(cfg);
+    const bool ok = session.Generate(out);
+    std::fputs(session.BoxLines().c_str(), stdout);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,64 @@
+#include "fuzz/FuzzRun.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "platform/DateTime.h"
+#include "platform/Files.h"
+#include "tools/PanelDriver.h"
+
+namespace fs = std::filesystem;
+
+namespace fuzz_support {
+
+const char* const kProjectExtensions[5] = {".qpf", ".qsf", ".v", ".sdc", ".htm"};
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "\n*** fuzz check failed: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::abort();
+}
+
+const std::vector<uint8_t>& Boards() {
+    static const std::vector<uint8_t> boards = panel_driver::PanelBoardIds();
+    return boards;
+}
+
+std::string FreshRunFolder() {
+    // Left for the process's end: the folder is removed then.
+    static const auto session = [] {
+        std::tm t{};
+        platform::ParseDateTime("2024-05-06 07:08:09", t);
+        platform::SetFixedNow(t);
+        return std::make_unique<panel_driver::TempFolder>("quorrel-fuzz");
+    }();
+    if (session->Path().empty()) Fail("cannot create a temporary folder");
+    const std::string run = session->Path() + "run/";
+    std::error_code ec;
+    fs::remove_all(run, ec);
+    if (!fs::create_directories(run, ec)) Fail("cannot create the run folder " + run);
+    return run;
+}
+
+std::map<std::string, std::string> FilesUnder(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        if (!it->is_regular_file()) continue;
+        std::string bytes;
+        platform::ReadWholeFile(it->path().string(), bytes);
+        files[fs::relative(it->path(), folder).string()] = bytes;
+    }
+    return files;
+}
+
+uint64_t InputHash(const uint8_t* data, size_t size) {
+    uint64_t h = 1469598103934665603ull;
+    for (size_t i = 0; i < size; ++i) h = (h ^ data[i]) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace fuzz_support

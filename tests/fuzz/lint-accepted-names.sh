@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Generates the project of each settings file that the names fuzz target
+# kept (QUORREL_FUZZ_ACCEPTED), with quorrel-gen, and lints its top-level
+# Verilog with verilator, as the golden tests do. The files are named
+# "<board id>-<project name>-<hash>.cfg".
+#
+#   lint-accepted-names.sh QUORREL_GEN FOLDER
+set -uo pipefail
+gen=$1
+folder=$2
+shopt -s nullglob
+files=("$folder"/*.cfg)
+if [ ${#files[@]} -eq 0 ]; then
+  echo "no accepted names in $folder" >&2
+  exit 1
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+for cfg in "${files[@]}"; do
+  base=$(basename "$cfg" .cfg)
+  board=${base%%-*}
+  rest=${base#*-}
+  name=${rest%-*}
+  out="$work/$base"
+  mkdir -p "$out"
+  if ! "$gen" --board "$board" --cfg "$cfg" "$out/$name.qpf" > "$out/boxes.txt"; then
+    echo "FAIL $base: Generate refused it"; cat "$out/boxes.txt"; failed=$((failed + 1)); continue
+  fi
+  extra=()
+  for v in "$out"/*.v; do [ "$v" != "$out/$name.v" ] && extra+=("$v"); done
+  if ! verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY \
+       --top-module "$name" "$out/$name.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
+    echo "FAIL $base: verilator"; cat "$out/lint.txt"; failed=$((failed + 1)); continue
+  fi
+  rm -rf "$out"
+done
+echo "${#files[@]} accepted names linted, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,117 @@
+#include "tools/PanelDriver.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "boards/BoardPanelFrame.h"
+#include "forms/Application.h"
+#include "platform/Paths.h"
+#include "shell/BoardPanels.h"
+#include "shell/UnitMain.h"
+
+namespace fs = std::filesystem;
+
+namespace panel_driver {
+
+std::vector<uint8_t> PanelBoardIds() {
+    // The layout-only panels (no settings, nothing to generate) are not on
+    // the frame: each panel is built once, in a scratch program folder, to see.
+    TempFolder scratch("quorrel-panels");
+    const std::string previous = platform::ExeFolder();
+    platform::SetExeFolder(scratch.Path());
+    std::vector<uint8_t> ids;
+    for (int id = 1; id <= 255; ++id) {
+        const auto board = static_cast<uint8_t>(id);
+        const TBoardPanelFactory make = BoardPanelFactory(board);
+        if (make && dynamic_cast<TBoardPanelBase*>(make(nullptr).get())) ids.push_back(board);
+    }
+    platform::SetExeFolder(previous);
+    return ids;
+}
+
+TempFolder::TempFolder(const char* stem) {
+    std::error_code ec;
+    std::string tmpl = (fs::temp_directory_path(ec) / (std::string(stem) + "-XXXXXX")).string();
+    if (!ec && mkdtemp(tmpl.data())) path_ = platform::IncludeTrailingSeparator(tmpl);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+}
+
+// The scripted user, who answers a file dialog only once it opens: an answer
+// for a dialog that never comes (a refused Generate) is dropped rather than
+// left for the next one.
+class PanelSession::Person : public forms::ScriptedUser {
+public:
+    std::optional<std::string> answer;  // "" means OK on the dialog's proposal
+    std::string chosen;
+
+    bool ExecuteFileDialog(forms::TFileDialog& dialog) override {
+        if (answer) {
+            const std::string proposal = dialog.InitialDir.empty()
+                                             ? dialog.FileName
+                                             : platform::IncludeTrailingSeparator(dialog.InitialDir) + dialog.FileName;
+            AnswerFileDialog(answer->empty() ? proposal : *answer);
+            answer.reset();
+        }
+        const bool ok = ScriptedUser::ExecuteFileDialog(dialog);
+        chosen = ok ? dialog.FileName : std::string();
+        return ok;
+    }
+};
+
+PanelSession::PanelSession(uint8_t boardId, const std::string& programFolder, bool holdLeftControl)
+    : user_(std::make_unique<Person>()) {
+    user_->HoldLeftControl(holdLeftControl);
+    platform::SetExeFolder(programFolder);
+    host_ = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host_.get());
+    host_->Show();
+    if (host_->m_MainBoardId != boardId) host_->OpenBoardForm(boardId);
+    panel_ = dynamic_cast<TBoardPanelBase*>(host_->BoardForm());
+}
+
+PanelSession::~PanelSession() {
+    host_.reset();
+    forms::Application().SetMainForm(nullptr);
+    forms::Application().ResetTerminated();
+    user_.reset();
+    platform::SetExeFolder("");
+}
+
+forms::ScriptedUser& PanelSession::User() { return *user_; }
+
+std::string PanelSession::ClickWithAnswer(forms::TButton* button, const std::string& answer) {
+    user_->answer = answer;
+    user_->chosen.clear();
+    const size_t shown = user_->fileDialogs.size();
+    user_->Click(button);
+    user_->answer.reset();
+    return user_->fileDialogs.size() > shown ? user_->chosen : std::string();
+}
+
+void PanelSession::LoadSetting(const std::string& cfg) {
+    if (panel_) ClickWithAnswer(panel_->ButtonLoad, fs::absolute(cfg).string());
+}
+
+void PanelSession::SaveSetting(const std::string& cfg) {
+    if (panel_) ClickWithAnswer(panel_->ButtonSave, fs::absolute(cfg).string());
+}
+
+bool PanelSession::Generate(const std::string& qpf) {
+    projectFile_.clear();
+    if (!panel_) return false;
+    projectFile_ = ClickWithAnswer(panel_->ButtonGen, qpf.empty() ? qpf : fs::absolute(qpf).string());
+    return panel_->LastGenerateSucceeded();
+}
+
+std::string PanelSession::BoxLines() const {
+    std::string s;
+    for (const auto& box : user_->boxes) s += std::string(platform::MsgTypeName(box.type)) + ": " + box.text + "\n";
+    return s;
+}
+
+}  // namespace panel_driver

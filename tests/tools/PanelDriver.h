@@ -1,0 +1,79 @@
+#pragma once
+// Drives a board's panel without a window, as a person would: the host
+// window opens the board's panel in a program folder of its own, and a
+// scripted user answers every dialog and box (first button) and records
+// them. Shared by quorrel-gen, the fuzz targets, their tests and the
+// benchmark.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "forms/ScriptedUser.h"
+
+class TFormMain;
+class TBoardPanelBase;
+
+namespace panel_driver {
+
+// The ids of every board whose panel this build has on the panel frame (a
+// settings record and Generate; the layout-only panels are left out), in id order.
+std::vector<uint8_t> PanelBoardIds();
+
+// A fresh empty folder under the system's temporary folder, removed with
+// everything in it when the object dies. Path() ends in a separator; it is
+// empty when no folder could be made.
+class TempFolder {
+public:
+    explicit TempFolder(const char* stem = "quorrel");
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+class PanelSession {
+public:
+    // Makes `programFolder` the executable's folder, starts the host and
+    // opens the panel of board `boardId`, the left Control key held down
+    // from the start when asked.
+    PanelSession(uint8_t boardId, const std::string& programFolder, bool holdLeftControl = false);
+    // Ends the host without closing it (no close-time save point), then
+    // gives the executable's folder and the front end back.
+    ~PanelSession();
+    PanelSession(const PanelSession&) = delete;
+    PanelSession& operator=(const PanelSession&) = delete;
+
+    // Null when this build has no panel for the board.
+    TBoardPanelBase* Panel() const { return panel_; }
+    forms::ScriptedUser& User();
+
+    // Load Setting..., the open dialog answered with `cfg`.
+    void LoadSetting(const std::string& cfg);
+    // Save Setting..., the save dialog answered with `cfg`.
+    void SaveSetting(const std::string& cfg);
+    // Generate..., the project-file dialog answered with `qpf`, or with OK
+    // on what the dialog proposes when `qpf` is empty. True when the panel
+    // wrote the project.
+    bool Generate(const std::string& qpf = {});
+    // The file chosen in the last dialog that a Generate showed; empty when
+    // it showed none.
+    const std::string& ProjectFile() const { return projectFile_; }
+    // Every box shown so far, one "KIND: text" line each.
+    std::string BoxLines() const;
+
+private:
+    class Person;
+    // Clicks `button` with `answer` ready for the file dialog it may show;
+    // the file chosen, or "" when no dialog was answered.
+    std::string ClickWithAnswer(forms::TButton* button, const std::string& answer);
+    std::unique_ptr<Person> user_;
+    std::unique_ptr<TFormMain> host_;
+    TBoardPanelBase* panel_ = nullptr;
+    std::string projectFile_;
+};
+
+}  // namespace panel_driver
