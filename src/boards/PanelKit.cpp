@@ -102,6 +102,11 @@ void TGpioHeaders::Pair(int chooser) {
 }
 
 void TGpioHeaders::PairShown() {
+    // Both start free: a header locked by the last record may be the chooser now.
+    for (const TCardSlot& s : slot) {
+        s.combo->SetEnabled(true);
+        s.prefix->SetEnabled(true);
+    }
     auto eighty = [this](int n) { return DaughterConnectorType(Card(n)) == CONNECTOR_GPIO80; };
     Pair(eighty(1) && !eighty(0) ? 1 : 0);
 }
