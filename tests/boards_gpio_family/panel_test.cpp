@@ -153,6 +153,16 @@ TEST_P(GpioFamilyTest, ALoadedCardOutsideTheListLeavesItsComboAndTheEntryDecides
     EXPECT_EQ(uint8_t(saved[Board().cardsAt + 1]), 0);
 }
 
+// A file written elsewhere may fill a prefix to its field's end: it is read
+// within the field and cut to what the edit holds.
+TEST_P(GpioFamilyTest, APrefixFillingItsWholeFieldIsReadWithinIt) {
+    Start();
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), DAUGHTER_OVREK, std::string(128, 'A'), DAUGHTER_PAVLET,
+                           "B_"));
+    EXPECT_EQ(Prefix(0)->Text(), std::string(127, 'A'));
+    EXPECT_EQ(Prefix(1)->Text(), "B_");
+}
+
 // A record of another board is refused, however alike its size (the
 // Lumbrin's and the Pellavo's are both 416 bytes); a cancelled dialog says
 // nothing either.
