@@ -500,6 +500,74 @@ PANELS = {
         ]),
 }
 
+def rows_panel(caption, rows, size=(360, 270)):
+    """A panel picture laid out in rows: each row (y, parts) spreads its parts
+    (name, kind, label, w, h, count) evenly across the board, tops at y, labels
+    below; the FPGA's row carries the board's name under the chip."""
+    w, _ = size
+    parts, name_at = [], None
+    for y, items in rows:
+        gap = (w - 24 - sum(i[3] for i in items)) / (len(items) + 1)
+        x = 12 + gap
+        for name, kind, label, pw, ph, count in items:
+            parts.append(Part(name, int(x), y, pw, ph, kind, label, "S", 7, count))
+            if kind == "FPGA":
+                name_at = (int(x) + pw // 2, y + ph + 13)
+            x += pw + gap
+    return dict(size=size, fill="#1d5a3c", edge="#0c2a1b", caption=(caption,) + name_at, traces=[], parts=parts)
+
+
+# The boards with two GPIO headers: the headers along the top edge, named
+# Gpio0 and Gpio1 as the panels' header outlines are.
+GPIO_PAIR_TOP = (10, [("Gpio0", "HEADER", "GPIO 0", 140, 16, 20), ("Gpio1", "HEADER", "GPIO 1", 140, 16, 20)])
+
+PANELS["VORNEL_PANEL_BITMAP"] = rows_panel("Vornel", [
+    GPIO_PAIR_TOP,
+    (50, [("SDRAM", "CHIP", "SDRAM", 50, 26, 1), ("Flash", "CHIP", "FLASH", 50, 26, 1),
+          ("OSC", "OSC", "50 MHz", 44, 18, 2), ("RS232", "DSUB", "RS232", 44, 18, 1)]),
+    (96, [("LCD", "LCD", "LCD", 96, 38, 1), (None, "FPGA", "", 64, 64, 1), ("VGA", "DSUB", "VGA", 44, 18, 1)]),
+    (190, [("Seg7", "SEG7", "7-SEG", 72, 26, 4), ("LED", "LEDS", "LED", 80, 10, 10),
+           ("PS2", "JACK", "PS2", 22, 22, 1), ("SDCARD", "PORT", "SD CARD", 34, 22, 1)]),
+    (236, [("Switch", "SWITCHES", "SW", 110, 18, 10), ("Button", "BUTTONS", "BUTTON", 66, 18, 3)]),
+])
+
+
+PANELS["QUASSET_PANEL_BITMAP"] = rows_panel("Quasset", [
+    GPIO_PAIR_TOP,
+    (50, [("SDRAM", "CHIP", "SDRAM", 44, 24, 1), ("SRAM", "CHIP", "SRAM", 44, 24, 1), ("Flash", "CHIP", "FLASH", 44, 24, 1),
+          ("OSC", "OSC", "OSC", 50, 18, 3), ("Sma", "SMA", "SMA", 20, 20, 1)]),
+    (96, [("VGA", "DSUB", "VGA", 44, 18, 1), (None, "FPGA", "", 64, 64, 1), ("Audio", "JACK", "AUDIO", 48, 16, 3)]),
+    (186, [("Seg7", "SEG7", "7-SEG", 72, 26, 4), ("LED", "LEDS", "LED", 90, 10, 9), ("PS2", "JACK", "PS2", 22, 22, 1),
+           ("SDCARD", "PORT", "SD CARD", 34, 22, 1), ("RS232", "DSUB", "RS232", 44, 18, 1)]),
+    (236, [("Switch", "SWITCHES", "SW", 110, 18, 10), ("Button", "BUTTONS", "KEY", 80, 18, 4)]),
+])
+
+PANELS["LUMBRIN_PANEL_BITMAP"] = rows_panel("Lumbrin", [
+    GPIO_PAIR_TOP,
+    (48, [("SDRAM", "CHIP", "SDRAM", 40, 22, 1), ("SRAM", "CHIP", "SRAM", 40, 22, 1), ("Flash", "CHIP", "FLASH", 40, 22, 1),
+          ("OSC", "OSC", "OSC", 40, 18, 2), ("Sma", "SMA", "SMA", 18, 18, 1), ("TvDecode", "CHIP", "TV", 30, 22, 1)]),
+    (90, [("LCD", "LCD", "LCD", 80, 32, 1), (None, "FPGA", "", 56, 56, 1), ("VGA", "DSUB", "VGA", 40, 16, 1),
+          ("Ethernet", "PORT", "LAN", 28, 20, 1), ("USB", "PORT", "USB", 26, 18, 1)]),
+    (170, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LEDR", 60, 9, 9), ("LEDG8", "LEDS", "LEDG", 40, 9, 5),
+           ("IR", "CHIP", "IR", 18, 14, 1), ("PS2", "JACK", "PS2", 18, 18, 1), ("Audio", "JACK", "AUDIO", 42, 14, 3)]),
+    (214, [("Switch", "SWITCHES", "SW", 120, 14, 18), ("Button", "BUTTONS", "KEY", 64, 14, 4),
+           ("SDCARD", "PORT", "SD", 30, 18, 1), ("RS232", "DSUB", "RS232", 40, 16, 1)]),
+])
+
+PANELS["PELLAVO_PANEL_BITMAP"] = rows_panel("Pellavo", [
+    GPIO_PAIR_TOP,
+    (48, [("SDRAM1", "CHIP", "SDRAM 1", 36, 22, 1), ("SDRAM2", "CHIP", "SDRAM 2", 36, 22, 1),
+          ("SSRAM", "CHIP", "SSRAM", 36, 22, 1), ("Flash", "CHIP", "FLASH", 36, 22, 1), ("OSC", "OSC", "OSC", 44, 18, 3),
+          ("Sma", "SMA", "SMA", 18, 18, 1), ("TvDecode1", "CHIP", "TV 1", 26, 20, 1),
+          ("TvDecode2", "CHIP", "TV 2", 26, 20, 1)]),
+    (90, [("LCD", "LCD", "LCD", 80, 32, 1), (None, "FPGA", "", 56, 56, 1), ("VGA", "DSUB", "VGA", 40, 16, 1),
+          ("Ethernet", "PORT", "LAN", 28, 20, 1), ("USB", "PORT", "USB", 26, 18, 1)]),
+    (170, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LEDR", 60, 9, 9), ("LEDG8", "LEDS", "LEDG", 40, 9, 5),
+           ("IR", "CHIP", "IR", 18, 14, 1), ("PS2", "JACK", "PS2", 36, 18, 2), ("Audio", "JACK", "AUDIO", 42, 14, 3)]),
+    (214, [("Switch", "SWITCHES", "SW", 120, 14, 18), ("Button", "BUTTONS", "BUTTON", 64, 14, 4),
+           ("SDCARD", "PORT", "SD", 30, 18, 1), ("RS232", "DSUB", "RS232", 40, 16, 1)]),
+])
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 
@@ -578,8 +646,11 @@ def draw_slot(p):
 
 
 def draw_header(p):
-    """A pin header of two columns and p.count rows."""
-    pins = "".join(circle(x, y, 1.8, GOLD) for y in spread(p.y, p.h, p.count) for x in spread(p.x, p.w, 2))
+    """A pin header of two rows of p.count pins, along the part's longer side."""
+    if p.w > p.h:
+        pins = "".join(circle(x, y, 1.8, GOLD) for x in spread(p.x, p.w, p.count) for y in spread(p.y, p.h, 2))
+    else:
+        pins = "".join(circle(x, y, 1.8, GOLD) for y in spread(p.y, p.h, p.count) for x in spread(p.x, p.w, 2))
     return rect(p.x, p.y, p.w, p.h, 1, "#111", "#000") + pins
 
 
@@ -612,9 +683,51 @@ def draw_leds(p):
     return "".join(rect(x, y, w, h, 1, "#6fe06f", "#2a6a2a") for x, y, w, h in cells(p, 2, 2, 4))
 
 
+def draw_seg7(p):
+    """p.count digits, each an 8 of red segments."""
+    out = rect(p.x, p.y, p.w, p.h, 2, "#101010", "#000")
+    for x, y, w, h in cells(p, 3, 3, 3):
+        top, mid, bot = y + 2, y + h / 2, y + h - 2
+        seg = [(x + 2, top, x + w - 2, top), (x + 2, mid, x + w - 2, mid), (x + 2, bot, x + w - 2, bot),
+               (x + 1.5, top, x + 1.5, bot), (x + w - 1.5, top, x + w - 1.5, bot)]
+        out += "".join(line(a, b, c, d, "#e03030", 1.2) for a, b, c, d in seg)
+    return out
+
+
+def draw_lcd(p):
+    """A character display: two rows of cells on a green glass."""
+    out = rect(p.x, p.y, p.w, p.h, 2, "#2a2a2a", "#000") + rect(p.x + 4, p.y + 4, p.w - 8, p.h - 8, 1, "#9cc83c")
+    for row in range(2):
+        y = p.y + 8 + row * (p.h - 16) / 2
+        out += "".join(rect(x, y, 3.2, (p.h - 20) / 2, 0, "#6f9428") for x in spread(p.x + 6, p.w - 16, 16))
+    return out
+
+
+def draw_jack(p):
+    """p.count round jacks side by side."""
+    out, cw = [], p.w / p.count
+    r = min(cw, p.h) / 2 - 1
+    for i in range(p.count):
+        cx, cy = p.x + cw * (i + 0.5), p.y + p.h / 2
+        out.append(circle(cx, cy, r, "#3a3a3a", ' stroke="#111"') + circle(cx, cy, r / 2.5, "#111"))
+    return "".join(out)
+
+
+def draw_dsub(p):
+    """A D-sub connector: a blue shell with two rows of pins."""
+    pins = "".join(circle(x, p.y + p.h * f, 1.1, GOLD) for f, n in ((0.35, 5), (0.65, 4))
+                   for x in spread(p.x + 6 + (0 if n == 5 else 3), p.w - 12 - (0 if n == 5 else 6), n))
+    return rect(p.x, p.y, p.w, p.h, 4, "#3a5a9a", "#1a2a4a") + rect(p.x + 4, p.y + 3, p.w - 8, p.h - 6, 3, "#1a1a1a") + pins
+
+
+def draw_port(p):
+    """A metal shell with its opening (Ethernet, USB, card slots)."""
+    return rect(p.x, p.y, p.w, p.h, 1, "#b8b8b8", "#666") + rect(p.x + 4, p.y + 5, p.w - 8, p.h - 10, 1, "#2a2a2a")
+
 DRAW = {"FPGA": draw_fpga, "FAN": draw_fan, "CHIP": draw_chip, "CONNECTOR": draw_connector,
         "SODIMM": draw_sodimm, "SLOT": draw_slot, "HEADER": draw_header, "SMA": draw_sma, "OSC": draw_osc,
-        "BUTTONS": draw_buttons, "SWITCHES": draw_switches, "LEDS": draw_leds, "AREA": lambda p: ""}
+        "BUTTONS": draw_buttons, "SWITCHES": draw_switches, "LEDS": draw_leds, "SEG7": draw_seg7, "LCD": draw_lcd,
+        "JACK": draw_jack, "DSUB": draw_dsub, "PORT": draw_port, "AREA": lambda p: ""}
 
 
 def part_label(p):

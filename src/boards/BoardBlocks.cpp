@@ -6,6 +6,10 @@
 
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_LUMBRIN.h"
+#include "boards/CONFIG_PELLAVO.h"
+#include "boards/CONFIG_QUASSET.h"
+#include "boards/CONFIG_VORNEL.h"
 #include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
@@ -28,13 +32,7 @@ struct QsfRule {
     const char* text;
 };
 
-// The three Cyclone boards whose NCEO line has no line end: every text that
-// follows it in the file starts with one.
 const QsfRule kQsfRules[] = {
-    {MAINBOARD_VORNEL, "K22", NCEO "\r\n"},
-    {MAINBOARD_QUASSET, "W20", NCEO},
-    {MAINBOARD_LUMBRIN, "AE24", NCEO},
-    {MAINBOARD_PELLAVO, "AD25", NCEO},
     {MAINBOARD_SKELLAN, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n"},
     {MAINBOARD_SKELLAN, "P28", NCEO "\r\n"},
     {MAINBOARD_MORVAST, nullptr,
@@ -375,8 +373,8 @@ const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
-    {MAINBOARD_VORNEL, &Rules},     {MAINBOARD_QUASSET, &Rules},   {MAINBOARD_LUMBRIN, &Rules},
-    {MAINBOARD_PELLAVO, &Rules},    {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
+    {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
+    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &Morvast}, {MAINBOARD_CALVENNA, &Rules},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},

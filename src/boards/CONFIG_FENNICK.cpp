@@ -4,6 +4,7 @@
 
 #include "boards/CONFIG_FENNICK_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "platform/Assert.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "cards/SocketMaps.h"
 #include "model/DaughterBoard.h"
 #include "model/ExtPllVerilog.h"
+#include "platform/Assert.h"
 #include "platform/Text.h"
 
 using platform::Format;

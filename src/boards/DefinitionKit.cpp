@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "model/DaughterBoard.h"
+#include "platform/Assert.h"
 #include "platform/Text.h"
 
 using platform::Format;

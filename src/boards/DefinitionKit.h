@@ -26,7 +26,6 @@
 
 #include "boards/MasterIndexes.h"
 #include "model/MainBoard.h"
-#include "platform/Assert.h"
 
 namespace kit {
 

@@ -1,8 +1,14 @@
 #include "boards/PanelKit.h"
 
+#include <algorithm>
+
+#include "boards/BoardPanelFrame.h"
 #include "forms/Layout.h"
+#include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Outlines.h"
+#include "platform/Text.h"
+#include "settings/RecordText.h"
 
 using namespace forms;
 
@@ -71,6 +77,78 @@ TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, 
     lay.Row({slot.combo}).Row({slot.prefixLabel}).Row({slot.prefix});
     slot.prefixLabel->SetHeight(20);
     return slot;
+}
+
+int TGpioHeaders::Create(TWinControl* parent, int x, int y) {
+    for (int n = 0; n < 2; ++n) {
+        const std::string suffix = "Gpio" + std::to_string(n);
+        slot[n] = CreateCardSlot(parent, x, y + 112 * n, n ? "GPIO-1 Header" : "GPIO-0 Header", suffix);
+        slot[n].prefix->SetName("EditPrefix" + suffix);
+        // Card names are long: the combo and the edit take the parent's width.
+        const int width = std::max(slot[n].combo->Width(), parent->Width() - slot[n].combo->Left() - 12);
+        slot[n].combo->SetWidth(width);
+        slot[n].prefix->SetWidth(width);
+    }
+    return slot[1].picture->Top() + slot[1].picture->Height();
+}
+
+void TGpioHeaders::Fill(const uint8_t* ids, int count) {
+    m_pIds = ids;
+    m_nCount = count;
+    for (const TCardSlot& s : slot) FillCardCombo(s.combo, ids, count);
+}
+
+uint8_t TGpioHeaders::Card(int header) const { return CardAtEntry(slot[header].combo, m_pIds, m_nCount); }
+
+void TGpioHeaders::FromRecord(const int8_t (&cardIds)[2], const char (&prefixes)[2][128]) {
+    for (int n = 0; n < 2; ++n) {
+        const int entry = FindCardEntry(m_pIds, m_nCount, cardIds[n]);
+        if (entry >= 0) slot[n].combo->SetItemIndex(entry);
+        slot[n].prefix->SetText(slot[n].combo->ItemIndex() > 0 ? FieldText(prefixes[n]) : "");
+    }
+}
+
+void TGpioHeaders::ToRecord(int8_t (&cardIds)[2], char (&prefixes)[2][128]) const {
+    for (int n = 0; n < 2; ++n) {
+        cardIds[n] = static_cast<int8_t>(Card(n));
+        SetFieldText(prefixes[n], slot[n].prefix->Text());
+    }
+}
+
+void TGpioHeaders::Pair(int chooser) {
+    const TCardSlot &self = slot[chooser], &other = slot[1 - chooser];
+    PairGpioHeaderControls(self.combo, self.prefix, other.combo, other.prefix, m_pIds, m_nCount);
+}
+
+void TGpioHeaders::PairShown() {
+    // Both start free: a header locked by the last record may be the chooser now.
+    for (const TCardSlot& s : slot) {
+        s.combo->SetEnabled(true);
+        s.prefix->SetEnabled(true);
+    }
+    auto eighty = [this](int n) { return DaughterConnectorType(Card(n)) == CONNECTOR_GPIO80; };
+    Pair(eighty(1) && !eighty(0) ? 1 : 0);
+}
+
+bool TGpioHeaders::IsPair() const {
+    return Card(0) > 0 && Card(0) == Card(1) && DaughterConnectorType(Card(0)) == CONNECTOR_GPIO80;
+}
+
+bool TGpioHeaders::CheckPrefixes(std::string& message) const {
+    const uint8_t cards[2] = {Card(0), Card(1)};
+    const std::string prefixes[2] = {slot[0].prefix->Text(), slot[1].prefix->Text()};
+    // The pair takes header 0's prefix only.
+    for (int n = 0; n < (IsPair() ? 1 : 2) && message.empty(); ++n)
+        if (cards[n] > 0) message = PrefixNameError(platform::Format("GPIO-%d", n), prefixes[n]);
+    return message.empty() && CheckGpioPrefixNames(2, cards, prefixes, message);
+}
+
+void TGpioHeaders::ShowPictures(TForm* form) const {
+    for (int n = 0; n < 2; ++n) ShowCardPicture(form, slot[n].picture, Card(n));
+}
+
+void TGpioHeaders::ShowOutlines(TShape* const (&shapes)[2]) const {
+    for (int n = 0; n < 2; ++n) shapes[n]->SetVisible(slot[n].combo->ItemIndex() > 0);
 }
 
 void TRememberedCombo::Remember(int entry) { m_nEntry = entry >= 0 && entry < m_pCombo->ItemCount() ? entry : 0; }

@@ -80,6 +80,46 @@ struct TCardSlot {
 TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth = 250);
 
+// The two 40-pin GPIO headers of a panel over one card list: a card slot
+// each ("GPIO-0 Header", "GPIO-1 Header"), the record's card ids and
+// prefixes, the 80-pin rule, the prefix checks, the pictures and outlines.
+class TGpioHeaders {
+public:
+    TCardSlot slot[2];
+
+    // Lays out both slots at (x, y) of `parent`, one below the other; the
+    // controls are named ComboBoxGpio<n>, EditPrefixGpio<n>, ImageGpio<n>.
+    // Returns the bottom of the second.
+    int Create(forms::TWinControl* parent, int x, int y);
+    // Both combos show this card list (entry 0 "None").
+    void Fill(const uint8_t* ids, int count);
+    uint8_t Card(int header) const;
+    int HeaderOf(const forms::TControl* combo) const { return combo == slot[0].combo ? 0 : 1; }
+
+    // Each combo on the first entry holding the record's card (left as it
+    // was when none does), its prefix the record's while the entry is not
+    // "None", else empty.
+    void FromRecord(const int8_t (&cardIds)[2], const char (&prefixes)[2][128]);
+    void ToRecord(int8_t (&cardIds)[2], char (&prefixes)[2][128]) const;
+    // The 80-pin rule with header `chooser` as the one just chosen.
+    void Pair(int chooser);
+    // The 80-pin rule after a record is shown: the header holding an 80-pin
+    // card is the chooser (header 0 when both or neither do), so a card a
+    // file puts on one header only ends on both, as choosing it there would.
+    void PairShown();
+    // The prefixes that will start port names must suit a port name, and
+    // the GPIO check (CheckGpioPrefixNames) must pass; false with `message`.
+    bool CheckPrefixes(std::string& message) const;
+    void ShowPictures(forms::TForm* form) const;
+    // shapes[n] visible exactly while header n has a card.
+    void ShowOutlines(forms::TShape* const (&shapes)[2]) const;
+
+private:
+    bool IsPair() const;
+    const uint8_t* m_pIds = nullptr;
+    int m_nCount = 0;
+};
+
 // A combo of an interface that can be switched off: while off it shows its
 // first entry ("Unchange", "Not Use") and is disabled, while the entry the
 // user chose waits to come back when the interface is on again.

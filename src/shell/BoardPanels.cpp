@@ -5,7 +5,11 @@
 #include "boards/UI_AMBREVEL.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_LUMBRIN.h"
 #include "boards/UI_NIMBREL.h"
+#include "boards/UI_PELLAVO.h"
+#include "boards/UI_QUASSET.h"
+#include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
 
 // A board's panel is added by including its header here and putting
@@ -20,10 +24,10 @@ struct PanelRow {
 };
 
 constexpr PanelRow kPanels[] = {
-    {MAINBOARD_VORNEL, "TFormVornel", nullptr},
-    {MAINBOARD_QUASSET, "TFormQuasset", nullptr},
-    {MAINBOARD_LUMBRIN, "TFormLumbrin", nullptr},
-    {MAINBOARD_PELLAVO, "TFormPellavo", nullptr},
+    {MAINBOARD_VORNEL, "TFormVornel", &MakeBoardPanel<TFormVornel>},
+    {MAINBOARD_QUASSET, "TFormQuasset", &MakeBoardPanel<TFormQuasset>},
+    {MAINBOARD_LUMBRIN, "TFormLumbrin", &MakeBoardPanel<TFormLumbrin>},
+    {MAINBOARD_PELLAVO, "TFormPellavo", &MakeBoardPanel<TFormPellavo>},
     {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
     {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
     {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},

@@ -13,7 +13,8 @@ namespace {
 //   {iostd}   a name of the IO standard table
 //   {port}    a port: a plain identifier, optionally with a [n] index, at most
 //             128 characters (Tcl would read "$" or brackets in any other way)
-//   {loc}     a pin location: capitals and digits
+//   {loc}     a pin location: letters and digits (the board tables keep a
+//             location such as "l4" as their documentation writes it)
 //   {key}     an assignment name: capitals, digits and "_"
 //   {num}     digits
 //   {word}    a bare Tcl word: no blanks, quotes, braces, brackets, "$", ";" or "\"
@@ -38,7 +39,7 @@ constexpr std::string_view kShapes[] = {
     "set_global_assignment -name SDC_FILE {top}.sdc",
     "set_instance_assignment -name IO_STANDARD \"{iostd}\" -to {port}",
     "set_location_assignment PIN_{loc} -to {port}",
-    // The boards' blocks (MainBoardExtras.cpp).
+    // The boards' blocks (boards/BoardBlocks.cpp and each board's definition).
     "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"{iostd}\"",
     "set_global_assignment -name {key} \"USE AS REGULAR IO\"",
     "set_location_assignment PIN_{loc} -to termination_blk0~_rup_pad",
@@ -74,7 +75,7 @@ size_t PortLength(std::string_view s) {
 
 bool InClass(std::string_view cls, char c) {
     if (IsControl(c)) return false;
-    if (cls == "loc") return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+    if (cls == "loc") return std::isalnum(static_cast<unsigned char>(c));
     if (cls == "key") return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
     if (cls == "num") return std::isdigit(static_cast<unsigned char>(c));
     if (cls == "word") return std::string_view(" \"{}[]$;\\").find(c) == std::string_view::npos;

@@ -38,7 +38,7 @@ TEST(QsfShapes, FaultsBreakThem) {
         {"text after the index", "set_location_assignment PIN_A1 -to LED[0]x\r\n"},
         {"empty index", "set_location_assignment PIN_A1 -to LED[]\r\n"},
         {"port starting with a digit", "set_location_assignment PIN_A1 -to 1LED\r\n"},
-        {"lower-case location", "set_location_assignment PIN_ab3 -to LED\r\n"},
+        {"punctuation in a location", "set_location_assignment PIN_A-3 -to LED\r\n"},
         {"no location", "set_location_assignment PIN_ -to LED\r\n"},
         {"port over 128 characters", "set_location_assignment PIN_A1 -to " + std::string(129, 'p') + "\r\n"},
         {"blank inside a bare word", "set_global_assignment -name DEVICE EP4 SGX\r\n"},

@@ -16,6 +16,7 @@
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
+#include "platform/Assert.h"
 #include "platform/Text.h"
 #include "settings/Configboard.h"
 

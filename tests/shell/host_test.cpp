@@ -78,9 +78,9 @@ TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     EXPECT_EQ(host->Caption(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(host->ClientWidth(), 833);
     EXPECT_EQ(host->ClientHeight(), 750);
-    host->OpenBoardForm(MAINBOARD_VORNEL);
+    host->OpenBoardForm(MAINBOARD_KELMARIN);
     EXPECT_EQ(host->BoardForm(), nullptr);
-    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_VORNEL);
+    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_KELMARIN);
 }
 
 TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {

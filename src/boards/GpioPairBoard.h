@@ -1,0 +1,89 @@
+#pragma once
+// The boards whose expansion is two 40-pin GPIO headers that one 80-pin card
+// can take as a pair, and whose other parts are on-board groups each ticked
+// by a check box of its own. A board of this family is one table,
+// TGpioPairBoard<RECORD>: its check boxes with their record flags, captions
+// and outlines, its groups as kit rows, its device, its header locations and
+// the facts of its panel. The definition walker below and the panel template
+// (BoardPanelGpioPair.h) read it; the record type is the board's own.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "boards/DefinitionKit.h"
+#include "model/BoardBlocks.h"
+#include "model/MainBoard.h"
+
+// One check box of the panel: the record flag it stands for, its caption,
+// the name of its control (CheckBox<control>) and the outline shapes that
+// follow it (Shape<name>, placed at part <name> of the panel picture).
+template <class R>
+struct TGpioPairFlag {
+    uint8_t R::*flag;
+    const char* caption;
+    const char* control;
+    std::vector<const char*> shapes;
+    bool optional = false;  // an optional part: outlined thin and dotted
+};
+
+// One on-board group of the definition: added when any of its flags is set.
+template <class R>
+struct TGpioPairGroup {
+    const char* name;
+    std::vector<uint8_t R::*> anyOf;
+    std::vector<kit::TPinRow> pins;
+    std::string (*nameOf)(const R&) = nullptr;  // a name that depends on the record
+    char instance = 0;                          // fills "%c" in the pin names
+};
+
+template <class R>
+struct TGpioPairBoard {
+    uint8_t boardId;
+    void (*build)(TMainBoard*, const R*);  // Build<Board>Board
+    kit::TDeviceRow device;
+    std::vector<TGpioPairFlag<R>> flags;    // in the panel's order
+    std::vector<TGpioPairGroup<R>> groups;  // in the generated files' order
+    const char* const* headerLocations;     // GPIO-0's and GPIO-1's location strings
+    // The .qsf line the board adds while a pin stands at `qsfLocation`.
+    const char* qsfLocation;
+    const char* qsfText;
+    // The panel.
+    const char* boardFolder;  // CodeGenerated/<boardFolder>/
+    const char* projectName;  // the default
+    const char* formCaption;
+    const char* title;    // over the board picture
+    const char* picture;  // its outline table places the shapes
+    int clientWidth, clientHeight;
+};
+
+// The definition's steps after the record's head is checked: the device, the
+// ticked groups in the table's order, then the headers (the pair on master
+// 18 when GPIO-0 holds an 80-pin card, else each header with a card).
+template <class R>
+void BuildGpioPairBoard(TMainBoard* board, const TGpioPairBoard<R>& spec, const R& config) {
+    board->ClearConnectors();
+    kit::SetDevice(board, &spec.device, 1, 0);
+    for (const TGpioPairGroup<R>& g : spec.groups) {
+        bool ticked = false;
+        for (uint8_t R::*flag : g.anyOf) ticked = ticked || config.*flag != 0;
+        if (!ticked) continue;
+        kit::TGroup group(g.nameOf ? g.nameOf(config) : std::string(g.name));
+        for (const kit::TPinRow& row : g.pins) group.Row(row, g.instance);
+        group.Add(board);
+    }
+    kit::AddGpioHeaders(board, config.nGpioDaughterId, spec.headerLocations[GPIO_0], spec.headerLocations[GPIO_1]);
+}
+
+// What a board of the family adds to the .qsf: one text while a pin stands
+// at one location.
+class TLocationQsfBlocks : public TBoardBlocks {
+public:
+    TLocationQsfBlocks(const char* location, const char* text) : m_Location(location), m_Text(text) {}
+    std::string ExtraQsfText(const TMainBoard& board) const override {
+        return board.IsLocationUsed(m_Location) ? m_Text : "";
+    }
+
+private:
+    const char* m_Location;
+    const char* m_Text;
+};

@@ -1,0 +1,3 @@
+#include "boards/UI_PELLAVO.h"
+
+template class TGpioPairPanel<PELLAVO_CONFIG>;

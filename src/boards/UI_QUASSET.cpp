@@ -1,0 +1,3 @@
+#include "boards/UI_QUASSET.h"
+
+template class TGpioPairPanel<QUASSET_CONFIG>;

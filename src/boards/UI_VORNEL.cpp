@@ -1,0 +1,3 @@
+#include "boards/UI_VORNEL.h"
+
+template class TGpioPairPanel<VORNEL_CONFIG>;

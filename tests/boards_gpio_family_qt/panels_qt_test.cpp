@@ -1,0 +1,78 @@
+// The four panels of the two-header family shown by the Qt front end: an
+// 80-pin card chosen through Qt on GPIO-1 and a box unticked, then a
+// screenshot of each for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <memory>
+
+#include "app/QtFrontEnd.h"
+#include "boards/BoardPanelGpioPair.h"
+#include "forms/Application.h"
+#include "model/DaughterBoard.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
+
+namespace {
+
+struct Shown {
+    uint8_t boardId;
+    const char* screenshot;
+    int width, height;
+};
+
+TEST(GpioFamilyQt, PanelsInTheRealFrontEnd) {
+    const Shown boards[] = {{MAINBOARD_VORNEL, "vornel-panel.png", 793, 469},
+                            {MAINBOARD_QUASSET, "quasset-panel.png", 793, 517},
+                            {MAINBOARD_LUMBRIN, "lumbrin-panel.png", 793, 554},
+                            {MAINBOARD_PELLAVO, "pellavo-panel.png", 792, 553}};
+    testing_support::TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::Application().ResetTerminated();
+    app::QtFrontEnd fe;
+    auto host = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host.get());
+    host->Show();
+    for (const Shown& b : boards) {
+        SCOPED_TRACE(b.screenshot);
+        host->OpenBoardForm(b.boardId);
+        fe.SyncNow();
+        QApplication::processEvents();
+
+        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        ASSERT_NE(panel, nullptr);
+        QWidget* window = fe.WidgetFor(host.get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(b.width, b.height));
+
+        auto* gpio1 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
+        ASSERT_NE(gpio1, nullptr);
+        const int pomret = gpio1->findText(QString::fromStdString(BoardName(DAUGHTER_POMRET_GPIO)));
+        ASSERT_GT(pomret, 0);
+        gpio1->setCurrentIndex(pomret);
+        emit gpio1->activated(pomret);
+        QApplication::processEvents();
+        auto* gpio0 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio0")));
+        EXPECT_EQ(gpio0->currentIndex(), pomret);
+        EXPECT_FALSE(gpio0->isEnabled());
+
+        auto* vga = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
+        ASSERT_NE(vga, nullptr);
+        QTest::mouseClick(vga, Qt::LeftButton, {}, QPoint(8, vga->height() / 2));
+        QApplication::processEvents();
+        EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
+        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio0"))->isVisible());
+        fe.SyncNow();
+        ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
+    }
+    host.reset();
+    forms::Application().SetMainForm(nullptr);
+    platform::SetExeFolder("");
+}
+
+}  // namespace
