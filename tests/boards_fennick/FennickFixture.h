@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "settings/RecordText.h"
 #include "shell/UnitMain.h"
+#include "support/HostedPanel.h"
 #include "support/TestSupport.h"
 
 namespace fennick_test {
@@ -31,41 +32,11 @@ inline FENNICK_CONFIG DefaultRecord() {
     return c;
 }
 
-inline std::string RecordBytes(const FENNICK_CONFIG& c) {
-    return std::string(reinterpret_cast<const char*>(&c), sizeof c);
-}
+using testing_support::RecordBytes;
 
-class FennickPanelTest : public ::testing::Test {
+class FennickPanelTest : public testing_support::HostedPanel<TFormFennick> {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
-    TFormFennick* panel = nullptr;
-
-    void SetUp() override { platform::SetExeFolder(dir.path()); }
-    void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
-        platform::SetExeFolder("");
-    }
-    void Start() {
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        host->OpenBoardForm(MAINBOARD_FENNICK);
-        panel = dynamic_cast<TFormFennick*>(host->BoardForm());
-        ASSERT_NE(panel, nullptr);
-    }
-    std::string WriteCfg(const std::string& name, const std::string& bytes) {
-        const std::string path = dir.path() + name;
-        EXPECT_TRUE(platform::WriteWholeFile(path, bytes));
-        return path;
-    }
-    void Load(const std::string& path) {
-        user.AnswerFileDialog(path);
-        user.Click(panel->ButtonLoad);
-    }
+    void Start() { Open(MAINBOARD_FENNICK); }
     int Entry(uint8_t cardId) const {
         const auto& list = panel->CardList();
         return FindCardEntry(list.m_CardIds, list.m_nCardNum, static_cast<int8_t>(cardId));
@@ -74,18 +45,7 @@ protected:
         ASSERT_GE(Entry(cardId), 0) << "card " << int(cardId);
         user.Choose(panel->ComboBoxGpio[header], Entry(cardId));
     }
-    // Presses Generate with the save dialog answering `qpf` (in the temp folder).
-    bool Generate(const std::string& qpf = "out/FENNICK.qpf") {
-        platform::ForceDirectories(platform::ExtractFilePath(dir.path() + qpf));
-        user.AnswerFileDialog(dir.path() + qpf);
-        user.Click(panel->ButtonGen);
-        return panel->LastGenerateSucceeded();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> v;
-        for (const auto& b : user.boxes) v.push_back(b.text);
-        return v;
-    }
+    bool Generate(const std::string& qpf = "out/FENNICK.qpf") { return HostedPanel::Generate(qpf); }
 };
 
 }  // namespace fennick_test

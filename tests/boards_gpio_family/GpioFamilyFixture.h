@@ -18,6 +18,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
+#include "support/HostedPanel.h"
 #include "support/TestSupport.h"
 
 namespace gpio_family {
@@ -80,29 +81,10 @@ inline std::string WithHeaders(const Family& f, std::string record, uint8_t card
     return record;
 }
 
-class GpioFamilyTest : public ::testing::TestWithParam<int> {
+class GpioFamilyTest : public testing_support::HostedPanel<TBoardPanelBase, ::testing::TestWithParam<int>> {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
-    TBoardPanelBase* panel = nullptr;
-
     const Family& Board() const { return FamilyOf(GetParam()); }
-    void SetUp() override { platform::SetExeFolder(dir.path()); }
-    void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
-        platform::SetExeFolder("");
-    }
-    void Start() {
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        host->OpenBoardForm(static_cast<uint8_t>(GetParam()));
-        panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
-        ASSERT_NE(panel, nullptr);
-    }
+    void Start() { Open(static_cast<uint8_t>(GetParam())); }
     template <class T = forms::TControl>
     T* Find(const std::string& name) const {
         auto* c = dynamic_cast<T*>(panel->FindChild(name));
@@ -129,24 +111,9 @@ protected:
         user.Click(panel->ButtonSave);
         return testing_support::ReadFile(path);
     }
-    void LoadRecord(const std::string& bytes) {
-        const std::string path = dir.path() + "load.cfg";
-        ASSERT_TRUE(platform::WriteWholeFile(path, bytes));
-        user.AnswerFileDialog(path);
-        user.Click(panel->ButtonLoad);
-    }
+    void LoadRecord(const std::string& bytes) { Load(WriteCfg("load.cfg", bytes)); }
     // Presses Generate with the project dialog answering out/<name>.qpf.
-    bool Generate(const std::string& name = "P") {
-        platform::ForceDirectories(dir.path() + "out/");
-        user.AnswerFileDialog(dir.path() + "out/" + name + ".qpf");
-        user.Click(panel->ButtonGen);
-        return panel->LastGenerateSucceeded();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> v;
-        for (const auto& b : user.boxes) v.push_back(b.text);
-        return v;
-    }
+    bool Generate(const std::string& name = "P") { return HostedPanel::Generate("out/" + name + ".qpf"); }
 };
 
 }  // namespace gpio_family

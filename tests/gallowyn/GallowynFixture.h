@@ -16,6 +16,7 @@
 #include "platform/Paths.h"
 #include "settings/RecordText.h"
 #include "shell/UnitMain.h"
+#include "support/HostedPanel.h"
 #include "support/TestSupport.h"
 
 namespace gallowyn_test {
@@ -31,7 +32,7 @@ inline GALLOWYN_CONFIG DefaultRecord() {
     return c;
 }
 
-inline std::string RecordBytes(const GALLOWYN_CONFIG& c) { return std::string(reinterpret_cast<const char*>(&c), sizeof c); }
+using testing_support::RecordBytes;
 
 inline GALLOWYN_CONFIG ReadRecord(const std::string& path) {
     GALLOWYN_CONFIG c;
@@ -42,34 +43,10 @@ inline GALLOWYN_CONFIG ReadRecord(const std::string& path) {
     return c;
 }
 
-class GallowynPanelTest : public ::testing::Test {
+class GallowynPanelTest : public testing_support::HostedPanel<TFormGallowyn> {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
-    TFormGallowyn* panel = nullptr;
-
-    void SetUp() override { platform::SetExeFolder(dir.path()); }
-    void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
-        platform::SetExeFolder("");
-    }
-    void Start() {
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        panel = dynamic_cast<TFormGallowyn*>(host->BoardForm());
-        ASSERT_NE(panel, nullptr);
-    }
-    std::string DefaultCfg() const { return dir.path() + "default.cfg"; }
+    void Start() { Open(MAINBOARD_GALLOWYN); }
     void WriteDefaultCfg(const GALLOWYN_CONFIG& c) { ASSERT_TRUE(platform::WriteWholeFile(DefaultCfg(), RecordBytes(c))); }
-    std::string WriteCfg(const std::string& name, const std::string& bytes) {
-        const std::string path = dir.path() + name;
-        EXPECT_TRUE(platform::WriteWholeFile(path, bytes));
-        return path;
-    }
     // The entry of `cardId` in the combo of `port`.
     int Entry(int port, uint8_t cardId) const {
         const auto& list = panel->CardList(port);
@@ -84,18 +61,7 @@ protected:
         ASSERT_GE(e, 0) << "card " << int(cardId) << " not on port " << port;
         user.Choose(panel->ComboBoxHSMC[port], e);
     }
-    // Presses Generate with the save dialog answering `qpf` (in the temp folder).
-    bool Generate(const std::string& qpf = "out/GALLOWYN.qpf") {
-        platform::ForceDirectories(platform::ExtractFilePath(dir.path() + qpf));
-        user.AnswerFileDialog(dir.path() + qpf);
-        user.Click(panel->ButtonGen);
-        return panel->LastGenerateSucceeded();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> v;
-        for (const auto& b : user.boxes) v.push_back(b.text);
-        return v;
-    }
+    bool Generate(const std::string& qpf = "out/GALLOWYN.qpf") { return HostedPanel::Generate(qpf); }
 };
 
 }  // namespace gallowyn_test

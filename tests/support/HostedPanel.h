@@ -1,0 +1,78 @@
+#pragma once
+// A board panel as the program shows it, for headless panel tests: a host in
+// a fresh program folder opened on the board, driven by a scripted user.
+// A board's fixture derives from it with its panel class:
+//   class FennickPanelTest : public testing_support::HostedPanel<TFormFennick> {...};
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "boards/BoardPanelFrame.h"
+#include "forms/Application.h"
+#include "forms/ScriptedUser.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+
+namespace testing_support {
+
+// A settings record's bytes, as a .cfg file holds them.
+template <class R>
+std::string RecordBytes(const R& record) {
+    return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+template <class TPanel, class TTest = ::testing::Test>
+class HostedPanel : public TTest {
+protected:
+    forms::ScriptedUser user;
+    TempDir dir;
+    std::unique_ptr<TFormMain> host;
+    TPanel* panel = nullptr;
+
+    void SetUp() override { platform::SetExeFolder(dir.path()); }
+    void TearDown() override {
+        host.reset();
+        forms::Application().SetMainForm(nullptr);
+        forms::Application().ResetTerminated();
+        platform::SetExeFolder("");
+    }
+    // Starts the program and shows the board's panel.
+    void Open(uint8_t boardId) {
+        host = std::make_unique<TFormMain>();
+        forms::Application().SetMainForm(host.get());
+        host->Show();
+        if (host->m_MainBoardId != boardId || !host->BoardForm()) host->OpenBoardForm(boardId);
+        panel = dynamic_cast<TPanel*>(host->BoardForm());
+        ASSERT_NE(panel, nullptr);
+    }
+    std::string DefaultCfg() const { return dir.path() + "default.cfg"; }
+    std::string WriteCfg(const std::string& name, const std::string& bytes) {
+        const std::string path = dir.path() + name;
+        EXPECT_TRUE(platform::WriteWholeFile(path, bytes));
+        return path;
+    }
+    // Load Setting... with the open dialog answering `path`.
+    void Load(const std::string& path) {
+        user.AnswerFileDialog(path);
+        user.Click(panel->ButtonLoad);
+    }
+    // Presses Generate with the save dialog answering `qpf` (in the temp folder).
+    bool Generate(const std::string& qpf) {
+        platform::ForceDirectories(platform::ExtractFilePath(dir.path() + qpf));
+        user.AnswerFileDialog(dir.path() + qpf);
+        user.Click(panel->ButtonGen);
+        return panel->LastGenerateSucceeded();
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> v;
+        for (const auto& b : user.boxes) v.push_back(b.text);
+        return v;
+    }
+};
+
+}  // namespace testing_support
