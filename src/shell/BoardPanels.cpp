@@ -3,6 +3,7 @@
 #include <map>
 
 #include "boards/UI_AMBREVEL.h"
+#include "boards/UI_BRENVIK.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
@@ -30,7 +31,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_PELLAVO, "TFormPellavo", &MakeBoardPanel<TFormPellavo>},
     {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
     {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
-    {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},
+    {MAINBOARD_BRENVIK, "TFormBrenvik", &MakeBoardPanel<TFormBrenvik>},
     {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
