@@ -90,29 +90,17 @@ void AddDdr2Socket(TMainBoard* board, int i) {
     g.Add(board);
 }
 
-class TMorvastBlocks : public TBoardBlocks {
-public:
-    std::string ExtraQsfText(const TMainBoard&) const override {
-        return "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"
-               "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
-               "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n";
-    }
-    std::string ExtraVerilogText(const TMainBoard& board) const override {
-        static const ExtPllWiring kWiring = {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK",
-                                             "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT"};
-        return ExtPllBlockVerilog(board.m_MorvastConfig.data(), offsetof(MORVAST_CONFIG, bExtPLL),
-                                  offsetof(MORVAST_CONFIG, nPLLIndex), kWiring);
-    }
-    // Exported whether or not the programmable PLL is ticked.
-    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override {
-        return {{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}};
-    }
-};
-
 }  // namespace
 
 const TBoardBlocks& MorvastBlocks() {
-    static const TMorvastBlocks blocks;
+    static const TExtPllBlocks blocks(
+        "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"
+        "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
+        "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n",
+        [](const TMainBoard& board) { return board.m_MorvastConfig.data(); }, offsetof(MORVAST_CONFIG, bExtPLL),
+        offsetof(MORVAST_CONFIG, nPLLIndex),
+        {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK", "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK",
+         "MAX_I2C_SDAT"});
     return blocks;
 }
 
@@ -200,9 +188,7 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
     if (Config.bFlash || Config.bSSRAM) {
         kit::TGroup g("Flash and SRAM Address/Data Share Bus");
         g.Row({"FSM_D[0..15]", "?*16", IO, IOSTD_2V5});
-        // The SSRAM alone uses the lower 20 address lines.
-        g.Row(Config.bFlash ? kit::TPinRow{"FSM_A[1..25]", "?*25", OUT, IOSTD_2V5}
-                            : kit::TPinRow{"FSM_A[1..20]", "?*20", OUT, IOSTD_2V5});
+        g.Row(kit::SharedBusAddressRow(Config.bFlash, IOSTD_2V5));
         g.Add(board);
     }
     if (Config.bFlash)
