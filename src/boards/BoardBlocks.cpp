@@ -7,6 +7,7 @@
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_LUMBRIN.h"
+#include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_VORNEL.h"
@@ -35,10 +36,6 @@ struct QsfRule {
 const QsfRule kQsfRules[] = {
     {MAINBOARD_SKELLAN, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n"},
     {MAINBOARD_SKELLAN, "P28", NCEO "\r\n"},
-    {MAINBOARD_MORVAST, nullptr,
-     "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"
-     "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
-     "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n"},
     {MAINBOARD_CALVENNA, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"1.5 V\"\r\n"},
     {MAINBOARD_ORVALE, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
@@ -296,16 +293,6 @@ std::vector<TVerilogFile> PastovinFiles(const TMainBoard& board) {
     return Si570AndCdcmFiles(board.m_PastovinConfig.data());
 }
 
-class TMorvastBlocks : public TRuleBlocks {
-public:
-    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override { return {kExtPllCtrl}; }
-    std::string ExtraVerilogText(const TMainBoard& board) const override {
-        static const ExtPllWiring kWiring = {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK",
-                                             "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK", "MAX_I2C_SDAT"};
-        return ExtPllBlockVerilog(board.m_MorvastConfig.data(), 160, 162, kWiring);
-    }
-};
-
 // The Stratix V boards' clock-chip Verilog.
 class TStratixVBlocks : public TBoardBlocks {
 public:
@@ -339,7 +326,6 @@ public:
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TWendaroBlocks kWendaro;
-const TMorvastBlocks kMorvast;
 const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
@@ -360,7 +346,6 @@ struct BlocksRow {
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& Wendaro() { return kWendaro; }
-const TBoardBlocks& Morvast() { return kMorvast; }
 const TBoardBlocks& Kelmarin() { return kKelmarin; }
 const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
@@ -375,7 +360,7 @@ const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
     {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
-    {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &Morvast}, {MAINBOARD_CALVENNA, &Rules},
+    {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &Rules},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},

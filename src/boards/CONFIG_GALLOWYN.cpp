@@ -51,27 +51,14 @@ void AddPcie(TMainBoard* board, int k, const char* refclk, uint8_t sa) {
     g.Add(board);
 }
 
-class TGallowynBlocks : public TBoardBlocks {
-public:
-    std::string ExtraQsfText(const TMainBoard&) const override {
-        return "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n";
-    }
-    std::string ExtraVerilogText(const TMainBoard& board) const override {
-        static const ExtPllWiring kWiring = {"1'b1",        "OSC_50_BANK1", "HSMA_REFCLK", "HSME_REFCLK",
-                                             "PGM_GXB_CLK", "MAX2_I2C_SCL", "MAX2_I2C_SDA"};
-        return ExtPllBlockVerilog(board.m_GallowynConfig.data(), offsetof(GALLOWYN_CONFIG, bExtPLL),
-                                  offsetof(GALLOWYN_CONFIG, nPLLIndex), kWiring);
-    }
-    // Exported whether or not the programmable PLL is ticked.
-    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override {
-        return {{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}};
-    }
-};
-
 }  // namespace
 
 const TBoardBlocks& GallowynBlocks() {
-    static const TGallowynBlocks blocks;
+    static const TExtPllBlocks blocks(
+        "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n",
+        [](const TMainBoard& board) { return board.m_GallowynConfig.data(); }, offsetof(GALLOWYN_CONFIG, bExtPLL),
+        offsetof(GALLOWYN_CONFIG, nPLLIndex),
+        {"1'b1", "OSC_50_BANK1", "HSMA_REFCLK", "HSME_REFCLK", "PGM_GXB_CLK", "MAX2_I2C_SCL", "MAX2_I2C_SDA"});
     return blocks;
 }
 
@@ -133,9 +120,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
     if (Config.bFlash || Config.bSSRAM) {
         kit::TGroup g("Flash and SRAM Address/Data/OE/WM Share Bus");
         g.Row({"FSM_D[0..31]", "?*32", IO, IOSTD_PCI_X_3V0});
-        // The SSRAM alone uses the lower 20 address lines.
-        g.Row(Config.bFlash ? kit::TPinRow{"FSM_A[1..25]", "?*25", OUT, IOSTD_PCI_X_3V0}
-                            : kit::TPinRow{"FSM_A[1..20]", "?*20", OUT, IOSTD_PCI_X_3V0});
+        g.Row(kit::SharedBusAddressRow(Config.bFlash, IOSTD_PCI_X_3V0));
         g.Rows({{"FSM_OE_n", "AT16", OUT, IOSTD_PCI_X_3V0}, {"FSM_WE_n", "AL16", OUT, IOSTD_PCI_X_3V0}});
         g.Add(board);
     }

@@ -103,3 +103,12 @@ bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardI
     SplitFixedPinsFromCardBuses(m, fixed);
     return true;
 }
+
+bool IsHsmcDefaultCard(uint8_t cardId) {
+    return cardId == DAUGHTER_HSMC_DEFAULT || cardId == DAUGHTER_HSMC_DEFAULT_XCVR || (cardId >= 80 && cardId <= 86) ||
+           cardId == 88;
+}
+
+uint8_t HsmcPrefixCheckClass(uint8_t cardId) {
+    return IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
+}

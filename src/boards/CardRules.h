@@ -38,3 +38,10 @@ std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], co
 // (SplitFixedPinsFromCardBuses); false when the card has no pin map.
 bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
                                 uint8_t ioStandard);
+
+// The HSMC Default cards (2, 3 and the voltage variants 80 to 86 and 88)
+// share their pin names, so two of them with the same prefix give the same
+// ports whichever each is: the prefix checks count them as one card, the
+// class HsmcPrefixCheckClass gives.
+bool IsHsmcDefaultCard(uint8_t cardId);
+uint8_t HsmcPrefixCheckClass(uint8_t cardId);

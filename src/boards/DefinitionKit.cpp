@@ -124,6 +124,11 @@ TPin* TGroup::Pin(const std::string& name, const std::string& location, uint8_t 
 
 void TGroup::Add(TMainBoard* board) { board->AddConnector(std::move(m_pConnector)); }
 
+TPinRow SharedBusAddressRow(bool flash, uint8_t ioStandard) {
+    return flash ? TPinRow{"FSM_A[1..25]", "?*25", DIRECTION_OUTPUT, ioStandard}
+                 : TPinRow{"FSM_A[1..20]", "?*20", DIRECTION_OUTPUT, ioStandard};
+}
+
 void AddGroup(TMainBoard* board, const std::string& name, std::initializer_list<TPinRow> rows, char instance) {
     TGroup g(name);
     g.Rows(rows, instance);

@@ -77,6 +77,11 @@ private:
 // The group in one statement.
 void AddGroup(TMainBoard* board, const std::string& name, std::initializer_list<TPinRow> rows, char instance = 0);
 
+// The address lines of a flash and SSRAM share bus, with the locations
+// still to be filled in: FSM_A[1..25] with the flash, the lower 20 for the
+// SSRAM alone.
+TPinRow SharedBusAddressRow(bool flash, uint8_t ioStandard);
+
 // The device of a board, one row per variant byte of its record.
 struct TDeviceRow {
     const char* family;

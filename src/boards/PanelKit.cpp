@@ -5,6 +5,7 @@
 #include "boards/BoardPanelFrame.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
+#include "model/MainBoard.h"
 #include "platform/Assert.h"
 #include "platform/Outlines.h"
 #include "platform/Text.h"
@@ -161,6 +162,50 @@ void TRememberedCombo::Apply(bool inUse) {
         m_pCombo->SetItemIndex(0);
         m_pCombo->SetEnabled(false);
     }
+}
+
+void TPllCombos::Create(TWinControl* parent, const char* const (&captions)[3], int captionWidth) {
+    TLayout lay(parent, 12, 26);
+    lay.Columns({captionWidth, 110, 40}).RowHeight(24).RowGap(6);
+    for (int i = 0; i < 3; ++i) {
+        auto* label = parent->Create<TLabel>();
+        label->SetCaption(captions[i]);
+        auto* c = parent->Create<TComboBox>();
+        c->SetCursor(TCursor::HandPoint);
+        c->OnChange = [this](TControl* s) { Changed(s); };
+        auto* unit = parent->Create<TLabel>();
+        unit->SetCaption("MHZ");
+        lay.Row({label, c, unit});
+        combo[i] = TRememberedCombo(c);
+    }
+    lay.FitParent(10);
+}
+
+void TPllCombos::Fill() {
+    for (TRememberedCombo& r : combo) {
+        TComboBox* c = r.Combo();
+        c->ClearItems();
+        for (const char* f : kExtPllFrequencyList) c->AddItem(f);
+        c->SetItemIndex(0);
+        c->SetDropDownCount(13);
+    }
+}
+
+void TPllCombos::FromRecord(const uint8_t (&entries)[3]) {
+    for (int i = 0; i < 3; ++i) combo[i].Remember(entries[i]);
+}
+
+void TPllCombos::ToRecord(uint8_t (&entries)[3]) const {
+    for (int i = 0; i < 3; ++i) entries[i] = static_cast<uint8_t>(combo[i].Remembered());
+}
+
+void TPllCombos::Apply(bool ticked) {
+    for (TRememberedCombo& r : combo) r.Apply(ticked);
+}
+
+void TPllCombos::Changed(TControl* sender) {
+    for (TRememberedCombo& r : combo)
+        if (sender == r.Combo()) r.RememberShown();
 }
 
 }  // namespace panelkit

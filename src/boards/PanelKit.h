@@ -139,4 +139,25 @@ private:
     int m_nEntry = 0;
 };
 
+// The three combos of a programmable PLL over the external-PLL frequency
+// list: each remembers the user's entry while the PLL is not ticked, so
+// clicking check boxes and saving keep it.
+class TPllCombos {
+public:
+    TRememberedCombo combo[3];
+
+    // Rows "<caption> [combo] MHZ" in `parent` from (12, 26), the caption
+    // column `captionWidth` wide; the parent is fitted to them.
+    void Create(forms::TWinControl* parent, const char* const (&captions)[3], int captionWidth);
+    // Every combo: the 13 entries, entry 0 shown.
+    void Fill();
+    void FromRecord(const uint8_t (&entries)[3]);
+    void ToRecord(uint8_t (&entries)[3]) const;
+    // Enabled with the remembered entries while the PLL is ticked, else "Unchange".
+    void Apply(bool ticked);
+
+private:
+    void Changed(forms::TControl* sender);
+};
+
 }  // namespace panelkit

@@ -46,12 +46,6 @@ int VoltageClassOfStandard(uint8_t ioStandard) {
     }
 }
 
-// The HSMC Default cards share their pin names, so two of them with the
-// same prefix give the same ports whichever voltage each is for.
-uint8_t PrefixCheckCardClass(uint8_t cardId) {
-    return TFormGallowyn::IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
-}
-
 std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
 
 // The thirteen on-board groups: check box, record flag, caption and the
@@ -181,23 +175,10 @@ void TFormGallowyn::CreateControls() {
     auto* groupPll = Create<TGroupBox>();
     groupPll->SetCaption("Programmable PLL");
     groupPll->SetBounds(420, groupSystem->Top() + groupSystem->Height() + 6, 405, 10);
-    {
-        TLayout lay(groupPll, 12, 26);
-        lay.Columns({110, 110, 40}).RowHeight(24).RowGap(6);
-        TComboBox** combos[3] = {&ComboBoxPLL_HSMA, &ComboBoxPLL_HSME, &ComboBoxPLL_GXB};
-        const char* captions[3] = {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"};
-        for (int i = 0; i < 3; ++i) {
-            auto* l = label(groupPll, captions[i]);
-            *combos[i] = groupPll->Create<TComboBox>();
-            (*combos[i])->SetCursor(TCursor::HandPoint);
-            (*combos[i])->OnChange = [this](TControl* s) { ComboBoxPLLChange(s); };
-            lay.Row({l, *combos[i], label(groupPll, "MHZ")});
-        }
-        lay.FitParent(10);
-    }
-    m_PllCombos[0] = panelkit::TRememberedCombo(ComboBoxPLL_HSMA);
-    m_PllCombos[1] = panelkit::TRememberedCombo(ComboBoxPLL_HSME);
-    m_PllCombos[2] = panelkit::TRememberedCombo(ComboBoxPLL_GXB);
+    m_Pll.Create(groupPll, {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"}, 110);
+    ComboBoxPLL_HSMA = m_Pll.combo[0].Combo();
+    ComboBoxPLL_HSME = m_Pll.combo[1].Combo();
+    ComboBoxPLL_GXB = m_Pll.combo[2].Combo();
 
     {
         TLayout lay(this, 420, groupPll->Top() + groupPll->Height() + 12);
@@ -243,16 +224,12 @@ const TConfigBase<GALLOWYN_CONFIG>& TFormGallowyn::CardList(int port) const {
     return IsTransceiverPort(port) ? *m_pXcvrCards : *m_pSetting;
 }
 
-bool TFormGallowyn::IsHsmcDefaultCard(uint8_t cardId) {
-    return cardId == 2 || cardId == 3 || (cardId >= 80 && cardId <= 86) || cardId == 88;
-}
+bool TFormGallowyn::IsHsmcDefaultCard(uint8_t cardId) { return ::IsHsmcDefaultCard(cardId); }
 
 uint8_t TFormGallowyn::PortCard(int port) const {
     const auto& list = CardList(port);
     return CardAtEntry(ComboBoxHSMC[port], list.m_CardIds, list.m_nCardNum);
 }
-
-TComboBox* TFormGallowyn::PllCombo(int i) const { return m_PllCombos[i].Combo(); }
 
 void TFormGallowyn::FillComboBoxes() {
     ComboBoxBoard->ClearItems();
@@ -279,13 +256,7 @@ void TFormGallowyn::FillComboBoxes() {
     ComboBoxHsmcGpio->AddItem("GPIO");
     ComboBoxHsmcGpio->SetItemIndex(0);
 
-    for (int i = 0; i < 3; ++i) {
-        TComboBox* c = PllCombo(i);
-        c->ClearItems();
-        for (const char* f : kExtPllFrequencyList) c->AddItem(f);
-        c->SetItemIndex(0);
-        c->SetDropDownCount(13);
-    }
+    m_Pll.Fill();
 
     m_pGpioCards->BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
     m_pFormGPIO = std::make_unique<TFormGPIO>(this);
@@ -323,12 +294,12 @@ bool TFormGallowyn::ControlsToConfig(GALLOWYN_CONFIG& config) {
     SetFieldText(config.szGpioPrefixName[GPIO_0], m_pFormGPIO->GetGpio0Prefix());
     SetFieldText(config.szGpioPrefixName[GPIO_1], m_pFormGPIO->GetGpio1Prefix());
     // The entries the user chose, shown or waiting behind an unticked box.
-    for (int i = 0; i < 3; ++i) config.nPLLIndex[i] = static_cast<uint8_t>(m_PllCombos[i].Remembered());
+    m_Pll.ToRecord(config.nPLLIndex);
     return true;
 }
 
 void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
-    for (int i = 0; i < 3; ++i) m_PllCombos[i].Remember(config.nPLLIndex[i]);
+    m_Pll.FromRecord(config.nPLLIndex);
     SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
     EditProjectName->SetText(FieldText(config.szProjectName));
     panelkit::RecordToFlags(*this, kFlags, config);
@@ -376,7 +347,7 @@ void TFormGallowyn::UpdateShapes() {
 }
 
 void TFormGallowyn::EnablePllComboBoxes() {
-    for (auto& combo : m_PllCombos) combo.Apply(CheckBoxExtPLL->Checked());
+    m_Pll.Apply(CheckBoxExtPLL->Checked());
 }
 
 void TFormGallowyn::ShowGpioSummary() {
@@ -446,11 +417,6 @@ void TFormGallowyn::ComboBoxHsmcGpioChange(TControl*) {
     DrawVoltageHint();
 }
 
-void TFormGallowyn::ComboBoxPLLChange(TControl* Sender) {
-    for (auto& combo : m_PllCombos)
-        if (Sender == combo.Combo()) combo.RememberShown();
-}
-
 void TFormGallowyn::ButtonGpioClick(TControl*) {
     if (m_pFormGPIO->ShowModal() != mrOk) return;
     ShowCardPictures();
@@ -485,7 +451,7 @@ bool TFormGallowyn::PrefixChecks(std::string& message) {
     // Compared as Generate will use them: with the default prefix filled in.
     uint8_t classes[kPorts];
     for (int p = 0; p < kPorts; ++p) {
-        classes[p] = PrefixCheckCardClass(hsmcCards[p]);
+        classes[p] = HsmcPrefixCheckClass(hsmcCards[p]);
         if (hsmcPrefixes[p].empty() && IsHsmcDefaultCard(hsmcCards[p])) hsmcPrefixes[p] = "HSM_";
     }
     return CheckHsmcPrefixNames(kPorts, classes, hsmcPrefixes, message);

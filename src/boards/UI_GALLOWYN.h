@@ -79,7 +79,6 @@ public:
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void ComboBoxHsmcGpioChange(forms::TControl* Sender);
-    void ComboBoxPLLChange(forms::TControl* Sender);
     void ButtonGpioClick(forms::TControl* Sender);
     void PaintBoxHintPaint(forms::TControl* Sender);
 
@@ -109,11 +108,10 @@ protected:
 
 private:
     void CreateControls();
-    forms::TComboBox* PllCombo(int i) const;
     std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pXcvrCards;
     std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pGpioCards;
     std::unique_ptr<TFormGPIO> m_pFormGPIO;
     // The PLL combos: a disabled combo shows "Unchange" while the entry the
     // user chose waits for the box to be ticked again.
-    panelkit::TRememberedCombo m_PllCombos[3];
+    panelkit::TPllCombos m_Pll;
 };

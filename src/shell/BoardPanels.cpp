@@ -7,6 +7,7 @@
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
+#include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
@@ -32,7 +33,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
     {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
     {MAINBOARD_BRENVIK, "TFormBrenvik", &MakeBoardPanel<TFormBrenvik>},
-    {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
+    {MAINBOARD_MORVAST, "TFormMorvast", &MakeBoardPanel<TFormMorvast>},
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
     {MAINBOARD_ORVALE, "TFormOrvale", nullptr},

@@ -1,0 +1,64 @@
+// The Morvast panel shown by the Qt front end in the host as the program
+// opens it: DDR2 ticked and cards chosen through Qt; a screenshot for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <memory>
+
+#include "app/QtFrontEnd.h"
+#include "boards/UI_MORVAST.h"
+#include "forms/Application.h"
+#include "model/DaughterBoard.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
+
+namespace {
+
+void Choose(QComboBox* combo, const std::string& text) {
+    ASSERT_NE(combo, nullptr);
+    const int i = combo->findText(QString::fromStdString(text));
+    ASSERT_GE(i, 0) << text;
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+    QApplication::processEvents();
+}
+
+TEST(MorvastQt, PanelInTheRealFrontEnd) {
+    testing_support::TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::Application().ResetTerminated();
+    app::QtFrontEnd fe;
+    auto host = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host.get());
+    host->Show();
+    host->OpenBoardForm(MAINBOARD_MORVAST);
+    fe.SyncNow();
+    QApplication::processEvents();
+    auto* panel = dynamic_cast<TFormMorvast*>(host->BoardForm());
+    ASSERT_NE(panel, nullptr);
+    QWidget* window = fe.WidgetFor(host.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->size(), QSize(828, 721));
+
+    auto* ddr2 = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxDDR2_0));
+    ASSERT_NE(ddr2, nullptr);
+    ddr2->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(panel->CheckBoxDDR2_0->Checked());
+    EXPECT_TRUE(fe.WidgetFor(panel->ShapeDDR2_0)->isVisible());
+    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[1])), BoardName(DAUGHTER_SATA));
+    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->Gpio.slot[0].combo)), BoardName(DAUGHTER_POMRET_GPIO));
+    EXPECT_TRUE(panel->ShapeHSMC[1]->Visible());
+    EXPECT_TRUE(panel->ShapeGpio[1]->Visible());
+    fe.SyncNow();
+    ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath("morvast-panel.png")));
+    host.reset();
+    forms::Application().SetMainForm(nullptr);
+    platform::SetExeFolder("");
+}
+
+}  // namespace
