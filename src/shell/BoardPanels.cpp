@@ -3,6 +3,7 @@
 #include <map>
 
 #include "boards/UI_AMBREVEL.h"
+#include "boards/UI_CALVENNA.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
@@ -32,7 +33,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
     {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},
     {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
-    {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
+    {MAINBOARD_CALVENNA, "TFormCalvenna", &MakeBoardPanel<TFormCalvenna>},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
     {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
