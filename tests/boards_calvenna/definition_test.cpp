@@ -134,7 +134,7 @@ TEST(CalvennaDefinition, GroupsFollowTheirFlags) {
         CALVENNA_CONFIG c = Cleared();
         k.set(c);
         const auto built = Build(c);
-    const TMainBoard& b = *built;
+        const TMainBoard& b = *built;
         EXPECT_EQ(ConnectorNames(b), k.connectors);
         if (const TConnector* bus = Named(b, "Flash and SSRAM Address/Data Share Bus")) {
             EXPECT_EQ(bus->PinCount(), k.busPins);
@@ -181,7 +181,7 @@ TEST(CalvennaDefinition, HsmcPortsFixTheirClockInputsAndI2cStandard) {
         CALVENNA_CONFIG c = Cleared();
         c.nHSMCDaughterId[k.port] = DAUGHTER_HSMC_DEFAULT;
         const auto built = Build(c);
-    const TMainBoard& b = *built;
+        const TMainBoard& b = *built;
         ASSERT_EQ(b.GetConnectorCount(), 1);
         const TConnector& m = *b.GetConnector(0);
         EXPECT_EQ(m.GetIndex(), MASTER_HSMC_A + k.port);
