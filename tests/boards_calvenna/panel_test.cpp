@@ -290,3 +290,14 @@ TEST_F(CalvennaPanelTest, ClosingWritesDefaultCfgAndTheNextStartShowsIt) {
     EXPECT_EQ(panel->EditFMC[1]->Text(), "FB_");
     EXPECT_TRUE(panel->ShapeFMC[1]->Visible());
 }
+
+TEST_F(CalvennaPanelTest, ACancelledProjectDialogEndsGenerateSilently) {
+    Start();
+    user.Click(panel->CheckBoxDDR3);
+    user.ClearRecord();
+    user.CancelFileDialog();
+    user.Click(panel->ButtonGen);
+    EXPECT_FALSE(panel->LastGenerateSucceeded());
+    EXPECT_EQ(user.fileDialogs.size(), 1u);
+    EXPECT_TRUE(user.boxes.empty());  // no reminder without a project
+}
