@@ -96,10 +96,10 @@ std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], co
 }
 
 bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
-                                uint8_t ioStandard) {
+                                uint8_t ioStandard, int32_t port) {
     TConnector* m = board->FindMasterConnector(master);
     const std::vector<int> fixed = FixedPlaces(m);
-    if (!AttachHsmc(board, master, cardId, prefix.c_str(), ioStandard, 0)) return false;
+    if (!AttachHsmc(board, master, cardId, prefix.c_str(), ioStandard, port)) return false;
     SplitFixedPinsFromCardBuses(m, fixed);
     return true;
 }

@@ -35,9 +35,10 @@ std::string GpioHeaderCardsError(const int8_t cardIds[2], bool eightyPinPair = t
 std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]);
 // Attaches an HSMC card on master `master` and then moves the master's pins
 // whose direction the board fixes out of a card bus that runs the other way
-// (SplitFixedPinsFromCardBuses); false when the card has no pin map.
+// (SplitFixedPinsFromCardBuses); false when the card has no pin map. `port`
+// is the port index the card's map is built for (0 on most boards).
 bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
-                                uint8_t ioStandard);
+                                uint8_t ioStandard, int32_t port = 0);
 
 // The HSMC Default cards (2, 3 and the voltage variants 80 to 86 and 88)
 // share their pin names, so two of them with the same prefix give the same

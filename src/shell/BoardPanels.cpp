@@ -4,6 +4,7 @@
 
 #include "boards/UI_AMBREVEL.h"
 #include "boards/UI_BRENVIK.h"
+#include "boards/UI_CALVENNA.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
@@ -34,7 +35,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
     {MAINBOARD_BRENVIK, "TFormBrenvik", &MakeBoardPanel<TFormBrenvik>},
     {MAINBOARD_MORVAST, "TFormMorvast", &MakeBoardPanel<TFormMorvast>},
-    {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
+    {MAINBOARD_CALVENNA, "TFormCalvenna", &MakeBoardPanel<TFormCalvenna>},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
     {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},

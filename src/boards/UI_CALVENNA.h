@@ -1,0 +1,77 @@
+#pragma once
+// The Calvenna's configuration panel: eleven on-board groups, the DDR3
+// socket, two HSMC ports and four FMC ports, and the DDR3 reminder after
+// Generate.
+#include <memory>
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/CONFIG_CALVENNA.h"
+#include "boards/PanelKit.h"
+#include "forms/Graphics.h"
+
+class TFormCalvenna : public TBoardPanel<TConfigBase<CALVENNA_CONFIG>> {
+public:
+    explicit TFormCalvenna(forms::TForm* owner);
+    ~TFormCalvenna() override;
+
+    static constexpr int kHsmcPorts = 2;
+    static constexpr int kFmcPorts = 4;
+
+    forms::TImage* ImageAltera;
+    forms::TImage* ImageVelmora;
+    forms::TPanel* PanelBoard;
+    forms::TImage* ImageBoard;
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSma, *ShapeTemp, *ShapeFan,
+        *ShapeSSRAM, *ShapeFlash, *ShapeDDR3;
+    forms::TShape* ShapeHSMC[kHsmcPorts];  // ShapeHSMC_A, ShapeHSMC_B
+    forms::TShape* ShapeFMC[kFmcPorts];    // ShapeFMC_A ... ShapeFMC_D
+
+    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxSeg7, *CheckBoxButton, *CheckBoxSwitch, *CheckBoxSma,
+        *CheckBoxTemp, *CheckBoxDDR3, *CheckBoxFan, *CheckBoxSSRAM, *CheckBoxFlash;
+
+    // The control arrays, by port.
+    forms::TComboBox* ComboBoxHSMC[kHsmcPorts];
+    forms::TEdit* EditHSMC[kHsmcPorts];
+    forms::TImage* ImageHSMC[kHsmcPorts];
+    forms::TComboBox* ComboBoxFMC[kFmcPorts];
+    forms::TEdit* EditFMC[kFmcPorts];
+    forms::TImage* ImageFMC[kFmcPorts];
+
+    // The two card lists: the first settings object's (HSMC), the second's (FMC).
+    const TConfigBase<CALVENNA_CONFIG>& HsmcCardList() const { return *m_pSetting; }
+    const TConfigBase<CALVENNA_CONFIG>& FmcCardList() const { return *m_pFmcCards; }
+    uint8_t HsmcCard(int port) const;
+    uint8_t FmcCard(int port) const;
+
+    void SetDefaults(CALVENNA_CONFIG& config) override;
+    bool ControlsToConfig(CALVENNA_CONFIG& config) override;
+    void ConfigToControls(const CALVENNA_CONFIG& config) override;
+    void FillComboBoxes() override;
+    void ShowCardPictures() override;
+    void UpdateShapes() override;
+
+    void CheckBoxClick(forms::TControl* Sender);
+    void ComboBoxHSMCChange(forms::TControl* Sender);
+    void ComboBoxFMCChange(forms::TControl* Sender);
+
+    // The steps of one request on a record: its cards' fit, the default
+    // HSMC prefixes, the attach steps on a model BuildCalvennaBoard filled.
+    static std::string CalvennaCardsError(const CALVENNA_CONFIG& config);
+    static void DefaultPrefixes(CALVENNA_CONFIG& config);
+    static std::string AttachCalvennaCards(TMainBoard* board, const CALVENNA_CONFIG& config);
+
+protected:
+    bool PrefixChecks(std::string& message) override;
+    std::string ReminderText() override;
+    void BuildBoard(TMainBoard* board, const CALVENNA_CONFIG& record) override { BuildCalvennaBoard(board, &record); }
+    std::string RecordCardsError(const CALVENNA_CONFIG& record) override { return CalvennaCardsError(record); }
+    std::string AttachCards(TMainBoard* board, const CALVENNA_CONFIG& record) override {
+        return AttachCalvennaCards(board, record);
+    }
+    void ApplyDefaultPrefixes(CALVENNA_CONFIG& record) override { DefaultPrefixes(record); }
+
+private:
+    void CreateControls();
+    std::unique_ptr<TConfigBase<CALVENNA_CONFIG>> m_pFmcCards;
+};

@@ -1,0 +1,84 @@
+// Whole Calvenna projects: golden files made by quorrel-gen, read back by
+// tclsh and verilator, and every listed card on every port.
+#include "boards_calvenna/CalvennaFixture.h"
+
+#include "support/ModelChecks.h"
+#include "support/ToolChecks.h"
+
+using namespace calvenna_test;
+using namespace testing_support;
+
+TEST(CalvennaProjects, GoldenProjectsPassTheToolChecks) {
+    struct GoldenCase {
+        const char* name;
+        CALVENNA_CONFIG (*record)();
+    } cases[] = {{"default", nullptr}, {"everything", EverythingRecord}};
+    for (const GoldenCase& gc : cases) {
+        SCOPED_TRACE(gc.name);
+        TempDir dir;
+        std::string args = "--board 9 --time \"2024-05-06 07:08:09\"";
+        std::string project = "CALVENNA";
+        if (gc.record) {
+            const CALVENNA_CONFIG c = gc.record();
+            project = FieldText(c.szProjectName);
+            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
+            args += " --cfg " + dir.path() + "in.cfg";
+        }
+        const std::string folder = dir.path() + "out/";
+        ASSERT_TRUE(platform::ForceDirectories(folder));
+        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
+        ASSERT_EQ(run.status, 0) << run.out;
+        // No success box: the DDR3 reminder alone, when the socket is ticked.
+        if (gc.record)
+            ExpectGolden(run.out, std::string("calvenna/") + gc.name + "/boxes.txt");
+        else
+            EXPECT_EQ(run.out, "");
+        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+            ExpectGolden(ReadFile(folder + project + ext), std::string("calvenna/") + gc.name + "/" + project + ext);
+
+        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
+        for (const char* ext : {".qsf", ".sdc"}) {
+            const ToolResult r = TclSourceProjectFile(folder + project + ext);
+            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
+        }
+        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
+        EXPECT_TRUE(lint.ok) << lint.output;
+    }
+}
+
+// Every card of each list on each port that offers it, the same card on
+// every port of its kind at once: the project is written, its model keeps
+// the board's invariants and verilator takes it.
+TEST_F(CalvennaPanelTest, EveryListedCardGeneratesOnEveryPort) {
+    Start();
+    user.Click(panel->CheckBoxDDR3);
+    struct Kind {
+        const TConfigBase<CALVENNA_CONFIG>& list;
+        forms::TComboBox* const* combos;
+        forms::TEdit* const* edits;
+        int ports;
+    } kinds[] = {
+        {panel->HsmcCardList(), panel->ComboBoxHSMC, panel->EditHSMC, TFormCalvenna::kHsmcPorts},
+        {panel->FmcCardList(), panel->ComboBoxFMC, panel->EditFMC, TFormCalvenna::kFmcPorts},
+    };
+    int generated = 0;
+    for (const Kind& kind : kinds) {
+        for (int e = 1; e < kind.list.m_nCardNum; ++e) {
+            SCOPED_TRACE(BoardName(kind.list.m_CardIds[e]));
+            for (int p = 0; p < kind.ports; ++p) {
+                user.Choose(kind.combos[p], e);
+                user.Type(kind.edits[p], std::string("P") + char('A' + p) + "_");
+            }
+            TMainBoard board;
+            ASSERT_EQ(panel->BuildModel(&board), "");
+            ExpectModelInvariants(board);
+            user.ClearRecord();
+            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
+            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
+            EXPECT_TRUE(lint.ok) << lint.output;
+            ++generated;
+        }
+        for (int p = 0; p < kind.ports; ++p) user.Choose(kind.combos[p], 0);
+    }
+    EXPECT_EQ(generated, panel->HsmcCardList().m_nCardNum - 1 + panel->FmcCardList().m_nCardNum - 1);
+}
