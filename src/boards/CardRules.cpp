@@ -103,3 +103,10 @@ bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardI
     SplitFixedPinsFromCardBuses(m, fixed);
     return true;
 }
+
+std::string AttachTarvelCard(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                             const std::string& connectorName) {
+    if (!TarvelCardFits(cardId) || !AttachHsmcOrTarvel(board, master, cardId, prefix.c_str()))
+        return NoPinMapMessage(connectorName, cardId);
+    return {};
+}
