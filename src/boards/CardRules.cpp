@@ -110,3 +110,11 @@ std::string AttachTarvelCard(TMainBoard* board, uint8_t master, uint8_t cardId, 
         return NoPinMapMessage(connectorName, cardId);
     return {};
 }
+
+bool IsHsmcDefaultCard(uint8_t cardId) {
+    return cardId == 2 || cardId == 3 || (cardId >= 80 && cardId <= 86) || cardId == 88;
+}
+
+uint8_t HsmcPrefixCheckClass(uint8_t cardId) {
+    return IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
+}

@@ -16,6 +16,11 @@
 bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes);
 std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
 
+// The HSMC Default cards (every voltage, with or without transceivers) share
+// their pin names, so the prefix checks count them as one card.
+bool IsHsmcDefaultCard(uint8_t cardId);
+uint8_t HsmcPrefixCheckClass(uint8_t cardId);
+
 // A Tarvel connector takes a Tarvel card or an HSMC card through the
 // adaptor. The attach uses the card's own IO standards (3.3-V LVTTL where a
 // card leaves it), port 0, no bus name; "" on success, else NoPinMapMessage

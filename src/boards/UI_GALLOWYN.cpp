@@ -46,12 +46,6 @@ int VoltageClassOfStandard(uint8_t ioStandard) {
     }
 }
 
-// The HSMC Default cards share their pin names, so two of them with the
-// same prefix give the same ports whichever voltage each is for.
-uint8_t PrefixCheckCardClass(uint8_t cardId) {
-    return TFormGallowyn::IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
-}
-
 std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
 
 // The thirteen on-board groups: check box, record flag, caption and the
@@ -243,9 +237,7 @@ const TConfigBase<GALLOWYN_CONFIG>& TFormGallowyn::CardList(int port) const {
     return IsTransceiverPort(port) ? *m_pXcvrCards : *m_pSetting;
 }
 
-bool TFormGallowyn::IsHsmcDefaultCard(uint8_t cardId) {
-    return cardId == 2 || cardId == 3 || (cardId >= 80 && cardId <= 86) || cardId == 88;
-}
+bool TFormGallowyn::IsHsmcDefaultCard(uint8_t cardId) { return ::IsHsmcDefaultCard(cardId); }
 
 uint8_t TFormGallowyn::PortCard(int port) const {
     const auto& list = CardList(port);
@@ -485,7 +477,7 @@ bool TFormGallowyn::PrefixChecks(std::string& message) {
     // Compared as Generate will use them: with the default prefix filled in.
     uint8_t classes[kPorts];
     for (int p = 0; p < kPorts; ++p) {
-        classes[p] = PrefixCheckCardClass(hsmcCards[p]);
+        classes[p] = HsmcPrefixCheckClass(hsmcCards[p]);
         if (hsmcPrefixes[p].empty() && IsHsmcDefaultCard(hsmcCards[p])) hsmcPrefixes[p] = "HSM_";
     }
     return CheckHsmcPrefixNames(kPorts, classes, hsmcPrefixes, message);
