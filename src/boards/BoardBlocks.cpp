@@ -7,6 +7,7 @@
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_LUMBRIN.h"
+#include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_VORNEL.h"
@@ -40,7 +41,6 @@ const QsfRule kQsfRules[] = {
      "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
      "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n"},
     {MAINBOARD_CALVENNA, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"1.5 V\"\r\n"},
-    {MAINBOARD_ORVALE, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
      "\r\n" RULE "# Transceiver \r\n" RULE
      "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to HSMC_REF_CLK_p\r\n"
@@ -376,7 +376,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
     {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &Morvast}, {MAINBOARD_CALVENNA, &Rules},
-    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
+    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},

@@ -7,6 +7,7 @@
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_NIMBREL.h"
+#include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_VORNEL.h"
@@ -34,7 +35,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
-    {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
+    {MAINBOARD_ORVALE, "TFormOrvale", &MakeBoardPanel<TFormOrvale>},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
