@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_LUMBRIN.h"
@@ -54,9 +55,6 @@ const QsfRule kQsfRules[] = {
     {MAINBOARD_RUSKETH, "D1", REGULAR_IO("RESERVE_DATA1_AFTER_CONFIGURATION")},
     {MAINBOARD_RUSKETH, "H3", REGULAR_IO("RESERVE_DATA0_AFTER_CONFIGURATION")},
     {MAINBOARD_RUSKETH, "E18", NCEO "\r\n"},
-    {MAINBOARD_CENDROW, nullptr,
-     "set_global_assignment -name MIN_CORE_JUNCTION_TEMP 0\r\n"
-     "set_global_assignment -name MAX_CORE_JUNCTION_TEMP 85\r\n"},
 };
 
 
@@ -383,7 +381,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
-    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &Rules},
+    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "boards/UI_AMBREVEL.h"
+#include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
@@ -58,7 +59,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
-    {MAINBOARD_CENDROW, "TFormCendrow", nullptr},
+    {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
     {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},
 };
 

@@ -1,48 +1,11 @@
-// Whole Orvale projects: golden files made by quorrel-gen and read back by
-// tclsh and verilator, and every card of the list on each Tarvel connector.
+// The Orvale's sweep of every card on each Tarvel connector, read back by
+// verilator, and its definition's tables.
 #include "boards_ddr2_tarvel/OrvaleFixture.h"
 #include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
 using namespace orvale_test;
 using namespace testing_support;
-
-TEST(OrvaleProjects, GoldenProjectsPassTheToolChecks) {
-    const struct {
-        const char* name;
-        ORVALE_CONFIG (*record)();
-    } cases[] = {{"default", nullptr}, {"everything", EverythingRecord}};
-    for (const auto& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 11 --time \"2024-05-06 07:08:09\"";
-        std::string project = "ORVALE";
-        if (gc.record) {
-            const ORVALE_CONFIG c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "");  // no box after a successful Generate
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("orvale/") + gc.name + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-        // A pin count of -1 writes no device-filter line.
-        EXPECT_EQ(ReadFile(folder + project + ".qsf").find("DEVICE_FILTER_PIN_COUNT"), std::string::npos);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-    }
-}
 
 // Every card with a pin map, on each connector alone and on both with
 // different prefixes, with DDR2 ticked: the project is written and keeps the

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/QtFrontEnd.h"
+#include "boards/UI_CENDROW.h"
 #include "boards/UI_ORVALE.h"
 #include "forms/Application.h"
 #include "model/DaughterBoard.h"
@@ -76,6 +77,20 @@ TEST_F(Ddr2TarvelPanelsQt, Orvale) {
     EXPECT_TRUE(panel->ShapeTarvel1->Visible());
     fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("orvale-panel.png")));
+}
+
+TEST_F(Ddr2TarvelPanelsQt, Cendrow) {
+    Open(MAINBOARD_CENDROW);
+    auto* panel = dynamic_cast<TFormCendrow*>(host->BoardForm());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(window->size(), QSize(806, 474));
+    Tick(panel->CheckBoxDDR2);
+    EXPECT_TRUE(panel->CheckBoxDDR2->Checked());
+    ChooseCard(panel->ComboBoxPortA, DAUGHTER_NET);
+    ChooseCard(panel->ComboBoxPortB, 21);
+    EXPECT_EQ(panel->ComboBoxPortB->Text(), BoardName(21));
+    fe.SyncNow();
+    ASSERT_TRUE(window->grab().save(ScreenshotPath("cendrow-panel.png")));
 }
 
 }  // namespace
