@@ -556,6 +556,25 @@ PANELS = {
             Part("BUTTON", 22, 164, 64, 26, "BUTTONS", "KEY", "N", 6, count=2),
             Part("SWITCH", 270, 180, 60, 22, "SWITCHES", "SW", "N", 6, count=4),
         ]),
+    "ORVALE_PANEL_BITMAP": dict(
+        size=(350, 220), fill="#3a2f5a", edge="#1a142b", caption=("Orvale", 175, 172),
+        traces=[([(140, 90), (60, 90)], (0, 8), 5),
+                ([(150, 75), (150, 30)], (10, 0), 6),
+                ([(180, 145), (180, 192)], (10, 0), 4)],
+        parts=[
+            Part(None, 140, 75, 70, 70, "FPGA", "FPGA", "S", 9),
+            Part("TARVEL2", 22, 12, 120, 16, "CONNECTOR", "TARVEL 2", "S", 8),
+            Part("TARVEL3", 208, 12, 120, 16, "CONNECTOR", "TARVEL 3", "S", 8),
+            # The dotted line that joins the two halves of TARVEL 2/3.
+            Part("TARVEL23", 146, 19, 58, 2, "AREA"),
+            Part("TARVEL1", 182, 196, 146, 14, "CONNECTOR", "TARVEL 1", "N", 8),
+            Part("DDR2", 14, 48, 30, 150, "SODIMM", "DDR2 SODIMM", "V", 8),
+            Part("OSC", 236, 52, 28, 18, "OSC", "100 MHz", "N", 6),
+            Part("BRIDGE", 236, 88, 48, 30, "CHIP", "PCI BRIDGE", "C", 6),
+            Part("LED", 226, 146, 56, 12, "LEDS", "LED", "N", 6, count=4),
+            Part("BUTTON", 292, 140, 42, 24, "BUTTONS", "KEY", "N", 6, count=2),
+            Part("PIO", 60, 196, 96, 14, "CONNECTOR", "PIO HEADER", "N", 7),
+        ]),
     "AMBREVEL_PANEL_BITMAP": dict(
         size=(400, 360), fill="#24503a", edge="#0e2619", caption=("Ambrevel", 195, 242),
         traces=[([(150, 140), (88, 140)], (0, 10), 6),

@@ -5,10 +5,12 @@
 #include <iterator>
 
 #include "boards/CONFIG_CALVENNA.h"
+#include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
+#include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_VORNEL.h"
@@ -37,7 +39,6 @@ struct QsfRule {
 const QsfRule kQsfRules[] = {
     {MAINBOARD_SKELLAN, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n"},
     {MAINBOARD_SKELLAN, "P28", NCEO "\r\n"},
-    {MAINBOARD_ORVALE, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
      "\r\n" RULE "# Transceiver \r\n" RULE
      "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to HSMC_REF_CLK_p\r\n"
@@ -51,9 +52,6 @@ const QsfRule kQsfRules[] = {
     {MAINBOARD_RUSKETH, "D1", REGULAR_IO("RESERVE_DATA1_AFTER_CONFIGURATION")},
     {MAINBOARD_RUSKETH, "H3", REGULAR_IO("RESERVE_DATA0_AFTER_CONFIGURATION")},
     {MAINBOARD_RUSKETH, "E18", NCEO "\r\n"},
-    {MAINBOARD_CENDROW, nullptr,
-     "set_global_assignment -name MIN_CORE_JUNCTION_TEMP 0\r\n"
-     "set_global_assignment -name MAX_CORE_JUNCTION_TEMP 85\r\n"},
 };
 
 
@@ -361,14 +359,14 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
     {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
-    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &Rules},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
+    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
-    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &Rules},
+    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace

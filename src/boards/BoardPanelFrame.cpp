@@ -171,10 +171,19 @@ void TBoardPanelBase::DestructorSavePoint() {
 
 bool TBoardPanelBase::CheckSetting() {
     std::string message;
-    if (EditProjectName && EditProjectName->Text().empty())
+    bool ok = true;
+    if (EditProjectName && EditProjectName->Text().empty()) {
         message = "Project Name cannot be empty.";
-    else if (PrefixChecks(message))
-        return true;
+        ok = false;
+    }
+    if (ok || m_Variants.bAllChecksRun) {
+        std::string own;
+        if (!PrefixChecks(own)) {
+            message = own;
+            ok = false;
+        }
+    }
+    if (ok) return true;
     forms::ErrorBox(message);
     return false;
 }

@@ -104,6 +104,13 @@ bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardI
     return true;
 }
 
+std::string AttachTarvelCard(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                             const std::string& connectorName) {
+    if (!TarvelCardFits(cardId) || !AttachHsmcOrTarvel(board, master, cardId, prefix.c_str()))
+        return NoPinMapMessage(connectorName, cardId);
+    return {};
+}
+
 bool IsHsmcDefaultCard(uint8_t cardId) {
     return cardId == DAUGHTER_HSMC_DEFAULT || cardId == DAUGHTER_HSMC_DEFAULT_XCVR || (cardId >= 80 && cardId <= 86) ||
            cardId == 88;

@@ -16,6 +16,14 @@
 bool CardFits(uint8_t cardId, std::initializer_list<uint8_t> connectorTypes);
 std::string NoPinMapMessage(const std::string& connectorName, uint8_t cardId);
 
+// A Tarvel connector takes a Tarvel card or an HSMC card through the
+// adaptor. The attach uses the card's own IO standards (3.3-V LVTTL where a
+// card leaves it), port 0, no bus name; "" on success, else NoPinMapMessage
+// for `connectorName`.
+inline bool TarvelCardFits(uint8_t cardId) { return CardFits(cardId, {CONNECTOR_HSMC, CONNECTOR_TARVEL}); }
+std::string AttachTarvelCard(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                             const std::string& connectorName);
+
 // A master pin whose direction the board fixes can fall inside a bus of the
 // card whose other members go the other way, which no Verilog port can hold.
 // Such a pin leaves the card's bus for one of its own, named as the card

@@ -72,6 +72,20 @@ void FollowSocketMap(TLocations& locations, const TConnector& map) {
     }
 }
 
+bool IsTarvelPositionWired(int position) {
+    if (position >= 125 && position <= 130) return false;
+    return position > 126 || (position - 1) % 6 > 1;
+}
+
+TLocations TarvelLocations(const char* wired) {
+    const TLocations given = ExpandLocations(wired, 132);
+    TLocations out;
+    size_t next = 0;
+    for (int p = 1; p <= 180; ++p) out.push_back(IsTarvelPositionWired(p) ? given[next++] : std::string());
+    BOARD_ASSERT(kUnit, next == given.size());
+    return out;
+}
+
 std::vector<std::string> ExpandName(const char* name, char instance) {
     std::string base = name;
     if (const size_t c = base.find("%c"); c != std::string::npos) base.replace(c, 2, std::string(1, instance));

@@ -42,6 +42,13 @@ inline std::string PinLocation(const std::string& entry) { return entry == "?" ?
 // has a pin at that position, and into "" where it has none.
 void FollowSocketMap(TLocations& locations, const TConnector& map);
 
+// A Tarvel connector's 180 positions from the locations of its 132 wired
+// ones, in position order (`wired` in the notation above, 132 entries): the
+// positions 6k+1 and 6k+2 (k 0 to 20) and 125 to 130 carry no pin on any
+// board's Tarvel connector.
+TLocations TarvelLocations(const char* wired);
+bool IsTarvelPositionWired(int position);
+
 // Expands "NAME[a..b]" to its members, "%c" replaced by `instance`; a name
 // without a range is one pin.
 std::vector<std::string> ExpandName(const char* name, char instance = 0);

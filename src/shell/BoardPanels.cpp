@@ -5,11 +5,13 @@
 #include "boards/UI_AMBREVEL.h"
 #include "boards/UI_BRENVIK.h"
 #include "boards/UI_CALVENNA.h"
+#include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
+#include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_VORNEL.h"
@@ -37,7 +39,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_MORVAST, "TFormMorvast", &MakeBoardPanel<TFormMorvast>},
     {MAINBOARD_CALVENNA, "TFormCalvenna", &MakeBoardPanel<TFormCalvenna>},
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
-    {MAINBOARD_ORVALE, "TFormOrvale", nullptr},
+    {MAINBOARD_ORVALE, "TFormOrvale", &MakeBoardPanel<TFormOrvale>},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
@@ -60,7 +62,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
-    {MAINBOARD_CENDROW, "TFormCendrow", nullptr},
+    {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
     {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},
 };
 

@@ -169,6 +169,28 @@ TEST_F(KitTest, SocketPositionsFollowTheSocketMap) {
     EXPECT_EQ(Joined(slots), "? _ ? X9 _ ");
 }
 
+TEST_F(KitTest, TarvelConnectorsLeaveTheSamePositionsWithoutPin) {
+    // The wired positions numbered in order, so each lands where it belongs.
+    std::string wired;
+    for (int k = 1; k <= 132; ++k) wired += "W" + std::to_string(k) + " ";
+    const kit::TLocations slots = kit::TarvelLocations(wired.c_str());
+    ASSERT_EQ(slots.size(), 180u);
+    std::string empty;
+    int next = 1;
+    for (int p = 1; p <= 180; ++p) {
+        if (slots[p - 1].empty()) {
+            empty += std::to_string(p) + " ";
+        } else {
+            EXPECT_EQ(slots[p - 1], "W" + std::to_string(next++)) << p;
+        }
+    }
+    std::string expected;
+    for (int k = 0; k <= 20; ++k) expected += std::to_string(6 * k + 1) + " " + std::to_string(6 * k + 2) + " ";
+    expected += "125 126 127 128 129 130 ";
+    EXPECT_EQ(empty, expected);
+    EXPECT_THROW(kit::TarvelLocations("?*131"), platform::AssertionFailure);
+}
+
 TEST(Reminders, TextsOfTheMemoryTransceiverAndHpsBoxes) {
     EXPECT_EQ(MemoryReminder("DDR3"),
               "===== DDR3 Quorrel warning =====\r\n"
