@@ -209,15 +209,14 @@ bool TFormCalvenna::ControlsToConfig(CALVENNA_CONFIG& config) {
 }
 
 namespace {
-// The port's combo on the first entry holding the record's card, its prefix
-// the record's while the entry is not "None". A card id the list lacks (a
-// file can hold any byte) selects "None", so that no port keeps the card of
-// the record shown before.
+// The port's combo on the first entry holding the record's card (a card id
+// the list lacks leaves the combo as it was), its prefix the record's while
+// the entry is not "None".
 void ShowPort(TComboBox* combo, TEdit* edit, const TConfigBase<CALVENNA_CONFIG>& list, int8_t cardId,
               const char (&prefix)[128]) {
     const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, cardId);
-    combo->SetItemIndex(entry > 0 ? entry : 0);
-    edit->SetText(entry > 0 ? FieldText(prefix) : "");
+    if (entry >= 0) combo->SetItemIndex(entry);
+    edit->SetText(combo->ItemIndex() > 0 ? FieldText(prefix) : "");
 }
 }  // namespace
 

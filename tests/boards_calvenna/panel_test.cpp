@@ -227,7 +227,7 @@ TEST_F(CalvennaPanelTest, TheDdr3ReminderIsTheOnlyBoxAfterGenerate) {
 TEST_F(CalvennaPanelTest, SettingsFilesOfThisBoardOfAnotherAndBroken) {
     Start();
     // A file of this board with cards; then one whose card bytes no list
-    // holds: those ports go back to "None" with empty prefixes.
+    // holds: those combos stay as they were, their prefixes the file's.
     CALVENNA_CONFIG c = EverythingRecord();
     Load(WriteCfg("all.cfg", RecordBytes(c)));
     EXPECT_TRUE(user.boxes.empty());
@@ -239,10 +239,10 @@ TEST_F(CalvennaPanelTest, SettingsFilesOfThisBoardOfAnotherAndBroken) {
     c.nHSMCDaughterId[0] = 127;
     c.nFMCDaughterId[3] = -3;
     Load(WriteCfg("odd.cfg", RecordBytes(c)));
-    EXPECT_EQ(panel->ComboBoxHSMC[0]->ItemIndex(), 0);
-    EXPECT_EQ(panel->ComboBoxFMC[3]->ItemIndex(), 0);
-    EXPECT_EQ(panel->EditFMC[3]->Text(), "");
-    EXPECT_FALSE(panel->ShapeFMC[3]->Visible());
+    EXPECT_EQ(panel->HsmcCard(0), DAUGHTER_HSMC_DEFAULT);
+    EXPECT_EQ(panel->FmcCard(3), DAUGHTER_NET_FMC);
+    EXPECT_EQ(panel->EditFMC[3]->Text(), "FMCD_");
+    EXPECT_TRUE(panel->ShapeFMC[3]->Visible());
     EXPECT_EQ(panel->FmcCard(2), DAUGHTER_HDMI_FMC);
 
     // A short file and a cancelled dialog leave everything as it was.
