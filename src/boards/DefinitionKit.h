@@ -116,6 +116,14 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed);
 
+// A 180-position Tarvel connector: the first two of every six positions
+// from 1 to 122 and positions 125 to 130 carry no pin on every board, and a
+// board may leave out more (`alsoWithoutPin`, 1-based). `pinLocations`
+// gives, in the location notation, one entry per remaining position in
+// order, so a board's string lists only the positions that hold pins.
+constexpr int TARVEL_POSITIONS = 180;
+TLocations TarvelLocations(const char* pinLocations, std::initializer_list<int> alsoWithoutPin = {});
+
 // The two 40-pin GPIO headers, or the 80-pin pair when header 0 carries an
 // 80-pin card; a header without a card gets no connector. `fixed` holds the
 // positions (1 to 40) that the board fixes on each header alike; on the pair

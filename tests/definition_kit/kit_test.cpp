@@ -169,6 +169,26 @@ TEST_F(KitTest, SocketPositionsFollowTheSocketMap) {
     EXPECT_EQ(Joined(slots), "? _ ? X9 _ ");
 }
 
+TEST_F(KitTest, TarvelLocationsFillOnlyThePositionsThatHoldPins) {
+    // 180 positions less 42 (two of every six up to 122) less 125..130: 132.
+    std::string numbered;
+    for (int k = 1; k <= 132; ++k) numbered += "L" + std::to_string(k) + " ";
+    const kit::TLocations t = kit::TarvelLocations(numbered.c_str());
+    ASSERT_EQ(t.size(), 180u);
+    EXPECT_EQ(Joined({t.begin(), t.begin() + 8}), "_ _ L1 L2 L3 L4 _ _ ");
+    EXPECT_EQ(Joined({t.begin() + 118, t.begin() + 132}), "L79 L80 _ _ L81 L82 _ _ _ _ _ _ L83 L84 ");
+    EXPECT_EQ(t[179], "L132");
+
+    // A board that leaves out two more positions gives two entries fewer.
+    const kit::TLocations a = kit::TarvelLocations("?*130", {131, 132});
+    int pins = 0;
+    for (const auto& e : a) pins += kit::HasPin(e) ? 1 : 0;
+    EXPECT_EQ(pins, 130);
+    EXPECT_FALSE(kit::HasPin(a[130]));
+    EXPECT_TRUE(kit::HasPin(a[132]));
+    EXPECT_THROW(kit::TarvelLocations("?*132", {131}), platform::AssertionFailure);
+}
+
 TEST(Reminders, TextsOfTheMemoryTransceiverAndHpsBoxes) {
     EXPECT_EQ(MemoryReminder("DDR3"),
               "===== DDR3 Quorrel warning =====\r\n"
