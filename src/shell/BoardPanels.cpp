@@ -9,6 +9,7 @@
 #include "boards/UI_NIMBREL.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_TINDREL.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
 
@@ -29,7 +30,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_LUMBRIN, "TFormLumbrin", &MakeBoardPanel<TFormLumbrin>},
     {MAINBOARD_PELLAVO, "TFormPellavo", &MakeBoardPanel<TFormPellavo>},
     {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
-    {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
+    {MAINBOARD_TINDREL, "TFormTindrel", &MakeBoardPanel<TFormTindrel>},
     {MAINBOARD_BRENVIK, "TFormBrenvik", nullptr},
     {MAINBOARD_MORVAST, "TFormMorvast", nullptr},
     {MAINBOARD_CALVENNA, "TFormCalvenna", nullptr},
