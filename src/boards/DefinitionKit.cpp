@@ -64,6 +64,24 @@ TLocations ExpandLocations(const char* text, int count) {
     return out;
 }
 
+TLocations TarvelLocations(const char* pinLocations, std::initializer_list<int> alsoWithoutPin) {
+    std::vector<bool> hasPin(TARVEL_POSITIONS, true);
+    for (int k = 0; k < 122; k += 6) hasPin[k] = hasPin[k + 1] = false;
+    for (int p = 125; p <= 130; ++p) hasPin[p - 1] = false;
+    for (int p : alsoWithoutPin) {
+        BOARD_ASSERT(kUnit, p >= 1 && p <= TARVEL_POSITIONS);
+        hasPin[p - 1] = false;
+    }
+    int pins = 0;
+    for (bool b : hasPin) pins += b ? 1 : 0;
+    const TLocations given = ExpandLocations(pinLocations, pins);
+    TLocations out(TARVEL_POSITIONS);
+    size_t next = 0;
+    for (int k = 0; k < TARVEL_POSITIONS; ++k)
+        if (hasPin[k]) out[k] = given[next++];
+    return out;
+}
+
 void FollowSocketMap(TLocations& locations, const TConnector& map) {
     for (size_t k = 0; k < locations.size(); ++k) {
         if (locations[k] != "=") continue;
@@ -72,19 +90,6 @@ void FollowSocketMap(TLocations& locations, const TConnector& map) {
     }
 }
 
-bool IsTarvelPositionWired(int position) {
-    if (position >= 125 && position <= 130) return false;
-    return position > 126 || (position - 1) % 6 > 1;
-}
-
-TLocations TarvelLocations(const char* wired) {
-    const TLocations given = ExpandLocations(wired, 132);
-    TLocations out;
-    size_t next = 0;
-    for (int p = 1; p <= 180; ++p) out.push_back(IsTarvelPositionWired(p) ? given[next++] : std::string());
-    BOARD_ASSERT(kUnit, next == given.size());
-    return out;
-}
 
 std::vector<std::string> ExpandName(const char* name, char instance) {
     std::string base = name;

@@ -42,13 +42,6 @@ inline std::string PinLocation(const std::string& entry) { return entry == "?" ?
 // has a pin at that position, and into "" where it has none.
 void FollowSocketMap(TLocations& locations, const TConnector& map);
 
-// A Tarvel connector's 180 positions from the locations of its 132 wired
-// ones, in position order (`wired` in the notation above, 132 entries): the
-// positions 6k+1 and 6k+2 (k 0 to 20) and 125 to 130 carry no pin on any
-// board's Tarvel connector.
-TLocations TarvelLocations(const char* wired);
-bool IsTarvelPositionWired(int position);
-
 // Expands "NAME[a..b]" to its members, "%c" replaced by `instance`; a name
 // without a range is one pin.
 std::vector<std::string> ExpandName(const char* name, char instance = 0);
@@ -127,6 +120,14 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
                       const TLocations& locations, std::initializer_list<TFixedPosition> fixed = {});
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed);
+
+// A 180-position Tarvel connector: the first two of every six positions
+// from 1 to 122 and positions 125 to 130 carry no pin on every board, and a
+// board may leave out more (`alsoWithoutPin`, 1-based). `pinLocations`
+// gives, in the location notation, one entry per remaining position in
+// order, so a board's string lists only the positions that hold pins.
+constexpr int TARVEL_POSITIONS = 180;
+TLocations TarvelLocations(const char* pinLocations, std::initializer_list<int> alsoWithoutPin = {});
 
 // The two 40-pin GPIO headers, or the 80-pin pair when header 0 carries an
 // 80-pin card; a header without a card gets no connector. `fixed` holds the

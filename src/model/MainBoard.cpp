@@ -102,6 +102,13 @@ bool CheckGpioPrefixNames(int count, const uint8_t* cardIds, const std::string* 
                             '0', [](uint8_t id) { return DaughterConnectorType(id) == CONNECTOR_GPIO80; });
 }
 
+bool CheckTarvelPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message) {
+    return CheckPrefixNames(count, cardIds, prefixes, message,
+                            "TARVEL-%c and TARVEL-%c cannot have the same prefix name when both connect to the same "
+                            "type of daughter boards.",
+                            'A', Never);
+}
+
 bool CheckHsmcPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message) {
     return CheckPrefixNames(count, cardIds, prefixes, message,
                             "HSMC-%c and HSMC-%c cannot have the same prefix name when both connect to the same type "

@@ -70,6 +70,7 @@ bool IsKnownMainBoard(uint8_t boardId);
 bool CheckGpioPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message);
 bool CheckHsmcPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message);
 bool CheckFmcPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message);
+bool CheckTarvelPrefixNames(int count, const uint8_t* cardIds, const std::string* prefixes, std::string& message);
 
 // Clock-chip frequency tables (MHz; 0 = no frequency).
 double Si570FrequencyMHz(int8_t index);

@@ -14,6 +14,7 @@
 #include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_TINDREL.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
 
@@ -34,7 +35,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_LUMBRIN, "TFormLumbrin", &MakeBoardPanel<TFormLumbrin>},
     {MAINBOARD_PELLAVO, "TFormPellavo", &MakeBoardPanel<TFormPellavo>},
     {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
-    {MAINBOARD_TINDREL, "TFormTindrel", nullptr},
+    {MAINBOARD_TINDREL, "TFormTindrel", &MakeBoardPanel<TFormTindrel>},
     {MAINBOARD_BRENVIK, "TFormBrenvik", &MakeBoardPanel<TFormBrenvik>},
     {MAINBOARD_MORVAST, "TFormMorvast", &MakeBoardPanel<TFormMorvast>},
     {MAINBOARD_CALVENNA, "TFormCalvenna", &MakeBoardPanel<TFormCalvenna>},

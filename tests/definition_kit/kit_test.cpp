@@ -169,26 +169,24 @@ TEST_F(KitTest, SocketPositionsFollowTheSocketMap) {
     EXPECT_EQ(Joined(slots), "? _ ? X9 _ ");
 }
 
-TEST_F(KitTest, TarvelConnectorsLeaveTheSamePositionsWithoutPin) {
-    // The wired positions numbered in order, so each lands where it belongs.
-    std::string wired;
-    for (int k = 1; k <= 132; ++k) wired += "W" + std::to_string(k) + " ";
-    const kit::TLocations slots = kit::TarvelLocations(wired.c_str());
-    ASSERT_EQ(slots.size(), 180u);
-    std::string empty;
-    int next = 1;
-    for (int p = 1; p <= 180; ++p) {
-        if (slots[p - 1].empty()) {
-            empty += std::to_string(p) + " ";
-        } else {
-            EXPECT_EQ(slots[p - 1], "W" + std::to_string(next++)) << p;
-        }
-    }
-    std::string expected;
-    for (int k = 0; k <= 20; ++k) expected += std::to_string(6 * k + 1) + " " + std::to_string(6 * k + 2) + " ";
-    expected += "125 126 127 128 129 130 ";
-    EXPECT_EQ(empty, expected);
-    EXPECT_THROW(kit::TarvelLocations("?*131"), platform::AssertionFailure);
+TEST_F(KitTest, TarvelLocationsFillOnlyThePositionsThatHoldPins) {
+    // 180 positions less 42 (two of every six up to 122) less 125..130: 132.
+    std::string numbered;
+    for (int k = 1; k <= 132; ++k) numbered += "L" + std::to_string(k) + " ";
+    const kit::TLocations t = kit::TarvelLocations(numbered.c_str());
+    ASSERT_EQ(t.size(), 180u);
+    EXPECT_EQ(Joined({t.begin(), t.begin() + 8}), "_ _ L1 L2 L3 L4 _ _ ");
+    EXPECT_EQ(Joined({t.begin() + 118, t.begin() + 132}), "L79 L80 _ _ L81 L82 _ _ _ _ _ _ L83 L84 ");
+    EXPECT_EQ(t[179], "L132");
+
+    // A board that leaves out two more positions gives two entries fewer.
+    const kit::TLocations a = kit::TarvelLocations("?*130", {131, 132});
+    int pins = 0;
+    for (const auto& e : a) pins += kit::HasPin(e) ? 1 : 0;
+    EXPECT_EQ(pins, 130);
+    EXPECT_FALSE(kit::HasPin(a[130]));
+    EXPECT_TRUE(kit::HasPin(a[132]));
+    EXPECT_THROW(kit::TarvelLocations("?*132", {131}), platform::AssertionFailure);
 }
 
 TEST(Reminders, TextsOfTheMemoryTransceiverAndHpsBoxes) {
