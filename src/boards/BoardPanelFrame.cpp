@@ -28,6 +28,13 @@ int FindCardEntry(const uint8_t* ids, int count, int8_t cardId) {
     return -1;
 }
 
+void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
+                    const std::string& prefix) {
+    const int entry = FindCardEntry(ids, count, cardId);
+    if (entry >= 0) combo->SetItemIndex(entry);
+    edit->SetText(combo->ItemIndex() > 0 ? prefix : std::string());
+}
+
 void SelectEntryOrFirst(forms::TComboBox* combo, int index) {
     combo->SetItemIndex(index >= 0 && index < combo->ItemCount() ? index : 0);
 }

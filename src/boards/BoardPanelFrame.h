@@ -85,6 +85,11 @@ void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count);
 uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count);
 // The first entry of the list holding `cardId`, or -1.
 int FindCardEntry(const uint8_t* ids, int count, int8_t cardId);
+// A connector read from a record: the combo selects the first entry of the
+// list holding `cardId` and keeps its entry when none does; the prefix edit
+// then shows `prefix` while the combo is not at entry 0, else nothing.
+void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
+                    const std::string& prefix);
 // Selects `index` when the combo has it, else entry 0: a record from a file
 // can hold any byte.
 void SelectEntryOrFirst(forms::TComboBox* combo, int index);

@@ -214,9 +214,7 @@ namespace {
 // the entry is not "None".
 void ShowPort(TComboBox* combo, TEdit* edit, const TConfigBase<CALVENNA_CONFIG>& list, int8_t cardId,
               const char (&prefix)[128]) {
-    const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, cardId);
-    if (entry >= 0) combo->SetItemIndex(entry);
-    edit->SetText(combo->ItemIndex() > 0 ? FieldText(prefix) : "");
+    ShowRecordCard(combo, edit, list.m_CardIds, list.m_nCardNum, cardId, FieldText(prefix));
 }
 }  // namespace
 

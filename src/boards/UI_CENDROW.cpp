@@ -161,9 +161,8 @@ void TFormCendrow::ConfigToControls(const CENDROW_CONFIG& config) {
     EditProjectName->SetText(FieldText(config.szProjectName));
     panelkit::RecordToFlags(*this, kFlags, config);
     for (int p = 0; p < 2; ++p) {
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, config.nPortDaughterId[p]);
-        if (entry >= 0) ComboBoxPort[p]->SetItemIndex(entry);
-        EditPrefixPort[p]->SetText(ComboBoxPort[p]->ItemIndex() > 0 ? FieldText(config.szPortPrefixName[p]) : "");
+        ShowRecordCard(ComboBoxPort[p], EditPrefixPort[p], m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                       config.nPortDaughterId[p], FieldText(config.szPortPrefixName[p]));
     }
     ShowCardPictures();
 }

@@ -176,10 +176,8 @@ void TFormFennick::ConfigToControls(const FENNICK_CONFIG& config) {
     EditProjectName->SetText(FieldText(config.szProjectName));
     panelkit::RecordToFlags(*this, kFlags, config);
     for (int j = 0; j < 2; ++j) {
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, config.nGpioDaughterId[j]);
-        if (entry >= 0) ComboBoxGpio[j]->SetItemIndex(entry);
-        // Judged by the entry the combo keeps, found or not.
-        EditPrefixGpio[j]->SetText(ComboBoxGpio[j]->ItemIndex() > 0 ? FieldText(config.szGpioPrefixName[j]) : "");
+        ShowRecordCard(ComboBoxGpio[j], EditPrefixGpio[j], m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                       config.nGpioDaughterId[j], FieldText(config.szGpioPrefixName[j]));
     }
     PairGpioHeaders(ComboBoxGpio0);
     ShowCardPictures();

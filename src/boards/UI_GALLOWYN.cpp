@@ -306,9 +306,8 @@ void TFormGallowyn::ConfigToControls(const GALLOWYN_CONFIG& config) {
     ComboBoxHsmcGpio->SetItemIndex(config.bHsmcCGpio ? 1 : 0);
     for (int p = 0; p < kPorts; ++p) {
         const auto& list = CardList(p);
-        const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, config.nHSMCDaughterId[p]);
-        if (entry >= 0) ComboBoxHSMC[p]->SetItemIndex(entry);
-        EditHSMC[p]->SetText(ComboBoxHSMC[p]->ItemIndex() > 0 ? FieldText(config.szHSMCPrefixName[p]) : "");
+        ShowRecordCard(ComboBoxHSMC[p], EditHSMC[p], list.m_CardIds, list.m_nCardNum, config.nHSMCDaughterId[p],
+                       FieldText(config.szHSMCPrefixName[p]));
     }
     const auto& gpio = *m_pGpioCards;
     const int entry0 = FindCardEntry(gpio.m_CardIds, gpio.m_nCardNum, config.nGpioDaughterId[GPIO_0]);

@@ -284,9 +284,8 @@ void TFormMorvast::ConfigToControls(const MORVAST_CONFIG& config) {
     panelkit::RecordToFlags(*this, kFlags, config);
     for (const ArrayFlag& f : kArrayFlags) (this->*f.box)->SetChecked(FlagByte(config, f.offset) != 0);
     for (int p = 0; p < kPorts; ++p) {
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, config.nHSMCDaughterId[p]);
-        if (entry >= 0) ComboBoxHSMC[p]->SetItemIndex(entry);
-        EditHSMC[p]->SetText(ComboBoxHSMC[p]->ItemIndex() > 0 ? FieldText(config.szHSMCPrefixName[p]) : "");
+        ShowRecordCard(ComboBoxHSMC[p], EditHSMC[p], m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                       config.nHSMCDaughterId[p], FieldText(config.szHSMCPrefixName[p]));
     }
     Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
     // An 80-pin card a file puts on one header ends on both, as choosing it would.

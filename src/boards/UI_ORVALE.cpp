@@ -166,9 +166,7 @@ void TFormOrvale::ConfigToControls(const ORVALE_CONFIG& config) {
     EditProjectName->SetText(FieldText(config.szProjectName));
     panelkit::RecordToFlags(*this, kFlags, config);
     auto show = [this](TComboBox* combo, TEdit* edit, int8_t id, const char(&prefix)[128]) {
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, id);
-        if (entry >= 0) combo->SetItemIndex(entry);
-        edit->SetText(combo->ItemIndex() > 0 ? FieldText(prefix) : "");
+        ShowRecordCard(combo, edit, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, id, FieldText(prefix));
     };
     show(ComboBoxTarvel1, EditPrefixTarvel1, CardByte(config.nTarvel1DaughterId), config.szTarvel1PrefixName);
     show(ComboBoxTarvel23, EditPrefixTarvel23, config.nTarvel23DaughterId, config.szTarvel23PrefixName);
