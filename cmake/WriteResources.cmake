@@ -5,6 +5,9 @@
 # foo.v is FOO_VERILOG, a panel picture's outline file
 # GALLOWYN_PANEL_BITMAP.outlines is GALLOWYN_PANEL_BITMAP_OUTLINES.
 # .md, .txt, .py and .sh files are not embedded.
+# cmake/ResourceAliases.cmake gives further names to some files: each is one
+# more table entry on the same bytes.
+include("${CMAKE_CURRENT_LIST_DIR}/ResourceAliases.cmake")
 file(GLOB_RECURSE files "${RESDIR}/*")
 list(SORT files)
 set(body "// Generated at build time from resources/. Do not edit.\n#include \"platform/Resources.h\"\n\nnamespace {\n")
@@ -28,8 +31,20 @@ foreach(f ${files})
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," hex "${hex}")
   string(APPEND body "const unsigned char r${i}[] = {${hex}0};\n")
   string(APPEND table "  {\"${name}\", r${i}, ${size}},\n")
+  file(RELATIVE_PATH rel "${RESDIR}" "${f}")
+  string(MAKE_C_IDENTIFIER "${rel}" key)
+  set(array_${key} "r${i}, ${size}")
   math(EXPR i "${i} + 1")
 endforeach()
+set(aliases ${QUORREL_RESOURCE_ALIASES})
+while(aliases)
+  list(POP_FRONT aliases name rel)
+  string(MAKE_C_IDENTIFIER "${rel}" key)
+  if(NOT DEFINED array_${key})
+    message(FATAL_ERROR "resource alias ${name}: no embedded file ${rel}")
+  endif()
+  string(APPEND table "  {\"${name}\", ${array_${key}}},\n")
+endwhile()
 string(APPEND body "}\n\nnamespace platform {\nconst EmbeddedResource kEmbeddedResources[] = {\n${table}  {nullptr, nullptr, 0}\n};\n}\n")
 file(WRITE "${OUT}.tmp" "${body}")
 file(COPY_FILE "${OUT}.tmp" "${OUT}" ONLY_IF_DIFFERENT)
