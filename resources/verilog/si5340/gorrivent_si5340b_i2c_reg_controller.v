@@ -43,6 +43,7 @@
 //                  0x0A04 = 0x00 phase interpolators in use
 //   0x0B44 = 0x0F  fractional clocks of the P dividers off; 0x0B4A = 0x18
 //                  clocks of N3 and N4 off
+//   no pre- or postamble writes around the list and no wait after them
 // iCLK is the 50 MHz system clock, iRST_n is active low. Transfers go to an
 // i2c_bus_controller in its own (slower) clock domain: oStart is held until
 // iI2C_CONTROLLER_STATE rises, the end is taken from
