@@ -2,6 +2,7 @@
 // tclsh and verilator, and every listed card on the HSMC connector.
 #include "boards_rusketh/RuskethFixture.h"
 
+#include "support/GoldenProject.h"
 #include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
@@ -9,37 +10,8 @@ using namespace rusketh_test;
 using namespace testing_support;
 
 TEST(RuskethProjects, GoldenProjectsPassTheToolChecks) {
-    struct GoldenCase {
-        const char* name;
-        RUSKETH_CONFIG (*record)();
-    } cases[] = {{"default", nullptr}, {"everything", EverythingRecord}};
-    for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 50 --time \"2024-05-06 07:08:09\"";
-        std::string project = "RUSKETH";
-        if (gc.record) {
-            const RUSKETH_CONFIG c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "");  // no box after a successful Generate
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("rusketh/") + gc.name + "/" + project + ext);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-    }
+    ExpectGoldenProject(MAINBOARD_RUSKETH, "rusketh/default", "RUSKETH");
+    ExpectGoldenProject(MAINBOARD_RUSKETH, "rusketh/everything", "everything", RecordBytes(EverythingRecord()));
 }
 
 // Every card of the list on the connector: its model keeps the board's
