@@ -708,6 +708,22 @@ PANELS["PELLAVO_PANEL_BITMAP"] = rows_panel("Pellavo", [
            ("SDCARD", "PORT", "SD", 30, 18, 1), ("RS232", "DSUB", "RS232", 40, 16, 1)]),
 ])
 
+PANELS["RUSKETH_PANEL_BITMAP"] = dict(
+    size=(380, 250), fill="#1f5f3f", edge="#0f2f1f", caption=("Rusketh", 190, 196),
+    traces=[([(150, 80), (150, 34)], (10, 0), 8),
+            ([(150, 110), (116, 110)], (0, 9), 8),
+            ([(230, 120), (262, 120)], (0, 10), 3)],
+    parts=[
+        Part(None, 150, 80, 80, 80, "FPGA", "FPGA", "S", 8),
+        Part("HSMC", 134, 10, 112, 22, "CONNECTOR", "HSMC", "S", 8),
+        Part("DDR", 30, 62, 86, 30, "CHIP", "DDR SDRAM", "C", 7),
+        Part("FLASH", 30, 110, 86, 30, "CHIP", "FLASH", "C"),
+        Part("SSRAM", 30, 158, 86, 30, "CHIP", "SSRAM", "C"),
+        Part("OSC", 262, 110, 44, 22, "OSC", "50 MHz", "N", 7),
+        Part("LED", 262, 170, 84, 12, "LEDS", "LED", "N", 7, count=4),
+        Part("BUTTON", 120, 212, 226, 26, "BUTTONS", "KEY x 4 + CPU RESET", "N", 7, count=5),
+    ])
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

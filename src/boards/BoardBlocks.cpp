@@ -13,6 +13,7 @@
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
+#include "boards/CONFIG_RUSKETH.h"
 #include "boards/CONFIG_VORNEL.h"
 #include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
@@ -23,7 +24,6 @@
 
 #define NCEO "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\""
 #define RULE "#============================================================\r\n"
-#define REGULAR_IO(what) "set_global_assignment -name " what " \"USE AS REGULAR IO\"\r\n"
 #define TOGGLE_0MHZ "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to "
 
 namespace {
@@ -49,9 +49,6 @@ const QsfRule kQsfRules[] = {
      "set_global_assignment -name ENABLE_CONFIGURATION_PINS OFF\r\n"
      "set_global_assignment -name ENABLE_BOOT_SEL_PIN OFF\r\n"
      "\r\n"},
-    {MAINBOARD_RUSKETH, "D1", REGULAR_IO("RESERVE_DATA1_AFTER_CONFIGURATION")},
-    {MAINBOARD_RUSKETH, "H3", REGULAR_IO("RESERVE_DATA0_AFTER_CONFIGURATION")},
-    {MAINBOARD_RUSKETH, "E18", NCEO "\r\n"},
 };
 
 
@@ -366,7 +363,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
-    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},
+    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace

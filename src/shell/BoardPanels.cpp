@@ -14,6 +14,7 @@
 #include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_RUSKETH.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
@@ -62,7 +63,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_FRISANDE, "TFormFrisande", nullptr},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
-    {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
+    {MAINBOARD_RUSKETH, "TFormRusketh", &MakeBoardPanel<TFormRusketh>},
     {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
     {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},
 };

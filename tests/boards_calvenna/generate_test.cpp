@@ -2,48 +2,17 @@
 // tclsh and verilator, and every listed card on every port.
 #include "boards_calvenna/CalvennaFixture.h"
 
+#include "support/GoldenProject.h"
 #include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
 using namespace calvenna_test;
 using namespace testing_support;
 
+// No success box: the DDR3 reminder alone, when the socket is ticked.
 TEST(CalvennaProjects, GoldenProjectsPassTheToolChecks) {
-    struct GoldenCase {
-        const char* name;
-        CALVENNA_CONFIG (*record)();
-    } cases[] = {{"default", nullptr}, {"everything", EverythingRecord}};
-    for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 9 --time \"2024-05-06 07:08:09\"";
-        std::string project = "CALVENNA";
-        if (gc.record) {
-            const CALVENNA_CONFIG c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        // No success box: the DDR3 reminder alone, when the socket is ticked.
-        if (gc.record)
-            ExpectGolden(run.out, std::string("calvenna/") + gc.name + "/boxes.txt");
-        else
-            EXPECT_EQ(run.out, "");
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("calvenna/") + gc.name + "/" + project + ext);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-    }
+    ExpectGoldenProject(MAINBOARD_CALVENNA, "calvenna/default", "CALVENNA");
+    ExpectGoldenProject(MAINBOARD_CALVENNA, "calvenna/everything", "everything", RecordBytes(EverythingRecord()));
 }
 
 // Every card of each list on each port that offers it, the same card on

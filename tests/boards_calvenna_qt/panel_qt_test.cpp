@@ -5,16 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QComboBox>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/UI_CALVENNA.h"
-#include "forms/Application.h"
-#include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
-#include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -22,45 +15,24 @@ namespace {
 using testing_support::ScreenshotPath;
 
 TEST(CalvennaQt, PanelInTheHost) {
-    testing_support::TempDir dir;
-    app::QtFrontEnd fe;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
-    host->OpenBoardForm(MAINBOARD_CALVENNA);
-    fe.SyncNow();
-    QApplication::processEvents();
-    QWidget* window = fe.WidgetFor(host.get());
-    ASSERT_NE(window, nullptr);
-    auto* panel = dynamic_cast<TFormCalvenna*>(host->BoardForm());
+    testing_support::QtHostedBoard program(MAINBOARD_CALVENNA);
+    ASSERT_NE(program.window, nullptr);
+    auto* panel = program.Panel<TFormCalvenna>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(window->size(), QSize(831, 736));
+    EXPECT_EQ(program.window->size(), QSize(831, 736));
 
-    auto* ddr3 = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxDDR3));
+    auto* ddr3 = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR3));
     ASSERT_NE(ddr3, nullptr);
     ddr3->click();
     QApplication::processEvents();
     EXPECT_TRUE(panel->CheckBoxDDR3->Checked());
-    EXPECT_TRUE(fe.WidgetFor(panel->ShapeDDR3)->isVisible());
+    EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeDDR3)->isVisible());
 
-    auto choose = [&](forms::TComboBox* c, int entry) {
-        auto* combo = qobject_cast<QComboBox*>(fe.WidgetFor(c));
-        ASSERT_NE(combo, nullptr);
-        combo->setCurrentIndex(entry);
-        emit combo->activated(entry);
-        QApplication::processEvents();
-    };
-    for (auto* c : panel->ComboBoxHSMC) choose(c, 1);
-    for (int p = 0; p < TFormCalvenna::kFmcPorts; ++p) choose(panel->ComboBoxFMC[p], 1 + p % 3);
+    for (auto* c : panel->ComboBoxHSMC) program.Choose(c, 1);
+    for (int p = 0; p < TFormCalvenna::kFmcPorts; ++p) program.Choose(panel->ComboBoxFMC[p], 1 + p % 3);
     for (auto* s : panel->ShapeFMC) EXPECT_TRUE(s->Visible());
-    fe.SyncNow();
-    ASSERT_TRUE(window->grab().save(ScreenshotPath("calvenna-panel.png")));
-
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
+    program.fe.SyncNow();
+    ASSERT_TRUE(program.window->grab().save(ScreenshotPath("calvenna-panel.png")));
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+// The Rusketh's configuration panel: five on-board groups and one HSMC
+// connector, whose card it attaches with steps of its own.
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/CONFIG_RUSKETH.h"
+#include "forms/Graphics.h"
+
+class TFormRusketh : public TBoardPanel<TConfigBase<RUSKETH_CONFIG>> {
+public:
+    explicit TFormRusketh(forms::TForm* owner);
+    ~TFormRusketh() override;
+
+    forms::TImage* ImageVelmora;
+    forms::TImage* ImageAltera;
+    forms::TPanel* PanelBoard;
+    forms::TLabel* LabelBoardName;
+    forms::TImage* ImageBoard;
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeDDR, *ShapeFlash, *ShapeSSRAM, *ShapeHSMC;
+
+    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxSDRAM, *CheckBoxFlashSSRAM;
+    forms::TComboBox* ComboBoxHSMC;
+    forms::TEdit* EditPrefixHSMC;
+    forms::TImage* ImageHSMC;
+
+    const TConfigBase<RUSKETH_CONFIG>& CardList() const { return *m_pSetting; }
+    uint8_t HsmcCard() const;
+
+    void SetDefaults(RUSKETH_CONFIG& config) override;
+    bool ControlsToConfig(RUSKETH_CONFIG& config) override;
+    void ConfigToControls(const RUSKETH_CONFIG& config) override;
+    void FillComboBoxes() override;
+    void ShowCardPictures() override;
+    void UpdateShapes() override;
+
+    // Published handlers.
+    void CheckBoxOSCClick(forms::TControl* Sender);
+    void CheckBoxLEDClick(forms::TControl* Sender);
+    void CheckBoxButtonClick(forms::TControl* Sender);
+    void CheckBoxFlashSSRAMClick(forms::TControl* Sender);
+    void CheckBoxSDRAMClick(forms::TControl* Sender);
+    void ComboBoxHSMCChange(forms::TControl* Sender);
+
+    // The steps of one request on a record: whether its card fits the
+    // connector, and the attach step on a model BuildRuskethBoard filled;
+    // "" on success, else the message.
+    static std::string RuskethCardError(const RUSKETH_CONFIG& config);
+    static std::string AttachRuskethCard(TMainBoard* board, const RUSKETH_CONFIG& config);
+
+protected:
+    bool PrefixChecks(std::string& message) override;
+    void BuildBoard(TMainBoard* board, const RUSKETH_CONFIG& record) override { BuildRuskethBoard(board, &record); }
+    std::string RecordCardsError(const RUSKETH_CONFIG& record) override { return RuskethCardError(record); }
+    std::string AttachCards(TMainBoard* board, const RUSKETH_CONFIG& record) override {
+        return AttachRuskethCard(board, record);
+    }
+
+private:
+    void CreateControls();
+};

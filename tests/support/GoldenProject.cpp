@@ -1,0 +1,44 @@
+#include "support/GoldenProject.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/Files.h"
+#include "support/TestSupport.h"
+#include "support/ToolChecks.h"
+
+namespace testing_support {
+
+void ExpectGoldenProject(int boardId, const std::string& folder, const std::string& project,
+                         const std::string& record) {
+    SCOPED_TRACE(folder);
+    TempDir dir;
+    std::string args = "--board " + std::to_string(boardId) + " --time \"2024-05-06 07:08:09\"";
+    if (!record.empty()) {
+        ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", record));
+        args += " --cfg " + dir.path() + "in.cfg";
+    }
+    const std::string out = dir.path() + "out/";
+    ASSERT_TRUE(platform::ForceDirectories(out));
+    const ToolRun run = RunTestTool("quorrel-gen", args + " " + out + project + ".qpf");
+    ASSERT_EQ(run.status, 0) << run.out;
+    const std::string golden = std::string(QUORREL_TESTS_DIR) + "/golden/" + folder + "/";
+    if (!run.out.empty() || platform::FileExists(golden + "boxes.txt"))
+        ExpectGolden(run.out, folder + "/boxes.txt");
+    for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+        ExpectGolden(ReadFile(out + project + ext), folder + "/" + project + ext);
+
+    EXPECT_TRUE(CheckQpfFile(out + project + ".qpf").ok);
+    for (const char* ext : {".qsf", ".sdc"}) {
+        const ToolResult r = TclSourceProjectFile(out + project + ext);
+        EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
+    }
+    std::vector<std::string> controllers;
+    for (const std::string& f : FilesIn(out))
+        if (f.size() > 2 && f.compare(f.size() - 2, 2, ".v") == 0 && f != project + ".v") controllers.push_back(out + f);
+    const ToolResult lint = VerilatorLint(out + project + ".v", project, controllers);
+    EXPECT_TRUE(lint.ok) << lint.output;
+}
+
+}  // namespace testing_support
