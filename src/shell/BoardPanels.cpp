@@ -8,6 +8,7 @@
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_KELMARIN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
@@ -45,7 +46,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
     {MAINBOARD_OSTRIVO, "TFormOstrivo", nullptr},
-    {MAINBOARD_KELMARIN, "TFormKelmarin", nullptr},
+    {MAINBOARD_KELMARIN, "TFormKelmarin", &MakeBoardPanel<TFormKelmarin>},
     {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},
     {MAINBOARD_PASTOVIN, "TFormPastovin", nullptr},
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
