@@ -12,10 +12,11 @@
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
+#include "boards/CONFIG_OSTRIVO.h"
+#include "boards/CONFIG_PASTOVIN.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_VORNEL.h"
-#include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -275,8 +276,6 @@ public:
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TWendaroBlocks kWendaro;
-const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoVerilogFiles);
-const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinVerilogFiles);
 const TSettingsClassBlocks kSettingsClass;
 // The Lavenrod shares the Marrick's blocks but never fills that record, and
 // no definition fills the Junivar's, so theirs read as not ticked.
@@ -294,8 +293,6 @@ struct BlocksRow {
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& Wendaro() { return kWendaro; }
-const TBoardBlocks& Ostrivo() { return kOstrivo; }
-const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
 const TBoardBlocks& Lavenrod() { return kLavenrod; }
@@ -309,8 +306,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
-    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
-    {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
+    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
+    {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},

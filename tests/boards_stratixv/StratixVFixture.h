@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "boards/UI_KELMARIN.h"
+#include "boards/UI_OSTRIVO.h"
+#include "boards/UI_PASTOVIN.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"
@@ -40,6 +42,47 @@ inline KELMARIN_CONFIG KelmarinEverything() {
     return c;
 }
 
+inline PASTOVIN_CONFIG PastovinDefault() {
+    PASTOVIN_CONFIG c;
+    std::memset(&c, 0, sizeof c);
+    c.BoardId = MAINBOARD_PASTOVIN;
+    c.Size = sizeof c;
+    SetFieldText(c.szProjectName, "PASTOVIN");
+    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bTemp = c.bFan = c.bFlash = c.bSSRAM = c.bRs422 = 1;
+    return c;
+}
+// Every box ticked, Si570 312.5 MHz, CDCM61004 125 MHz, and a transceiver
+// card on HSMC-A with no prefix of its own: the CDCM61004 feeds the card's
+// reference clock, which takes the ball of the cages' 1G one.
+inline PASTOVIN_CONFIG PastovinEverything() {
+    PASTOVIN_CONFIG c = PastovinDefault();
+    SetFieldText(c.szProjectName, "everything");
+    std::memset(&c.bOSC, 1, offsetof(PASTOVIN_CONFIG, reserved1) - offsetof(PASTOVIN_CONFIG, bOSC));
+    c.nSi570Index = 5;
+    c.nCdcm61004Index = 4;
+    c.nHSMCDaughterId[0] = DAUGHTER_HSMC_DEFAULT_XCVR;
+    return c;
+}
+
+inline OSTRIVO_CONFIG OstrivoDefault() {
+    OSTRIVO_CONFIG c;
+    std::memset(&c, 0, sizeof c);
+    c.BoardId = MAINBOARD_OSTRIVO;
+    c.Size = sizeof c;
+    SetFieldText(c.szProjectName, "OSTRIVO");
+    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bTemp = c.bFan = c.bFlash = c.bRs422 = 1;
+    return c;
+}
+// Every box ticked, Si570 644.53125 MHz, CDCM61004 312.5 MHz.
+inline OSTRIVO_CONFIG OstrivoEverything() {
+    OSTRIVO_CONFIG c = OstrivoDefault();
+    SetFieldText(c.szProjectName, "everything");
+    std::memset(&c.bOSC, 1, offsetof(OSTRIVO_CONFIG, reserved1) - offsetof(OSTRIVO_CONFIG, bOSC));
+    c.nSi570Index = 7;
+    c.nCdcm61004Index = 10;
+    return c;
+}
+
 // What the shared tests need to know of a board.
 template <class P>
 struct Traits;
@@ -48,11 +91,10 @@ template <>
 struct Traits<TFormKelmarin> {
     using Record = KELMARIN_CONFIG;
     static constexpr uint8_t kId = MAINBOARD_KELMARIN;
-    static constexpr const char* kFolder = "S5";
-    static constexpr const char* kGolden = "kelmarin";
     static constexpr const char* kSfpBox = "SfpA";
     static constexpr const char* kSataBox = "Sata_0";  // "" on a board without the SATA warning
     static constexpr const char* kSfpCdcm = "Cdcm61001";
+    static constexpr int kSfpCdcmOn = 0;  // "Unchanged" counts as on
     static constexpr const char* kSataCdcm = "Cdcm61004";
     static constexpr const char* kSfpWarning =
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61001 is not "
@@ -62,6 +104,44 @@ struct Traits<TFormKelmarin> {
     static std::vector<const char*> Chips() { return {"Si570", "Cdcm61001", "Cdcm61004"}; }
     static Record Default() { return KelmarinDefault(); }
     static Record Everything() { return KelmarinEverything(); }
+};
+
+template <>
+struct Traits<TFormPastovin> {
+    using Record = PASTOVIN_CONFIG;
+    static constexpr uint8_t kId = MAINBOARD_PASTOVIN;
+    static constexpr const char* kSfpBox = "SfpC";
+    static constexpr const char* kSataBox = "Sata_1";
+    static constexpr const char* kSfpCdcm = "Cdcm61004";
+    static constexpr int kSfpCdcmOn = 1;
+    static constexpr const char* kSataCdcm = "Cdcm61004";
+    static constexpr const char* kSfpWarning =
+        "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
+        "enalbed.\r\nDo you want to continued?";
+    static constexpr const char* kSi570Off = "Disable";
+    static constexpr bool kCdcmUnchanged = false;
+    static std::vector<const char*> Chips() { return {"Si570", "Cdcm61004"}; }
+    static Record Default() { return PastovinDefault(); }
+    static Record Everything() { return PastovinEverything(); }
+};
+
+template <>
+struct Traits<TFormOstrivo> {
+    using Record = OSTRIVO_CONFIG;
+    static constexpr uint8_t kId = MAINBOARD_OSTRIVO;
+    static constexpr const char* kSfpBox = "SfpB";
+    static constexpr const char* kSataBox = "";
+    static constexpr const char* kSfpCdcm = "Cdcm61004";
+    static constexpr int kSfpCdcmOn = 1;
+    static constexpr const char* kSataCdcm = "";
+    static constexpr const char* kSfpWarning =
+        "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
+        "enalbed.\r\nDo you want to continued?";
+    static constexpr const char* kSi570Off = "Disable";
+    static constexpr bool kCdcmUnchanged = false;
+    static std::vector<const char*> Chips() { return {"Si570", "Cdcm61004"}; }
+    static Record Default() { return OstrivoDefault(); }
+    static Record Everything() { return OstrivoEverything(); }
 };
 
 constexpr const char* kSataWarning =

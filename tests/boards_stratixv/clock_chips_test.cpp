@@ -10,7 +10,7 @@ using platform::MsgResult;
 template <class P>
 class ClockChipTest : public StratixVPanelTest<P> {};
 
-using Panels = ::testing::Types<TFormKelmarin>;
+using Panels = ::testing::Types<TFormKelmarin, TFormPastovin, TFormOstrivo>;
 TYPED_TEST_SUITE(ClockChipTest, Panels);
 
 namespace {
@@ -116,7 +116,7 @@ TYPED_TEST(ClockChipTest, OscillatorWarningsAskBeforeTheProjectDialog) {
         {"SFP+, both chips off, No", true, false, {}, {MsgResult::No}, {sfpWarning}, false},
         {"SFP+, both chips off, Yes", true, false, {}, {MsgResult::Yes}, {sfpWarning}, true},
         {"SFP+, Si570 at a frequency", true, false, {{"Si570", 1}}, {}, {}, true},
-        {"SFP+, its CDCM on", true, false, {{T::kSfpCdcm, 0}}, {}, {}, true},
+        {"SFP+, its CDCM on", true, false, {{T::kSfpCdcm, T::kSfpCdcmOn}}, {}, {}, true},
         {"SATA, its CDCM off, No", false, true, {}, {MsgResult::No}, {kSataWarning}, false},
         {"SFP+ and SATA off, No to the first", true, true, {}, {MsgResult::No}, {sfpWarning}, false},
         {"SFP+ and SATA off, Yes, No", true, true, {}, {MsgResult::Yes, MsgResult::No},

@@ -24,10 +24,13 @@ struct Board {
 };
 
 std::vector<Board> Boards() {
-    std::vector<std::string> kelmarin = kSi570Set;
+    std::vector<std::string> kelmarin = kSi570Set, cdcm = kSi570Set;
     kelmarin.push_back("EXT_PLL_CTRL.v");
+    cdcm.push_back("CDCM6100x_Config.v");
     return {
         {MAINBOARD_KELMARIN, "kelmarin", "S5", RecordBytes(KelmarinEverything()), kelmarin, "-DEXT_PLL -DSI570"},
+        {MAINBOARD_PASTOVIN, "pastovin", "PASTOVIN", RecordBytes(PastovinEverything()), cdcm, "-DCDCM -DSI570"},
+        {MAINBOARD_OSTRIVO, "ostrivo", "OSTRIVO", RecordBytes(OstrivoEverything()), cdcm, "-DCDCM -DSI570"},
     };
 }
 

@@ -10,6 +10,8 @@
 
 #include "app/QtFrontEnd.h"
 #include "boards/UI_KELMARIN.h"
+#include "boards/UI_OSTRIVO.h"
+#include "boards/UI_PASTOVIN.h"
 #include "forms/Application.h"
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
@@ -57,6 +59,14 @@ void ShowPanel(uint8_t boardId, const char* screenshot, QSize size) {
 
 TEST(StratixVQt, KelmarinPanelInTheRealFrontEnd) {
     ShowPanel<TFormKelmarin>(MAINBOARD_KELMARIN, "kelmarin-panel.png", QSize(832, 499));
+}
+
+TEST(StratixVQt, PastovinPanelInTheRealFrontEnd) {
+    ShowPanel<TFormPastovin>(MAINBOARD_PASTOVIN, "pastovin-panel.png", QSize(830, 525));
+}
+
+TEST(StratixVQt, OstrivoPanelInTheRealFrontEnd) {
+    ShowPanel<TFormOstrivo>(MAINBOARD_OSTRIVO, "ostrivo-panel.png", QSize(834, 452));
 }
 
 }  // namespace
