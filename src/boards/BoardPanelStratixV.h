@@ -7,7 +7,7 @@
 // Frame variants of the three: their own colour, default.cfg saved in the
 // close handler, the load message, the success box after the reminders,
 // Default Setting bound, Change Main Board shown but bound to nothing, no
-// batch, no prefix check.
+// batch; a prefix in use must suit a port name.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -183,6 +183,11 @@ public:
     }
 
 protected:
+    // A prefix in use starts port names.
+    bool PrefixChecks(std::string& message) override {
+        if (HsmcCard() > 0) message = PrefixNameError("HSMC-A", Hsmc.prefix->Text());
+        return message.empty();
+    }
     bool BeforeProjectDialog() override { return CheckOscillators(); }
     std::string ReminderText() override { return Reminders(this->Config()); }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }

@@ -134,6 +134,19 @@ TEST_F(PastovinTest, HsmcDefaultCardsTakeTheDefaultPrefix) {
     EXPECT_EQ(mine.find("HSMC_CLKIN0"), std::string::npos);
 }
 
+// A prefix in use starts port names; one of a port without a card is not used.
+TEST_F(PastovinTest, APrefixInUseMustSuitAPortName) {
+    Start();
+    user.Type(panel->Hsmc.prefix, "9 x");
+    EXPECT_TRUE(panel->CheckSetting());
+    ChooseCard(DAUGHTER_SFP);
+    user.Type(panel->Hsmc.prefix, "9 x");
+    user.ClearRecord();
+    EXPECT_FALSE(Generate());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{PrefixNameError("HSMC-A", "9 x")});
+    EXPECT_TRUE(user.fileDialogs.empty());
+}
+
 // A file's card the list lacks leaves the combo on its entry, "None" after
 // the start, and the prefix edit empty; Generate then attaches nothing.
 TEST_F(PastovinTest, AFilesCardTheListLacksLeavesThePort) {
