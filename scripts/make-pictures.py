@@ -724,6 +724,53 @@ PANELS["RUSKETH_PANEL_BITMAP"] = dict(
         Part("BUTTON", 120, 212, 226, 26, "BUTTONS", "KEY x 4 + CPU RESET", "N", 7, count=5),
     ])
 
+# The Stratix V boards with programmable clock chips: the SFP+ cages and the
+# chips that feed their reference clocks along the top edge.
+PANELS["KELMARIN_PANEL_BITMAP"] = rows_panel("Kelmarin", [
+    (12, [("Sfp_A", "PORT", "SFP+ A", 34, 20, 1), ("Sfp_B", "PORT", "SFP+ B", 34, 20, 1),
+          ("Sfp_C", "PORT", "SFP+ C", 34, 20, 1), ("Sfp_D", "PORT", "SFP+ D", 34, 20, 1),
+          ("Si570", "CHIP", "Si570", 30, 20, 1), ("Cdcm61001", "CHIP", "61001", 30, 20, 1), ("Sma", "SMA", "SMA", 18, 18, 2)]),
+    (52, [("DDR3_0", "CHIP", "DDR3 A", 56, 22, 1), ("DDR3_1", "CHIP", "DDR3 B", 56, 22, 1),
+          ("QDRII_A", "CHIP", "QDR A", 36, 22, 1), ("QDRII_B", "CHIP", "QDR B", 36, 22, 1),
+          ("QDRII_C", "CHIP", "QDR C", 36, 22, 1), ("QDRII_D", "CHIP", "QDR D", 36, 22, 1)]),
+    (94, [("Sata_0", "PORT", "H0", 24, 18, 1), ("Sata_1", "PORT", "H1", 24, 18, 1), (None, "FPGA", "", 64, 64, 1),
+          ("Sata_2", "PORT", "D0", 24, 18, 1), ("Sata_3", "PORT", "D1", 24, 18, 1),
+          ("Cdcm61004", "CHIP", "61004", 30, 20, 1), ("PCIe", "SLOT", "PCIe", 70, 14, 1)]),
+    (180, [("LED", "LEDS", "LED", 44, 10, 4), ("BracketLED", "LEDS", "BRACKET", 44, 10, 4),
+           ("RJ45LED", "PORT", "RJ45", 30, 20, 1), ("Seg7", "SEG7", "7-SEG", 40, 24, 2),
+           ("Temp", "CHIP", "TEMP", 22, 18, 1), ("Fan", "FAN", "", 26, 26, 1)]),
+    (228, [("Switch", "SWITCHES", "SW", 50, 16, 4), ("Button", "BUTTONS", "BUTTON", 60, 16, 4),
+           ("OSC", "OSC", "OSC", 34, 14, 2), ("Flash", "CHIP", "FLASH", 40, 20, 1), ("Rs422", "DSUB", "RS-422", 40, 16, 1)]),
+], size=(400, 270))
+
+PANELS["PASTOVIN_PANEL_BITMAP"] = rows_panel("Pastovin", [
+    (12, [("Sfp_A", "PORT", "SFP+ A", 34, 20, 1), ("Sfp_B", "PORT", "SFP+ B", 34, 20, 1),
+          ("Sfp_C", "PORT", "SFP+ C", 34, 20, 1), ("Sfp_D", "PORT", "SFP+ D", 34, 20, 1),
+          ("Si570", "CHIP", "Si570", 30, 20, 1), ("Cdcm61004", "CHIP", "61004", 30, 20, 1), ("Sma", "SMA", "SMA", 18, 18, 2)]),
+    (52, [("HSMC", "CONNECTOR", "HSMC-A", 120, 20, 1), ("Flash", "CHIP", "FLASH", 44, 22, 1),
+          ("SSRAM", "CHIP", "SSRAM", 44, 22, 1)]),
+    (94, [("Sata_0", "PORT", "HOST", 28, 18, 1), ("Sata_1", "PORT", "DEVICE", 28, 18, 1),
+          (None, "FPGA", "", 64, 64, 1), ("PCIe", "SLOT", "PCIe", 70, 14, 1)]),
+    (180, [("LED", "LEDS", "LED", 44, 10, 4), ("BracketLED", "LEDS", "BRACKET", 44, 10, 4),
+           ("RJ45LED", "PORT", "RJ45", 30, 20, 1), ("Temp", "CHIP", "TEMP", 22, 18, 1), ("Fan", "FAN", "", 26, 26, 1)]),
+    (228, [("Switch", "SWITCHES", "SW", 50, 16, 4), ("Button", "BUTTONS", "BUTTON", 60, 16, 4),
+           ("OSC", "OSC", "OSC", 34, 14, 2), ("Rs422", "DSUB", "RS-422", 40, 16, 1)]),
+], size=(400, 270))
+
+PANELS["OSTRIVO_PANEL_BITMAP"] = rows_panel("Ostrivo", [
+    (12, [("Sfp_A", "PORT", "SFP+ A", 34, 20, 1), ("Sfp_B", "PORT", "SFP+ B", 34, 20, 1),
+          ("Si570", "CHIP", "Si570", 30, 20, 1), ("Cdcm61004", "CHIP", "61004", 30, 20, 1),
+          ("Sata", "PORT", "SATA", 30, 18, 1)]),
+    (52, [("DDR3_0", "CHIP", "DDR3 A", 56, 22, 1), ("DDR3_1", "CHIP", "DDR3 B", 56, 22, 1),
+          ("QDRII_A", "CHIP", "QDR A", 36, 22, 1), ("QDRII_B", "CHIP", "QDR B", 36, 22, 1),
+          ("QDRII_C", "CHIP", "QDR C", 36, 22, 1), ("QDRII_D", "CHIP", "QDR D", 36, 22, 1)]),
+    (94, [("Flash", "CHIP", "FLASH", 44, 22, 1), (None, "FPGA", "", 64, 64, 1), ("PCIe", "SLOT", "PCIe x 8", 80, 14, 1)]),
+    (180, [("LED", "LEDS", "LED", 60, 10, 8), ("Temp", "CHIP", "TEMP", 22, 18, 1), ("Fan", "FAN", "", 26, 26, 1),
+           ("Rs422", "DSUB", "RS-422", 40, 16, 1)]),
+    (228, [("Switch", "SWITCHES", "DIP SW", 50, 16, 4), ("Button", "BUTTONS", "BUTTON", 40, 16, 2),
+           ("OSC", "OSC", "OSC", 34, 14, 2)]),
+], size=(400, 270))
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

@@ -8,14 +8,16 @@
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_KELMARIN.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
+#include "boards/CONFIG_OSTRIVO.h"
+#include "boards/CONFIG_PASTOVIN.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_RUSKETH.h"
 #include "boards/CONFIG_VORNEL.h"
-#include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -251,56 +253,6 @@ public:
     }
 };
 
-// The external-PLL controller that the boards with PLL chips behind their
-// board controller instantiate.
-const TVerilogFile kExtPllCtrl{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"};
-
-// The Si570 controller and the modules it is built of.
-std::vector<TVerilogFile> Si570Files() {
-    std::vector<TVerilogFile> files;
-    for (const char* f : {"si570_controller", "clock_divider", "edge_detector", "i2c_bus_controller",
-                          "i2c_controller", "i2c_reg_controller", "initial_config"})
-        files.push_back({std::string(f) + ".v", std::string(f) + "_verilog"});
-    return files;
-}
-
-// The Pastovin's and the Ostrivo's chips: the Si570 (field at 156) and the
-// CDCM61004 (at 160).
-std::vector<TVerilogFile> Si570AndCdcmFiles(const uint8_t* record) {
-    std::vector<TVerilogFile> files;
-    if (RecordInt32(record, 156) != 0) files = Si570Files();
-    if (RecordInt32(record, 160) != 0) files.push_back({"CDCM6100x_Config.v", "cdcm6100x_config_verilog"});
-    return files;
-}
-
-// The Kelmarin's external PLL unless both of its fields at 168 and 172 are
-// 1, and its Si570 (field at 164).
-std::vector<TVerilogFile> KelmarinFiles(const TMainBoard& board) {
-    const uint8_t* record = board.m_KelmarinConfig.data();
-    std::vector<TVerilogFile> files;
-    if (!(RecordInt32(record, 168) == 1 && RecordInt32(record, 172) == 1)) files.push_back(kExtPllCtrl);
-    if (RecordInt32(record, 164) != 0)
-        for (const TVerilogFile& f : Si570Files()) files.push_back(f);
-    return files;
-}
-std::vector<TVerilogFile> OstrivoFiles(const TMainBoard& board) { return Si570AndCdcmFiles(board.m_OstrivoConfig.data()); }
-std::vector<TVerilogFile> PastovinFiles(const TMainBoard& board) {
-    return Si570AndCdcmFiles(board.m_PastovinConfig.data());
-}
-
-// The Stratix V boards' clock-chip Verilog.
-class TStratixVBlocks : public TBoardBlocks {
-public:
-    TStratixVBlocks(std::string (*make)(const TMainBoard&), std::vector<TVerilogFile> (*files)(const TMainBoard&))
-        : m_make(make), m_files(files) {}
-    std::string ExtraVerilogText(const TMainBoard& board) const override { return m_make(board); }
-    std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const override { return m_files(board); }
-
-private:
-    std::string (*m_make)(const TMainBoard&);
-    std::vector<TVerilogFile> (*m_files)(const TMainBoard&);
-};
-
 // The settings-class boards: their settings object writes both blocks.
 class TSettingsClassBlocks : public TBoardBlocks {
 public:
@@ -321,9 +273,6 @@ public:
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TWendaroBlocks kWendaro;
-const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
-const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
-const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
 // The Lavenrod shares the Marrick's blocks but never fills that record, and
 // no definition fills the Junivar's, so theirs read as not ticked.
@@ -341,9 +290,6 @@ struct BlocksRow {
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& Wendaro() { return kWendaro; }
-const TBoardBlocks& Kelmarin() { return kKelmarin; }
-const TBoardBlocks& Ostrivo() { return kOstrivo; }
-const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
 const TBoardBlocks& Lavenrod() { return kLavenrod; }
@@ -357,8 +303,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
-    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
-    {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
+    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
+    {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},

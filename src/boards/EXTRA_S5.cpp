@@ -137,3 +137,39 @@ std::string MakePastovinExtraVerilog(const TMainBoard& board) {
     const uint8_t* rec = board.m_PastovinConfig.data();
     return MakeCdcmAndSi570({RecordInt32(rec, 156), RecordInt32(rec, 160)});
 }
+
+namespace {
+
+// The Si570 controller and the modules it is built of.
+void AddSi570Files(std::vector<TVerilogFile>& files) {
+    for (const char* f : {"si570_controller", "clock_divider", "edge_detector", "i2c_bus_controller",
+                          "i2c_controller", "i2c_reg_controller", "initial_config"})
+        files.push_back({std::string(f) + ".v", std::string(f) + "_verilog"});
+}
+
+// The Pastovin's and the Ostrivo's chips: the Si570 (field at 156) and the
+// CDCM61004 (at 160).
+std::vector<TVerilogFile> Si570AndCdcmFiles(const uint8_t* record) {
+    std::vector<TVerilogFile> files;
+    if (RecordInt32(record, 156) != 0) AddSi570Files(files);
+    if (RecordInt32(record, 160) != 0) files.push_back({"CDCM6100x_Config.v", "cdcm6100x_config_verilog"});
+    return files;
+}
+
+}  // namespace
+
+// The external PLL unless both CDCM fields (168, 172) are 1, then the Si570 (164).
+std::vector<TVerilogFile> KelmarinVerilogFiles(const TMainBoard& board) {
+    const uint8_t* record = board.m_KelmarinConfig.data();
+    std::vector<TVerilogFile> files;
+    if (!(RecordInt32(record, 168) == 1 && RecordInt32(record, 172) == 1))
+        files.push_back({"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"});
+    if (RecordInt32(record, 164) != 0) AddSi570Files(files);
+    return files;
+}
+std::vector<TVerilogFile> OstrivoVerilogFiles(const TMainBoard& board) {
+    return Si570AndCdcmFiles(board.m_OstrivoConfig.data());
+}
+std::vector<TVerilogFile> PastovinVerilogFiles(const TMainBoard& board) {
+    return Si570AndCdcmFiles(board.m_PastovinConfig.data());
+}

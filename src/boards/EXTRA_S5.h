@@ -3,6 +3,9 @@
 // programmable clock chips, appended to the end of the top-level module.
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "model/BoardBlocks.h"
 
 class TMainBoard;
 
@@ -19,3 +22,24 @@ std::string MakeExtPllCtrlVerilog(uint8_t c1, uint8_t c2, uint8_t c3);
 std::string MakeKelmarinExtraVerilog(const TMainBoard& board);
 std::string MakeOstrivoExtraVerilog(const TMainBoard& board);
 std::string MakePastovinExtraVerilog(const TMainBoard& board);
+
+// The controller files each board's blocks instantiate: the Si570 set while
+// its Si570 is in use, the CDCM61004's pin controller (Pastovin, Ostrivo)
+// or the external PLL's (Kelmarin) while those are.
+std::vector<TVerilogFile> KelmarinVerilogFiles(const TMainBoard& board);
+std::vector<TVerilogFile> OstrivoVerilogFiles(const TMainBoard& board);
+std::vector<TVerilogFile> PastovinVerilogFiles(const TMainBoard& board);
+
+// A board's clock-chip blocks and the files they need.
+class TStratixVBlocks : public TBoardBlocks {
+public:
+    using MakeText = std::string (*)(const TMainBoard&);
+    using Files = std::vector<TVerilogFile> (*)(const TMainBoard&);
+    TStratixVBlocks(MakeText make, Files files) : m_make(make), m_files(files) {}
+    std::string ExtraVerilogText(const TMainBoard& board) const override { return m_make(board); }
+    std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const override { return m_files(board); }
+
+private:
+    MakeText m_make;
+    Files m_files;
+};

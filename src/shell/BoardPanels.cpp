@@ -8,10 +8,13 @@
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_KELMARIN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
 #include "boards/UI_ORVALE.h"
+#include "boards/UI_OSTRIVO.h"
+#include "boards/UI_PASTOVIN.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_RUSKETH.h"
@@ -45,10 +48,10 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
     {MAINBOARD_RESSIK, "TFormRessik", nullptr},
     {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
-    {MAINBOARD_OSTRIVO, "TFormOstrivo", nullptr},
-    {MAINBOARD_KELMARIN, "TFormKelmarin", nullptr},
+    {MAINBOARD_OSTRIVO, "TFormOstrivo", &MakeBoardPanel<TFormOstrivo>},
+    {MAINBOARD_KELMARIN, "TFormKelmarin", &MakeBoardPanel<TFormKelmarin>},
     {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},
-    {MAINBOARD_PASTOVIN, "TFormPastovin", nullptr},
+    {MAINBOARD_PASTOVIN, "TFormPastovin", &MakeBoardPanel<TFormPastovin>},
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
     {MAINBOARD_MARRICK, "TFormMarrick", nullptr},

@@ -1,0 +1,3 @@
+#include "boards/UI_OSTRIVO.h"
+
+template class TStratixVPanel<OSTRIVO_CONFIG>;

@@ -1,0 +1,3 @@
+#include "boards/UI_PASTOVIN.h"
+
+template class TStratixVPanel<PASTOVIN_CONFIG>;
