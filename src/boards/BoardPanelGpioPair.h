@@ -188,7 +188,9 @@ private:
         labelProject->SetCaption("Project Name:");
         this->EditProjectName = GroupSystem->Create<TEdit>();
         TLayout lay(GroupSystem, 12, 26);
-        lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
+        // A template board's wider picture leaves the group box narrower.
+        const int column = m_Board.templatePanel ? (GroupSystem->Width() - 32) / 3 : 124;
+        lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
         for (const auto& f : m_Board.flags) {
