@@ -8,6 +8,7 @@
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_JUNIVAR.h"
 #include "boards/CONFIG_KELMARIN.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
@@ -17,7 +18,9 @@
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_RUSKETH.h"
+#include "boards/CONFIG_TOVRELLE.h"
 #include "boards/CONFIG_VORNEL.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -105,45 +108,10 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
 }
 
 
-// The .sdc blocks of the template boards.
+using namespace templatesdc;
 
-const char* const kTvClock = "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n";
-const char* const kSdramClock = "create_clock -period \"100 MHz\" -name clk_dram [get_ports DRAM_CLK]\r\n";
-const char* const kAudioClocks =
-    "# AUDIO : 48kHz 384fs 32-bit data\r\n"
-    "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
-    "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n";
-const char* const kVgaClock =
-    "# VGA : 640x480@60Hz\r\n"
-    "#create_clock -period \"25.18 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 800x600@60Hz\r\n"
-    "#create_clock -period \"40.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1024x768@60Hz\r\n"
-    "#create_clock -period \"65.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1280x1024@60Hz\r\n"
-    "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n";
-
-// One board-clock block and the record flag that asks for it.
-struct ClockBlock {
-    size_t flag;
-    const char* text;
-};
-
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
-const ClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kTovrelleClocks[] = {{144, kTvClock}, {143, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kJunivarClocks[] = {{140, kVgaClock}};
-
-
-// The JTAG clock of the boards with a USB-Blaster II.
-const char* const kJtagClock =
-    "# for enhancing USB BlasterII to be reliable, 25MHz\r\n"
-    "create_clock -name {altera_reserved_tck} -period 40 {altera_reserved_tck}\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tdi]\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tms]\r\n"
-    "set_output_delay -clock altera_reserved_tck 3 [get_ports altera_reserved_tdo]\r\n"
-    "\r\n";
+// The Lavenrod shares the Marrick's blocks but never fills that record.
+const TClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
 
 std::string MarrickInputDelays(const TMainBoard& board) {
     const auto& r = board.m_MarrickConfig;
@@ -206,37 +174,15 @@ std::string MarrickOutputDelays(const TMainBoard& board) {
 }
 
 
-// The .sdc blocks of the template boards: their board clocks by record
-// flag, the JTAG clock, and the Marrick's delays.
-class TSdcBlocks : public TBoardBlocks {
+// The Marrick's .sdc: the template boards' blocks and its delays.
+class TMarrickSdcBlocks : public TSdcBlocks {
 public:
-    using RecordOf = const uint8_t* (*)(const TMainBoard&);
-    TSdcBlocks(RecordOf record, const ClockBlock* clocks, size_t clockCount, bool jtag, bool delays)
-        : m_record(record), m_clocks(clocks), m_clockCount(clockCount), m_jtag(jtag), m_delays(delays) {}
-    std::string SdcBoardClocks(const TMainBoard& board) const override {
-        std::string s;
-        for (size_t k = 0; k < m_clockCount; ++k)
-            if (m_record(board)[m_clocks[k].flag]) s += m_clocks[k].text;
-        return s;
-    }
-    std::string SdcJtagClock(const TMainBoard&) const override { return m_jtag ? kJtagClock : ""; }
-    std::string SdcInputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickInputDelays(board) : "";
-    }
-    std::string SdcOutputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickOutputDelays(board) : "";
-    }
-
-private:
-    RecordOf m_record;
-    const ClockBlock* m_clocks;
-    size_t m_clockCount;
-    bool m_jtag, m_delays;
+    using TSdcBlocks::TSdcBlocks;
+    std::string SdcInputDelays(const TMainBoard& board) const override { return MarrickInputDelays(board); }
+    std::string SdcOutputDelays(const TMainBoard& board) const override { return MarrickOutputDelays(board); }
 };
 
 const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickConfig.data(); }
-const uint8_t* TovrelleRecord(const TMainBoard& board) { return board.m_TovrelleConfig.data(); }
-const uint8_t* JunivarRecord(const TMainBoard& board) { return board.m_JunivarConfig.data(); }
 
 // The .qsf rules of the table above and nothing else.
 class TRuleBlocks : public TBoardBlocks {
@@ -274,13 +220,11 @@ const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TWendaroBlocks kWendaro;
 const TSettingsClassBlocks kSettingsClass;
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
-const TSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, true);
-const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, false);
-const TSdcBlocks kTovrelle(&TovrelleRecord, kTovrelleClocks, std::size(kTovrelleClocks), true, false);
-const TSdcBlocks kJunivar(&JunivarRecord, kJunivarClocks, std::size(kJunivarClocks), false, false);
-const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true, false);
+// The Lavenrod shares the Marrick's blocks but never fills that record, so
+// its flags read as not ticked.
+const TMarrickSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, true);
+const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickClocks, true);
+const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -293,8 +237,6 @@ const TBoardBlocks& Wendaro() { return kWendaro; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
 const TBoardBlocks& Lavenrod() { return kLavenrod; }
-const TBoardBlocks& Tovrelle() { return kTovrelle; }
-const TBoardBlocks& Junivar() { return kJunivar; }
 const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
@@ -305,8 +247,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
-    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
+    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
+    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
