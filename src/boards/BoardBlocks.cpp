@@ -13,7 +13,9 @@
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
+#include "boards/CONFIG_SKELLAN.h"
 #include "boards/CONFIG_VORNEL.h"
+#include "boards/CONFIG_WENDARO.h"
 #include "boards/EXTRA_S5.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
@@ -24,7 +26,6 @@
 #define NCEO "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\""
 #define RULE "#============================================================\r\n"
 #define REGULAR_IO(what) "set_global_assignment -name " what " \"USE AS REGULAR IO\"\r\n"
-#define TOGGLE_0MHZ "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to "
 
 namespace {
 
@@ -37,8 +38,6 @@ struct QsfRule {
 };
 
 const QsfRule kQsfRules[] = {
-    {MAINBOARD_SKELLAN, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n"},
-    {MAINBOARD_SKELLAN, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
      "\r\n" RULE "# Transceiver \r\n" RULE
      "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to HSMC_REF_CLK_p\r\n"
@@ -74,37 +73,6 @@ std::string RulesText(const TMainBoard& board) {
             s += r.text;
     return s;
 }
-
-std::string WendaroExtraQsf(const TMainBoard& board) {
-    const auto& r = board.m_WendaroConfig;
-    std::string s;
-    if (board.IsLocationUsed("AE7")) s += NCEO "\r\n";
-    if (r[146]) s += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
-    if (r[292] != 4) return s;  // only the HSMC LVDS card needs the toggle rates
-
-    s += RULE "# When Wendaro HSMC is configued as LVDS, configure the following pins to avoid compile error.\r\n" RULE;
-    if (r[139])
-        for (int i = 0; i <= 3; ++i) s += platform::Format(TOGGLE_0MHZ "KEY[%d]\r\n", i);
-    if (r[140])
-        for (int i = 0; i <= 17; ++i) s += platform::Format(TOGGLE_0MHZ "SW[%d]\r\n", i);
-    if (r[137]) {
-        for (int i = 0; i <= 8; ++i) s += platform::Format(TOGGLE_0MHZ " LEDG[%d]\r\n", i);
-        for (int i = 0; i <= 17; ++i) s += platform::Format(TOGGLE_0MHZ " LEDR[%d]\r\n", i);
-    }
-    if (r[138]) s += TOGGLE_0MHZ "HEX2[3]\r\n";
-    if (r[144]) s += TOGGLE_0MHZ "LCD_ON\r\n";
-    if (r[148]) s += TOGGLE_0MHZ "G_SENSOR_INT1\r\n";
-    if (r[154] || r[155]) s += TOGGLE_0MHZ "PCIE_WAKE_N\r\n";
-    // The prefix runs to its terminator or to the record's end.
-    const char* prefix = reinterpret_cast<const char*>(r.data() + 293);
-    const std::string hsmcPrefix(prefix, strnlen(prefix, r.size() - 293));
-    const std::string p = hsmcPrefix.empty() ? std::string("HSMC_") : hsmcPrefix;
-    s += platform::Format(TOGGLE_0MHZ "%sD[1]\r\n", p.c_str());
-    s += platform::Format(TOGGLE_0MHZ "%sD[3]\r\n", p.c_str());
-    s += TOGGLE_0MHZ "FAN_CTRL\r\n";
-    return s;
-}
-
 
 // The .sdc blocks of the template boards.
 
@@ -245,15 +213,6 @@ public:
     std::string ExtraQsfText(const TMainBoard& board) const override { return RulesText(board); }
 };
 
-class TWendaroBlocks : public TBoardBlocks {
-public:
-    std::string ExtraQsfText(const TMainBoard& board) const override { return WendaroExtraQsf(board); }
-    std::string ExtraVerilogText(const TMainBoard&) const override {
-        return platform::Format("\r\n\t//////////// %s //////////\r\n", "FAN Control") +
-               "assign FAN_CTRL = 1'bz; // turn on FAN" + "\r\n" + "\r\n";
-    }
-};
-
 // The external-PLL controller that the boards with PLL chips behind their
 // board controller instantiate.
 const TVerilogFile kExtPllCtrl{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"};
@@ -323,7 +282,6 @@ public:
 
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
-const TWendaroBlocks kWendaro;
 const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
@@ -343,7 +301,6 @@ struct BlocksRow {
 
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
-const TBoardBlocks& Wendaro() { return kWendaro; }
 const TBoardBlocks& Kelmarin() { return kKelmarin; }
 const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
@@ -357,10 +314,10 @@ const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
-    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
+    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &SkellanBlocks},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
-    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
+    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &WendaroBlocks}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},

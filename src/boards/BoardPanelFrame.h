@@ -50,6 +50,7 @@ struct TPanelVariants {
     bool bBatch = false;                             // 7: left Control at Generate
     // 8, the prefix checks: the board's PrefixChecks.
     TReminderPlace reminderPlace = TReminderPlace::BeforeSuccess;
+    bool bWarningReminder = false;  // the reminder is a warning box
     // The board's checks run after an empty project name too, and the last
     // failing check's message is the one shown.
     bool bAllChecksRun = false;
