@@ -245,3 +245,19 @@ TEST_P(FamilyTest, GenerateChecksTheProjectNameAndShowsItsBoxes) {
     user.Click(panel->ButtonGen);
     EXPECT_TRUE(user.boxes.empty()) << ::testing::PrintToString(BoxTexts());
 }
+
+// The lists without transceiver cards: 40-pin GPIO cards, and the 2.5 V
+// HSMC cards (on the Skellan at its default HSMC voltage).
+TEST_P(FamilyTest, CardListsEntryByEntry) {
+    Start();
+    auto names = [](std::initializer_list<uint8_t> ids) {
+        std::vector<std::string> v;
+        for (uint8_t id : ids) v.push_back(::BoardName(id));
+        return v;
+    };
+    EXPECT_EQ(Combo("Gpio")->Items(), names({0, 1, 12, 13, 54, 61, 62, 65, 66, 73}));
+    EXPECT_EQ(Combo("HSMC")->Items(),
+              names({0, 2, 6, 7, 8, 10, 14, 17, 18, 19, 27, 28, 29, 31, 32, 33, 35, 36, 55, 60}));
+    EXPECT_EQ(Combo("Gpio")->DropDownCount(), 10);
+    EXPECT_EQ(Combo("HSMC")->DropDownCount(), 20);
+}
