@@ -754,11 +754,11 @@ PANELS["WENDARO_PANEL_BITMAP"] = rows_panel("Wendaro", [
           (None, "FAN", "FAN", 22, 22, 1)]),
     (88, [("LCD", "LCD", "LCD", 70, 30, 1), ("TvDecode", "CHIP", "TV", 26, 20, 1), (None, "FPGA", "", 56, 56, 1),
           ("Accelerometer", "CHIP", "G-SENSOR", 22, 22, 1), ("Ethernet", "PORT", "LAN", 26, 20, 1)]),
-    (168, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LED", 90, 9, 14), ("IR", "CHIP", "IR", 16, 14, 1),
+    (162, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LED", 90, 9, 14), ("IR", "CHIP", "IR", 16, 14, 1),
            ("VGA", "DSUB", "VGA", 36, 16, 1)]),
-    (212, [("Switch", "SWITCHES", "SW", 110, 14, 18), ("Button", "BUTTONS", "KEY", 56, 14, 4),
+    (202, [("Switch", "SWITCHES", "SW", 110, 14, 18), ("Button", "BUTTONS", "KEY", 56, 14, 4),
            ("SDCARD", "PORT", "SD", 26, 18, 1), ("RS232", "DSUB", "RS232", 36, 16, 1)]),
-    (246, [("PCIeHardIP", "CONNECTOR", "PCIe x1", 110, 12, 1)]),
+    (238, [("PCIeHardIP", "CONNECTOR", "PCIe x1", 110, 10, 1)]),
 ])
 # Both PCIe items use the one card edge: the soft IP's outline lies inside the hard IP's.
 _edge = [p for p in PANELS["WENDARO_PANEL_BITMAP"]["parts"] if p.name == "PCIeHardIP"][0]

@@ -17,6 +17,7 @@
 
 #include "boards/BoardPanelFrame.h"
 #include "boards/GpioHsmcBoard.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
@@ -49,8 +50,7 @@ public:
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
-    std::vector<forms::TCheckBox*> CheckBoxes;
-    std::vector<std::vector<forms::TShape*>> FlagShapes;
+    TFlagBoxes<R> Flags;
     forms::TComboBox* ComboBoxGpio = nullptr;
     forms::TEdit* EditPrefixGpio = nullptr;
     forms::TImage* ImageGpio = nullptr;
@@ -103,7 +103,7 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        for (size_t k = 0; k < m_Board.flags.size(); ++k) config.*m_Board.flags[k].flag = CheckBoxes[k]->Checked();
+        Flags.ToRecord(m_Board.flags, config);
         if (HasVoltages()) {
             config.*m_Board.gpioVoltage = GpioEntryVoltage();
             config.*m_Board.hsmcVoltage = HsmcEntryVoltage();
@@ -118,7 +118,7 @@ public:
     }
     void ConfigToControls(const R& config) override {
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        for (size_t k = 0; k < m_Board.flags.size(); ++k) CheckBoxes[k]->SetChecked(config.*m_Board.flags[k].flag != 0);
+        Flags.FromRecord(m_Board.flags, config);
         if (HasVoltages()) {
             SelectEntryOrFirst(ComboBoxGpioVol, config.*m_Board.gpioVoltage);
             SelectEntryOrFirst(ComboBoxHsmcVol, config.*m_Board.hsmcVoltage);
@@ -158,8 +158,7 @@ public:
         this->ShowCard(ImageHSMC, HsmcCard());
     }
     void UpdateShapes() override {
-        for (size_t k = 0; k < CheckBoxes.size(); ++k)
-            for (forms::TShape* s : FlagShapes[k]) s->SetVisible(CheckBoxes[k]->Checked());
+        Flags.ShowShapes();
         ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
         ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
         if (!HasVoltages()) return;
@@ -224,7 +223,7 @@ protected:
         bool pcie = false;
         for (size_t k = 0; k < m_Board.flags.size(); ++k)
             for (uint8_t R::*flag : m_Board.pcieFlags)
-                pcie = pcie || (m_Board.flags[k].flag == flag && CheckBoxes[k]->Checked());
+                pcie = pcie || (m_Board.flags[k].flag == flag && Flags.boxes[k]->Checked());
         return pcie ? TransceiverReminder("PCIe", false) : std::string();
     }
     // After construction and after Load Setting: the remembered entries.
@@ -319,10 +318,12 @@ void TGpioHsmcPanel<R>::CreateControls() {
     this->CreateFrameControls();
 
     // Left: the logos, the board with its outlines, the jumpers, the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    this->ButtonMainBoardSelect->SetBounds(8 + kPictureWidth - 160, 12, 160, 30);
+    ImageAltera = this->template Create<TImage>();
+    ImageAltera->SetBounds(8, 8, 170, 40);
+    ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+    ImageVelmora = this->template Create<TImage>();
+    ImageVelmora->SetBounds(198, 8, 170, 40);
+    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
     PanelFPGA = this->template Create<TPanel>();
     PanelFPGA->SetBevelOuter(TBevelKind::None);
     PanelFPGA->SetBounds(8, 56, kPictureWidth, kPictureHeight + 24);
@@ -364,11 +365,9 @@ void TGpioHsmcPanel<R>::CreateControls() {
     {
         TLayout lay(this, 8, buttonsTop);
         lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
-        if (this->ButtonDefaultSetting)
-            lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
-                .Row({this->ButtonDefaultSetting, nullptr, this->ButtonExit});
-        else
-            lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen}).Row({nullptr, nullptr, this->ButtonExit});
+        lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
+            .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
+        if (this->ButtonDefaultSetting) lay.Row({this->ButtonDefaultSetting});
     }
 
     // Right: System Configuration with the check boxes and the two slots.
@@ -382,22 +381,8 @@ void TGpioHsmcPanel<R>::CreateControls() {
     lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
     lay.Row({labelProject, {this->EditProjectName, 0, 2}});
     lay.RowHeight(22).RowGap(2);
-    for (const auto& f : m_Board.flags) {
-        auto* c = GroupSystem->template Create<TCheckBox>();
-        c->SetName(std::string("CheckBox") + f.control);
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        CheckBoxes.push_back(c);
-        std::vector<TShape*> shapes;
-        for (const char* part : f.shapes) {
-            shapes.push_back(outline(part));
-            if (f.optional) shapes.back()->SetPen({clYellow, 1, TPenStyle::Dot});
-        }
-        FlagShapes.push_back(shapes);
-    }
-    auto box = [this](size_t k) -> TControl* { return k < CheckBoxes.size() ? CheckBoxes[k] : nullptr; };
-    for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+    Flags.Create(GroupSystem, m_Board.flags, outline, [this](TControl* s) { CheckBoxClick(s); });
+    Flags.LayOut(lay);
 
     // A slot per connector; with voltages, "IO Voltage:" and its combo on top.
     int y = lay.Bottom() + 8;
