@@ -50,10 +50,10 @@ struct TPanelVariants {
     bool bBatch = false;                             // 7: left Control at Generate
     // 8, the prefix checks: the board's PrefixChecks.
     TReminderPlace reminderPlace = TReminderPlace::BeforeSuccess;
-    bool bWarningReminder = false;  // the reminder is a warning box
     // The board's checks run after an empty project name too, and the last
     // failing check's message is the one shown.
     bool bAllChecksRun = false;
+    bool bWarningReminder = false;  // the reminder is a warning box
 };
 
 // One stage of batch generation: the combos stepped together over their card
