@@ -794,6 +794,63 @@ PANELS["TOVRELLE_PANEL_BITMAP"] = rows_panel("Tovrelle", [
            ("HpsLedButton", "BUTTONS", "HPS", 14, 20, 1)]),
 ], size=(400, 297))
 
+# The boards with one GPIO header and one HSMC port: both connectors along
+# the top edge, named Gpio and HSMC as the panels' connector outlines are.
+GPIO_HSMC_TOP = (10, [("Gpio", "HEADER", "GPIO", 140, 16, 20), ("HSMC", "CONNECTOR", "HSMC", 140, 18, 1)])
+
+PANELS["SKELLAN_PANEL_BITMAP"] = rows_panel("Skellan", [
+    GPIO_HSMC_TOP,
+    (46, [("SDRAM", "CHIP", "SDRAM", 36, 22, 1), ("SRAM", "CHIP", "SRAM", 36, 22, 1), ("Flash", "CHIP", "FLASH", 36, 22, 1),
+          ("EEPROM", "CHIP", "EEPROM", 26, 16, 1), ("OSC", "OSC", "OSC", 40, 16, 3), ("Sma", "SMA", "SMA", 18, 18, 1),
+          ("Vol", "HEADER", "JP6/JP7", 30, 16, 4)]),
+    (88, [("LCD", "LCD", "LCD", 70, 30, 1), ("TvDecode", "CHIP", "TV", 26, 20, 1), (None, "FPGA", "", 56, 56, 1),
+          ("USB", "PORT", "USB", 24, 18, 1), ("Ethernet0", "PORT", "LAN 1", 26, 20, 1),
+          ("Ethernet1", "PORT", "LAN 2", 26, 20, 1)]),
+    (168, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LEDR", 56, 9, 9), ("LEDG8", "LEDS", "LEDG", 36, 9, 5),
+           ("IR", "CHIP", "IR", 16, 14, 1), ("VGA", "DSUB", "VGA", 36, 16, 1), ("Audio", "JACK", "AUDIO", 36, 14, 3)]),
+    (214, [("Switch", "SWITCHES", "SW", 110, 14, 18), ("Button", "BUTTONS", "KEY", 56, 14, 4),
+           ("EJTAG", "HEADER", "EX_IO", 30, 12, 7), ("PS2", "JACK", "PS2", 18, 18, 1), ("SDCARD", "PORT", "SD", 26, 18, 1),
+           ("RS232", "DSUB", "RS232", 36, 16, 1)]),
+])
+
+# The Skellan's bank jumpers: JP6 (GPIO) and JP7 (HSMC), a place per voltage.
+PANELS["SKELLAN_JUMPER_BITMAP"] = dict(
+    size=(360, 90), fill="#1d5a3c", edge="#0c2a1b", caption=("JP6 GPIO            JP7 HSMC", 180, 80), traces=[],
+    parts=[Part(bank + tag, x0 + 40 * k, 22, 30, 14,
+                "HEADER", volts, "S", 7, 2)
+           for bank, x0 in (("Gpio", 14), ("Hsmc", 190))
+           for k, (tag, volts) in enumerate((("3V3", "3.3V"), ("2V5", "2.5V"), ("1V8", "1.8V"), ("1V5", "1.5V")))])
+
+PANELS["RESSIK_PANEL_BITMAP"] = rows_panel("Ressik", [
+    GPIO_HSMC_TOP,
+    (48, [("SDRAM", "CHIP", "SDRAM", 40, 22, 1), ("SRAM", "CHIP", "SRAM", 40, 22, 1), ("Flash", "CHIP", "FLASH", 40, 22, 1),
+          ("EEPROM", "CHIP", "EEPROM", 28, 16, 1), ("OSC", "OSC", "OSC", 44, 18, 3), ("Sma", "SMA", "SMA", 18, 18, 1)]),
+    (90, [("LCD", "LCD", "LCD", 80, 32, 1), (None, "FPGA", "", 56, 56, 1), ("VGA", "DSUB", "VGA", 40, 16, 1),
+          ("Ethernet", "PORT", "LAN", 28, 20, 1)]),
+    (170, [("Seg7", "SEG7", "7-SEG", 72, 24, 4), ("LED", "LEDS", "LED", 90, 10, 10), ("PS2", "JACK", "PS2", 20, 20, 1),
+           ("Audio", "JACK", "AUDIO", 42, 14, 3)]),
+    (214, [("Switch", "SWITCHES", "SW", 110, 16, 10), ("Button", "BUTTONS", "KEY", 64, 16, 4),
+           ("SDCARD", "PORT", "SD", 30, 18, 1), ("RS232", "DSUB", "RS232", 40, 16, 1)]),
+])
+
+PANELS["WENDARO_PANEL_BITMAP"] = rows_panel("Wendaro", [
+    GPIO_HSMC_TOP,
+    (46, [("SDRAM", "CHIP", "SDRAM", 36, 22, 1), ("SSRAM", "CHIP", "SSRAM", 36, 22, 1), ("Flash", "CHIP", "FLASH", 36, 22, 1),
+          ("EEPROM", "CHIP", "EEPROM", 28, 16, 1), ("OSC", "OSC", "OSC", 44, 16, 3), ("Sma", "SMA", "SMA", 18, 18, 1),
+          (None, "FAN", "FAN", 22, 22, 1)]),
+    (88, [("LCD", "LCD", "LCD", 70, 30, 1), ("TvDecode", "CHIP", "TV", 26, 20, 1), (None, "FPGA", "", 56, 56, 1),
+          ("Accelerometer", "CHIP", "G-SENSOR", 22, 22, 1), ("Ethernet", "PORT", "LAN", 26, 20, 1)]),
+    (162, [("Seg7", "SEG7", "7-SEG", 96, 22, 8), ("LED", "LEDS", "LED", 90, 9, 14), ("IR", "CHIP", "IR", 16, 14, 1),
+           ("VGA", "DSUB", "VGA", 36, 16, 1)]),
+    (202, [("Switch", "SWITCHES", "SW", 110, 14, 18), ("Button", "BUTTONS", "KEY", 56, 14, 4),
+           ("SDCARD", "PORT", "SD", 26, 18, 1), ("RS232", "DSUB", "RS232", 36, 16, 1)]),
+    (238, [("PCIeHardIP", "CONNECTOR", "PCIe x1", 110, 10, 1)]),
+])
+# Both PCIe items use the one card edge: the soft IP's outline lies inside the hard IP's.
+_edge = [p for p in PANELS["WENDARO_PANEL_BITMAP"]["parts"] if p.name == "PCIeHardIP"][0]
+PANELS["WENDARO_PANEL_BITMAP"]["parts"].append(
+    Part("PCIeSoftIP", _edge.x + 6, _edge.y + 3, _edge.w - 12, _edge.h - 6, "AREA", ""))
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

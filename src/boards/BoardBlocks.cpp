@@ -18,8 +18,10 @@
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_RUSKETH.h"
+#include "boards/CONFIG_SKELLAN.h"
 #include "boards/CONFIG_TOVRELLE.h"
 #include "boards/CONFIG_VORNEL.h"
+#include "boards/CONFIG_WENDARO.h"
 #include "boards/TemplateSdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
@@ -29,7 +31,6 @@
 
 #define NCEO "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\""
 #define RULE "#============================================================\r\n"
-#define TOGGLE_0MHZ "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to "
 
 namespace {
 
@@ -42,8 +43,6 @@ struct QsfRule {
 };
 
 const QsfRule kQsfRules[] = {
-    {MAINBOARD_SKELLAN, nullptr, "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n"},
-    {MAINBOARD_SKELLAN, "P28", NCEO "\r\n"},
     {MAINBOARD_DREVALT, "P9",
      "\r\n" RULE "# Transceiver \r\n" RULE
      "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to HSMC_REF_CLK_p\r\n"
@@ -76,37 +75,6 @@ std::string RulesText(const TMainBoard& board) {
             s += r.text;
     return s;
 }
-
-std::string WendaroExtraQsf(const TMainBoard& board) {
-    const auto& r = board.m_WendaroConfig;
-    std::string s;
-    if (board.IsLocationUsed("AE7")) s += NCEO "\r\n";
-    if (r[146]) s += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
-    if (r[292] != 4) return s;  // only the HSMC LVDS card needs the toggle rates
-
-    s += RULE "# When Wendaro HSMC is configued as LVDS, configure the following pins to avoid compile error.\r\n" RULE;
-    if (r[139])
-        for (int i = 0; i <= 3; ++i) s += platform::Format(TOGGLE_0MHZ "KEY[%d]\r\n", i);
-    if (r[140])
-        for (int i = 0; i <= 17; ++i) s += platform::Format(TOGGLE_0MHZ "SW[%d]\r\n", i);
-    if (r[137]) {
-        for (int i = 0; i <= 8; ++i) s += platform::Format(TOGGLE_0MHZ " LEDG[%d]\r\n", i);
-        for (int i = 0; i <= 17; ++i) s += platform::Format(TOGGLE_0MHZ " LEDR[%d]\r\n", i);
-    }
-    if (r[138]) s += TOGGLE_0MHZ "HEX2[3]\r\n";
-    if (r[144]) s += TOGGLE_0MHZ "LCD_ON\r\n";
-    if (r[148]) s += TOGGLE_0MHZ "G_SENSOR_INT1\r\n";
-    if (r[154] || r[155]) s += TOGGLE_0MHZ "PCIE_WAKE_N\r\n";
-    // The prefix runs to its terminator or to the record's end.
-    const char* prefix = reinterpret_cast<const char*>(r.data() + 293);
-    const std::string hsmcPrefix(prefix, strnlen(prefix, r.size() - 293));
-    const std::string p = hsmcPrefix.empty() ? std::string("HSMC_") : hsmcPrefix;
-    s += platform::Format(TOGGLE_0MHZ "%sD[1]\r\n", p.c_str());
-    s += platform::Format(TOGGLE_0MHZ "%sD[3]\r\n", p.c_str());
-    s += TOGGLE_0MHZ "FAN_CTRL\r\n";
-    return s;
-}
-
 
 using namespace templatesdc;
 
@@ -190,15 +158,6 @@ public:
     std::string ExtraQsfText(const TMainBoard& board) const override { return RulesText(board); }
 };
 
-class TWendaroBlocks : public TBoardBlocks {
-public:
-    std::string ExtraQsfText(const TMainBoard& board) const override { return WendaroExtraQsf(board); }
-    std::string ExtraVerilogText(const TMainBoard&) const override {
-        return platform::Format("\r\n\t//////////// %s //////////\r\n", "FAN Control") +
-               "assign FAN_CTRL = 1'bz; // turn on FAN" + "\r\n" + "\r\n";
-    }
-};
-
 // The settings-class boards: their settings object writes both blocks.
 class TSettingsClassBlocks : public TBoardBlocks {
 public:
@@ -218,7 +177,6 @@ public:
 
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
-const TWendaroBlocks kWendaro;
 const TSettingsClassBlocks kSettingsClass;
 // The Lavenrod shares the Marrick's blocks but never fills that record, so
 // its flags read as not ticked.
@@ -233,7 +191,6 @@ struct BlocksRow {
 
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
-const TBoardBlocks& Wendaro() { return kWendaro; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
 const TBoardBlocks& Lavenrod() { return kLavenrod; }
@@ -242,10 +199,10 @@ const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
     {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
-    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &Rules},   {MAINBOARD_TINDREL, &Nothing},
+    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &SkellanBlocks},   {MAINBOARD_TINDREL, &Nothing},
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
-    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
+    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &WendaroBlocks}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &JunivarBlocks},

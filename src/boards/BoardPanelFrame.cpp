@@ -248,12 +248,19 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
 void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
     const std::string reminders = ReminderText();
     const bool after = m_Variants.reminderPlace == TReminderPlace::AfterSuccess;
-    if (!reminders.empty() && !after) forms::InformationBox(reminders);
+    auto remind = [&] {
+        if (reminders.empty()) return;
+        if (m_Variants.bWarningReminder)
+            forms::WarningBox(reminders);
+        else
+            forms::InformationBox(reminders);
+    };
+    if (!after) remind();
     if (m_Variants.bSuccessBox)
         forms::InformationBox(
             Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
                    platform::ExtractFilePath(path).c_str()));
-    if (!reminders.empty() && after) forms::InformationBox(reminders);
+    if (after) remind();
 }
 
 bool TBoardPanelBase::BatchGenerate() {

@@ -53,6 +53,7 @@ struct TPanelVariants {
     // The board's checks run after an empty project name too, and the last
     // failing check's message is the one shown.
     bool bAllChecksRun = false;
+    bool bWarningReminder = false;  // the reminder is a warning box
 };
 
 // Batch generation is one engine over a table: each stage steps its combos

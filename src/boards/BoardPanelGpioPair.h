@@ -18,6 +18,7 @@
 
 #include "boards/BoardPanelFrame.h"
 #include "boards/GpioPairBoard.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
@@ -48,8 +49,7 @@ public:
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
-    std::vector<forms::TCheckBox*> CheckBoxes;
-    std::vector<std::vector<forms::TShape*>> FlagShapes;
+    TFlagBoxes<R> Flags;
     panelkit::TGpioHeaders Gpio;
     forms::TShape* ShapeGpio[2] = {};
 
@@ -64,13 +64,13 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        for (size_t k = 0; k < m_Board.flags.size(); ++k) config.*m_Board.flags[k].flag = CheckBoxes[k]->Checked();
+        Flags.ToRecord(m_Board.flags, config);
         Gpio.ToRecord(config.nGpioDaughterId, config.szGpioPrefixName);
         return true;
     }
     void ConfigToControls(const R& config) override {
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        for (size_t k = 0; k < m_Board.flags.size(); ++k) CheckBoxes[k]->SetChecked(config.*m_Board.flags[k].flag != 0);
+        Flags.FromRecord(m_Board.flags, config);
         Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
         Gpio.PairShown();
         ShowCardPictures();
@@ -83,8 +83,7 @@ public:
     }
     void ShowCardPictures() override { Gpio.ShowPictures(this); }
     void UpdateShapes() override {
-        for (size_t k = 0; k < CheckBoxes.size(); ++k)
-            for (forms::TShape* s : FlagShapes[k]) s->SetVisible(CheckBoxes[k]->Checked());
+        Flags.ShowShapes();
         Gpio.ShowOutlines(ShapeGpio);
     }
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
@@ -106,7 +105,7 @@ protected:
     }
     std::string ReminderText() override {
         for (size_t k = 0; k < m_Board.flags.size(); ++k)
-            if (m_Board.hpsFlag && m_Board.flags[k].flag == m_Board.hpsFlag && CheckBoxes[k]->Checked())
+            if (m_Board.hpsFlag && m_Board.flags[k].flag == m_Board.hpsFlag && Flags.boxes[k]->Checked())
                 return HpsReminder();
         return {};
     }
@@ -204,31 +203,8 @@ private:
         lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
-        for (const auto& f : m_Board.flags) {
-            auto* c = GroupSystem->Create<TCheckBox>();
-            c->SetName(std::string("CheckBox") + f.control);
-            c->SetCaption(f.caption);
-            c->SetCursor(TCursor::HandPoint);
-            c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-            CheckBoxes.push_back(c);
-            std::vector<TShape*> shapes;
-            for (const char* part : f.shapes) {
-                shapes.push_back(outline(part));
-                // An optional part is outlined thin and dotted.
-                if (f.optional) shapes.back()->SetPen({clYellow, 1, TPenStyle::Dot});
-            }
-            FlagShapes.push_back(shapes);
-        }
-        auto box = [this](size_t k) -> TControl* { return k < CheckBoxes.size() ? CheckBoxes[k] : nullptr; };
-        if (m_Board.leftColumn > 0) {
-            // Two columns: the table's first rows on the left, the rest on the right.
-            const size_t left = m_Board.leftColumn, right = CheckBoxes.size() - left;
-            for (size_t r = 0; r < std::max(left, right); ++r)
-                lay.Row({{r < left ? box(r) : nullptr, 0, 1}, {r < right ? box(left + r) : nullptr, 0, 2}});
-        } else {
-            // Three boxes a row, in the table's order.
-            for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
-        }
+        Flags.Create(GroupSystem, m_Board.flags, outline, [this](TControl* s) { CheckBoxClick(s); });
+        Flags.LayOut(lay, m_Board.leftColumn);
         Gpio.Create(GroupSystem, 12, lay.Bottom() + 10);
         for (int n = 0; n < 2; ++n) {
             Gpio.slot[n].combo->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };

@@ -18,10 +18,13 @@
 #include "boards/UI_PASTOVIN.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_RESSIK.h"
 #include "boards/UI_RUSKETH.h"
+#include "boards/UI_SKELLAN.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
+#include "boards/UI_WENDARO.h"
 #include "model/MainBoard.h"
 
 // A board's panel is added by including its header here and putting
@@ -40,7 +43,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_QUASSET, "TFormQuasset", &MakeBoardPanel<TFormQuasset>},
     {MAINBOARD_LUMBRIN, "TFormLumbrin", &MakeBoardPanel<TFormLumbrin>},
     {MAINBOARD_PELLAVO, "TFormPellavo", &MakeBoardPanel<TFormPellavo>},
-    {MAINBOARD_SKELLAN, "TFormSkellan", nullptr},
+    {MAINBOARD_SKELLAN, "TFormSkellan", &MakeBoardPanel<TFormSkellan>},
     {MAINBOARD_TINDREL, "TFormTindrel", &MakeBoardPanel<TFormTindrel>},
     {MAINBOARD_BRENVIK, "TFormBrenvik", &MakeBoardPanel<TFormBrenvik>},
     {MAINBOARD_MORVAST, "TFormMorvast", &MakeBoardPanel<TFormMorvast>},
@@ -48,8 +51,8 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_FENNICK, "TFormFennick", &MakeBoardPanel<TFormFennick>},
     {MAINBOARD_ORVALE, "TFormOrvale", &MakeBoardPanel<TFormOrvale>},
     {MAINBOARD_GALLOWYN, "TFormGallowyn", &MakeBoardPanel<TFormGallowyn>},
-    {MAINBOARD_RESSIK, "TFormRessik", nullptr},
-    {MAINBOARD_WENDARO, "TFormWendaro", nullptr},
+    {MAINBOARD_RESSIK, "TFormRessik", &MakeBoardPanel<TFormRessik>},
+    {MAINBOARD_WENDARO, "TFormWendaro", &MakeBoardPanel<TFormWendaro>},
     {MAINBOARD_OSTRIVO, "TFormOstrivo", &MakeBoardPanel<TFormOstrivo>},
     {MAINBOARD_KELMARIN, "TFormKelmarin", &MakeBoardPanel<TFormKelmarin>},
     {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},

@@ -1,0 +1,66 @@
+#pragma once
+// The check boxes of a panel whose board is a table (GpioPairBoard.h,
+// GpioHsmcBoard.h): one box per TGpioPairFlag row, named CheckBox<control>,
+// with the outlines that follow it; the boxes to and from the record's
+// flags. The panels of both table families use it.
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boards/GpioPairBoard.h"
+#include "forms/Graphics.h"
+#include "forms/Layout.h"
+#include "forms/StdCtrls.h"
+
+template <class R>
+struct TFlagBoxes {
+    std::vector<forms::TCheckBox*> boxes;                // in the table's order
+    std::vector<std::vector<forms::TShape*>> shapes;     // the outlines of each
+
+    // `outline` makes the outline of a picture part; an optional part is
+    // outlined thin and dotted.
+    void Create(forms::TWinControl* parent, const std::vector<TGpioPairFlag<R>>& flags,
+                const std::function<forms::TShape*(const std::string&)>& outline,
+                const std::function<void(forms::TControl*)>& onClick) {
+        for (const auto& f : flags) {
+            auto* c = parent->Create<forms::TCheckBox>();
+            c->SetName(std::string("CheckBox") + f.control);
+            c->SetCaption(f.caption);
+            c->SetCursor(forms::TCursor::HandPoint);
+            c->OnClick = onClick;
+            boxes.push_back(c);
+            std::vector<forms::TShape*> row;
+            for (const char* part : f.shapes) {
+                row.push_back(outline(part));
+                if (f.optional) row.back()->SetPen({forms::clYellow, 1, forms::TPenStyle::Dot});
+            }
+            shapes.push_back(row);
+        }
+    }
+    // With `leftColumn` 0, three boxes a row in the table's order; else two
+    // columns, the table's first `leftColumn` rows on the left, the rest on
+    // the right.
+    void LayOut(forms::TLayout& lay, size_t leftColumn = 0) const {
+        auto box = [this](size_t k) -> forms::TControl* { return k < boxes.size() ? boxes[k] : nullptr; };
+        if (leftColumn > 0) {
+            const size_t left = leftColumn, right = boxes.size() - left;
+            for (size_t r = 0; r < std::max(left, right); ++r)
+                lay.Row({{r < left ? box(r) : nullptr, 0, 1}, {r < right ? box(left + r) : nullptr, 0, 2}});
+            return;
+        }
+        for (size_t k = 0; k < boxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+    }
+    void ToRecord(const std::vector<TGpioPairFlag<R>>& flags, R& record) const {
+        for (size_t k = 0; k < flags.size(); ++k) record.*flags[k].flag = boxes[k]->Checked();
+    }
+    void FromRecord(const std::vector<TGpioPairFlag<R>>& flags, const R& record) const {
+        for (size_t k = 0; k < flags.size(); ++k) boxes[k]->SetChecked(record.*flags[k].flag != 0);
+    }
+    // Each box's outlines visible exactly while it is ticked.
+    void ShowShapes() const {
+        for (size_t k = 0; k < boxes.size(); ++k)
+            for (forms::TShape* s : shapes[k]) s->SetVisible(boxes[k]->Checked());
+    }
+};

@@ -1,0 +1,3 @@
+#include "boards/UI_SKELLAN.h"
+
+template class TGpioHsmcPanel<SKELLAN_CONFIG>;

@@ -1,0 +1,85 @@
+// The three panels of the GPIO-and-HSMC family shown by the Qt front end: an
+// HSMC card chosen through Qt and a box unticked (on the Skellan a voltage
+// changed first), then a screenshot of each for a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <memory>
+
+#include "app/QtFrontEnd.h"
+#include "boards/BoardPanelFrame.h"
+#include "forms/Application.h"
+#include "model/DaughterBoard.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
+
+namespace {
+
+struct Shown {
+    uint8_t boardId;
+    const char* screenshot;
+    int width, height;
+};
+
+void Choose(QComboBox* combo, int index) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+    QApplication::processEvents();
+}
+
+TEST(GpioHsmcQt, PanelsInTheRealFrontEnd) {
+    const Shown boards[] = {{MAINBOARD_SKELLAN, "skellan-panel.png", 788, 613},
+                            {MAINBOARD_RESSIK, "ressik-panel.png", 789, 569},
+                            {MAINBOARD_WENDARO, "wendaro-panel.png", 792, 564}};
+    testing_support::TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::Application().ResetTerminated();
+    app::QtFrontEnd fe;
+    auto host = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host.get());
+    host->Show();
+    for (const Shown& b : boards) {
+        SCOPED_TRACE(b.screenshot);
+        host->OpenBoardForm(b.boardId);
+        fe.SyncNow();
+        QApplication::processEvents();
+
+        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        ASSERT_NE(panel, nullptr);
+        QWidget* window = fe.WidgetFor(host.get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(b.width, b.height));
+
+        if (b.boardId == MAINBOARD_SKELLAN) {
+            auto* gpioVol = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpioVol")));
+            ASSERT_NE(gpioVol, nullptr);
+            Choose(gpioVol, 2);
+            EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ComboBoxGpio"))->isEnabled());
+            EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio1V8"))->isVisible());
+        }
+        auto* hsmc = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxHSMC")));
+        ASSERT_NE(hsmc, nullptr);
+        const int card = hsmc->findText(QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT)));
+        ASSERT_GT(card, 0);
+        Choose(hsmc, card);
+        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeHSMC"))->isVisible());
+
+        auto* vga = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
+        ASSERT_NE(vga, nullptr);
+        QTest::mouseClick(vga, Qt::LeftButton, {}, QPoint(8, vga->height() / 2));
+        QApplication::processEvents();
+        EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
+        fe.SyncNow();
+        ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
+    }
+    host.reset();
+    forms::Application().SetMainForm(nullptr);
+    platform::SetExeFolder("");
+}
+
+}  // namespace
