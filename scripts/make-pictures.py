@@ -708,6 +708,17 @@ PANELS["PELLAVO_PANEL_BITMAP"] = rows_panel("Pellavo", [
            ("SDCARD", "PORT", "SD", 30, 18, 1), ("RS232", "DSUB", "RS232", 40, 16, 1)]),
 ])
 
+# The Frisande: the 2x20 GPIO header and the Arduino header (two strips,
+# both outlined by its box) along the top.
+PANELS["FRISANDE_PANEL_BITMAP"] = rows_panel("Frisande", [
+    (10, [("GPIO", "HEADER", "2x20 GPIO", 140, 16, 20), ("ARDUINO_0", "HEADER", "ARDUINO", 90, 12, 10)]),
+    (48, [("SDRAM", "CHIP", "SDRAM", 50, 26, 1), ("OSC", "OSC", "50 MHz", 44, 18, 2),
+          ("ACCELEROMETER", "CHIP", "ACCEL", 26, 26, 1), ("VGA", "DSUB", "VGA", 44, 18, 1)]),
+    (96, [(None, "FPGA", "", 64, 64, 1), ("ARDUINO_1", "HEADER", "ARDUINO", 90, 12, 10)]),
+    (162, [("SEG7", "SEG7", "7-SEG", 96, 24, 6), ("LED", "LEDS", "LEDR", 96, 10, 10)]),
+    (198, [("SWITCH", "SWITCHES", "SW", 120, 14, 10), ("BUTTON", "BUTTONS", "KEY", 44, 14, 2)]),
+], size=(350, 230))
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

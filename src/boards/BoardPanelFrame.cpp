@@ -210,7 +210,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     m_bLastGenerate = false;
     if (!CheckSetting()) return;
     if (m_Variants.bBatch && forms::IsLeftControlDown()) {
-        BatchGenerate();
+        m_bLastGenerate = BatchGenerate();
         return;
     }
     if (!BeforeProjectDialog()) return;
@@ -233,11 +233,12 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
         forms::InformationBox(
             Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
                    platform::ExtractFilePath(path).c_str()));
+    AfterSuccessBox();
     if (!reminders.empty() && after) forms::InformationBox(reminders);
 }
 
-void TBoardPanelBase::BatchGenerate() {
-    platform::Beep();
+bool TBoardPanelBase::BatchGenerate() {
+    if (m_Variants.bBatchBeep) platform::Beep();
     TBatchPlan plan = BatchPlan();
     const std::string projectName = EditProjectName->Text();
     std::vector<std::pair<forms::TComboBox*, int>> keptCombos;
@@ -268,4 +269,5 @@ void TBoardPanelBase::BatchGenerate() {
     for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
     for (size_t k = 0; k < plan.keptEdits.size(); ++k) plan.keptEdits[k]->SetText(keptTexts[k]);
     EditProjectName->SetText(projectName);
+    return ok;
 }

@@ -53,6 +53,8 @@ struct TPanelVariants {
     // The board's checks run after an empty project name too, and the last
     // failing check's message is the one shown.
     bool bAllChecksRun = false;
+    // A beep before a batch starts.
+    bool bBatchBeep = true;
 };
 
 // One stage of batch generation: the combos stepped together over their card
@@ -150,8 +152,9 @@ public:
     // Project name, then the board's prefix checks; shows the failure.
     virtual bool CheckSetting();
     // One project per card of the board's batch plan (left Control held at
-    // Generate on the panels that have it); no box of its own.
-    void BatchGenerate();
+    // Generate on the panels that have it); no box of its own. True when
+    // every project of the batch was written.
+    bool BatchGenerate();
     // The model of one request from the controls: the board's definition and
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
@@ -163,7 +166,7 @@ public:
 
     const TPanelVariants& Variants() const { return m_Variants; }
     TPanelHost* Host() { return FindPanelHost(this); }
-    // Whether the last press of Generate wrote a project.
+    // Whether the last press of Generate wrote its project (every project of a batch).
     bool LastGenerateSucceeded() const { return m_bLastGenerate; }
 
 protected:
@@ -180,6 +183,9 @@ protected:
     virtual bool BeforeProjectDialog() { return true; }
     // Information shown after a successful Generate, next to the success box.
     virtual std::string ReminderText() { return {}; }
+    // Boxes of the board's own right after the success box, before the
+    // reminder of the AfterSuccess place (a warning that is no reminder).
+    virtual void AfterSuccessBox() {}
     // The combos and names a batch steps through (panels with batch generation).
     virtual TBatchPlan BatchPlan() { return {}; }
     // The picture of a card in one of the panel's images.

@@ -7,6 +7,7 @@
 #include "boards/UI_CALVENNA.h"
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
+#include "boards/UI_FRISANDE.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
@@ -59,7 +60,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
-    {MAINBOARD_FRISANDE, "TFormFrisande", nullptr},
+    {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
