@@ -4,10 +4,12 @@
 #include <cstring>
 #include <iterator>
 
+#include "boards/BoardClockTexts.h"
 #include "boards/CONFIG_CALVENNA.h"
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_LAVENROD.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
@@ -108,43 +110,17 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
 
 // The .sdc blocks of the template boards.
 
-const char* const kTvClock = "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n";
-const char* const kSdramClock = "create_clock -period \"100 MHz\" -name clk_dram [get_ports DRAM_CLK]\r\n";
-const char* const kAudioClocks =
-    "# AUDIO : 48kHz 384fs 32-bit data\r\n"
-    "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
-    "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n";
-const char* const kVgaClock =
-    "# VGA : 640x480@60Hz\r\n"
-    "#create_clock -period \"25.18 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 800x600@60Hz\r\n"
-    "#create_clock -period \"40.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1024x768@60Hz\r\n"
-    "#create_clock -period \"65.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1280x1024@60Hz\r\n"
-    "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n";
-
 // One board-clock block and the record flag that asks for it.
 struct ClockBlock {
     size_t flag;
     const char* text;
 };
 
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
+// No definition fills the Junivar's record yet, so its flags read as not ticked.
 const ClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
 const ClockBlock kTovrelleClocks[] = {{144, kTvClock}, {143, kAudioClocks}, {140, kVgaClock}};
 const ClockBlock kJunivarClocks[] = {{140, kVgaClock}};
 
-
-// The JTAG clock of the boards with a USB-Blaster II.
-const char* const kJtagClock =
-    "# for enhancing USB BlasterII to be reliable, 25MHz\r\n"
-    "create_clock -name {altera_reserved_tck} -period 40 {altera_reserved_tck}\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tdi]\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tms]\r\n"
-    "set_output_delay -clock altera_reserved_tck 3 [get_ports altera_reserved_tdo]\r\n"
-    "\r\n";
 
 std::string MarrickInputDelays(const TMainBoard& board) {
     const auto& r = board.m_MarrickConfig;
@@ -328,10 +304,7 @@ const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
 const TSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, true);
-const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, false);
 const TSdcBlocks kTovrelle(&TovrelleRecord, kTovrelleClocks, std::size(kTovrelleClocks), true, false);
 const TSdcBlocks kJunivar(&JunivarRecord, kJunivarClocks, std::size(kJunivarClocks), false, false);
 const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true, false);
@@ -349,7 +322,6 @@ const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
-const TBoardBlocks& Lavenrod() { return kLavenrod; }
 const TBoardBlocks& Tovrelle() { return kTovrelle; }
 const TBoardBlocks& Junivar() { return kJunivar; }
 const TBoardBlocks& JtagOnly() { return kJtagOnly; }
@@ -366,7 +338,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
-    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},
+    {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace

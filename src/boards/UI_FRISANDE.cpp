@@ -4,6 +4,7 @@
 
 #include "boards/CardRules.h"
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -59,7 +60,7 @@ void TFormFrisande::CreateControls() {
     SetCaption("Frisande V1.0.1");
     SetBorderStyle(TBorderStyle::None);
     SetClientWidth(793);
-    SetClientHeight(480);
+    SetClientHeight(462);
     SetFont({"MS Sans Serif", 16, false, clBlack});
     CreateFrameControls();
 
@@ -69,14 +70,14 @@ void TFormFrisande::CreateControls() {
     ImageVelmora = logos.maker;
     Panel1 = Create<TPanel>();
     Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 300);
+    Panel1->SetBounds(8, 56, 386, 314);
     LabelBoardName = Panel1->Create<TLabel>();
     LabelBoardName->SetCaption("Frisande FPGA Board");
     LabelBoardName->SetFont({"", 24, true, clBlack});
     LabelBoardName->SetBounds(18, 12, 350, 34);
     ImageBoard = Panel1->Create<TImage>();
     ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 230);
+    ImageBoard->SetBounds(18, 56, 350, 244);
     ImageBoard->LoadPicture(kPicture);
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
     ShapeOSC = outline("OSC");
@@ -109,13 +110,7 @@ void TFormFrisande::CreateControls() {
     labelProject->SetCaption("Project Name:");
     EditProjectName = group->Create<TEdit>();
     EditProjectName->SetName("EditProjectName");
-    for (const FlagRow& f : kFlags) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     TLayout lay(group, 12, 26);
     lay.Columns({100, 250}).RowHeight(24);
     lay.Row({labelProject, EditProjectName}).Skip(4);

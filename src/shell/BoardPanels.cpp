@@ -9,6 +9,7 @@
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_FRISANDE.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_LAVENROD.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
@@ -62,7 +63,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
     {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
-    {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
+    {MAINBOARD_LAVENROD, "TFormLavenrod", &MakeBoardPanel<TFormLavenrod>},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
     {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
     {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},
