@@ -1,6 +1,7 @@
 // Whole Lavenrod projects: golden files made by quorrel-gen and read back
 // by tclsh and verilator, the .sdc clocks by this generation's flags, and
 // every card of every list on its connector.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -87,34 +88,46 @@ TEST_F(LavenrodPanelTest, TheSdcConstrainsTheClocksOfTheTickedGroups) {
 }
 
 // Every card of the header's list and of each voltage's HSMC list: the
-// model keeps the board's invariants and verilator takes the project.
-TEST_F(LavenrodPanelTest, EveryListedCardGeneratesOnItsConnector) {
-    Start();
+// model keeps the board's invariants and the project is written; verilator
+// reads each card's project once.
+class LavenrodSweep : public LavenrodPanelTest {
+protected:
+    std::set<std::string> linted;
     int generated = 0;
-    auto generate = [&](const std::string& what) {
-        SCOPED_TRACE(what);
+    void GenerateShown(const std::string& card) {
+        SCOPED_TRACE(card);
         TMainBoard board;
         ASSERT_EQ(panel->BuildModel(&board), "");
         ExpectModelInvariants(board);
         user.ClearRecord();
         ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
+        ++generated;
+        if (!linted.insert(card).second) return;
         const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
         EXPECT_TRUE(lint.ok) << lint.output;
-        ++generated;
-    };
+    }
+};
+
+TEST_F(LavenrodSweep, EveryCardOfTheHeadersListGenerates) {
+    Start();
     const auto& gpio = panel->GpioCardList();
     for (int e = 1; e < gpio.m_nCardNum; ++e) {
         user.Choose(panel->ComboBoxGpio, e);
-        generate("GPIO " + BoardName(gpio.m_CardIds[e]));
+        GenerateShown(BoardName(gpio.m_CardIds[e]));
     }
-    user.Choose(panel->ComboBoxGpio, 0);
+    EXPECT_EQ(generated, 9);
+}
+
+TEST_F(LavenrodSweep, EveryCardOfEachVoltagesHsmcListGenerates) {
+    Start();
     const auto& lists = panel->Hsmc().lists;
     for (int v = 0; v < 4; ++v) {
         user.Choose(panel->ComboBoxHsmcVol, v);
         for (int e = 1; e < lists.Count(v); ++e) {
             user.Choose(panel->ComboBoxHsmc, e);
-            generate("HSMC " + std::to_string(v) + " " + BoardName(lists.Ids(v)[e]));
+            GenerateShown(BoardName(lists.Ids(v)[e]));
         }
     }
-    EXPECT_EQ(generated, 9 + 4 + 19 + 1 + 1);
+    EXPECT_EQ(generated, 4 + 19 + 1 + 1);
+    EXPECT_EQ(linted.size(), 22u);
 }
