@@ -4,19 +4,21 @@
 #include <cstring>
 #include <iterator>
 
-#include "boards/BoardClockTexts.h"
 #include "boards/CONFIG_CALVENNA.h"
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_JUNIVAR.h"
 #include "boards/CONFIG_LAVENROD.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
+#include "boards/CONFIG_TOVRELLE.h"
 #include "boards/CONFIG_VORNEL.h"
 #include "boards/EXTRA_S5.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -108,19 +110,9 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
 }
 
 
-// The .sdc blocks of the template boards.
+using namespace templatesdc;
 
-// One board-clock block and the record flag that asks for it.
-struct ClockBlock {
-    size_t flag;
-    const char* text;
-};
-
-// No definition fills the Junivar's record yet, so its flags read as not ticked.
-const ClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kTovrelleClocks[] = {{144, kTvClock}, {143, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kJunivarClocks[] = {{140, kVgaClock}};
-
+const TClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
 
 std::string MarrickInputDelays(const TMainBoard& board) {
     const auto& r = board.m_MarrickConfig;
@@ -183,37 +175,15 @@ std::string MarrickOutputDelays(const TMainBoard& board) {
 }
 
 
-// The .sdc blocks of the template boards: their board clocks by record
-// flag, the JTAG clock, and the Marrick's delays.
-class TSdcBlocks : public TBoardBlocks {
+// The Marrick's .sdc: the template boards' blocks and its delays.
+class TMarrickSdcBlocks : public TSdcBlocks {
 public:
-    using RecordOf = const uint8_t* (*)(const TMainBoard&);
-    TSdcBlocks(RecordOf record, const ClockBlock* clocks, size_t clockCount, bool jtag, bool delays)
-        : m_record(record), m_clocks(clocks), m_clockCount(clockCount), m_jtag(jtag), m_delays(delays) {}
-    std::string SdcBoardClocks(const TMainBoard& board) const override {
-        std::string s;
-        for (size_t k = 0; k < m_clockCount; ++k)
-            if (m_record(board)[m_clocks[k].flag]) s += m_clocks[k].text;
-        return s;
-    }
-    std::string SdcJtagClock(const TMainBoard&) const override { return m_jtag ? kJtagClock : ""; }
-    std::string SdcInputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickInputDelays(board) : "";
-    }
-    std::string SdcOutputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickOutputDelays(board) : "";
-    }
-
-private:
-    RecordOf m_record;
-    const ClockBlock* m_clocks;
-    size_t m_clockCount;
-    bool m_jtag, m_delays;
+    using TSdcBlocks::TSdcBlocks;
+    std::string SdcInputDelays(const TMainBoard& board) const override { return MarrickInputDelays(board); }
+    std::string SdcOutputDelays(const TMainBoard& board) const override { return MarrickOutputDelays(board); }
 };
 
 const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickConfig.data(); }
-const uint8_t* TovrelleRecord(const TMainBoard& board) { return board.m_TovrelleConfig.data(); }
-const uint8_t* JunivarRecord(const TMainBoard& board) { return board.m_JunivarConfig.data(); }
 
 // The .qsf rules of the table above and nothing else.
 class TRuleBlocks : public TBoardBlocks {
@@ -304,10 +274,8 @@ const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
-const TSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, true);
-const TSdcBlocks kTovrelle(&TovrelleRecord, kTovrelleClocks, std::size(kTovrelleClocks), true, false);
-const TSdcBlocks kJunivar(&JunivarRecord, kJunivarClocks, std::size(kJunivarClocks), false, false);
-const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true, false);
+const TMarrickSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, true);
+const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -322,8 +290,6 @@ const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
-const TBoardBlocks& Tovrelle() { return kTovrelle; }
-const TBoardBlocks& Junivar() { return kJunivar; }
 const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
@@ -334,8 +300,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
-    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
+    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
+    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},

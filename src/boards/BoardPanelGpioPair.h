@@ -4,9 +4,14 @@
 // bound from the board's table. A board's panel is this template with its
 // table (UI_VORNEL.h and its siblings).
 //
-// Frame variants of the family: the layout's colour, default.cfg saved in
-// the destructor, no load message, no success box, no Default Setting,
-// Change Main Board bound, no batch; the GPIO prefix checks.
+// Frame variants of the first-group boards: the layout's colour, default.cfg
+// saved in the destructor, no load message, no success box, no Default
+// Setting, Change Main Board bound, no batch; the GPIO prefix checks. A
+// board whose table says `templatePanel` takes the template panels'
+// variants instead (TemplatePanelVariants), with both headers on GPIO
+// Default without prefixes named GPIO_0 and GPIO_1, its HPS reminder and its
+// batch generation.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +19,7 @@
 #include "boards/BoardPanelFrame.h"
 #include "boards/GpioPairBoard.h"
 #include "boards/PanelKit.h"
+#include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
@@ -24,11 +30,13 @@ class TGpioPairPanel : public TBoardPanel<TConfigBase<R>> {
 
 public:
     TGpioPairPanel(forms::TForm* owner, const TGpioPairBoard<R>& board)
-        : Base(owner, Variants(board), board.boardId), m_Board(board) {
+        : Base(owner, FamilyVariants(board), board.boardId), m_Board(board) {
         CreateControls();
         this->InitPanel();
     }
-    ~TGpioPairPanel() override { this->DestructorSavePoint(); }
+    ~TGpioPairPanel() override {
+        if (this->Variants().savePoint == TSavePoint::Destructor) this->DestructorSavePoint();
+    }
 
     const TGpioPairBoard<R>& Board() const { return m_Board; }
 
@@ -80,6 +88,7 @@ public:
         Gpio.ShowOutlines(ShapeGpio);
     }
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
+    bool IsDefaultGpioSetting() const override { return m_Board.templatePanel && Gpio.IsDefaultSetting(); }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
@@ -90,17 +99,43 @@ public:
     }
 
 protected:
-    bool PrefixChecks(std::string& message) override { return Gpio.CheckPrefixes(message); }
+    bool PrefixChecks(std::string& message) override { return Gpio.CheckPrefixes(message, m_Board.templatePanel); }
+    // The template panels pair the headers once more after the record is shown.
+    void AfterConfigToControls() override {
+        if (m_Board.templatePanel) PairGpioHeaders(Gpio.slot[0].combo);
+    }
+    std::string ReminderText() override {
+        for (size_t k = 0; k < m_Board.flags.size(); ++k)
+            if (m_Board.hpsFlag && m_Board.flags[k].flag == m_Board.hpsFlag && CheckBoxes[k]->Checked())
+                return HpsReminder();
+        return {};
+    }
+    // Both headers step together over the card list; the 80-pin card goes
+    // without prefixes, every other card with one per header.
+    TBatchPlan BatchPlan() override {
+        if (!m_Board.batchFormat) return {};
+        const auto& list = *this->m_pSetting;
+        TBatchStage both{{Gpio.slot[0].combo, Gpio.slot[1].combo},
+                         {Gpio.slot[0].prefix, Gpio.slot[1].prefix},
+                         list.m_CardIds,
+                         list.m_nCardNum,
+                         1,
+                         m_Board.batchFormat,
+                         {{"GPIO_0_", "GPIO_1_"}, true}};
+        return {true, {both}};
+    }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
     std::string RecordCardsError(const R& record) override { return GpioHeaderCardsError(record.nGpioDaughterId); }
     std::string AttachCards(TMainBoard* board, const R& record) override {
         const std::string prefixes[2] = {FieldText(record.szGpioPrefixName[GPIO_0]),
                                          FieldText(record.szGpioPrefixName[GPIO_1])};
-        return AttachGpioHeaderCards(board, record.nGpioDaughterId, prefixes);
+        return AttachGpioHeaderCards(board, record.nGpioDaughterId, prefixes, m_Board.templatePanel);
     }
 
 private:
-    static TPanelVariants Variants(const TGpioPairBoard<R>& board) {
+    static TPanelVariants FamilyVariants(const TGpioPairBoard<R>& board) {
+        if (board.templatePanel)
+            return TemplatePanelVariants(board.boardFolder, TButtonUse::Bound, board.batchFormat != nullptr);
         TPanelVariants v{board.boardFolder};
         v.savePoint = TSavePoint::Destructor;
         v.changeMainBoard = TButtonUse::Bound;
@@ -126,12 +161,12 @@ private:
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
         LabelTitle->SetFont({"", 0, true, clBlack});
-        LabelTitle->SetBounds(8, 54, kPictureWidth, 20);
+        LabelTitle->SetBounds(8, 54, PictureWidth(), 20);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, 78, kPictureWidth, kPictureHeight);
+        PanelBoard->SetBounds(8, 78, PictureWidth(), PictureHeight());
         ImageBoard = PanelBoard->template Create<TImage>();
-        ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
+        ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
         ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
@@ -139,7 +174,7 @@ private:
             return s;
         };
         {
-            TLayout lay(this, 8, 78 + kPictureHeight + 12);
+            TLayout lay(this, 8, 78 + PictureHeight() + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
             lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
                 .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
@@ -148,12 +183,14 @@ private:
         // Right: System Configuration with the check boxes and the headers.
         GroupSystem = this->template Create<TGroupBox>();
         GroupSystem->SetCaption("System Configuration");
-        GroupSystem->SetBounds(kPictureWidth + 18, 4, m_Board.clientWidth - kPictureWidth - 26, 10);
+        GroupSystem->SetBounds(PictureWidth() + 18, 4, m_Board.clientWidth - PictureWidth() - 26, 10);
         auto* labelProject = GroupSystem->Create<TLabel>();
         labelProject->SetCaption("Project Name:");
         this->EditProjectName = GroupSystem->Create<TEdit>();
         TLayout lay(GroupSystem, 12, 26);
-        lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
+        // A template board's wider picture leaves the group box narrower.
+        const int column = m_Board.templatePanel ? (GroupSystem->Width() - 32) / 3 : 124;
+        lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
         for (const auto& f : m_Board.flags) {
@@ -171,9 +208,16 @@ private:
             }
             FlagShapes.push_back(shapes);
         }
-        // Three boxes a row, in the table's order.
         auto box = [this](size_t k) -> TControl* { return k < CheckBoxes.size() ? CheckBoxes[k] : nullptr; };
-        for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+        if (m_Board.leftColumn > 0) {
+            // Two columns: the table's first rows on the left, the rest on the right.
+            const size_t left = m_Board.leftColumn, right = CheckBoxes.size() - left;
+            for (size_t r = 0; r < std::max(left, right); ++r)
+                lay.Row({{r < left ? box(r) : nullptr, 0, 1}, {r < right ? box(left + r) : nullptr, 0, 2}});
+        } else {
+            // Three boxes a row, in the table's order.
+            for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+        }
         Gpio.Create(GroupSystem, 12, lay.Bottom() + 10);
         for (int n = 0; n < 2; ++n) {
             Gpio.slot[n].combo->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
@@ -183,7 +227,7 @@ private:
         fit.FitParent(10);
     }
 
-    static constexpr int kPictureWidth = 360;
-    static constexpr int kPictureHeight = 270;
+    int PictureWidth() const { return m_Board.pictureWidth; }
+    int PictureHeight() const { return m_Board.pictureHeight; }
     const TGpioPairBoard<R>& m_Board;
 };

@@ -1,8 +1,10 @@
 #include "boards/CONFIG_LAVENROD.h"
 
-#include "boards/BoardClockTexts.h"
+#include <cstddef>
+
 #include "boards/CONFIG_LAVENROD_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -83,36 +85,23 @@ void AddHps(TMainBoard* board) {
                    {"HPS_USB_STP", "?", OUT, LVTTL}});
 }
 
-// One clock block of the .sdc and the record flag that asks for it, in the
-// order the blocks are written.
-struct ClockBlock {
-    uint8_t LAVENROD_BOARD_CONFIG::*flag;
-    const char* const* text;
-};
-const ClockBlock kClocks[] = {{&LAVENROD_BOARD_CONFIG::bVideoIn, &kTvClock},
-                              {&LAVENROD_BOARD_CONFIG::bSdram, &kSdramClock},
-                              {&LAVENROD_BOARD_CONFIG::bAudio, &kAudioClocks},
-                              {&LAVENROD_BOARD_CONFIG::bVga, &kVgaClock}};
+// The record of this generation, which the definition hands to the model
+// with its settings object; a model without one has no flag ticked.
+const uint8_t* LavenrodRecord(const TMainBoard& board) {
+    static const uint8_t kNothingTicked[sizeof(LAVENROD_BOARD_CONFIG)] = {};
+    const auto* settings = dynamic_cast<const TConfigLavenrod*>(board.m_pConfigBoard);
+    return settings ? reinterpret_cast<const uint8_t*>(&settings->m_Config) : kNothingTicked;
+}
 
-class TLavenrodBlocks : public TBoardBlocks {
-public:
-    // The flags of this generation's record, which the definition hands
-    // to the model with its settings object.
-    std::string SdcBoardClocks(const TMainBoard& board) const override {
-        const auto* settings = dynamic_cast<const TConfigLavenrod*>(board.m_pConfigBoard);
-        if (!settings) return {};
-        std::string s;
-        for (const ClockBlock& c : kClocks)
-            if (settings->m_Config.*c.flag) s += *c.text;
-        return s;
-    }
-    std::string SdcJtagClock(const TMainBoard&) const override { return kJtagClock; }
-};
+const templatesdc::TClockBlock kClocks[] = {{offsetof(LAVENROD_BOARD_CONFIG, bVideoIn), templatesdc::kTvClock},
+                                            {offsetof(LAVENROD_BOARD_CONFIG, bSdram), templatesdc::kSdramClock},
+                                            {offsetof(LAVENROD_BOARD_CONFIG, bAudio), templatesdc::kAudioClocks},
+                                            {offsetof(LAVENROD_BOARD_CONFIG, bVga), templatesdc::kVgaClock}};
 
 }  // namespace
 
 const TBoardBlocks& LavenrodBlocks() {
-    static const TLavenrodBlocks blocks;
+    static const TSdcBlocks blocks(&LavenrodRecord, kClocks, true);
     return blocks;
 }
 

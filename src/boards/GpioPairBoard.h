@@ -54,6 +54,15 @@ struct TGpioPairBoard {
     const char* title;    // over the board picture
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;
+    // The template panels of the family: their frame variants, the check
+    // boxes in two columns (the first `leftColumn` rows on the left), the HPS
+    // reminder while `hpsFlag` is ticked, and batch generation over the GPIO
+    // card list when `batchFormat` names the projects ("JUNIVAR_GPIO_%s").
+    bool templatePanel = false;
+    size_t leftColumn = 0;
+    uint8_t R::*hpsFlag = nullptr;
+    const char* batchFormat = nullptr;
+    int pictureWidth = 360, pictureHeight = 270;
 };
 
 // The definition's steps after the record's head is checked: the device, the

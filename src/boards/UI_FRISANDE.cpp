@@ -14,19 +14,9 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kFrisandeVariants = {
-    "FRISANDE",                  // board folder
-    true,                        // 1: own colour
-    TSavePoint::CloseHandler,    // 2
-    false,                       // 3: no load message
-    true,                        // 4: success box
-    TButtonUse::Absent,          // 5: Default Setting
-    TButtonUse::Unbound,         // 6: Change Main Board does nothing
-    true,                        // 7: batch generation
-    TReminderPlace::AfterSuccess,
-    false,                       // the board's checks stop at an empty project name
-    false,                       // no beep before a batch
-};
+// The template panels' variants, with batch generation and a Change Main
+// Board button bound to nothing.
+const TPanelVariants kFrisandeVariants = TemplatePanelVariants("FRISANDE", TButtonUse::Unbound, true);
 
 constexpr const char* kPicture = "FRISANDE_PANEL_BITMAP";
 
@@ -195,12 +185,16 @@ bool TFormFrisande::PrefixChecks(std::string& message) {
 TBatchPlan TFormFrisande::BatchPlan() {
     TBatchStage stage;
     stage.combos = {ComboBoxGpio};
+    stage.prefixEdits = {EditPrefixGpio};
     stage.ids = m_pSetting->m_CardIds;
     stage.count = m_pSetting->m_nCardNum;
     stage.firstEntry = 1;
     stage.nameFormat = "FRISANDE_GPIO_%s";
-    stage.prefixes = [this](uint8_t) { EditPrefixGpio->SetText("GPIO"); };
-    return {{stage}, {EditPrefixGpio}};
+    stage.prefixes.texts = {"GPIO"};
+    TBatchPlan plan;
+    plan.beep = false;
+    plan.stages = {stage};
+    return plan;
 }
 
 std::string TFormFrisande::RecordCardsError(const BOARD_CONFIG& record) {

@@ -16,17 +16,9 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kLavenrodVariants = {
-    "Lavenrod",                  // board folder
-    true,                        // 1: own colour
-    TSavePoint::CloseHandler,    // 2
-    false,                       // 3: no load message
-    true,                        // 4: success box
-    TButtonUse::Absent,          // 5: Default Setting
-    TButtonUse::Bound,           // 6: Change Main Board
-    false,                       // 7: no batch generation
-    TReminderPlace::AfterSuccess,
-};
+// The template panels' variants: no batch generation, Change Main Board
+// asks for the selector.
+const TPanelVariants kLavenrodVariants = TemplatePanelVariants("Lavenrod", TButtonUse::Bound, false);
 
 constexpr const char* kPicture = "LAVENROD_PANEL_BITMAP";
 constexpr const char* kJumperPicture = "LAVENROD_JP3_BITMAP";

@@ -9,6 +9,7 @@
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_FRISANDE.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_JUNIVAR.h"
 #include "boards/UI_LAVENROD.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
@@ -17,6 +18,7 @@
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_TINDREL.h"
+#include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
 
@@ -53,10 +55,10 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
     {MAINBOARD_MARRICK, "TFormMarrick", nullptr},
-    {MAINBOARD_TOVRELLE, "TFormTovrelle", nullptr},
+    {MAINBOARD_TOVRELLE, "TFormTovrelle", &MakeBoardPanel<TFormTovrelle>},
     {MAINBOARD_SPINDRA, "TFormSpindra", nullptr},
     {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
-    {MAINBOARD_JUNIVAR, "TFormJunivar", nullptr},
+    {MAINBOARD_JUNIVAR, "TFormJunivar", &MakeBoardPanel<TFormJunivar>},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
     {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},

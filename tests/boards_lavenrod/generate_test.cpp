@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardClockTexts.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "boards_lavenrod/LavenrodFixture.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"
@@ -13,6 +13,7 @@
 
 using namespace lavenrod_test;
 using namespace testing_support;
+using namespace templatesdc;
 
 namespace {
 
