@@ -771,6 +771,35 @@ PANELS["OSTRIVO_PANEL_BITMAP"] = rows_panel("Ostrivo", [
            ("OSC", "OSC", "OSC", 34, 14, 2)]),
 ], size=(400, 270))
 
+
+# The Frisande: the 2x20 GPIO header and the Arduino header (two strips,
+# both outlined by its box) along the top.
+PANELS["FRISANDE_PANEL_BITMAP"] = rows_panel("Frisande", [
+    (10, [("GPIO", "HEADER", "2x20 GPIO", 140, 16, 20), ("ARDUINO_0", "HEADER", "ARDUINO", 90, 12, 10)]),
+    (46, [("SDRAM", "CHIP", "SDRAM", 50, 26, 1), ("OSC", "OSC", "50 MHz", 44, 18, 2),
+          ("ACCELEROMETER", "CHIP", "ACCEL", 26, 26, 1), ("VGA", "DSUB", "VGA", 44, 18, 1)]),
+    (88, [(None, "FPGA", "", 56, 56, 1), ("ARDUINO_1", "HEADER", "ARDUINO", 90, 12, 10)]),
+    (168, [("SEG7", "SEG7", "7-SEG", 96, 24, 6), ("LED", "LEDS", "LEDR", 96, 10, 10)]),
+    (208, [("SWITCH", "SWITCHES", "SW", 120, 14, 10), ("BUTTON", "BUTTONS", "KEY", 44, 14, 2)]),
+], size=(350, 244))
+
+# The Lavenrod: the GPIO header and the HSMC connector along the top, the
+# HPS beside the FPGA.
+PANELS["LAVENROD_PANEL_BITMAP"] = rows_panel("Lavenrod", [
+    (10, [("GPIO", "HEADER", "GPIO", 120, 16, 20), ("HSMC", "CONNECTOR", "HSMC", 140, 18, 1)]),
+    (48, [("SDRAM", "CHIP", "SDRAM", 48, 24, 1), ("OSC", "OSC", "OSC", 44, 18, 4), ("ADC", "CHIP", "ADC", 26, 22, 1),
+          ("IR", "CHIP", "IR", 20, 16, 1), ("PS2", "JACK", "PS2", 22, 22, 1)]),
+    (92, [("VGA", "DSUB", "VGA", 44, 18, 1), (None, "FPGA", "", 60, 60, 1), ("HPS", "CHIP", "HPS", 44, 44, 1),
+          ("AUDIO", "JACK", "AUDIO", 48, 16, 3), ("VIDEOIN", "PORT", "TV IN", 32, 20, 1)]),
+    (168, [("SEG7", "SEG7", "7-SEG", 96, 24, 6), ("LED", "LEDS", "LEDR", 96, 10, 10)]),
+    (202, [("SWITCH", "SWITCHES", "SW", 120, 14, 10), ("BUTTON", "BUTTONS", "KEY", 64, 14, 4)]),
+], size=(350, 240))
+
+# The Lavenrod's HSMC voltage jumper JP3: one position per voltage entry.
+PANELS["LAVENROD_JP3_BITMAP"] = dict(
+    size=(140, 66), fill="#1d5a3c", edge="#0c2a1b", caption=("JP3", 70, 16), traces=[],
+    parts=[Part(name, 22 + 26 * i, 24, 18, 24, "HEADER", label, "S", 7, 3)
+           for i, (name, label) in enumerate([("3V3", "3.3"), ("2V5", "2.5"), ("1V8", "1.8"), ("1V5", "1.5")])])
 PANELS["JUNIVAR_PANEL_BITMAP"] = rows_panel("Junivar", [
     (10, [("Gpio0", "HEADER", "GPIO 0", 150, 16, 20), ("Gpio1", "HEADER", "GPIO 1", 150, 16, 20)]),
     (52, [("VGA", "DSUB", "VGA", 48, 20, 1), ("PS2", "JACK", "PS2", 24, 24, 1), ("OSC", "OSC", "50 MHz", 44, 18, 4),

@@ -10,6 +10,7 @@
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_JUNIVAR.h"
 #include "boards/CONFIG_KELMARIN.h"
+#include "boards/CONFIG_LAVENROD.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
@@ -78,7 +79,6 @@ std::string RulesText(const TMainBoard& board) {
 
 using namespace templatesdc;
 
-// The Lavenrod shares the Marrick's blocks but never fills that record.
 const TClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
 
 std::string MarrickInputDelays(const TMainBoard& board) {
@@ -178,10 +178,7 @@ public:
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TSettingsClassBlocks kSettingsClass;
-// The Lavenrod shares the Marrick's blocks but never fills that record, so
-// its flags read as not ticked.
 const TMarrickSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, true);
-const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickClocks, true);
 const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true);
 
 struct BlocksRow {
@@ -193,7 +190,6 @@ const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 const TBoardBlocks& Marrick() { return kMarrick; }
-const TBoardBlocks& Lavenrod() { return kLavenrod; }
 const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
@@ -208,7 +204,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
-    {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
+    {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace

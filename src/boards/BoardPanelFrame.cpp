@@ -260,6 +260,7 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
         forms::InformationBox(
             Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
                    platform::ExtractFilePath(path).c_str()));
+    AfterSuccessBox();
     if (after) remind();
 }
 

@@ -202,6 +202,9 @@ protected:
     virtual bool BeforeProjectDialog() { return true; }
     // Information shown after a successful Generate, next to the success box.
     virtual std::string ReminderText() { return {}; }
+    // Boxes of the board's own right after the success box, before the
+    // reminder of the AfterSuccess place (a warning that is no reminder).
+    virtual void AfterSuccessBox() {}
     // The combos and names a batch steps through (panels with batch generation).
     virtual TBatchPlan BatchPlan() { return {}; }
     // The picture of a card in one of the panel's images.

@@ -1,8 +1,9 @@
 #pragma once
-// The check boxes of a panel whose board is a table (GpioPairBoard.h,
-// GpioHsmcBoard.h): one box per TGpioPairFlag row, named CheckBox<control>,
-// with the outlines that follow it; the boxes to and from the record's
-// flags. The panels of both table families use it.
+// The check boxes of a panel's on-board groups, made from its rows: for a
+// panel whose board is a table (GpioPairBoard.h, GpioHsmcBoard.h) one box per
+// TGpioPairFlag row, named CheckBox<control>, with the outlines that follow
+// it and the boxes to and from the record's flags; for a panel with its own
+// members, one box per panelkit::TFlagRow.
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "boards/GpioPairBoard.h"
+#include "boards/PanelKit.h"
 #include "forms/Graphics.h"
 #include "forms/Layout.h"
 #include "forms/StdCtrls.h"
@@ -64,3 +66,21 @@ struct TFlagBoxes {
             for (forms::TShape* s : shapes[k]) s->SetVisible(boxes[k]->Checked());
     }
 };
+
+namespace panelkit {
+
+// One check box per row in `parent`, in row order, with the row's caption,
+// the hand cursor and `onClick`; each is stored in the panel's member.
+template <class Panel, class Record, std::size_t N, class OnClick>
+void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const TFlagRow<Panel, Record> (&rows)[N],
+                     OnClick onClick) {
+    for (const auto& f : rows) {
+        auto* c = parent->Create<forms::TCheckBox>();
+        c->SetCaption(f.caption);
+        c->SetCursor(forms::TCursor::HandPoint);
+        c->OnClick = onClick;
+        panel.*f.box = c;
+    }
+}
+
+}  // namespace panelkit

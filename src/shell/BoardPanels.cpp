@@ -7,9 +7,11 @@
 #include "boards/UI_CALVENNA.h"
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
+#include "boards/UI_FRISANDE.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_JUNIVAR.h"
 #include "boards/UI_KELMARIN.h"
+#include "boards/UI_LAVENROD.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
@@ -68,9 +70,9 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
-    {MAINBOARD_FRISANDE, "TFormFrisande", nullptr},
+    {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
-    {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
+    {MAINBOARD_LAVENROD, "TFormLavenrod", &MakeBoardPanel<TFormLavenrod>},
     {MAINBOARD_RUSKETH, "TFormRusketh", &MakeBoardPanel<TFormRusketh>},
     {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
     {MAINBOARD_AMBREVEL, "TFormAmbrevel", &MakeBoardPanel<TFormAmbrevel>},

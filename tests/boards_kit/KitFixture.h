@@ -58,6 +58,7 @@ void FillEverything(forms::ScriptedUser& user, TBoardPanelBase& panel);
 struct FrameRoles : TBoardPanelBase {
     static void Defaults(TBoardPanelBase& p) { (p.*&FrameRoles::DefaultsToRecord)(); }
     static void SaveDefault(TBoardPanelBase& p) { (p.*&FrameRoles::SaveDefaultRecord)(); }
+    static bool BatchBeeps(TBoardPanelBase& p) { return (p.*&FrameRoles::BatchPlan)().beep; }
 };
 
 class KitPanelTest : public ::testing::TestWithParam<int> {

@@ -226,7 +226,7 @@ TEST_P(KitPanelTest, LeftControlAtGenerateRunsABatchOnlyOnItsVariant) {
     const auto texts = BoxTexts();
     const bool success = std::count(texts.begin(), texts.end(), SuccessText(dir.path() + "out/")) > 0;
     if (Variants().bBatch) {
-        EXPECT_EQ(user.beeps, 1);
+        EXPECT_EQ(user.beeps, FrameRoles::BatchBeeps(*panel) ? 1 : 0);
         EXPECT_FALSE(success);
         EXPECT_EQ(panel->EditProjectName->Text(), project);
     } else {

@@ -1,0 +1,41 @@
+#include "boards/PanelHsmcVoltage.h"
+
+#include "boards/BoardPanelFrame.h"
+#include "settings/RecordText.h"
+
+void THsmcVoltagePort::Fill(bool bAllowXcvr) {
+    voltage->ClearItems();
+    for (const char* name : kHsmcVoltageNames) voltage->AddItem(name);
+    voltage->SetItemIndex(HSMC_VOLTAGE_DEFAULT);
+    lists.Build(bAllowXcvr);
+    FillCards(HSMC_VOLTAGE_DEFAULT);
+}
+
+void THsmcVoltagePort::FillCards(int entry) { FillCardCombo(slot.combo, lists.Ids(entry), lists.Count(entry)); }
+
+int THsmcVoltagePort::Voltage() const {
+    const int entry = voltage->ItemIndex();
+    return entry >= 0 && entry < HSMC_VOLTAGE_COUNT ? entry : HSMC_VOLTAGE_DEFAULT;
+}
+
+uint8_t THsmcVoltagePort::Card() const { return lists.CardAt(Voltage(), slot.combo->ItemIndex()); }
+
+void THsmcVoltagePort::FromRecord(int32_t voltageEntry, int8_t cardId, const std::string& prefix) {
+    const int entry = HsmcVoltageEntry(voltageEntry);
+    voltage->SetItemIndex(entry);
+    FillCards(entry);
+    ShowRecordCard(slot.combo, slot.prefix, lists.Ids(entry), lists.Count(entry), cardId, prefix);
+}
+
+void THsmcVoltagePort::ToRecord(int32_t& voltageEntry, int8_t& cardId, char (&prefix)[128]) const {
+    voltageEntry = Voltage();
+    cardId = static_cast<int8_t>(Card());
+    SetFieldText(prefix, slot.prefix->Text());
+}
+
+void THsmcVoltagePort::ShowMarks() const {
+    for (int entry = 0; entry < HSMC_VOLTAGE_COUNT; ++entry)
+        if (marks[entry]) marks[entry]->SetVisible(entry == Voltage());
+}
+
+void THsmcVoltagePort::ShowPicture(forms::TForm* form) const { ShowCardPicture(form, slot.picture, Card()); }

@@ -1,0 +1,213 @@
+#include "boards/UI_FRISANDE.h"
+
+#include <cstring>
+
+#include "boards/CardRules.h"
+#include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
+#include "boards/PanelKit.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+// The template panels' variants, with batch generation and a Change Main
+// Board button bound to nothing.
+const TPanelVariants kFrisandeVariants = TemplatePanelVariants("FRISANDE", TButtonUse::Unbound, true);
+
+constexpr const char* kPicture = "FRISANDE_PANEL_BITMAP";
+
+using FlagRow = panelkit::TFlagRow<TFormFrisande, FRISANDE_BOARD_CONFIG>;
+using F = TFormFrisande;
+using R = FRISANDE_BOARD_CONFIG;
+
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x 10", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 2", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
+    {&F::CheckBoxAccelerometer, &R::bAccelerometer, "Accelerometer", {&F::ShapeAccelerometer}},
+    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 64MB", {&F::ShapeSDRAM}},
+    {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
+    {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
+};
+
+}  // namespace
+
+TFormFrisande::TFormFrisande(TForm* owner) : TBoardPanel(owner, kFrisandeVariants) {
+    CreateControls();
+    InitPanel();
+}
+
+TFormFrisande::~TFormFrisande() = default;
+
+void TFormFrisande::CreateControls() {
+    SetName("FormFrisande");
+    SetCaption("Frisande V1.0.1");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(793);
+    SetClientHeight(462);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the logos, the board with its outlines and the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    Panel1 = Create<TPanel>();
+    Panel1->SetBevelOuter(TBevelKind::Lowered);
+    Panel1->SetBounds(8, 56, 386, 314);
+    LabelBoardName = Panel1->Create<TLabel>();
+    LabelBoardName->SetCaption("Frisande FPGA Board");
+    LabelBoardName->SetFont({"", 24, true, clBlack});
+    LabelBoardName->SetBounds(18, 12, 350, 34);
+    ImageBoard = Panel1->Create<TImage>();
+    ImageBoard->SetStretch(true);
+    ImageBoard->SetBounds(18, 56, 350, 244);
+    ImageBoard->LoadPicture(kPicture);
+    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
+    ShapeOSC = outline("OSC");
+    ShapeVGA = outline("VGA");
+    ShapeLED = outline("LED");
+    ShapeSeg7 = outline("SEG7");
+    ShapeButton = outline("BUTTON");
+    ShapeSwitch = outline("SWITCH");
+    ShapeSDRAM = outline("SDRAM");
+    ShapeAccelerometer = outline("ACCELEROMETER");
+    ShapeArduino_0 = outline("ARDUINO_0");
+    ShapeArduino_1 = outline("ARDUINO_1");
+    ShapeGpio = outline("GPIO");
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit});
+    }
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+
+    // Right: System Configuration with the header; Change Main Board on top.
+    ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
+    auto* group = Create<TGroupBox>();
+    group->SetName("GroupBox1");
+    group->SetCaption("System Configuration");
+    group->SetBounds(405, 46, 380, 10);
+    auto* labelProject = group->Create<TLabel>();
+    labelProject->SetCaption("Project Name:");
+    EditProjectName = group->Create<TEdit>();
+    EditProjectName->SetName("EditProjectName");
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    TLayout lay(group, 12, 26);
+    lay.Columns({100, 250}).RowHeight(24);
+    lay.Row({labelProject, EditProjectName}).Skip(4);
+    TLayout boxes(group, 12, lay.Bottom() + 4);
+    boxes.Columns({110, 110, 140}, 4).RowHeight(22).RowGap(3);
+    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
+        .Row({CheckBoxSwitch, CheckBoxAccelerometer, CheckBoxSDRAM})
+        .Row({CheckBoxVGA, CheckBoxSeg7, CheckBoxArduino});
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 10, "2x20 GPIO Header", "Gpio");
+    ComboBoxGpio = slot.combo;
+    EditPrefixGpio = slot.prefix;
+    EditPrefixGpio->SetName("EditPrefixGpio");
+    ImageGpio = slot.picture;
+    // Card names are long: the combo and the edit take the group's width.
+    const int width = group->Width() - ComboBoxGpio->Left() - 12;
+    ComboBoxGpio->SetWidth(width);
+    EditPrefixGpio->SetWidth(width);
+    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    m_pComboGpio[0] = ComboBoxGpio;
+    m_pEditGpioPrefix[0] = EditPrefixGpio;
+    group->SetHeight(ImageGpio->Top() + ImageGpio->Height() + 12);
+}
+
+uint8_t TFormFrisande::GpioCard() const {
+    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+}
+
+void TFormFrisande::FillComboBoxes() {
+    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
+    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+}
+
+void TFormFrisande::SetDefaults(BOARD_CONFIG& config) {
+    std::memset(&config, 0, sizeof config);
+    config.Size = sizeof config;
+    config.BoardId = MAINBOARD_FRISANDE;
+    SetFieldText(config.szProjectName, "FRISANDE");
+    for (const FlagRow& f : kFlags) config.*f.flag = 1;
+}
+
+bool TFormFrisande::ControlsToConfig(BOARD_CONFIG& config) {
+    config.Size = sizeof config;
+    config.BoardId = MAINBOARD_FRISANDE;
+    SetFieldText(config.szProjectName, EditProjectName->Text());
+    panelkit::FlagsToRecord(*this, kFlags, config);
+    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
+    // The field ends the record: at most 127 characters and its terminator.
+    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
+    return true;
+}
+
+void TFormFrisande::ConfigToControls(const BOARD_CONFIG& config) {
+    EditProjectName->SetText(FieldText(config.szProjectName));
+    panelkit::RecordToFlags(*this, kFlags, config);
+    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                   config.nGpioDaughterId, FieldText(config.szGpioPrefixName));
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+void TFormFrisande::ShowCardPictures() { ShowCard(ImageGpio, GpioCard()); }
+
+void TFormFrisande::UpdateShapes() {
+    panelkit::ShowFlagShapes(*this, kFlags);
+    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
+}
+
+void TFormFrisande::CheckBoxClick(TControl*) { UpdateShapes(); }
+
+void TFormFrisande::ComboBoxGpioChange(TControl* Sender) {
+    PairGpioHeaders(Sender);  // one header: nothing to pair
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+bool TFormFrisande::PrefixChecks(std::string& message) {
+    if (GpioCard() == 0) return true;
+    message = PrefixNameError("GPIO", EditPrefixGpio->Text());
+    return message.empty();
+}
+
+TBatchPlan TFormFrisande::BatchPlan() {
+    TBatchStage stage;
+    stage.combos = {ComboBoxGpio};
+    stage.prefixEdits = {EditPrefixGpio};
+    stage.ids = m_pSetting->m_CardIds;
+    stage.count = m_pSetting->m_nCardNum;
+    stage.firstEntry = 1;
+    stage.nameFormat = "FRISANDE_GPIO_%s";
+    stage.prefixes.texts = {"GPIO"};
+    TBatchPlan plan;
+    plan.beep = false;
+    plan.stages = {stage};
+    return plan;
+}
+
+std::string TFormFrisande::RecordCardsError(const BOARD_CONFIG& record) {
+    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
+    if (record.nGpioDaughterId <= 0 || CardFits(card, {CONNECTOR_GPIO40})) return {};
+    return NoPinMapMessage("GPIO", card);
+}
+
+std::string TFormFrisande::AttachCards(TMainBoard* board, const BOARD_CONFIG& record) {
+    if (record.nGpioDaughterId <= 0) return {};
+    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
+    // The generic map's pins are built as 2.5 V; the header keeps its own standard.
+    const std::string prefix = FieldText(record.szGpioPrefixName);
+    if (!board->AttachGpioCard(MASTER_GPIO_0, card, prefix.c_str(), "", 6)) return NoPinMapMessage("GPIO", card);
+    return {};
+}

@@ -1,0 +1,302 @@
+#include "boards/UI_LAVENROD.h"
+
+#include <cstring>
+
+#include "boards/CardRules.h"
+#include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
+#include "boards/PanelKit.h"
+#include "boards/Reminders.h"
+#include "forms/Dialogs.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+// The template panels' variants: no batch generation, Change Main Board
+// asks for the selector.
+const TPanelVariants kLavenrodVariants = TemplatePanelVariants("Lavenrod", TButtonUse::Bound, false);
+
+constexpr const char* kPicture = "LAVENROD_PANEL_BITMAP";
+constexpr const char* kJumperPicture = "LAVENROD_JP3_BITMAP";
+constexpr TColor kLime = 0x00FF00;
+
+using FlagRow = panelkit::TFlagRow<TFormLavenrod, LAVENROD_BOARD_CONFIG>;
+using F = TFormLavenrod;
+using R = LAVENROD_BOARD_CONFIG;
+
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x 10", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 4", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
+    {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxAudio, &R::bAudio, "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 32MB", {&F::ShapeSDRAM}},
+    {&F::CheckBoxHPS, &R::bHps, "HPS", {&F::ShapeHPS}},
+    {&F::CheckBoxIR, &R::bIr, "IR TX/RX", {&F::ShapeIR}},
+    {&F::CheckBoxVideoIn, &R::bVideoIn, "Video-In", {&F::ShapeVideoIn}},
+    {&F::CheckBoxADC, &R::bAdc, "ADC", {&F::ShapeADC}},
+    {&F::CheckBoxPS2, &R::bPs2, "PS2", {&F::ShapePS2}},
+};
+
+}  // namespace
+
+TFormLavenrod::TFormLavenrod(TForm* owner) : TBoardPanel(owner, kLavenrodVariants) {
+    CreateControls();
+    InitPanel();
+}
+
+TFormLavenrod::~TFormLavenrod() = default;
+
+void TFormLavenrod::CreateControls() {
+    SetName("FormLavenrod");
+    SetCaption("Lavenrod V1.0.0");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(800);
+    SetClientHeight(552);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the maker's logo, the board with its outlines and the jumper,
+    // and the buttons.
+    ImageVelmora = Create<TImage>();
+    ImageVelmora->SetBounds(8, 8, 180, 40);
+    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
+    ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
+    Panel1 = Create<TPanel>();
+    Panel1->SetBevelOuter(TBevelKind::Lowered);
+    Panel1->SetBounds(8, 56, 386, 404);
+    LabelBoardName = Panel1->Create<TLabel>();
+    LabelBoardName->SetCaption("Lavenrod FPGA Board");
+    LabelBoardName->SetFont({"", 24, true, clBlack});
+    LabelBoardName->SetBounds(18, 12, 350, 34);
+    ImageBoard = Panel1->Create<TImage>();
+    ImageBoard->SetStretch(true);
+    ImageBoard->SetBounds(18, 56, 350, 240);
+    ImageBoard->LoadPicture(kPicture);
+    ImageVol = Panel1->Create<TImage>();
+    ImageVol->SetName("ImageVol");
+    ImageVol->SetBounds(123, 310, 140, 66);
+    ImageVol->LoadPicture(kJumperPicture);
+    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
+    ShapeOSC = outline("OSC");
+    ShapeLED = outline("LED");
+    ShapeButton = outline("BUTTON");
+    ShapeSwitch = outline("SWITCH");
+    ShapeSeg7 = outline("SEG7");
+    ShapeVGA = outline("VGA");
+    ShapeAudio = outline("AUDIO");
+    ShapeSDRAM = outline("SDRAM");
+    ShapeHPS = outline("HPS");
+    ShapeIR = outline("IR");
+    ShapeVideoIn = outline("VIDEOIN");
+    ShapeADC = outline("ADC");
+    ShapePS2 = outline("PS2");
+    ShapeGpio = outline("GPIO");
+    ShapeHSMC = outline("HSMC");
+    auto mark = [this](const char* part) {
+        TShape* s = panelkit::PartOutlineOver(Panel1, ImageVol, kJumperPicture, part, 3);
+        s->SetPenColor(kLime);
+        return s;
+    };
+    ShapeHsmc3V3 = mark("3V3");
+    ShapeHsmc2V5 = mark("2V5");
+    ShapeHsmc1V8 = mark("1V8");
+    ShapeHsmc1V5 = mark("1V5");
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonLoad, ButtonGen, ButtonSave}).Row({ButtonExit});
+    }
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+
+    // Right: System Configuration.
+    auto* group = Create<TGroupBox>();
+    group->SetName("GroupBox1");
+    group->SetCaption("System Configuration");
+    group->SetBounds(405, 8, 387, 10);
+    auto* labelProject = group->Create<TLabel>();
+    labelProject->SetCaption("Project Name:");
+    EditProjectName = group->Create<TEdit>();
+    EditProjectName->SetName("EditProjectName");
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    TLayout lay(group, 12, 26);
+    lay.Columns({100, 250}).RowHeight(24);
+    lay.Row({labelProject, EditProjectName}).Skip(4);
+    TLayout boxes(group, 12, lay.Bottom() + 4);
+    boxes.Columns({115, 115, 115}, 4).RowHeight(22).RowGap(3);
+    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
+        .Row({CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA})
+        .Row({CheckBoxAudio, CheckBoxSDRAM, CheckBoxHPS})
+        .Row({CheckBoxIR, CheckBoxVideoIn, CheckBoxADC})
+        .Row({CheckBoxPS2});
+    const int width = group->Width() - 100 - 12;
+    const panelkit::TCardSlot gpio =
+        panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 10, "GPIO Header (3.3V)", "Gpio");
+    ComboBoxGpio = gpio.combo;
+    EditPrefixGpio = gpio.prefix;
+    EditPrefixGpio->SetName("EditPrefixGpio");
+    ImageGpio = gpio.picture;
+    ComboBoxGpio->SetWidth(width);
+    EditPrefixGpio->SetWidth(width);
+    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    m_pComboGpio[0] = ComboBoxGpio;
+    m_pEditGpioPrefix[0] = EditPrefixGpio;
+
+    // The HSMC header: the voltage row above the card slot.
+    const int hsmcTop = ImageGpio->Top() + ImageGpio->Height() + 12;
+    auto* hsmcHeader = group->Create<TLabel>();
+    hsmcHeader->SetCaption("HSMC Header");
+    hsmcHeader->SetFont({"", 0, true, clBlack});
+    hsmcHeader->SetBounds(12, hsmcTop, 250, 20);
+    auto* labelVoltage = group->Create<TLabel>();
+    labelVoltage->SetCaption("IO Voltage:");
+    ComboBoxHsmcVol = group->Create<TComboBox>();
+    ComboBoxHsmcVol->SetName("ComboBoxHsmcVol");
+    ComboBoxHsmcVol->SetCursor(TCursor::HandPoint);
+    {
+        TLayout row(group, 12, hsmcTop + 24);
+        row.Columns({88, 160}).RowHeight(24);
+        row.Row({labelVoltage, ComboBoxHsmcVol});
+    }
+    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(group, 12, hsmcTop + 30, "", "Hsmc");
+    hsmc.header->SetVisible(false);
+    ComboBoxHsmc = hsmc.combo;
+    EditPrefixHsmc = hsmc.prefix;
+    EditPrefixHsmc->SetName("EditPrefixHsmc");
+    ImageHSMC = hsmc.picture;
+    ImageHSMC->SetName("ImageHSMC");
+    ComboBoxHsmc->SetWidth(width);
+    EditPrefixHsmc->SetWidth(width);
+    ComboBoxHsmc->OnChange = [this](TControl* s) { ComboBoxHsmcChange(s); };
+    ComboBoxHsmcVol->OnChange = [this](TControl* s) { ComboBoxHsmcVolChange(s); };
+    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 12);
+
+    m_Hsmc.voltage = ComboBoxHsmcVol;
+    m_Hsmc.slot = hsmc;
+    m_Hsmc.marks[0] = ShapeHsmc3V3;
+    m_Hsmc.marks[1] = ShapeHsmc2V5;
+    m_Hsmc.marks[2] = ShapeHsmc1V8;
+    m_Hsmc.marks[3] = ShapeHsmc1V5;
+}
+
+uint8_t TFormLavenrod::GpioCard() const {
+    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+}
+
+void TFormLavenrod::FillComboBoxes() {
+    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
+    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+    m_Hsmc.Fill(false);
+}
+
+void TFormLavenrod::SetDefaults(LAVENROD_CONFIG& config) {
+    std::memset(&config, 0, sizeof config);
+    config.BoardId = MAINBOARD_LAVENROD;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, "Lavenrod");
+    for (const FlagRow& f : kFlags) config.*f.flag = 1;
+    config.bHps = 0;
+    config.nHsmcIoVoltage = HSMC_VOLTAGE_DEFAULT;
+}
+
+bool TFormLavenrod::ControlsToConfig(LAVENROD_CONFIG& config) {
+    config.BoardId = MAINBOARD_LAVENROD;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, EditProjectName->Text());
+    panelkit::FlagsToRecord(*this, kFlags, config);
+    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
+    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
+    m_Hsmc.ToRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, config.szHSMCPrefixName);
+    return true;
+}
+
+void TFormLavenrod::ConfigToControls(const LAVENROD_CONFIG& config) {
+    EditProjectName->SetText(FieldText(config.szProjectName));
+    panelkit::RecordToFlags(*this, kFlags, config);
+    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                   config.nGpioDaughterId, FieldText(config.szGpioPrefixName));
+    m_Hsmc.FromRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, FieldText(config.szHSMCPrefixName));
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+void TFormLavenrod::ShowCardPictures() {
+    ShowCard(ImageGpio, GpioCard());
+    m_Hsmc.ShowPicture(this);
+}
+
+void TFormLavenrod::UpdateShapes() {
+    panelkit::ShowFlagShapes(*this, kFlags);
+    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
+    ShapeHSMC->SetVisible(ComboBoxHsmc->ItemIndex() > 0);
+    m_Hsmc.ShowMarks();
+}
+
+void TFormLavenrod::CheckBoxClick(TControl*) { UpdateShapes(); }
+
+void TFormLavenrod::ComboBoxGpioChange(TControl*) {
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+void TFormLavenrod::ComboBoxHsmcChange(TControl*) {
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+void TFormLavenrod::ComboBoxHsmcVolChange(TControl*) {
+    // The card picture keeps the previous card until the card combo changes.
+    m_Hsmc.VoltageChanged();
+    UpdateShapes();
+}
+
+bool TFormLavenrod::PrefixChecks(std::string& message) {
+    if (GpioCard() > 0 && !(message = PrefixNameError("GPIO", EditPrefixGpio->Text())).empty()) return false;
+    const uint8_t hsmc = m_Hsmc.Card();
+    if (hsmc > 0 && !(message = PrefixNameError("HSMC", HsmcGeneratePrefix(hsmc, EditPrefixHsmc->Text()))).empty())
+        return false;
+    return true;
+}
+
+std::string TFormLavenrod::ReminderText() { return CheckBoxHPS->Checked() ? HpsReminder() : std::string(); }
+
+void TFormLavenrod::AfterSuccessBox() {
+    if (m_Hsmc.Voltage() != HSMC_VOLTAGE_DEFAULT)
+        WarningBox(HsmcVoltageWarning("Please remember to change the jumper position on JP3 accordingly."));
+}
+
+void TFormLavenrod::ApplyDefaultPrefixes(LAVENROD_CONFIG& record) {
+    // Written into the settings record itself; the edit stays empty.
+    SetFieldText(record.szHSMCPrefixName, HsmcGeneratePrefix(static_cast<uint8_t>(record.nHsmcDaughterId),
+                                                             FieldText(record.szHSMCPrefixName)));
+}
+
+std::string TFormLavenrod::RecordCardsError(const LAVENROD_CONFIG& record) {
+    const auto gpio = static_cast<uint8_t>(record.nGpioDaughterId);
+    if (record.nGpioDaughterId > 0 && !CardFits(gpio, {CONNECTOR_GPIO40})) return NoPinMapMessage("GPIO", gpio);
+    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
+    if (record.nHsmcDaughterId > 0 && !CardFits(hsmc, {CONNECTOR_HSMC})) return NoPinMapMessage("HSMC", hsmc);
+    return {};
+}
+
+std::string TFormLavenrod::AttachCards(TMainBoard* board, const LAVENROD_CONFIG& record) {
+    if (record.nGpioDaughterId > 0) {
+        const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
+        const std::string prefix = FieldText(record.szGpioPrefixName);
+        if (!board->AttachGpioCard(MASTER_GPIO_0, card, prefix.c_str(), "", 8)) return NoPinMapMessage("GPIO", card);
+    }
+    if (record.nHsmcDaughterId > 0) {
+        const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
+        const std::string prefix = FieldText(record.szHSMCPrefixName);
+        if (!board->AttachHsmcCard(MASTER_HSMC_A, card, prefix.c_str())) return NoPinMapMessage("HSMC", card);
+    }
+    return {};
+}

@@ -1,0 +1,134 @@
+// Whole Lavenrod projects: golden files made by quorrel-gen and read back
+// by tclsh and verilator, the .sdc clocks by this generation's flags, and
+// every card of every list on its connector.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boards/TemplateSdcBlocks.h"
+#include "boards_lavenrod/LavenrodFixture.h"
+#include "platform/Files.h"
+#include "support/ModelChecks.h"
+#include "support/ToolChecks.h"
+
+using namespace lavenrod_test;
+using namespace testing_support;
+using namespace templatesdc;
+
+namespace {
+
+// Every group ticked, HPS included, a card on the header and the HSMC
+// Default card without a prefix, so it takes "HSMC_".
+Record Everything() {
+    Record c = DefaultRecord();
+    SetFieldText(c.szProjectName, "lavenrod_all");
+    c.bHps = 1;
+    c.nGpioDaughterId = DAUGHTER_OVREK;
+    SetFieldText(c.szGpioPrefixName, "CAM_");
+    c.nHsmcDaughterId = DAUGHTER_HSMC_DEFAULT;
+    return c;
+}
+
+}  // namespace
+
+TEST(LavenrodProjects, GoldenProjectsPassTheToolChecks) {
+    struct GoldenCase {
+        const char* name;
+        Record (*record)();
+    } cases[] = {{"default", nullptr}, {"everything", Everything}};
+    for (const GoldenCase& gc : cases) {
+        SCOPED_TRACE(gc.name);
+        TempDir dir;
+        std::string args = "--board 32 --time \"2024-05-06 07:08:09\"";
+        std::string project = "Lavenrod";
+        if (gc.record) {
+            const Record c = gc.record();
+            project = FieldText(c.szProjectName);
+            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
+            args += " --cfg " + dir.path() + "in.cfg";
+        }
+        const std::string folder = dir.path() + "out/";
+        ASSERT_TRUE(platform::ForceDirectories(folder));
+        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
+        ASSERT_EQ(run.status, 0) << run.out;
+        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+            ExpectGolden(ReadFile(folder + project + ext), std::string("lavenrod/") + gc.name + "/" + project + ext);
+        EXPECT_EQ(FilesIn(folder).size(), 5u);
+        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
+        for (const char* ext : {".qsf", ".sdc"}) {
+            const ToolResult r = TclSourceProjectFile(folder + project + ext);
+            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
+        }
+        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
+        EXPECT_TRUE(lint.ok) << lint.output;
+    }
+}
+
+// The board clocks of the .sdc follow this generation's own VGA, SDRAM,
+// audio and video-input boxes; the JTAG clock is always there.
+TEST_F(LavenrodPanelTest, TheSdcConstrainsTheClocksOfTheTickedGroups) {
+    struct Case {
+        forms::TCheckBox* TFormLavenrod::*box;
+        const char* text;
+    };
+    const Case rows[] = {{&TFormLavenrod::CheckBoxVideoIn, kTvClock},
+                         {&TFormLavenrod::CheckBoxSDRAM, kSdramClock},
+                         {&TFormLavenrod::CheckBoxAudio, kAudioClocks},
+                         {&TFormLavenrod::CheckBoxVGA, kVgaClock}};
+    Start();
+    for (const Case& off : rows) {
+        SCOPED_TRACE(off.text);
+        user.Click(panel->*off.box);
+        ASSERT_TRUE(Generate());
+        const std::string sdc = ReadFile(dir.path() + "out/Lavenrod.sdc");
+        for (const Case& r : rows)
+            EXPECT_EQ(sdc.find(r.text) != std::string::npos, r.box != off.box) << r.text;
+        EXPECT_NE(sdc.find(kJtagClock), std::string::npos);
+        user.Click(panel->*off.box);
+    }
+}
+
+// Every card of the header's list and of each voltage's HSMC list: the
+// model keeps the board's invariants and the project is written; verilator
+// reads each card's project once.
+class LavenrodSweep : public LavenrodPanelTest {
+protected:
+    std::set<std::string> linted;
+    int generated = 0;
+    void GenerateShown(const std::string& card) {
+        SCOPED_TRACE(card);
+        TMainBoard board;
+        ASSERT_EQ(panel->BuildModel(&board), "");
+        ExpectModelInvariants(board);
+        user.ClearRecord();
+        ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
+        ++generated;
+        if (!linted.insert(card).second) return;
+        const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
+        EXPECT_TRUE(lint.ok) << lint.output;
+    }
+};
+
+TEST_F(LavenrodSweep, EveryCardOfTheHeadersListGenerates) {
+    Start();
+    const auto& gpio = panel->GpioCardList();
+    for (int e = 1; e < gpio.m_nCardNum; ++e) {
+        user.Choose(panel->ComboBoxGpio, e);
+        GenerateShown(BoardName(gpio.m_CardIds[e]));
+    }
+    EXPECT_EQ(generated, 9);
+}
+
+TEST_F(LavenrodSweep, EveryCardOfEachVoltagesHsmcListGenerates) {
+    Start();
+    const auto& lists = panel->Hsmc().lists;
+    for (int v = 0; v < 4; ++v) {
+        user.Choose(panel->ComboBoxHsmcVol, v);
+        for (int e = 1; e < lists.Count(v); ++e) {
+            user.Choose(panel->ComboBoxHsmc, e);
+            GenerateShown(BoardName(lists.Ids(v)[e]));
+        }
+    }
+    EXPECT_EQ(generated, 4 + 19 + 1 + 1);
+    EXPECT_EQ(linted.size(), 22u);
+}
