@@ -7,6 +7,7 @@
 #include "boards/UI_CALVENNA.h"
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
+#include "boards/UI_GORRIVENT.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MORVAST.h"
@@ -14,6 +15,7 @@
 #include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_SORREVAN.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
@@ -56,11 +58,11 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
     {MAINBOARD_JUNIVAR, "TFormJunivar", nullptr},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
-    {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
+    {MAINBOARD_SORREVAN, "TFormSorrevan", &MakeBoardPanel<TFormSorrevan>},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
     {MAINBOARD_FRISANDE, "TFormFrisande", nullptr},
-    {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
+    {MAINBOARD_GORRIVENT, "TFormGorrivent", &MakeBoardPanel<TFormGorrivent>},
     {MAINBOARD_LAVENROD, "TFormLavenrod", nullptr},
     {MAINBOARD_RUSKETH, "TFormRusketh", nullptr},
     {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},
