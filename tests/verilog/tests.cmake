@@ -1,7 +1,8 @@
 # The Verilog controllers under resources/verilog: a self-checking
 # simulation of each against a model of its chip, verilator lint of every
-# file and a yosys synthesis of every top; and the clock-chip blocks of the
-# Stratix V boards, compiled together with the controllers.
+# file and a yosys synthesis of every top (the Si5340 sets once per board,
+# under their exported names); and the clock-chip blocks of the Stratix V
+# boards, compiled together with the controllers.
 set(_vdir ${CMAKE_CURRENT_LIST_DIR})
 set(_rtl ${PROJECT_SOURCE_DIR}/resources/verilog)
 set(_si570_set si570_controller clock_divider edge_detector i2c_bus_controller i2c_controller
@@ -9,6 +10,27 @@ set(_si570_set si570_controller clock_divider edge_detector i2c_bus_controller i
 set(_si570_files)
 foreach(m ${_si570_set})
   list(APPEND _si570_files ${_rtl}/${m}.v)
+endforeach()
+
+# The Si5340 controller sets of the Sorrevan and the Gorrivent, each in a
+# folder of its own under the names a project gets the files by (the
+# Gorrivent's own Si5340B files carry a board prefix in resources/).
+set(_si5340_common clock_divider edge_detector i2c_bus_controller initial_config)
+set(_si5340_a si5340a_clk_frq_sel_gen si5340a_controller si5340a_freq_prameter_selector si5340a_i2c_reg_controller)
+set(_si5340_b si5340b_clk_frq_sel_gen si5340b_controller si5340b_freq_prameter_selector si5340b_i2c_reg_controller)
+foreach(board sorrevan gorrivent)
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/si5340_${board})
+  set(_si5340_${board})
+  foreach(m ${_si5340_common} ${_si5340_a} ${_si5340_b})
+    set(src ${_rtl}/${m}.v)
+    if(EXISTS ${_rtl}/si5340/${board}_${m}.v)
+      set(src ${_rtl}/si5340/${board}_${m}.v)
+    elseif(EXISTS ${_rtl}/si5340/${m}.v)
+      set(src ${_rtl}/si5340/${m}.v)
+    endif()
+    configure_file(${src} ${_dir}/${m}.v COPYONLY)
+    list(APPEND _si5340_${board} ${_dir}/${m}.v)
+  endforeach()
 endforeach()
 
 find_program(IVERILOG_EXE iverilog)
@@ -32,6 +54,19 @@ if(IVERILOG_EXE AND VVP_EXE)
   quorrel_verilog_sim(cdcm6100x "" ${_rtl}/CDCM6100x_Config.v ${_vdir}/tb_cdcm6100x.v)
   quorrel_verilog_sim(i2c_bus_controller "" ${_rtl}/i2c_bus_controller.v ${_vdir}/si570_model.v
                       ${_vdir}/tb_i2c_bus_controller.v)
+  # Both chips of a board side by side, with the fastest bit clock and start-up.
+  foreach(board sorrevan gorrivent)
+    set(defines "DIV_WITDH=1|REG_SIZE=8")
+    if(board STREQUAL gorrivent)
+      string(APPEND defines "|GORRIVENT")
+    endif()
+    set(files ${_si5340_${board}})
+    list(FILTER files EXCLUDE REGEX "_clk_frq_sel_gen[.]v$")
+    quorrel_verilog_sim(si5340_${board} "${defines}" ${files} ${_vdir}/si5340_model.v ${_vdir}/tb_si5340.v)
+  endforeach()
+  set(_dir ${CMAKE_CURRENT_BINARY_DIR}/si5340_sorrevan)
+  quorrel_verilog_sim(si5340_sel_gen "DEBOUNCE_VALUE=16'h0020" ${_dir}/edge_detector.v
+                      ${_dir}/si5340a_clk_frq_sel_gen.v ${_dir}/si5340b_clk_frq_sel_gen.v ${_vdir}/tb_si5340_sel_gen.v)
 else()
   message(WARNING "iverilog/vvp not found: the Verilog simulations are not registered")
 endif()
@@ -48,6 +83,14 @@ if(VERILATOR_EXE)
            COMMAND ${VERILATOR_EXE} --lint-only -Wall ${_rtl}/i2c_reg_controller.v)
   add_test(NAME verilog_lint_si570_controller
            COMMAND ${VERILATOR_EXE} --lint-only -Wall --top-module si570_controller ${_si570_files})
+  # Each top of a Si5340 set with all twelve files in the order a project
+  # lists them, so that a define one file leaves behind would show.
+  foreach(board sorrevan gorrivent)
+    foreach(top si5340a_controller si5340b_controller si5340a_clk_frq_sel_gen si5340b_clk_frq_sel_gen)
+      add_test(NAME verilog_lint_${board}_${top}
+               COMMAND ${VERILATOR_EXE} --lint-only -Wall --top-module ${top} ${_si5340_${board}})
+    endforeach()
+  endforeach()
 endif()
 
 if(YOSYS_EXE)
@@ -58,9 +101,17 @@ if(YOSYS_EXE)
   list(JOIN _si570_files " " _si570_list)
   add_test(NAME verilog_synth_si570_controller
            COMMAND ${YOSYS_EXE} -q -p "read_verilog ${_si570_list}; synth -top si570_controller")
+  foreach(board sorrevan gorrivent)
+    list(JOIN _si5340_${board} " " _list)
+    foreach(top si5340a_controller si5340b_controller si5340a_clk_frq_sel_gen si5340b_clk_frq_sel_gen)
+      add_test(NAME verilog_synth_${board}_${top}
+               COMMAND ${YOSYS_EXE} -q -p "read_verilog ${_list}; synth -top ${top}")
+    endforeach()
+  endforeach()
 endif()
 
-add_executable(test_verilog ${_vdir}/extra_s5_test.cpp)
+add_executable(test_verilog ${_vdir}/extra_s5_test.cpp ${_vdir}/si5340_resources_test.cpp)
 target_link_libraries(test_verilog PRIVATE quorrel_testsupport GTest::gtest_main)
-target_compile_definitions(test_verilog PRIVATE QUORREL_IVERILOG="${IVERILOG_EXE}" QUORREL_VVP="${VVP_EXE}")
+target_compile_definitions(test_verilog PRIVATE QUORREL_IVERILOG="${IVERILOG_EXE}" QUORREL_VVP="${VVP_EXE}"
+                           QUORREL_SI5340_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 add_test(NAME test_verilog COMMAND test_verilog WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
