@@ -42,17 +42,17 @@ SORREVAN_CONFIG SorrevanNotUse() {
 
 std::vector<GoldenCase> Cases() {
     return {
-        {"sorrevan", MAINBOARD_SORREVAN, "default", "", "SORREVAN", "INFORMATION: Generate"},
+        {"sorrevan", MAINBOARD_SORREVAN, "default", "", "SORREVAN", "Information: Generate"},
         {"sorrevan", MAINBOARD_SORREVAN, "everything", RecordBytes(SorrevanEverything()), "everything",
-         "INFORMATION: ===== DDR3-SDRAM/QDRII+ SRAM"},
+         "Information: ===== DDR3-SDRAM/QDRII+ SRAM"},
         {"sorrevan", MAINBOARD_SORREVAN, "variant1", RecordBytes(SorrevanVariant(1)), "variant1", ""},
         {"sorrevan", MAINBOARD_SORREVAN, "variant2", RecordBytes(SorrevanVariant(2)), "variant2", ""},
         {"sorrevan", MAINBOARD_SORREVAN, "variant3", RecordBytes(SorrevanVariant(3)), "variant3", ""},
         {"sorrevan", MAINBOARD_SORREVAN, "notuse", RecordBytes(SorrevanNotUse()), "notuse",
-         "WARNING: QSFPB interface is enabled"},
-        {"gorrivent", MAINBOARD_GORRIVENT, "default", "", "Gorrivent", "INFORMATION: Generate"},
+         "Warning: QSFPB interface is enabled"},
+        {"gorrivent", MAINBOARD_GORRIVENT, "default", "", "Gorrivent", "Information: Generate"},
         {"gorrivent", MAINBOARD_GORRIVENT, "everything", RecordBytes(GorriventEverything()), "everything",
-         "INFORMATION: ===== QDRII+ SRAM"},
+         "Information: ===== QDRII+ SRAM"},
     };
 }
 

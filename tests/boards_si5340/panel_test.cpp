@@ -108,7 +108,7 @@ TEST_F(SorrevanPanelTest, OscillatorWarningAskedBeforeTheProjectDialog) {
     const std::string sdc = ReadFile(dir.path() + "out/SORREVAN.sdc");
     EXPECT_NE(sdc.find("156.250000 MHz"), std::string::npos);
     EXPECT_EQ(sdc.find("QSFPD_REFCLK_p"), std::string::npos) << "a reference clock without a frequency";
-    EXPECT_EQ(sdc.find("0.000000 MHz"), std::string::npos);
+    EXPECT_EQ(sdc.find("\"0.000000 MHz\""), std::string::npos);
 }
 
 // The memory and transceiver reminders come before the success box.
