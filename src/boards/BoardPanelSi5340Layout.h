@@ -13,12 +13,12 @@ void TSi5340Panel<TSettings>::CreateControls() {
     this->SetFont({"MS Sans Serif", 16, false, clBlack});
     this->CreateFrameControls();
 
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 8);
     if (!m_Spec.chipLogo) {
         logos.chip->Hide();
         logos.maker->SetLeft(10);
     }
-    this->ButtonMainBoardSelect->SetBounds(logos.maker->Left() + logos.maker->Width() + 24, 14, 160, 28);
+    this->ButtonMainBoardSelect->SetBounds(logos.maker->Left() + logos.maker->Width() + 12, 14, 148, 28);
 
     auto* panel1 = this->template Create<TPanel>();
     panel1->SetName("Panel1");
@@ -41,41 +41,6 @@ void TSi5340Panel<TSettings>::CreateControls() {
         for (const char* part : f.parts) outline(part);
     outline("Si5340A");
     outline("Si5340B");
-
-    // The clock-chip combos under the picture, one group box per chip.
-    const int half = (board.w - 8) / 2;
-    int bottom = 0;
-    for (int chip = 0; chip < 2; ++chip) {
-        auto* group = this->template Create<TGroupBox>();
-        group->SetName(chip == 0 ? "GroupBoxSI5340A" : "GroupBox2");
-        group->SetCaption(chip == 0 ? "Si5340A" : "Si5340B");
-        group->SetBounds(8 + chip * (half + 8), panel1->Top() + board.h + 8, half, 10);
-        TLayout lay(group, 10, 24);
-        lay.Columns({half - 160, 104, 28}, 6).RowHeight(24).RowGap(6);
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i) {
-            const TSi5340Combo& c = m_Spec.combos[i];
-            if (c.chip != chip) continue;
-            auto* label = group->template Create<TLabel>();
-            label->SetCaption(c.caption);
-            auto* combo = group->template Create<TComboBox>();
-            combo->SetName(c.name);
-            combo->SetCursor(TCursor::HandPoint);
-            auto* unit = group->template Create<TLabel>();
-            unit->SetCaption("MHz");
-            lay.Row({label, combo, unit});
-            PllComboBoxes.resize(std::max(PllComboBoxes.size(), i + 1));
-            PllComboBoxes[i] = combo;
-        }
-        if (chip == 1 && m_Spec.chipBNote[0]) {
-            auto* note = group->template Create<TLabel>();
-            note->SetCaption(m_Spec.chipBNote);
-            lay.Row({{note, 0, 3}});
-        }
-        lay.FitParent(8);
-        bottom = std::max(bottom, group->Top() + group->Height());
-    }
-    // Laid out chip by chip; remembered in the table's order.
-    for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Spec.combos[i].chip);
 
     // System Configuration on the right, the buttons under it.
     const int right = 8 + board.w + 10;
@@ -125,6 +90,44 @@ void TSi5340Panel<TSettings>::CreateControls() {
         .Row({this->ButtonSave, this->ButtonGen, this->ButtonExit});
     this->ButtonExit->SetDefault(true);
 
+    // The clock-chip combos under the picture and the buttons, one group box
+    // per chip side by side.
+    const int width = right + 340 - 8;
+    const int half = (width - 8) / 2;
+    const int top = std::max(panel1->Top() + board.h, this->ButtonExit->Top() + this->ButtonExit->Height()) + 8;
+    int bottom = 0;
+    for (int chip = 0; chip < 2; ++chip) {
+        auto* group = this->template Create<TGroupBox>();
+        group->SetName(chip == 0 ? "GroupBoxSI5340A" : "GroupBox2");
+        group->SetCaption(chip == 0 ? "Si5340A" : "Si5340B");
+        group->SetBounds(8 + chip * (half + 8), top, half, 10);
+        TLayout lay(group, 10, 24);
+        lay.Columns({160, 110, 36}, 8).RowHeight(24).RowGap(6);
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i) {
+            const TSi5340Combo& c = m_Spec.combos[i];
+            if (c.chip != chip) continue;
+            auto* label = group->template Create<TLabel>();
+            label->SetCaption(c.caption);
+            auto* combo = group->template Create<TComboBox>();
+            combo->SetName(c.name);
+            combo->SetCursor(TCursor::HandPoint);
+            auto* unit = group->template Create<TLabel>();
+            unit->SetCaption("MHz");
+            lay.Row({label, combo, unit});
+            PllComboBoxes.resize(std::max(PllComboBoxes.size(), i + 1));
+            PllComboBoxes[i] = combo;
+        }
+        if (chip == 1 && m_Spec.chipBNote[0]) {
+            auto* note = group->template Create<TLabel>();
+            note->SetCaption(m_Spec.chipBNote);
+            lay.Row({{note, 0, 3}});
+        }
+        lay.FitParent(8);
+        bottom = std::max(bottom, group->Top() + group->Height());
+    }
+    // Laid out chip by chip; remembered in the table's order.
+    for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Spec.combos[i].chip);
+
     this->SetClientWidth(right + 340 + 8);
-    this->SetClientHeight(std::max(bottom, this->ButtonExit->Top() + this->ButtonExit->Height()) + 10);
+    this->SetClientHeight(bottom + 10);
 }
