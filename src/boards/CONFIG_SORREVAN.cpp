@@ -107,10 +107,7 @@ void AddSocket(TMainBoard* board, int socket, double refclkMHz) {
         board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, a ? MASTER_DDR3_SODIMM_A : MASTER_DDR3_SODIMM_B, 204},
         a ? "DDR3 SODIMM_A" : "DDR3 SODIMM_B", kit::ExpandLocations(a ? kSorrevanSodimmA : kSorrevanSodimmB, 204));
     // The 205th entry: beyond the card map's positions, so it keeps its name.
-    kit::TGroup refclk("");
-    TPin* pin = si5340::AddReferenceClock(refclk, a ? "DDR3A_REFCLK_p" : "DDR3B_REFCLK_p", a ? "AV33" : "AP14",
-                                          refclkMHz);
-    c->AddPin(std::make_unique<TPin>(*pin));
+    c->AddPin(si5340::ReferenceClockPin(a ? "DDR3A_REFCLK_p" : "DDR3B_REFCLK_p", a ? "AV33" : "AP14", refclkMHz));
 }
 
 }  // namespace

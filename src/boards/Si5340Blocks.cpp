@@ -1,14 +1,12 @@
 #include "boards/Si5340Blocks.h"
 
-#include <sstream>
-#include "boards/DefinitionKit.h"
-#include "model/Pin.h"
-
 #include <algorithm>
 #include <cctype>
 #include <iterator>
-#include <cstring>
+#include <sstream>
 
+#include "boards/DefinitionKit.h"
+#include "model/Pin.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -176,14 +174,25 @@ bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, co
 
 namespace si5340 {
 
-TPin* AddReferenceClock(kit::TGroup& group, const std::string& name, const std::string& location, double mhz) {
-    constexpr uint8_t kLvds = 21;
-    TPin* pin = group.Pin(name, location, DIRECTION_INPUT, kLvds);
+constexpr uint8_t kLvds = 21;
+
+static void MakeReferenceClock(TPin& pin, double mhz) {
     // A clock of 0 MHz would give the timing file a clock it cannot have.
     if (mhz > 0) {
-        pin->SetClock(1);
-        pin->SetFrequency(platform::Format("%f MHz", mhz));
+        pin.SetClock(1);
+        pin.SetFrequency(platform::Format("%f MHz", mhz));
     }
+}
+
+TPin* AddReferenceClock(kit::TGroup& group, const std::string& name, const std::string& location, double mhz) {
+    TPin* pin = group.Pin(name, location, DIRECTION_INPUT, kLvds);
+    MakeReferenceClock(*pin, mhz);
+    return pin;
+}
+
+std::unique_ptr<TPin> ReferenceClockPin(const std::string& name, const std::string& location, double mhz) {
+    auto pin = std::make_unique<TPin>(name, location, DIRECTION_INPUT, kLvds, 0.0f);
+    MakeReferenceClock(*pin, mhz);
     return pin;
 }
 

@@ -6,6 +6,7 @@
 // gives its own data (clock pin, defines, resource names); the text and the
 // order are the same for both.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ namespace si5340 {
 // A reference clock from a clock chip: an LVDS input, a clock of `mhz`
 // ("%f MHz"); with no frequency chosen (0) a plain input without a clock.
 TPin* AddReferenceClock(kit::TGroup& group, const std::string& name, const std::string& location, double mhz);
+std::unique_ptr<TPin> ReferenceClockPin(const std::string& name, const std::string& location, double mhz);
 // The n-th blank-separated word of a location list.
 std::string Word(const char* list, int n);
 
