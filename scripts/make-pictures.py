@@ -880,6 +880,56 @@ _edge = [p for p in PANELS["WENDARO_PANEL_BITMAP"]["parts"] if p.name == "PCIeHa
 PANELS["WENDARO_PANEL_BITMAP"]["parts"].append(
     Part("PCIeSoftIP", _edge.x + 6, _edge.y + 3, _edge.w - 12, _edge.h - 6, "AREA", ""))
 
+
+
+# The two boards with a pair of Si5340 clock chips share their FPGA, QSFP+
+# cages, chips, first four QDRII+ ports and most on-board parts.
+def si5340_panel(caption, fill, edge, parts):
+    common = [
+        Part("BOARD", 0, 0, 520, 360, "AREA"),
+        Part(None, 190, 110, 120, 110, "FPGA", ""),
+        Part("Qsfp_A", 10, 16, 60, 44, "CHIP", "QSFP+ A", "C", 6),
+        Part("Qsfp_B", 10, 76, 60, 44, "CHIP", "QSFP+ B", "C", 6),
+        Part("Qsfp_C", 10, 136, 60, 44, "CHIP", "QSFP+ C", "C", 6),
+        Part("Qsfp_D", 10, 196, 60, 44, "CHIP", "QSFP+ D", "C", 6),
+        Part("Si5340A", 84, 112, 30, 28, "CHIP", "Si5340A", "S", 5),
+        Part("QDRII_A", 120, 16, 54, 34, "CHIP", "QDRII+ A", "C", 6),
+        Part("QDRII_B", 184, 16, 54, 34, "CHIP", "QDRII+ B", "C", 6),
+        Part("QDRII_C", 248, 16, 54, 34, "CHIP", "QDRII+ C", "C", 6),
+        Part("QDRII_D", 312, 16, 54, 34, "CHIP", "QDRII+ D", "C", 6),
+        Part("Si5340B", 380, 64, 30, 28, "CHIP", "Si5340B", "S", 5),
+        Part("OSC", 124, 160, 44, 22, "OSC", "50 MHz", "C", 6),
+        Part("Fan", 215, 130, 70, 70, "FAN"),
+        Part("Temp", 330, 116, 26, 20, "CHIP", "TEMP", "S", 6),
+        Part("Power", 330, 160, 56, 22, "CHIP", "POWER", "C", 6),
+        Part("Flash", 120, 250, 54, 28, "CHIP", "FLASH", "C", 6),
+        Part("LED", 250, 258, 64, 12, "LEDS", "LED", "S", 6, count=4),
+        Part("BracketLED", 10, 262, 64, 12, "LEDS", "BRACKET", "S", 6, count=4),
+        Part("Button", 328, 250, 96, 20, "BUTTONS", "", count=4),
+        Part("Rs422", 60, 306, 52, 26, "CHIP", "RS422", "C", 6),
+        Part("PCIe", 150, 330, 220, 18, "SLOT", "PCIe x8", "C", 7),
+    ]
+    return dict(size=(520, 360), fill=fill, edge=edge, caption=(caption, 250, 240),
+                traces=[([(190, 150), (80, 150)], (0, 10), 6),
+                        ([(200, 110), (200, 60)], (10, 0), 10),
+                        ([(310, 140), (436, 140)], (0, 10), 8)],
+                parts=common + parts)
+
+
+PANELS["SORREVAN_PANEL_BITMAP"] = si5340_panel("Sorrevan", "#1f3f5f", "#0d1f30", [
+    Part("DDR3_0", 440, 16, 30, 250, "SODIMM", "DDR3 SODIMM A", "V", 8),
+    Part("DDR3_1", 478, 16, 30, 250, "SODIMM", "DDR3 SODIMM B", "V", 8),
+    Part("Seg7", 190, 250, 46, 30, "SEG7", "", count=2),
+    Part("Switch", 328, 284, 44, 20, "SWITCHES", "", count=2),
+    Part("Sma", 10, 300, 30, 44, "SMA", "SMA", "N", 6, count=2),
+])
+PANELS["GORRIVENT_PANEL_BITMAP"] = si5340_panel("Gorrivent", "#3a2f5a", "#1b152b", [
+    Part("QDRII_E", 446, 16, 60, 40, "CHIP", "QDRII+ E", "C", 6),
+    Part("QDRII_F", 446, 70, 60, 40, "CHIP", "QDRII+ F", "C", 6),
+    Part("GPIO", 446, 130, 60, 20, "HEADER", "GPIO 2x4", "S", 6),
+    Part("Switch", 328, 284, 44, 20, "SWITCHES", "DIP", "S", 6, count=2),
+])
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

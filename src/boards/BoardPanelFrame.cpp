@@ -132,6 +132,10 @@ void TBoardPanelBase::CreateFrameControls() {
         return b;
     };
     if (m_Variants.defaultSetting != TButtonUse::Absent) ButtonDefaultSetting = button("Default Setting");
+    if (m_Variants.selectAll != TButtonUse::Absent) {
+        ButtonButtonDefaultAllSetting = button("Select All");
+        ButtonButtonDefaultAllSetting->SetName("ButtonButtonDefaultAllSetting");
+    }
     ButtonLoad = button("Load Setting...");
     ButtonSave = button("Save Setting...");
     ButtonGen = button("Generate...");
@@ -149,6 +153,8 @@ void TBoardPanelBase::BindFrameHandlers() {
     ButtonExit->OnClick = [this](forms::TControl* s) { ButtonExitClick(s); };
     if (ButtonDefaultSetting && m_Variants.defaultSetting == TButtonUse::Bound)
         ButtonDefaultSetting->OnClick = [this](forms::TControl* s) { ButtonDefaultSettingClick(s); };
+    if (ButtonButtonDefaultAllSetting && m_Variants.selectAll == TButtonUse::Bound)
+        ButtonButtonDefaultAllSetting->OnClick = [this](forms::TControl* s) { ButtonSelectAllClick(s); };
     if (ButtonMainBoardSelect && m_Variants.changeMainBoard != TButtonUse::Unbound)
         ButtonMainBoardSelect->OnClick = [this](forms::TControl* s) { ButtonMainBoardSelectClick(s); };
     if (ButtonMainBoardSelect && m_Variants.changeMainBoard == TButtonUse::Hidden) ButtonMainBoardSelect->Hide();
@@ -182,6 +188,11 @@ void TBoardPanelBase::ButtonMainBoardSelectClick(forms::TControl*) {
 
 void TBoardPanelBase::ButtonDefaultSettingClick(forms::TControl*) {
     DefaultsToRecord();
+    RecordToControls();
+}
+
+void TBoardPanelBase::ButtonSelectAllClick(forms::TControl*) {
+    SelectAllToRecord();
     RecordToControls();
 }
 

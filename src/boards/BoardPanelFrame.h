@@ -54,6 +54,8 @@ struct TPanelVariants {
     // failing check's message is the one shown.
     bool bAllChecksRun = false;
     bool bWarningReminder = false;  // the reminder is a warning box
+    // "Select All": the defaults with every group ticked (settings-class panels).
+    TButtonUse selectAll = TButtonUse::Absent;
 };
 
 // Batch generation is one engine over a table: each stage steps its combos
@@ -153,6 +155,7 @@ public:
     forms::TButton* ButtonExit = nullptr;
     forms::TButton* ButtonMainBoardSelect = nullptr;
     forms::TButton* ButtonDefaultSetting = nullptr;
+    forms::TButton* ButtonButtonDefaultAllSetting = nullptr;  // "Select All"
     std::unique_ptr<forms::TOpenDialog> OpenDialog;
     std::unique_ptr<forms::TSaveDialog> SaveDialog;
 
@@ -162,6 +165,7 @@ public:
     void ButtonExitClick(forms::TControl* Sender);
     void ButtonMainBoardSelectClick(forms::TControl* Sender);
     void ButtonDefaultSettingClick(forms::TControl* Sender);
+    void ButtonSelectAllClick(forms::TControl* Sender);
     void ButtonGenClick(forms::TControl* Sender);
     void FormClose(forms::TForm* Sender, forms::TCloseAction& Action);
 
@@ -216,6 +220,7 @@ protected:
     virtual void ControlsToRecord() = 0;
     virtual void RecordToControls() = 0;
     virtual void DefaultsToRecord() = 0;
+    virtual void SelectAllToRecord() = 0;
     virtual bool LoadRecordWithDialog() = 0;
     virtual bool SaveRecordWithDialog() = 0;
     virtual void SaveDefaultRecord() = 0;
@@ -251,6 +256,9 @@ public:
     virtual bool ControlsToConfig(Record& config) = 0;
     virtual void ConfigToControls(const Record& config) = 0;
     virtual void FillComboBoxes() {}
+    // The record of "Select All": the board's defaults with every group that
+    // has a check box ticked and the board's choice on its clock-chip combos.
+    virtual void SelectAll(Record& config) { SetDefaults(config); }
 
     std::string BuildModel(TMainBoard* board) override {
         Record local;
@@ -303,6 +311,7 @@ protected:
     void ControlsToRecord() override { ControlsToConfig(Config()); }
     void RecordToControls() override { ConfigToControls(Config()); }
     void DefaultsToRecord() override { SetDefaults(Config()); }
+    void SelectAllToRecord() override { SelectAll(Config()); }
     bool LoadRecordWithDialog() override { return LoadWithDialog(*m_pSetting, OpenDialog.get()); }
     bool SaveRecordWithDialog() override { return SaveWithDialog(*m_pSetting, SaveDialog.get()); }
     void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }

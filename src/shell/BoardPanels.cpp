@@ -8,6 +8,7 @@
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_FRISANDE.h"
+#include "boards/UI_GORRIVENT.h"
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_JUNIVAR.h"
 #include "boards/UI_KELMARIN.h"
@@ -23,6 +24,7 @@
 #include "boards/UI_RESSIK.h"
 #include "boards/UI_RUSKETH.h"
 #include "boards/UI_SKELLAN.h"
+#include "boards/UI_SORREVAN.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
@@ -67,11 +69,11 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
     {MAINBOARD_JUNIVAR, "TFormJunivar", &MakeBoardPanel<TFormJunivar>},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
-    {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
+    {MAINBOARD_SORREVAN, "TFormSorrevan", &MakeBoardPanel<TFormSorrevan>},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
     {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
-    {MAINBOARD_GORRIVENT, "TFormGorrivent", nullptr},
+    {MAINBOARD_GORRIVENT, "TFormGorrivent", &MakeBoardPanel<TFormGorrivent>},
     {MAINBOARD_LAVENROD, "TFormLavenrod", &MakeBoardPanel<TFormLavenrod>},
     {MAINBOARD_RUSKETH, "TFormRusketh", &MakeBoardPanel<TFormRusketh>},
     {MAINBOARD_CENDROW, "TFormCendrow", &MakeBoardPanel<TFormCendrow>},

@@ -158,6 +158,26 @@ TEST_P(KitPanelTest, DefaultSettingButtonFollowsItsVariant) {
     EXPECT_EQ(SavedRecord("after.cfg"), use == TButtonUse::Bound ? start : changed);
 }
 
+// Select All: the defaults with every group's box ticked, at once in the record.
+TEST_P(KitPanelTest, SelectAllButtonFollowsItsVariant) {
+    Start();
+    forms::TButton* button = panel->ButtonButtonDefaultAllSetting;
+    if (Variants().selectAll == TButtonUse::Absent) {
+        EXPECT_EQ(button, nullptr);
+        return;
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Caption(), "Select All");
+    user.Type(panel->EditProjectName, "changed");
+    user.Click(button);
+    EXPECT_TRUE(user.boxes.empty());
+    for (forms::TCheckBox* box : ControlsOf<forms::TCheckBox>(panel)) EXPECT_TRUE(box->Checked()) << box->Name();
+    const std::string selected = SavedRecord("selected.cfg");
+    FrameRoles::SaveDefault(*panel);
+    EXPECT_EQ(ReadFile(DefaultCfg()), selected) << "the record follows at once";
+    EXPECT_NE(panel->EditProjectName->Text(), "changed");
+}
+
 TEST_P(KitPanelTest, ChangeMainBoardButtonFollowsItsVariant) {
     Start();
     const TButtonUse use = Variants().changeMainBoard;

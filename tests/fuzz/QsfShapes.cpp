@@ -52,6 +52,12 @@ constexpr std::string_view kShapes[] = {
     "set_global_assignment -name MAX_CORE_JUNCTION_TEMP {num}",
     "set_instance_assignment -name VIRTUAL_PIN ON -to {port}",
     "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to {port}",
+    // The Si5340 boards' terminations and controller files.
+    "set_instance_assignment -name INPUT_TERMINATION DIFFERENTIAL -to {port}",
+    "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_EXTERNAL_RESISTOR -to {port}",
+    "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION AC_COUPLING -to {port}",
+    "set_instance_assignment -name XCVR_IO_PIN_TERMINATION 100_OHMS -to {port}",
+    "set_global_assignment -name VERILOG_FILE si5340_controller/{word}",
     // The Wendaro's LED lines carry a second blank.
     "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to  {port}",
 };

@@ -69,13 +69,18 @@ int ProjectFilesPresent(const Outcome& o) {
 }
 
 // The input, the program's own settings in its folder, and in the project's
-// folder its five files and the Verilog controllers; nothing else.
+// folder its five files and the Verilog controllers (directly or in one
+// sub-folder); nothing else.
 void CheckNoStrayFile(const Outcome& o, const std::string& label) {
     for (const auto& [path, bytes] : o.files) {
         (void)bytes;
         if (path == "in.cfg" || (path.rfind("prog/", 0) == 0 && path.find('/', 5) == std::string::npos)) continue;
+        // Clock-chip controllers may have a sub-folder of their own.
+        const size_t slash = path.find('/', o.projectFolder.size());
+        const bool controller = slash != std::string::npos && path.find('/', slash + 1) == std::string::npos &&
+                                path.size() > 2 && path.compare(path.size() - 2, 2, ".v") == 0;
         const bool inProject = !o.projectFolder.empty() && path.rfind(o.projectFolder, 0) == 0 &&
-                               path.find('/', o.projectFolder.size()) == std::string::npos;
+                               (slash == std::string::npos || controller);
         if (!inProject) Fail(label + "a file outside the project's folder: " + path);
         bool known = path.size() > 2 && path.compare(path.size() - 2, 2, ".v") == 0;
         for (const char* ext : kProjectExtensions) known = known || path == o.projectFolder + o.stem + ext;

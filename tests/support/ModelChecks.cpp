@@ -46,7 +46,14 @@ void ExpectModelInvariants(const TMainBoard& board) {
             if (!rule) {
                 ADD_FAILURE() << where << ": master of unknown type " << int(conn->GetType());
             } else {
-                EXPECT_EQ(conn->PinCount(), rule->positions) << where;
+                // Entries beyond the card's positions are the board's own
+                // pins (the Sorrevan sockets' reference clock), named and fixed.
+                EXPECT_GE(conn->PinCount(), rule->positions) << where;
+                for (int k = rule->positions; k < conn->PinCount(); ++k) {
+                    const TPin* own = conn->GetPin(k);
+                    EXPECT_TRUE(own && !own->GetName().empty() && own->GetDirection() != DIRECTION_BY_DAUGHTER)
+                        << where << ": entry " << k + 1 << " beyond the card's positions";
+                }
                 EXPECT_TRUE(rule->indexes.count(conn->GetIndex())) << where << ": master index " << conn->GetIndex();
             }
         }

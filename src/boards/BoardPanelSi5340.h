@@ -1,0 +1,222 @@
+#pragma once
+// The one panel of the two boards with a pair of Si5340 clock chips, over a
+// board's table: its check boxes with their record flags and outlines, its
+// clock-chip combos with the interfaces they serve, its device variants,
+// defaults, definition, attachments and reminders. The settings object is
+// the board's settings class; Generate writes the controls into its record
+// and hands the object to the definition.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/PanelClockChipCombos.h"
+#include "boards/PanelKit.h"
+#include "boards/PanelOscillatorCheck.h"
+#include "forms/Layout.h"
+#include "forms/StdCtrls.h"
+#include "settings/RecordText.h"
+
+// A check box: its record flag (offset), name, caption and outline parts.
+struct TSi5340Flag {
+    size_t offset;
+    const char* box;
+    const char* caption;
+    std::vector<const char*> parts;
+    const char* hint = "";
+};
+
+// A clock-chip combo: name, caption, chip (0 A, 1 B), frequencies from
+// entry 1, its 32-bit record field, the flags of the interface it serves,
+// the interface's name in the oscillator warning and the "Select All" entry.
+struct TSi5340Combo {
+    const char* name;
+    const char* caption;
+    int chip;
+    std::vector<double> frequenciesMHz;
+    size_t offset;
+    std::vector<size_t> interfaceFlags;
+    const char* warningName;
+    int32_t selectAll;
+};
+
+// Both boards' place in the frame: close-handler save point, the load
+// message, the reminders before the success box, Default Setting and Select
+// All, a Change Main Board button bound to nothing.
+inline TPanelVariants Si5340PanelVariants(const char* boardFolder) {
+    TPanelVariants v{boardFolder};
+    v.savePoint = TSavePoint::CloseHandler;
+    v.bLoadMessage = true;
+    v.bSuccessBox = true;
+    v.defaultSetting = TButtonUse::Bound;
+    v.changeMainBoard = TButtonUse::Unbound;
+    v.reminderPlace = TReminderPlace::BeforeSuccess;
+    v.selectAll = TButtonUse::Bound;
+    return v;
+}
+
+template <class TSettings>
+struct TSi5340PanelSpec {
+    using Record = typename TSettings::Record;
+    TPanelVariants variants;
+    uint8_t boardId;
+    const char* formName;
+    const char* caption;
+    const char* picture;
+    bool chipLogo;                        // the FPGA vendor's logo beside the maker's
+    std::vector<const char*> boardTypes;  // "Board Type:" entries (record byte 1); none: no combo
+    std::vector<TSi5340Flag> flags;
+    std::vector<TSi5340Combo> combos;
+    const char* chipBNote;                // a line under the Si5340B combos, or ""
+    std::vector<const char*> dottedParts;  // outlines drawn dotted and thin
+    void (*defaults)(Record&);
+    void (*build)(TMainBoard*, TSettings*);
+    std::string (*attach)(TMainBoard*, const Record&);
+    std::string (*reminders)(const Record&);
+};
+
+template <class TSettings>
+class TSi5340Panel : public TBoardPanel<TSettings> {
+    using Base = TBoardPanel<TSettings>;
+
+public:
+    using Record = typename TSettings::Record;
+    using Spec = TSi5340PanelSpec<TSettings>;
+
+    TSi5340Panel(forms::TForm* owner, const Spec& spec) : Base(owner, spec.variants), m_Spec(spec) {
+        CreateControls();
+        this->InitPanel();
+    }
+
+    const Spec& BoardSpec() const { return m_Spec; }
+    forms::TComboBox* ComboBoxBoard = nullptr;
+    forms::TImage* ImageBoard = nullptr;
+    // By the rows of the board's table.
+    std::vector<forms::TCheckBox*> CheckBoxes;
+    std::vector<forms::TComboBox*> PllComboBoxes;  // m_pPllComboBox
+    forms::TCheckBox* CheckBox(const std::string& name) const {
+        for (size_t i = 0; i < CheckBoxes.size(); ++i)
+            if (name == m_Spec.flags[i].box) return CheckBoxes[i];
+        return nullptr;
+    }
+    forms::TShape* Shape(const std::string& part) const {
+        for (forms::TShape* s : m_Shapes)
+            if (s->Name() == "Shape" + part) return s;
+        return nullptr;
+    }
+    // The entry each combo brings back when its interface is in use again.
+    int RememberedEntry(int combo) const { return m_Pll.Remembered(combo); }
+
+    void SetDefaults(Record& config) override { m_Spec.defaults(config); }
+    void SelectAll(Record& config) override {
+        m_Spec.defaults(config);
+        for (const TSi5340Flag& f : m_Spec.flags) Byte(config, f.offset) = 1;
+        for (const TSi5340Combo& c : m_Spec.combos) Int(config, c.offset) = c.selectAll;
+    }
+    bool ControlsToConfig(Record& config) override {
+        config.BoardId = m_Spec.boardId;
+        config.Size = sizeof(Record);
+        if (ComboBoxBoard) Byte(config, 1) = static_cast<uint8_t>(std::max(ComboBoxBoard->ItemIndex(), 0));
+        SetFieldText(config.szProjectName, this->EditProjectName->Text());
+        for (size_t i = 0; i < CheckBoxes.size(); ++i)
+            Byte(config, m_Spec.flags[i].offset) = CheckBoxes[i]->Checked() ? 1 : 0;
+        // What the user sees: a combo whose interface is off stores "Not Use".
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i) Int(config, m_Spec.combos[i].offset) = m_Pll.Shown(int(i));
+        return true;
+    }
+    void ConfigToControls(const Record& config) override {
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Remember(int(i), Int(config, m_Spec.combos[i].offset));
+        // A variant a file holds beyond the list shows the first.
+        if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
+        this->EditProjectName->SetText(FieldText(config.szProjectName));
+        for (size_t i = 0; i < CheckBoxes.size(); ++i) CheckBoxes[i]->SetChecked(Byte(config, m_Spec.flags[i].offset) != 0);
+        UpdateShapes();
+        EnablePllComboBoxes();
+    }
+    void FillComboBoxes() override {
+        if (ComboBoxBoard) {
+            ComboBoxBoard->ClearItems();
+            for (const char* t : m_Spec.boardTypes) ComboBoxBoard->AddItem(t);
+            ComboBoxBoard->SetItemIndex(0);
+        }
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
+            panelkit::TClockChipCombos::Fill(PllComboBoxes[i], m_Spec.combos[i].frequenciesMHz);
+    }
+    void UpdateShapes() override {
+        bool chipInUse[2] = {false, false};
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
+            if (InUse(i)) chipInUse[m_Spec.combos[i].chip] = true;
+        for (forms::TShape* s : m_Shapes) {
+            const std::string& name = s->Name();
+            if (name == "ShapeSi5340A" || name == "ShapeSi5340B") {
+                s->SetVisible(chipInUse[name.back() - 'A']);
+                continue;
+            }
+            bool visible = false;
+            for (size_t i = 0; i < CheckBoxes.size(); ++i)
+                for (const char* part : m_Spec.flags[i].parts)
+                    if (name == std::string("Shape") + part && CheckBoxes[i]->Checked()) visible = true;
+            s->SetVisible(visible);
+        }
+    }
+    void EnablePllComboBoxes() {
+        std::vector<bool> inUse;
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i) inUse.push_back(InUse(i));
+        m_Pll.Enable(inUse);
+    }
+    // The interfaces in use without a frequency, per chip; false when the
+    // user answers No to the warning.
+    bool CheckOscillators() {
+        std::vector<std::string> missing[2];
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
+            if (InUse(i) && PllComboBoxes[i]->ItemIndex() <= 0)
+                missing[m_Spec.combos[i].chip].push_back(m_Spec.combos[i].warningName);
+        return AskOscillatorWarning(missing[0], missing[1]);
+    }
+    void CheckBoxClick(forms::TControl*) {
+        UpdateShapes();
+        EnablePllComboBoxes();
+    }
+
+protected:
+    bool BeforeProjectDialog() override { return CheckOscillators(); }
+    std::string ReminderText() override { return m_Spec.reminders(this->Config()); }
+    void BuildBoard(TMainBoard* board, const Record&) override { m_Spec.build(board, this->m_pSetting.get()); }
+    std::string RecordCardsError(const Record&) override { return {}; }
+    std::string AttachCards(TMainBoard* board, const Record& record) override { return m_Spec.attach(board, record); }
+    // The settings object holds what was last generated; the definition reads it there.
+    bool GenerateFromConfigItself() const override { return true; }
+    void AfterConfigToControls() override { EnablePllComboBoxes(); }
+
+private:
+    static uint8_t& Byte(Record& r, size_t offset) { return reinterpret_cast<uint8_t*>(&r)[offset]; }
+    static uint8_t Byte(const Record& r, size_t offset) { return reinterpret_cast<const uint8_t*>(&r)[offset]; }
+    struct IntRef {
+        uint8_t* p;
+        IntRef& operator=(int32_t v) {
+            std::memcpy(p, &v, sizeof v);
+            return *this;
+        }
+    };
+    static IntRef Int(Record& r, size_t offset) { return {reinterpret_cast<uint8_t*>(&r) + offset}; }
+    static int32_t Int(const Record& r, size_t offset) {
+        int32_t v;
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + offset, sizeof v);
+        return v;
+    }
+    bool InUse(size_t combo) const {
+        for (size_t offset : m_Spec.combos[combo].interfaceFlags)
+            for (size_t i = 0; i < CheckBoxes.size(); ++i)
+                if (m_Spec.flags[i].offset == offset && CheckBoxes[i]->Checked()) return true;
+        return false;
+    }
+    void CreateControls();
+
+    const Spec& m_Spec;
+    std::vector<forms::TShape*> m_Shapes;
+    panelkit::TClockChipCombos m_Pll;
+};
+
+#include "boards/BoardPanelSi5340Layout.h"

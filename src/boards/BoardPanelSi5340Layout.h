@@ -1,0 +1,133 @@
+#pragma once
+// The layout of TSi5340Panel (included by BoardPanelSi5340.h): the board
+// picture with its outlines and the two clock-chip group boxes on the left,
+// System Configuration and the buttons on the right.
+#include <algorithm>
+
+template <class TSettings>
+void TSi5340Panel<TSettings>::CreateControls() {
+    using namespace forms;
+    this->SetName(m_Spec.formName);
+    this->SetCaption(m_Spec.caption);
+    this->SetBorderStyle(TBorderStyle::None);
+    this->SetFont({"MS Sans Serif", 16, false, clBlack});
+    this->CreateFrameControls();
+
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 8);
+    if (!m_Spec.chipLogo) {
+        logos.chip->Hide();
+        logos.maker->SetLeft(10);
+    }
+    this->ButtonMainBoardSelect->SetBounds(logos.maker->Left() + logos.maker->Width() + 12, 14, 148, 28);
+
+    auto* panel1 = this->template Create<TPanel>();
+    panel1->SetName("Panel1");
+    panel1->SetBevelOuter(TBevelKind::None);
+    const panelkit::TPlace board = panelkit::PartPlace(m_Spec.picture, "BOARD");
+    panel1->SetBounds(8, 56, board.w, board.h);
+    ImageBoard = panel1->template Create<TImage>();
+    ImageBoard->SetName("ImageBoard");
+    ImageBoard->SetBounds(0, 0, board.w, board.h);
+    ImageBoard->LoadPicture(m_Spec.picture);
+    auto outline = [&](const std::string& part) {
+        TShape* s = panelkit::PartOutline(panel1, m_Spec.picture, part);
+        s->SetName("Shape" + part);
+        if (std::find_if(m_Spec.dottedParts.begin(), m_Spec.dottedParts.end(),
+                         [&](const char* d) { return part == d; }) != m_Spec.dottedParts.end())
+            s->SetPen({clYellow, 1, TPenStyle::Dot});
+        m_Shapes.push_back(s);
+    };
+    for (const TSi5340Flag& f : m_Spec.flags)
+        for (const char* part : f.parts) outline(part);
+    outline("Si5340A");
+    outline("Si5340B");
+
+    // System Configuration on the right, the buttons under it.
+    const int right = 8 + board.w + 10;
+    auto* system = this->template Create<TGroupBox>();
+    system->SetName("GroupBox1");
+    system->SetCaption("System Configuration");
+    system->SetBounds(right, 4, 340, 10);
+    TLayout lay(system, 12, 24);
+    lay.Columns({100, 212}).RowHeight(24).RowGap(6);
+    if (!m_Spec.boardTypes.empty()) {
+        auto* label = system->template Create<TLabel>();
+        label->SetCaption("Board Type:");
+        ComboBoxBoard = system->template Create<TComboBox>();
+        ComboBoxBoard->SetName("ComboBoxBoard");
+        ComboBoxBoard->SetCursor(TCursor::HandPoint);
+        lay.Row({label, ComboBoxBoard});
+    }
+    auto* labelProject = system->template Create<TLabel>();
+    labelProject->SetCaption("Project Name:");
+    this->EditProjectName = system->template Create<TEdit>();
+    this->EditProjectName->SetName("EditProjectName");
+    lay.Row({labelProject, this->EditProjectName});
+    TLayout boxes(system, 12, lay.Bottom() + 4);
+    boxes.Columns({154, 154}, 8).RowHeight(20).RowGap(3);
+    for (size_t i = 0; i < m_Spec.flags.size(); i += 2) {
+        auto check = [&](size_t k) {
+            auto* c = system->template Create<TCheckBox>();
+            c->SetName(m_Spec.flags[k].box);
+            c->SetCaption(m_Spec.flags[k].caption);
+            c->SetCursor(TCursor::HandPoint);
+            if (m_Spec.flags[k].hint[0]) c->SetHint(m_Spec.flags[k].hint);
+            c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
+            CheckBoxes.push_back(c);
+            return c;
+        };
+        TCheckBox* left = check(i);
+        if (i + 1 < m_Spec.flags.size())
+            boxes.Row({left, check(i + 1)});
+        else
+            boxes.Row({left});
+    }
+    boxes.FitParent(10);
+
+    TLayout buttons(this, right, system->Top() + system->Height() + 10);
+    buttons.Columns({108, 108, 108}, 8).RowHeight(30).RowGap(8);
+    buttons.Row({this->ButtonDefaultSetting, this->ButtonButtonDefaultAllSetting, this->ButtonLoad})
+        .Row({this->ButtonSave, this->ButtonGen, this->ButtonExit});
+    this->ButtonExit->SetDefault(true);
+
+    // The clock-chip combos under the picture and the buttons, one group box
+    // per chip side by side.
+    const int width = right + 340 - 8;
+    const int half = (width - 8) / 2;
+    const int top = std::max(panel1->Top() + board.h, this->ButtonExit->Top() + this->ButtonExit->Height()) + 8;
+    int bottom = 0;
+    for (int chip = 0; chip < 2; ++chip) {
+        auto* group = this->template Create<TGroupBox>();
+        group->SetName(chip == 0 ? "GroupBoxSI5340A" : "GroupBox2");
+        group->SetCaption(chip == 0 ? "Si5340A" : "Si5340B");
+        group->SetBounds(8 + chip * (half + 8), top, half, 10);
+        TLayout lay(group, 10, 24);
+        lay.Columns({160, 110, 36}, 8).RowHeight(24).RowGap(6);
+        for (size_t i = 0; i < m_Spec.combos.size(); ++i) {
+            const TSi5340Combo& c = m_Spec.combos[i];
+            if (c.chip != chip) continue;
+            auto* label = group->template Create<TLabel>();
+            label->SetCaption(c.caption);
+            auto* combo = group->template Create<TComboBox>();
+            combo->SetName(c.name);
+            combo->SetCursor(TCursor::HandPoint);
+            auto* unit = group->template Create<TLabel>();
+            unit->SetCaption("MHz");
+            lay.Row({label, combo, unit});
+            PllComboBoxes.resize(std::max(PllComboBoxes.size(), i + 1));
+            PllComboBoxes[i] = combo;
+        }
+        if (chip == 1 && m_Spec.chipBNote[0]) {
+            auto* note = group->template Create<TLabel>();
+            note->SetCaption(m_Spec.chipBNote);
+            lay.Row({{note, 0, 3}});
+        }
+        lay.FitParent(8);
+        bottom = std::max(bottom, group->Top() + group->Height());
+    }
+    // Laid out chip by chip; remembered in the table's order.
+    for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Spec.combos[i].chip);
+
+    this->SetClientWidth(right + 340 + 8);
+    this->SetClientHeight(bottom + 10);
+}
