@@ -8,13 +8,17 @@
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_KETTERIN.h"
 #include "boards/CONFIG_LUMBRIN.h"
+#include "boards/CONFIG_MARRICK.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
+#include "boards/CONFIG_SPINDRA.h"
 #include "boards/CONFIG_VORNEL.h"
 #include "boards/EXTRA_S5.h"
+#include "boards/SdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -106,135 +110,9 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
 }
 
 
-// The .sdc blocks of the template boards.
-
-const char* const kTvClock = "create_clock -period \"27 MHz\"  -name tv_27m [get_ports TD_CLK27]\r\n";
-const char* const kSdramClock = "create_clock -period \"100 MHz\" -name clk_dram [get_ports DRAM_CLK]\r\n";
-const char* const kAudioClocks =
-    "# AUDIO : 48kHz 384fs 32-bit data\r\n"
-    "create_clock -period \"18.432 MHz\" -name clk_audxck [get_ports AUD_XCK]\r\n"
-    "create_clock -period \"1.536 MHz\" -name clk_audbck [get_ports AUD_BCLK]\r\n";
-const char* const kVgaClock =
-    "# VGA : 640x480@60Hz\r\n"
-    "#create_clock -period \"25.18 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 800x600@60Hz\r\n"
-    "#create_clock -period \"40.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1024x768@60Hz\r\n"
-    "#create_clock -period \"65.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n"
-    "# VGA : 1280x1024@60Hz\r\n"
-    "create_clock -period \"108.0 MHz\" -name clk_vga [get_ports VGA_CLK]\r\n";
-
-// One board-clock block and the record flag that asks for it.
-struct ClockBlock {
-    size_t flag;
-    const char* text;
-};
-
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
-const ClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kTovrelleClocks[] = {{144, kTvClock}, {143, kAudioClocks}, {140, kVgaClock}};
-const ClockBlock kJunivarClocks[] = {{140, kVgaClock}};
-
-
-// The JTAG clock of the boards with a USB-Blaster II.
-const char* const kJtagClock =
-    "# for enhancing USB BlasterII to be reliable, 25MHz\r\n"
-    "create_clock -name {altera_reserved_tck} -period 40 {altera_reserved_tck}\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tdi]\r\n"
-    "set_input_delay -clock altera_reserved_tck -clock_fall 3 [get_ports altera_reserved_tms]\r\n"
-    "set_output_delay -clock altera_reserved_tck 3 [get_ports altera_reserved_tdo]\r\n"
-    "\r\n";
-
-std::string MarrickInputDelays(const TMainBoard& board) {
-    const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[141] != 0, tv = r[143] != 0;
-    std::string s;
-    if (sdram || tv) s += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
-    if (sdram)
-        s += "set_input_delay -max -clock clk_dram -0.048 [get_ports DRAM_DQ*]\r\n"
-             "set_input_delay -min -clock clk_dram -0.057 [get_ports DRAM_DQ*]\r\n"
-             "\r\n";
-    if (tv)
-        s += "set_input_delay -max -clock tv_27m 3.508 -clock_fall [get_ports TD_DATA*]\r\n"
-             "set_input_delay -min -clock tv_27m -2.539 -clock_fall [get_ports TD_DATA*]\r\n"
-             "set_input_delay -max -clock tv_27m 3.654 -clock_fall [get_ports TD_HS]\r\n"
-             "set_input_delay -min -clock tv_27m -2.454 -clock_fall [get_ports TD_HS]\r\n"
-             "set_input_delay -max -clock tv_27m 3.652 -clock_fall [get_ports TD_VS]\r\n"
-             "set_input_delay -min -clock tv_27m -2.456 -clock_fall [get_ports TD_VS]\r\n"
-             "\r\n";
-    return s;
-}
-
-std::string MarrickOutputDelays(const TMainBoard& board) {
-    const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[141] != 0, vga = r[140] != 0;
-    std::string s;
-    if (sdram || vga)
-        s += "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
-             "# min : Board Delay (Data) - Board Delay (Clock) - th (External Device)\r\n";
-    if (sdram)
-        s += "set_output_delay -max -clock clk_dram 1.452  [get_ports DRAM_DQ*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.857 [get_ports DRAM_DQ*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.531 [get_ports DRAM_ADDR*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_ADDR*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.533  [get_ports DRAM_*DQM]\r\n"
-             "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_*DQM]\r\n"
-             "set_output_delay -max -clock clk_dram 1.510  [get_ports DRAM_BA*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_BA*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.520  [get_ports DRAM_RAS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.780 [get_ports DRAM_RAS_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.5000  [get_ports DRAM_CAS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_CAS_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.545 [get_ports DRAM_WE_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.755 [get_ports DRAM_WE_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.496  [get_ports DRAM_CKE]\r\n"
-             "set_output_delay -min -clock clk_dram -0.804 [get_ports DRAM_CKE]\r\n"
-             "set_output_delay -max -clock clk_dram 1.508  [get_ports DRAM_CS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.792 [get_ports DRAM_CS_N]\r\n"
-             "\r\n";
-    if (vga)
-        s += "set_output_delay -max -clock clk_vga 0.220 [get_ports VGA_R*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.506 [get_ports VGA_R*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.212 [get_ports VGA_G*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_G*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.264 [get_ports VGA_B*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_B*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.215 [get_ports VGA_BLANK]\r\n"
-             "set_output_delay -min -clock clk_vga -1.485 [get_ports VGA_BLANK]\r\n"
-             "\r\n";
-    return s;
-}
-
-
-// The .sdc blocks of the template boards: their board clocks by record
-// flag, the JTAG clock, and the Marrick's delays.
-class TSdcBlocks : public TBoardBlocks {
-public:
-    using RecordOf = const uint8_t* (*)(const TMainBoard&);
-    TSdcBlocks(RecordOf record, const ClockBlock* clocks, size_t clockCount, bool jtag, bool delays)
-        : m_record(record), m_clocks(clocks), m_clockCount(clockCount), m_jtag(jtag), m_delays(delays) {}
-    std::string SdcBoardClocks(const TMainBoard& board) const override {
-        std::string s;
-        for (size_t k = 0; k < m_clockCount; ++k)
-            if (m_record(board)[m_clocks[k].flag]) s += m_clocks[k].text;
-        return s;
-    }
-    std::string SdcJtagClock(const TMainBoard&) const override { return m_jtag ? kJtagClock : ""; }
-    std::string SdcInputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickInputDelays(board) : "";
-    }
-    std::string SdcOutputDelays(const TMainBoard& board) const override {
-        return m_delays ? MarrickOutputDelays(board) : "";
-    }
-
-private:
-    RecordOf m_record;
-    const ClockBlock* m_clocks;
-    size_t m_clockCount;
-    bool m_jtag, m_delays;
-};
-
+// The Lavenrod's .sdc reads the Marrick's record copy, which its definition
+// never fills, and no definition fills the Junivar's, so theirs read as not
+// ticked.
 const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickConfig.data(); }
 const uint8_t* TovrelleRecord(const TMainBoard& board) { return board.m_TovrelleConfig.data(); }
 const uint8_t* JunivarRecord(const TMainBoard& board) { return board.m_JunivarConfig.data(); }
@@ -328,13 +206,6 @@ const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
-// The Lavenrod shares the Marrick's blocks but never fills that record, and
-// no definition fills the Junivar's, so theirs read as not ticked.
-const TSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, true);
-const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickClocks, std::size(kMarrickClocks), true, false);
-const TSdcBlocks kTovrelle(&TovrelleRecord, kTovrelleClocks, std::size(kTovrelleClocks), true, false);
-const TSdcBlocks kJunivar(&JunivarRecord, kJunivarClocks, std::size(kJunivarClocks), false, false);
-const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true, false);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -348,11 +219,19 @@ const TBoardBlocks& Kelmarin() { return kKelmarin; }
 const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
-const TBoardBlocks& Marrick() { return kMarrick; }
-const TBoardBlocks& Lavenrod() { return kLavenrod; }
-const TBoardBlocks& Tovrelle() { return kTovrelle; }
-const TBoardBlocks& Junivar() { return kJunivar; }
-const TBoardBlocks& JtagOnly() { return kJtagOnly; }
+const TBoardBlocks& Lavenrod() {
+    static const TRecordSdcBlocks blocks(&MarrickRecord, MarrickSdcClocks(), true);
+    return blocks;
+}
+const TBoardBlocks& Tovrelle() {
+    static const TRecordSdcBlocks blocks(&TovrelleRecord, {{144, kSdcTvClock}, {143, kSdcAudioClocks}, {140, kSdcVgaClock}},
+                                         true);
+    return blocks;
+}
+const TBoardBlocks& Junivar() {
+    static const TRecordSdcBlocks blocks(&JunivarRecord, {{140, kSdcVgaClock}}, false);
+    return blocks;
+}
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
@@ -362,8 +241,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &Tovrelle},
-    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &Junivar},
+    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &Tovrelle},
+    {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &Junivar},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},

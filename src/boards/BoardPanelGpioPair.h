@@ -6,7 +6,10 @@
 //
 // Frame variants of the family: the layout's colour, default.cfg saved in
 // the destructor, no load message, no success box, no Default Setting,
-// Change Main Board bound, no batch; the GPIO prefix checks.
+// Change Main Board bound, no batch; the GPIO prefix checks. The boards of
+// the template pattern (the SoC boards) take the panels' own colour, save
+// default.cfg at close and show the success box with the HPS reminder after
+// it.
 #include <cstring>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "boards/BoardPanelFrame.h"
 #include "boards/GpioPairBoard.h"
 #include "boards/PanelKit.h"
+#include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
@@ -28,7 +32,9 @@ public:
         CreateControls();
         this->InitPanel();
     }
-    ~TGpioPairPanel() override { this->DestructorSavePoint(); }
+    ~TGpioPairPanel() override {
+        if (!m_Board.templatePanel) this->DestructorSavePoint();
+    }
 
     const TGpioPairBoard<R>& Board() const { return m_Board; }
 
@@ -50,7 +56,7 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
-        for (const auto& f : m_Board.flags) config.*f.flag = 1;
+        for (const auto& f : m_Board.flags) config.*f.flag = f.ticked ? 1 : 0;
     }
     bool ControlsToConfig(R& config) override {
         config.BoardId = m_Board.boardId;
@@ -70,7 +76,7 @@ public:
     }
     void FillComboBoxes() override {
         auto& list = *this->m_pSetting;
-        list.BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
+        list.BuildCardList(m_Board.eightyPinPair ? CONNECTOR_GPIO80 : CONNECTOR_GPIO40, false, VOLTAGE_2V5);
         Gpio.Fill(list.m_CardIds, list.m_nCardNum);
     }
     void ShowCardPictures() override { Gpio.ShowPictures(this); }
@@ -80,6 +86,12 @@ public:
         Gpio.ShowOutlines(ShapeGpio);
     }
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
+    // The template pattern: both headers on GPIO Default without prefixes
+    // pass the prefix check, and Generate names their buses GPIO_0 and GPIO_1.
+    bool IsDefaultGpioSetting() const {
+        return m_Board.templatePanel &&
+               IsDefaultGpio(Gpio.Card(0), Gpio.slot[0].prefix->Text(), Gpio.Card(1), Gpio.slot[1].prefix->Text());
+    }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
@@ -90,20 +102,38 @@ public:
     }
 
 protected:
-    bool PrefixChecks(std::string& message) override { return Gpio.CheckPrefixes(message); }
+    bool PrefixChecks(std::string& message) override { return IsDefaultGpioSetting() || Gpio.CheckPrefixes(message); }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
-    std::string RecordCardsError(const R& record) override { return GpioHeaderCardsError(record.nGpioDaughterId); }
+    std::string RecordCardsError(const R& record) override {
+        return GpioHeaderCardsError(record.nGpioDaughterId, m_Board.eightyPinPair);
+    }
+    std::string ReminderText() override {
+        for (size_t k = 0; k < m_Board.flags.size(); ++k)
+            if (m_Board.hpsFlag && m_Board.flags[k].flag == m_Board.hpsFlag && CheckBoxes[k]->Checked())
+                return HpsReminder();
+        return {};
+    }
     std::string AttachCards(TMainBoard* board, const R& record) override {
         const std::string prefixes[2] = {FieldText(record.szGpioPrefixName[GPIO_0]),
                                          FieldText(record.szGpioPrefixName[GPIO_1])};
-        return AttachGpioHeaderCards(board, record.nGpioDaughterId, prefixes);
+        const int8_t* ids = record.nGpioDaughterId;
+        if (m_Board.templatePanel && IsDefaultGpio(ids[GPIO_0], prefixes[GPIO_0], ids[GPIO_1], prefixes[GPIO_1]))
+            return AttachGpioHeaders(board, ids[GPIO_0], nullptr, ids[GPIO_1], nullptr, true)
+                       ? ""
+                       : NoPinMapMessage("GPIO_0", DAUGHTER_GPIO_DEFAULT);
+        return AttachGpioHeaderCards(board, ids, prefixes);
     }
 
 private:
+    static bool IsDefaultGpio(int card0, const std::string& prefix0, int card1, const std::string& prefix1) {
+        return card0 == DAUGHTER_GPIO_DEFAULT && card1 == DAUGHTER_GPIO_DEFAULT && prefix0.empty() && prefix1.empty();
+    }
     static TPanelVariants Variants(const TGpioPairBoard<R>& board) {
         TPanelVariants v{board.boardFolder};
-        v.savePoint = TSavePoint::Destructor;
+        v.savePoint = board.templatePanel ? TSavePoint::CloseHandler : TSavePoint::Destructor;
         v.changeMainBoard = TButtonUse::Bound;
+        v.bOwnColour = v.bSuccessBox = board.templatePanel;
+        v.reminderPlace = TReminderPlace::AfterSuccess;
         return v;
     }
 
@@ -115,31 +145,44 @@ private:
         this->SetClientHeight(m_Board.clientHeight);
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
+        const int pictureWidth = m_Board.pictureWidth, pictureHeight = m_Board.pictureHeight;
 
         // Left: the logos, the board with its outlines, the buttons.
-        ImageAltera = this->template Create<TImage>();
-        ImageAltera->SetBounds(8, 8, 170, 40);
-        ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+        if (m_Board.chipLogo) {
+            ImageAltera = this->template Create<TImage>();
+            ImageAltera->SetBounds(8, 8, 170, 40);
+            ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+        }
+        if (ImageAltera) ImageAltera->SetName("ImageAltera");
         ImageVelmora = this->template Create<TImage>();
-        ImageVelmora->SetBounds(198, 8, 170, 40);
+        ImageVelmora->SetName("ImageVelmora");
+        ImageVelmora->SetBounds(m_Board.chipLogo ? 198 : 8, 8, 170, 40);
         ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
         LabelTitle->SetFont({"", 0, true, clBlack});
-        LabelTitle->SetBounds(8, 54, kPictureWidth, 20);
+        LabelTitle->SetBounds(8, 54, pictureWidth, 20);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, 78, kPictureWidth, kPictureHeight);
+        PanelBoard->SetBounds(8, 78, pictureWidth, pictureHeight);
         ImageBoard = PanelBoard->template Create<TImage>();
-        ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
+        ImageBoard->SetBounds(0, 0, pictureWidth, pictureHeight);
         ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);
+            if (m_Board.templatePanel) s->SetPenWidth(3);
             return s;
         };
+        // The layout's own dotted lines stand where the picture's table puts them.
+        for (const char* part : m_Board.fixedOutlines) {
+            TShape* s = outline(part);
+            const panelkit::TPlace p = panelkit::PartPlace(m_Board.picture, part);
+            s->SetBounds(p.x, p.y, p.w, p.h);
+            s->SetPen({clYellow, 1, TPenStyle::Dot});
+        }
         {
-            TLayout lay(this, 8, 78 + kPictureHeight + 12);
+            TLayout lay(this, 8, 78 + pictureHeight + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
             lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
                 .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
@@ -148,7 +191,7 @@ private:
         // Right: System Configuration with the check boxes and the headers.
         GroupSystem = this->template Create<TGroupBox>();
         GroupSystem->SetCaption("System Configuration");
-        GroupSystem->SetBounds(kPictureWidth + 18, 4, m_Board.clientWidth - kPictureWidth - 26, 10);
+        GroupSystem->SetBounds(pictureWidth + 18, 4, m_Board.clientWidth - pictureWidth - 26, 10);
         auto* labelProject = GroupSystem->Create<TLabel>();
         labelProject->SetCaption("Project Name:");
         this->EditProjectName = GroupSystem->Create<TEdit>();
@@ -183,7 +226,5 @@ private:
         fit.FitParent(10);
     }
 
-    static constexpr int kPictureWidth = 360;
-    static constexpr int kPictureHeight = 270;
     const TGpioPairBoard<R>& m_Board;
 };

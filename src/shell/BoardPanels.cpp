@@ -8,12 +8,15 @@
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_KETTERIN.h"
 #include "boards/UI_LUMBRIN.h"
+#include "boards/UI_MARRICK.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
 #include "boards/UI_ORVALE.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_SPINDRA.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
@@ -50,10 +53,10 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_PASTOVIN, "TFormPastovin", nullptr},
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
-    {MAINBOARD_MARRICK, "TFormMarrick", nullptr},
+    {MAINBOARD_MARRICK, "TFormMarrick", &MakeBoardPanel<TFormMarrick>},
     {MAINBOARD_TOVRELLE, "TFormTovrelle", nullptr},
-    {MAINBOARD_SPINDRA, "TFormSpindra", nullptr},
-    {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
+    {MAINBOARD_SPINDRA, "TFormSpindra", &MakeBoardPanel<TFormSpindra>},
+    {MAINBOARD_KETTERIN, "TFormKetterin", &MakeBoardPanel<TFormKetterin>},
     {MAINBOARD_JUNIVAR, "TFormJunivar", nullptr},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
     {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},

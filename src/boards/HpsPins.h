@@ -1,0 +1,36 @@
+#pragma once
+// The pins of the hard processor system on the SoC boards. They have no
+// FPGA location: a project gives them IO standards and ports only. The
+// boards list them in orders and with members of their own; the runs they
+// share are here, each board's table joins them with its own rows.
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "boards/DefinitionKit.h"
+
+namespace hps {
+
+using TRows = std::vector<kit::TPinRow>;
+
+constexpr uint8_t SSTL15 = 29;       // "SSTL-15 Class I"
+constexpr uint8_t DIFF_SSTL15 = 12;  // "Differential 1.5-V SSTL Class I"
+constexpr uint8_t V1_5 = 0;          // "1.5 V"
+constexpr uint8_t LVTTL = 8;         // "3.3-V LVTTL"
+
+// A row of HPS pins: no locations.
+constexpr kit::TPinRow Row(const char* name, uint8_t direction, uint8_t ioStandard = LVTTL) {
+    return {name, nullptr, direction, ioStandard};
+}
+
+// The DDR3 pins in name order (CK_N before CK_P, the DQS_N strobes before
+// the DQS_P), as most SoC boards list them; RZQ with `rzqIoStandard`.
+TRows Ddr3ByName(uint8_t rzqIoStandard);
+// The Ethernet PHY: HPS_ENET_GTX_CLK to HPS_ENET_TX_EN.
+TRows Ethernet();
+// The SD card, the SPI master, the UART and the USB PHY, in that order.
+TRows SdToUsb();
+
+TRows Join(std::initializer_list<TRows> parts);
+
+}  // namespace hps
