@@ -146,6 +146,14 @@ private:
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
         const int pictureWidth = m_Board.pictureWidth, pictureHeight = m_Board.pictureHeight;
+        // The template layouts frame parts up to the picture's edge: their
+        // outlines reach a little beyond it.
+        const int boardHeight = pictureHeight + (m_Board.templatePanel ? 4 : 0);
+        if (m_Board.templatePanel) {
+            this->ButtonSave->SetCaption("Save Setting");
+            this->ButtonLoad->SetCaption("Load Setting");
+            this->ButtonGen->SetCaption("Generate");
+        }
 
         // Left: the logos, the board with its outlines, the buttons.
         if (m_Board.chipLogo) {
@@ -164,7 +172,7 @@ private:
         LabelTitle->SetBounds(8, 54, pictureWidth, 20);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, 78, pictureWidth, pictureHeight);
+        PanelBoard->SetBounds(8, 78, pictureWidth, boardHeight);
         ImageBoard = PanelBoard->template Create<TImage>();
         ImageBoard->SetBounds(0, 0, pictureWidth, pictureHeight);
         ImageBoard->LoadPicture(m_Board.picture);
@@ -182,7 +190,7 @@ private:
             s->SetPen({clYellow, 1, TPenStyle::Dot});
         }
         {
-            TLayout lay(this, 8, 78 + pictureHeight + 12);
+            TLayout lay(this, 8, 78 + boardHeight + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
             lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
                 .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
