@@ -3,6 +3,7 @@
 // reminder, default.cfg at close, files of other boards, the prefix checks
 // and what the 40-pin-only lists do with an 80-pin card read from a file.
 #include "boards_gpio_family/GpioFamilyFixture.h"
+#include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 
 using namespace gpio_family;
@@ -103,8 +104,11 @@ TEST_P(SocPanelTest, EachBoxDrivesItsOwnOutlinesAndFlag) {
 // moment; a failed generation shows its failure box alone.
 TEST_P(SocPanelTest, TheHpsReminderFollowsTheSuccessBox) {
     Start();
+    user.HoldLeftControl(true);  // no batch on these panels
     ASSERT_TRUE(Generate("plain"));
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{SuccessBox(dir.path() + "out/")});
+    EXPECT_EQ(user.beeps, 0);
+    user.HoldLeftControl(false);
 
     user.Click(Find<forms::TCheckBox>("CheckBoxHPS"));
     user.ClearRecord();
@@ -172,8 +176,10 @@ TEST_P(SocPanelTest, OnlyThisBoardsRecordLoads) {
     user.Click(panel->ButtonLoad);
     EXPECT_TRUE(user.boxes.empty()) << ::testing::PrintToString(BoxTexts());
 
-    LoadRecord(DefaultRecord(Board()));
+    // A prefix filling its whole field is read within it.
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), DAUGHTER_OVREK, std::string(128, 'A'), 0, ""));
     EXPECT_EQ(panel->EditProjectName->Text(), Board().folder);
+    EXPECT_EQ(Prefix(0)->Text(), std::string(127, 'A'));
 }
 
 TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
@@ -193,6 +199,10 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
         {"one 40-pin card twice, one prefix", O, "C_", O, "C_", kGpioMessage, {}},
         {"one 40-pin card twice, no prefixes", O, "", O, "", kGpioMessage, {}},
         {"prefixes differing in case only", D, "g_", D, "G_", "", {"g_GPIO", "G_GPIO"}},
+        {"a prefix that cannot start a port name", O, "1cam_", 0, "",
+         "Prefix Name \"1cam_\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, "
+         "digits and \"_\", and cannot start with a digit.",
+         {}},
     };
     Start();
     for (const Case& c : cases) {
@@ -209,6 +219,12 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
         }
     }
+    // A project name must be a Verilog identifier: blanks are not one.
+    user.Type(panel->EditProjectName, "   ");
+    user.ClearRecord();
+    user.Click(panel->ButtonGen);
+    EXPECT_TRUE(user.fileDialogs.empty());
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{ProjectNameError("   ")});
 }
 
 // A card on GPIO-1 alone is attached to master 17 with GPIO-1's prefix;
@@ -263,6 +279,14 @@ TEST_P(SocPanelTest, TheMarricksEightyPinPair) {
     EXPECT_EQ(qsf.find("-to B_"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_0,"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_1,"), std::string::npos);
+
+    // Read from a file on GPIO-1 alone, the card takes both headers as its
+    // choice there would, and is generated with the prefix it brought.
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), 0, "", DAUGHTER_POMRET_GPIO, "F_"));
+    EXPECT_EQ(Combo(0)->ItemIndex(), Entry(DAUGHTER_POMRET_GPIO));
+    EXPECT_FALSE(Combo(0)->Enabled());
+    ASSERT_TRUE(Generate("file")) << ::testing::PrintToString(BoxTexts());
+    EXPECT_NE(ReadFile(dir.path() + "out/file.qsf").find("-to F_"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SocPanelTest,
