@@ -783,6 +783,28 @@ PANELS["KETTERIN_PANEL_BITMAP"] = dict(
         Part("Arduino_1", 122, 203, 136, 10, "HEADER", "", count=16),
         Part("Gpio1", 85, 224, 180, 16, "HEADER", "GPIO 1", "W", 6, count=20),
     ])
+PANELS["JUNIVAR_PANEL_BITMAP"] = rows_panel("Junivar", [
+    (10, [("Gpio0", "HEADER", "GPIO 0", 150, 16, 20), ("Gpio1", "HEADER", "GPIO 1", 150, 16, 20)]),
+    (52, [("VGA", "DSUB", "VGA", 48, 20, 1), ("PS2", "JACK", "PS2", 24, 24, 1), ("OSC", "OSC", "50 MHz", 44, 18, 4),
+          ("SdCard", "PORT", "microSD", 38, 24, 1)]),
+    (108, [("SDRAM", "CHIP", "SDRAM", 60, 30, 1), (None, "FPGA", "", 72, 72, 1)]),
+    (214, [("Seg7", "SEG7", "7-SEG", 110, 28, 6), ("LED", "LEDS", "LEDR", 110, 10, 10)]),
+    (264, [("Switch", "SWITCHES", "SW", 130, 18, 10), ("Button", "BUTTONS", "KEY", 80, 18, 4)]),
+], size=(400, 313))
+
+PANELS["TOVRELLE_PANEL_BITMAP"] = rows_panel("Tovrelle", [
+    (8, [("PS2", "JACK", "PS2", 22, 22, 1), ("Audio", "JACK", "AUDIO", 40, 16, 3), ("VideoIn", "JACK", "TV", 18, 22, 1),
+         ("Hdmi", "PORT", "HDMI", 32, 18, 1), ("VGA", "DSUB", "VGA", 44, 18, 1), ("HpsEthernet", "PORT", "LAN", 28, 22, 1),
+         ("HpsUsb", "PORT", "USB", 36, 20, 1), ("HpsUart", "PORT", "UART", 16, 20, 1)]),
+    (50, [("ADC", "CHIP", "ADC", 18, 30, 1), ("OSC", "OSC", "50 MHz", 30, 16, 4), ("HPS", "CHIP", "HPS", 30, 30, 1),
+          ("HpsSdcard", "PORT", "microSD", 34, 24, 1)]),
+    (96, [("DDR3", "CHIP", "DDR3", 48, 26, 1), (None, "FPGA", "", 64, 64, 1), ("Gpio", "HEADER", "GPIO", 18, 80, 20)]),
+    (186, [("HpsLCD", "LCD", "LCD", 62, 40, 1), ("Seg7", "SEG7", "7-SEG", 90, 24, 6),
+           ("HpsDDR3", "CHIP", "HPS DDR3", 40, 30, 1), ("HpsLTC", "HEADER", "LTC", 14, 40, 7)]),
+    (238, [("LED", "LEDS", "LEDR", 140, 10, 10), ("IR", "CHIP", "IR", 26, 12, 1)]),
+    (262, [("Switch", "SWITCHES", "SW", 140, 20, 10), ("Button", "BUTTONS", "KEY", 90, 20, 4),
+           ("HpsLedButton", "BUTTONS", "HPS", 14, 20, 1)]),
+], size=(400, 297))
 
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")

@@ -8,6 +8,7 @@
 #include "boards/CONFIG_CENDROW.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/CONFIG_JUNIVAR.h"
 #include "boards/CONFIG_KETTERIN.h"
 #include "boards/CONFIG_LUMBRIN.h"
 #include "boards/CONFIG_MARRICK.h"
@@ -16,9 +17,10 @@
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_SPINDRA.h"
+#include "boards/CONFIG_TOVRELLE.h"
 #include "boards/CONFIG_VORNEL.h"
 #include "boards/EXTRA_S5.h"
-#include "boards/SdcBlocks.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -110,12 +112,9 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
 }
 
 
-// The Lavenrod's .sdc reads the Marrick's record copy, which its definition
-// never fills, and no definition fills the Junivar's, so theirs read as not
-// ticked.
+using namespace templatesdc;
+
 const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickConfig.data(); }
-const uint8_t* TovrelleRecord(const TMainBoard& board) { return board.m_TovrelleConfig.data(); }
-const uint8_t* JunivarRecord(const TMainBoard& board) { return board.m_JunivarConfig.data(); }
 
 // The .qsf rules of the table above and nothing else.
 class TRuleBlocks : public TBoardBlocks {
@@ -206,6 +205,9 @@ const TStratixVBlocks kKelmarin(&MakeKelmarinExtraVerilog, &KelmarinFiles);
 const TStratixVBlocks kOstrivo(&MakeOstrivoExtraVerilog, &OstrivoFiles);
 const TStratixVBlocks kPastovin(&MakePastovinExtraVerilog, &PastovinFiles);
 const TSettingsClassBlocks kSettingsClass;
+// The Lavenrod shares the Marrick's board clocks but never fills that
+// record, so its flags read as not ticked.
+const TSdcBlocks kLavenrod(&MarrickRecord, kMarrickSdcClocks, true);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -219,19 +221,7 @@ const TBoardBlocks& Kelmarin() { return kKelmarin; }
 const TBoardBlocks& Ostrivo() { return kOstrivo; }
 const TBoardBlocks& Pastovin() { return kPastovin; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
-const TBoardBlocks& Lavenrod() {
-    static const TRecordSdcBlocks blocks(&MarrickRecord, MarrickSdcClocks(), true);
-    return blocks;
-}
-const TBoardBlocks& Tovrelle() {
-    static const TRecordSdcBlocks blocks(&TovrelleRecord, {{144, kSdcTvClock}, {143, kSdcAudioClocks}, {140, kSdcVgaClock}},
-                                         true);
-    return blocks;
-}
-const TBoardBlocks& Junivar() {
-    static const TRecordSdcBlocks blocks(&JunivarRecord, {{140, kSdcVgaClock}}, false);
-    return blocks;
-}
+const TBoardBlocks& Lavenrod() { return kLavenrod; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
@@ -241,8 +231,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &Wendaro}, {MAINBOARD_OSTRIVO, &Ostrivo},
     {MAINBOARD_KELMARIN, &Kelmarin}, {MAINBOARD_PASTOVIN, &Pastovin}, {MAINBOARD_DREVALT, &Rules},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &Tovrelle},
-    {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &Junivar},
+    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
+    {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &Lavenrod}, {MAINBOARD_RUSKETH, &Rules},   {MAINBOARD_CENDROW, &CendrowBlocks},

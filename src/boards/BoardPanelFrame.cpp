@@ -96,6 +96,26 @@ std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
     return Format(nameFormat, shortName.c_str());
 }
 
+std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId) {
+    const bool empty = rule.emptyForEightyPin && DaughterConnectorType(cardId) == CONNECTOR_GPIO80;
+    std::vector<std::string> texts;
+    for (const char* t : rule.texts) texts.push_back(empty ? "" : t);
+    return texts;
+}
+
+TPanelVariants TemplatePanelVariants(const char* boardFolder, TButtonUse changeMainBoard, bool batch) {
+    TPanelVariants v{boardFolder};
+    v.bOwnColour = true;
+    v.savePoint = TSavePoint::CloseHandler;
+    v.bLoadMessage = false;
+    v.bSuccessBox = true;
+    v.defaultSetting = TButtonUse::Absent;
+    v.changeMainBoard = changeMainBoard;
+    v.bBatch = batch;
+    v.reminderPlace = TReminderPlace::AfterSuccess;
+    return v;
+}
+
 // --- TBoardPanelBase -----------------------------------------------------------
 
 TBoardPanelBase::TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants)
@@ -210,7 +230,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     m_bLastGenerate = false;
     if (!CheckSetting()) return;
     if (m_Variants.bBatch && forms::IsLeftControlDown()) {
-        BatchGenerate();
+        m_bLastGenerate = BatchGenerate();
         return;
     }
     if (!BeforeProjectDialog()) return;
@@ -236,27 +256,31 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
     if (!reminders.empty() && after) forms::InformationBox(reminders);
 }
 
-void TBoardPanelBase::BatchGenerate() {
-    platform::Beep();
+bool TBoardPanelBase::BatchGenerate() {
     TBatchPlan plan = BatchPlan();
+    if (plan.beep) platform::Beep();
     const std::string projectName = EditProjectName->Text();
     std::vector<std::pair<forms::TComboBox*, int>> keptCombos;
-    for (const TBatchStage& stage : plan.stages)
+    std::vector<std::pair<forms::TEdit*, std::string>> keptEdits;
+    for (const TBatchStage& stage : plan.stages) {
         for (forms::TComboBox* c : stage.combos) keptCombos.emplace_back(c, c->ItemIndex());
-    std::vector<std::string> keptTexts;
-    for (forms::TEdit* e : plan.keptEdits) keptTexts.push_back(e->Text());
+        for (forms::TEdit* e : stage.prefixEdits) keptEdits.emplace_back(e, e->Text());
+    }
 
     const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName);
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);
-    for (TBatchStage& stage : plan.stages) {
-        if (!ok) break;
-        if (stage.before) stage.before();
+    for (size_t s = 0; ok && s < plan.stages.size(); ++s) {
+        const TBatchStage& stage = plan.stages[s];
+        for (size_t e = 0; e < s; ++e)
+            for (forms::TComboBox* c : plan.stages[e].combos) c->SetItemIndex(0);
         for (int i = stage.firstEntry; ok && i < stage.count; ++i) {
             const uint8_t card = stage.ids[i];
             for (forms::TComboBox* c : stage.combos) c->SetItemIndex(i);
-            if (stage.prefixes) stage.prefixes(card);
+            const std::vector<std::string> prefixes = BatchStepPrefixes(stage.prefixes, card);
+            for (size_t k = 0; k < prefixes.size() && k < stage.prefixEdits.size(); ++k)
+                stage.prefixEdits[k]->SetText(prefixes[k]);
             const std::string name = BatchProjectName(stage.nameFormat, card);
             EditProjectName->SetText(name);
             const std::string folder = base + name;
@@ -266,6 +290,7 @@ void TBoardPanelBase::BatchGenerate() {
     }
 
     for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
-    for (size_t k = 0; k < plan.keptEdits.size(); ++k) plan.keptEdits[k]->SetText(keptTexts[k]);
+    for (const auto& [edit, text] : keptEdits) edit->SetText(text);
     EditProjectName->SetText(projectName);
+    return ok;
 }

@@ -55,25 +55,42 @@ struct TPanelVariants {
     bool bAllChecksRun = false;
 };
 
-// One stage of batch generation: the combos stepped together over their card
-// list from `firstEntry`, the project name format ("TOVRELLE_GPIO_%s") and
-// what each step does to the prefix edits.
+// Batch generation is one engine over a table: each stage steps its combos
+// together over their card list from `firstEntry`, names each project by
+// `nameFormat` ("TOVRELLE_GPIO_%s") with the card's short name, and sets its
+// prefix edits by the stage's rule. Before a stage, the combos of the stages
+// before it return to entry 0; afterwards every combo, every prefix edit and
+// the project name show the user's choice again.
+struct TBatchPrefixRule {
+    // One text per prefix edit of the stage; none: the edits keep the user's text.
+    std::vector<const char*> texts;
+    // An 80-pin card's step empties the edits instead of setting the texts.
+    bool emptyForEightyPin = false;
+};
 struct TBatchStage {
     std::vector<forms::TComboBox*> combos;
+    std::vector<forms::TEdit*> prefixEdits;
     const uint8_t* ids = nullptr;
     int count = 0;
     int firstEntry = 1;
     const char* nameFormat = "";
-    std::function<void()> before;                 // runs once, before the first step
-    std::function<void(uint8_t cardId)> prefixes;  // runs at each step
+    TBatchPrefixRule prefixes;
 };
 struct TBatchPlan {
+    bool beep = true;  // a simple beep as the batch starts
     std::vector<TBatchStage> stages;
-    std::vector<forms::TEdit*> keptEdits;  // prefix edits restored afterwards
 };
 // The project name of one batch step: the format with the card's short
 // name, each character a Verilog identifier cannot hold replaced by "_".
 std::string BatchProjectName(const char* nameFormat, uint8_t cardId);
+// What one batch step writes into its prefix edits: the rule's texts, or
+// empty texts for an 80-pin card where the rule says so; none when the
+// edits keep the user's text.
+std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId);
+
+// The variants of the template panels (default.cfg at the close, no load
+// message, the success box with reminders after it, their own colour).
+TPanelVariants TemplatePanelVariants(const char* boardFolder, TButtonUse changeMainBoard, bool batch);
 
 constexpr forms::TColor kPanelColour = 15591915;
 
@@ -150,8 +167,9 @@ public:
     // Project name, then the board's prefix checks; shows the failure.
     virtual bool CheckSetting();
     // One project per card of the board's batch plan (left Control held at
-    // Generate on the panels that have it); no box of its own.
-    void BatchGenerate();
+    // Generate on the panels that have it); no box of its own. True when
+    // every project of the batch was written.
+    bool BatchGenerate();
     // The model of one request from the controls: the board's definition and
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
@@ -160,10 +178,13 @@ public:
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
+    // Both GPIO headers on GPIO Default without prefixes: their pins are
+    // named GPIO_0[..] and GPIO_1[..] and the prefix check is not needed.
+    virtual bool IsDefaultGpioSetting() const { return false; }
 
     const TPanelVariants& Variants() const { return m_Variants; }
     TPanelHost* Host() { return FindPanelHost(this); }
-    // Whether the last press of Generate wrote a project.
+    // Whether the last press of Generate wrote its project (a batch: all of them).
     bool LastGenerateSucceeded() const { return m_bLastGenerate; }
 
 protected:

@@ -4,12 +4,14 @@
 // bound from the board's table. A board's panel is this template with its
 // table (UI_VORNEL.h and its siblings).
 //
-// Frame variants of the family: the layout's colour, default.cfg saved in
-// the destructor, no load message, no success box, no Default Setting,
-// Change Main Board bound, no batch; the GPIO prefix checks. The boards of
-// the template pattern (the SoC boards) take the panels' own colour, save
-// default.cfg at close and show the success box with the HPS reminder after
-// it.
+// Frame variants of the first-group boards: the layout's colour, default.cfg
+// saved in the destructor, no load message, no success box, no Default
+// Setting, Change Main Board bound, no batch; the GPIO prefix checks. A
+// board whose table says `templatePanel` takes the template panels'
+// variants instead (TemplatePanelVariants), with both headers on GPIO
+// Default without prefixes named GPIO_0 and GPIO_1, its HPS reminder and its
+// batch generation.
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,12 +30,12 @@ class TGpioPairPanel : public TBoardPanel<TConfigBase<R>> {
 
 public:
     TGpioPairPanel(forms::TForm* owner, const TGpioPairBoard<R>& board)
-        : Base(owner, Variants(board), board.boardId), m_Board(board) {
+        : Base(owner, FamilyVariants(board), board.boardId), m_Board(board) {
         CreateControls();
         this->InitPanel();
     }
     ~TGpioPairPanel() override {
-        if (!m_Board.templatePanel) this->DestructorSavePoint();
+        if (this->Variants().savePoint == TSavePoint::Destructor) this->DestructorSavePoint();
     }
 
     const TGpioPairBoard<R>& Board() const { return m_Board; }
@@ -86,12 +88,7 @@ public:
         Gpio.ShowOutlines(ShapeGpio);
     }
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
-    // The template pattern: both headers on GPIO Default without prefixes
-    // pass the prefix check, and Generate names their buses GPIO_0 and GPIO_1.
-    bool IsDefaultGpioSetting() const {
-        return m_Board.templatePanel &&
-               IsDefaultGpio(Gpio.Card(0), Gpio.slot[0].prefix->Text(), Gpio.Card(1), Gpio.slot[1].prefix->Text());
-    }
+    bool IsDefaultGpioSetting() const override { return m_Board.templatePanel && Gpio.IsDefaultSetting(); }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
@@ -102,10 +99,10 @@ public:
     }
 
 protected:
-    bool PrefixChecks(std::string& message) override { return IsDefaultGpioSetting() || Gpio.CheckPrefixes(message); }
-    void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
-    std::string RecordCardsError(const R& record) override {
-        return GpioHeaderCardsError(record.nGpioDaughterId, m_Board.eightyPinPair);
+    bool PrefixChecks(std::string& message) override { return Gpio.CheckPrefixes(message, m_Board.templatePanel); }
+    // The template panels pair the headers once more after the record is shown.
+    void AfterConfigToControls() override {
+        if (m_Board.templatePanel) PairGpioHeaders(Gpio.slot[0].combo);
     }
     std::string ReminderText() override {
         for (size_t k = 0; k < m_Board.flags.size(); ++k)
@@ -113,27 +110,37 @@ protected:
                 return HpsReminder();
         return {};
     }
+    // Both headers step together over the card list; the 80-pin card goes
+    // without prefixes, every other card with one per header.
+    TBatchPlan BatchPlan() override {
+        if (!m_Board.batchFormat) return {};
+        const auto& list = *this->m_pSetting;
+        TBatchStage both{{Gpio.slot[0].combo, Gpio.slot[1].combo},
+                         {Gpio.slot[0].prefix, Gpio.slot[1].prefix},
+                         list.m_CardIds,
+                         list.m_nCardNum,
+                         1,
+                         m_Board.batchFormat,
+                         {{"GPIO_0_", "GPIO_1_"}, true}};
+        return {true, {both}};
+    }
+    void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
+    std::string RecordCardsError(const R& record) override {
+        return GpioHeaderCardsError(record.nGpioDaughterId, m_Board.eightyPinPair);
+    }
     std::string AttachCards(TMainBoard* board, const R& record) override {
         const std::string prefixes[2] = {FieldText(record.szGpioPrefixName[GPIO_0]),
                                          FieldText(record.szGpioPrefixName[GPIO_1])};
-        const int8_t* ids = record.nGpioDaughterId;
-        if (m_Board.templatePanel && IsDefaultGpio(ids[GPIO_0], prefixes[GPIO_0], ids[GPIO_1], prefixes[GPIO_1]))
-            return AttachGpioHeaders(board, ids[GPIO_0], nullptr, ids[GPIO_1], nullptr, true)
-                       ? ""
-                       : NoPinMapMessage("GPIO_0", DAUGHTER_GPIO_DEFAULT);
-        return AttachGpioHeaderCards(board, ids, prefixes);
+        return AttachGpioHeaderCards(board, record.nGpioDaughterId, prefixes, m_Board.templatePanel);
     }
 
 private:
-    static bool IsDefaultGpio(int card0, const std::string& prefix0, int card1, const std::string& prefix1) {
-        return card0 == DAUGHTER_GPIO_DEFAULT && card1 == DAUGHTER_GPIO_DEFAULT && prefix0.empty() && prefix1.empty();
-    }
-    static TPanelVariants Variants(const TGpioPairBoard<R>& board) {
+    static TPanelVariants FamilyVariants(const TGpioPairBoard<R>& board) {
+        if (board.templatePanel)
+            return TemplatePanelVariants(board.boardFolder, TButtonUse::Bound, board.batchFormat != nullptr);
         TPanelVariants v{board.boardFolder};
-        v.savePoint = board.templatePanel ? TSavePoint::CloseHandler : TSavePoint::Destructor;
+        v.savePoint = TSavePoint::Destructor;
         v.changeMainBoard = TButtonUse::Bound;
-        v.bOwnColour = v.bSuccessBox = board.templatePanel;
-        v.reminderPlace = TReminderPlace::AfterSuccess;
         return v;
     }
 
@@ -145,10 +152,9 @@ private:
         this->SetClientHeight(m_Board.clientHeight);
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
-        const int pictureWidth = m_Board.pictureWidth, pictureHeight = m_Board.pictureHeight;
         // The template layouts frame parts up to the picture's edge: their
         // outlines reach a little beyond it.
-        const int boardHeight = pictureHeight + (m_Board.templatePanel ? 4 : 0);
+        const int boardHeight = PictureHeight() + (m_Board.templatePanel ? 4 : 0);
         if (m_Board.templatePanel) {
             this->ButtonSave->SetCaption("Save Setting");
             this->ButtonLoad->SetCaption("Load Setting");
@@ -158,10 +164,10 @@ private:
         // Left: the logos, the board with its outlines, the buttons.
         if (m_Board.chipLogo) {
             ImageAltera = this->template Create<TImage>();
+            ImageAltera->SetName("ImageAltera");
             ImageAltera->SetBounds(8, 8, 170, 40);
             ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
         }
-        if (ImageAltera) ImageAltera->SetName("ImageAltera");
         ImageVelmora = this->template Create<TImage>();
         ImageVelmora->SetName("ImageVelmora");
         ImageVelmora->SetBounds(m_Board.chipLogo ? 198 : 8, 8, 170, 40);
@@ -169,12 +175,12 @@ private:
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
         LabelTitle->SetFont({"", 0, true, clBlack});
-        LabelTitle->SetBounds(8, 54, pictureWidth, 20);
+        LabelTitle->SetBounds(8, 54, PictureWidth(), 20);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, 78, pictureWidth, boardHeight);
+        PanelBoard->SetBounds(8, 78, PictureWidth(), boardHeight);
         ImageBoard = PanelBoard->template Create<TImage>();
-        ImageBoard->SetBounds(0, 0, pictureWidth, pictureHeight);
+        ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
         ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
@@ -199,12 +205,14 @@ private:
         // Right: System Configuration with the check boxes and the headers.
         GroupSystem = this->template Create<TGroupBox>();
         GroupSystem->SetCaption("System Configuration");
-        GroupSystem->SetBounds(pictureWidth + 18, 4, m_Board.clientWidth - pictureWidth - 26, 10);
+        GroupSystem->SetBounds(PictureWidth() + 18, 4, m_Board.clientWidth - PictureWidth() - 26, 10);
         auto* labelProject = GroupSystem->Create<TLabel>();
         labelProject->SetCaption("Project Name:");
         this->EditProjectName = GroupSystem->Create<TEdit>();
         TLayout lay(GroupSystem, 12, 26);
-        lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
+        // A template board's wider picture leaves the group box narrower.
+        const int column = m_Board.templatePanel ? (GroupSystem->Width() - 32) / 3 : 124;
+        lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
         for (const auto& f : m_Board.flags) {
@@ -222,9 +230,16 @@ private:
             }
             FlagShapes.push_back(shapes);
         }
-        // Three boxes a row, in the table's order.
         auto box = [this](size_t k) -> TControl* { return k < CheckBoxes.size() ? CheckBoxes[k] : nullptr; };
-        for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+        if (m_Board.leftColumn > 0) {
+            // Two columns: the table's first rows on the left, the rest on the right.
+            const size_t left = m_Board.leftColumn, right = CheckBoxes.size() - left;
+            for (size_t r = 0; r < std::max(left, right); ++r)
+                lay.Row({{r < left ? box(r) : nullptr, 0, 1}, {r < right ? box(left + r) : nullptr, 0, 2}});
+        } else {
+            // Three boxes a row, in the table's order.
+            for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+        }
         Gpio.Create(GroupSystem, 12, lay.Bottom() + 10);
         for (int n = 0; n < 2; ++n) {
             Gpio.slot[n].combo->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
@@ -234,5 +249,7 @@ private:
         fit.FitParent(10);
     }
 
+    int PictureWidth() const { return m_Board.pictureWidth; }
+    int PictureHeight() const { return m_Board.pictureHeight; }
     const TGpioPairBoard<R>& m_Board;
 };

@@ -3,7 +3,7 @@
 #include "boards/CONFIG_KETTERIN.h"
 
 #include "boards/CONFIG_SPINDRA_LOCATIONS.h"
-#include "boards/SdcBlocks.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "boards/SpindraTwins.h"
 #include "platform/Assert.h"
 
@@ -52,7 +52,7 @@ const TGpioPairBoard<KETTERIN_CONFIG>& KetterinBoard() {
 }
 
 const TBoardBlocks& KetterinBlocks() {
-    static const TRecordSdcBlocks blocks(nullptr, {}, true);
+    static const TSdcBlocks blocks(nullptr, nullptr, 0, true);
     return blocks;
 }
 

@@ -33,12 +33,12 @@ hps::TRows MarrickHpsRows() {
          Row("HPS_DDR3_DQS_P[2]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[2]", IO, DIFF_SSTL15),
          Row("HPS_DDR3_DQS_P[3]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[3]", IO, DIFF_SSTL15),
          Row("HPS_DDR3_CK_P", OUT, DIFF_SSTL15), Row("HPS_DDR3_CK_N", OUT, DIFF_SSTL15)},
-        hps::Ethernet(),
+        hps::EnetRows(),
         {Row("HPS_FLASH_DATA[0..3]", IO), Row("HPS_FLASH_DCLK", OUT), Row("HPS_FLASH_NCSO", OUT),
          Row("HPS_GPIO[0..1]", IO), Row("HPS_GSENSOR_INT", IO), Row("HPS_I2C1_SCLK", IO), Row("HPS_I2C1_SDAT", IO),
          Row("HPS_I2C2_SCLK", IO), Row("HPS_I2C2_SDAT", IO), Row("HPS_I2C_CONTROL", IO), Row("HPS_KEY", IO),
          Row("HPS_LED", IO)},
-        hps::SdToUsb(),
+        hps::SdToUsbRows(),
         {Row("HPS_CONV_USB_N", IO)},
     });
 }
@@ -143,13 +143,13 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
               {"AUD_DACDAT", "J7", OUT, LVTTL},
               {"AUD_DACLRCK", "H8", IO, LVTTL},
               {"AUD_XCK", "G7", OUT, LVTTL}}},
-            // The clocks' banks (3B, 4A, 5B, 8A) reach no file.
+            // Each clock's note names its bank; it reaches no file.
             {"CLOCK",
              {&C::bClock},
-             {{"CLOCK_50", "AF14", IN, LVTTL, 0, 20},
-              {"CLOCK2_50", "AA16", IN, LVTTL, 0, 20},
-              {"CLOCK3_50", "Y26", IN, LVTTL, 0, 20},
-              {"CLOCK4_50", "K14", IN, LVTTL, 0, 20}}},
+             {{"CLOCK_50", "AF14", IN, LVTTL, 0, 20, nullptr, "BANK 3B"},
+              {"CLOCK2_50", "AA16", IN, LVTTL, 0, 20, nullptr, "BANK 4A"},
+              {"CLOCK3_50", "Y26", IN, LVTTL, 0, 20, nullptr, "BANK 5B"},
+              {"CLOCK4_50", "K14", IN, LVTTL, 0, 20, nullptr, "BANK 8A"}}},
             {"SDRAM",
              {&C::bSdram},
              {{"DRAM_ADDR[0..12]", "AK14 AH14 AG15 AE14 AB15 AC14 AD14 AF15 AH15 AG13 AG12 AH13 AJ14", OUT, LVTTL},
@@ -214,27 +214,38 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
         840,
         468,
         true,
+        0,
         &C::bHps,
+        nullptr,
+        400,
+        290,
         true,
         nullptr,
         true,
         {"EPCQ", "Tarvel23"},
-        400,
-        290,
     };
     return board;
 }
 
-std::vector<TSdcClock> MarrickSdcClocks() {
-    return {{offsetof(C, bVideoIn), kSdcTvClock},
-            {offsetof(C, bSdram), kSdcSdramClock},
-            {offsetof(C, bAudio), kSdcAudioClocks},
-            {offsetof(C, bVga), kSdcVgaClock}};
-}
+const templatesdc::TClockBlock kMarrickSdcClocks[4] = {{offsetof(C, bVideoIn), templatesdc::kTvClock},
+                                                       {offsetof(C, bSdram), templatesdc::kSdramClock},
+                                                       {offsetof(C, bAudio), templatesdc::kAudioClocks},
+                                                       {offsetof(C, bVga), templatesdc::kVgaClock}};
+
+namespace {
+
+// The template boards' clocks and JTAG clock, and the Marrick's delays.
+class TMarrickSdcBlocks : public TSdcBlocks {
+public:
+    using TSdcBlocks::TSdcBlocks;
+    std::string SdcInputDelays(const TMainBoard& board) const override { return MarrickInputDelays(board); }
+    std::string SdcOutputDelays(const TMainBoard& board) const override { return MarrickOutputDelays(board); }
+};
+
+}  // namespace
 
 const TBoardBlocks& MarrickBlocks() {
-    static const TRecordSdcBlocks blocks(&MarrickRecord, MarrickSdcClocks(), true, &MarrickInputDelays,
-                                         &MarrickOutputDelays);
+    static const TMarrickSdcBlocks blocks(&MarrickRecord, kMarrickSdcClocks, true);
     return blocks;
 }
 

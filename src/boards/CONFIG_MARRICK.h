@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "boards/GpioPairBoard.h"
-#include "boards/SdcBlocks.h"
+#include "boards/TemplateSdcBlocks.h"
 
 // The whole body of the board's .cfg files: a byte layout, little-endian.
 #pragma pack(push, 1)
@@ -61,4 +61,4 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard();
 // the JTAG clock.
 const TBoardBlocks& MarrickBlocks();
 // The board clocks by the flags of m_MarrickConfig.
-std::vector<TSdcClock> MarrickSdcClocks();
+extern const templatesdc::TClockBlock kMarrickSdcClocks[4];

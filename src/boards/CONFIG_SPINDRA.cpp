@@ -3,7 +3,7 @@
 #include "boards/CONFIG_SPINDRA.h"
 
 #include "boards/CONFIG_SPINDRA_LOCATIONS.h"
-#include "boards/SdcBlocks.h"
+#include "boards/TemplateSdcBlocks.h"
 #include "boards/SpindraTwins.h"
 #include "platform/Assert.h"
 
@@ -29,7 +29,7 @@ const TGpioPairBoard<SPINDRA_CONFIG>& SpindraBoard() {
 }
 
 const TBoardBlocks& SpindraBlocks() {
-    static const TRecordSdcBlocks blocks(nullptr, {}, true);
+    static const TSdcBlocks blocks(nullptr, nullptr, 0, true);
     return blocks;
 }
 

@@ -71,26 +71,36 @@ std::vector<int> FixedPlaces(const TConnector* master) {
     return fixed;
 }
 
-bool AttachGpioKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix) {
+bool AttachGpioKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardId, const std::string& prefix,
+                                const char* busName = nullptr) {
     TConnector* m = board->FindMasterConnector(master);
     const std::vector<int> fixed = FixedPlaces(m);
-    if (!AttachGpio(board, master, cardId, prefix.c_str(), nullptr)) return false;
+    if (!AttachGpio(board, master, cardId, prefix.c_str(), busName)) return false;
     SplitFixedPinsFromCardBuses(m, fixed);
     return true;
 }
 
 }  // namespace
 
-std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]) {
+bool IsDefaultGpioRecord(const int8_t cardIds[2], const std::string prefixes[2]) {
+    return cardIds[GPIO_0] == DAUGHTER_GPIO_DEFAULT && cardIds[GPIO_1] == DAUGHTER_GPIO_DEFAULT &&
+           prefixes[GPIO_0].empty() && prefixes[GPIO_1].empty();
+}
+
+std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2],
+                                  bool defaultSettingNames) {
     const int8_t g0 = cardIds[GPIO_0], g1 = cardIds[GPIO_1];
     if (g0 > 0 && g0 == g1 && DaughterConnectorType(static_cast<uint8_t>(g0)) == CONNECTOR_GPIO80) {
         if (!AttachGpioKeepingFixedPins(board, MASTER_GPIO_PAIR, static_cast<uint8_t>(g0), prefixes[GPIO_0]))
             return NoPinMapMessage("GPIO_0_1", static_cast<uint8_t>(g0));
         return {};
     }
+    const bool busNames = defaultSettingNames && IsDefaultGpioRecord(cardIds, prefixes);
+    const char* const buses[2] = {"GPIO_0", "GPIO_1"};
     for (int j = 0; j < 2; ++j)
         if (cardIds[j] > 0 && !AttachGpioKeepingFixedPins(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
-                                                          static_cast<uint8_t>(cardIds[j]), prefixes[j]))
+                                                          static_cast<uint8_t>(cardIds[j]), prefixes[j],
+                                                          busNames ? buses[j] : nullptr))
             return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
     return {};
 }

@@ -39,8 +39,13 @@ std::string GpioHeaderCardsError(const int8_t cardIds[2], bool eightyPinPair = t
 // Attaches the headers' cards (the 80-pin pair once on the pair's master,
 // with header 0's prefix); "" on success, else the message of the card that
 // has no pin map. Master pins whose direction the board fixes leave a card
-// bus that runs the other way (SplitFixedPinsFromCardBuses).
-std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2]);
+// bus that runs the other way (SplitFixedPinsFromCardBuses). With
+// `defaultSettingNames` (the template panels), both headers on GPIO Default
+// without prefixes are named by the buses GPIO_0 and GPIO_1.
+std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], const std::string prefixes[2],
+                                  bool defaultSettingNames = false);
+// Both headers on GPIO Default with empty prefixes.
+bool IsDefaultGpioRecord(const int8_t cardIds[2], const std::string prefixes[2]);
 // Attaches an HSMC card on master `master` and then moves the master's pins
 // whose direction the board fixes out of a card bus that runs the other way
 // (SplitFixedPinsFromCardBuses); false when the card has no pin map. `port`

@@ -130,10 +130,11 @@ TGroup& TGroup::Row(const TPinRow& r, char instance) {
             pin->SetClock(1);
             pin->SetClockPeriod(r.periodNs);
         }
-        if (r.frequencyText) {
+        if (r.freqText) {
             pin->SetClock(1);
-            pin->SetFrequency(r.frequencyText);
+            pin->SetFrequency(r.freqText);
         }
+        if (r.comment) pin->SetComment(r.comment);
         m_pConnector->AddPin(std::move(pin));
     }
     return *this;

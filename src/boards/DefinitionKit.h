@@ -58,8 +58,10 @@ struct TPinRow {
     // or with a period in nanoseconds; both 0 for an ordinary pin.
     float freqMHz = 0.0f;
     int32_t periodNs = 0;
-    // A clock whose frequency text is given as the board writes it ("50.0 MHz").
-    const char* frequencyText = nullptr;
+    // A clock constrained by this frequency text ("50.0 MHz"), as written.
+    const char* freqText = nullptr;
+    // A note kept with each pin of the row; it reaches no file.
+    const char* comment = nullptr;
 };
 
 // An on-board group under construction; Add() hands it to the board.

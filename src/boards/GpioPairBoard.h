@@ -55,15 +55,15 @@ struct TGpioPairBoard {
     const char* title;    // over the board picture
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;
-
-    // The boards of the template pattern (the SoC boards) differ from the
-    // family's first boards in these; the defaults are the first boards'.
-    // The template pattern: its own colour, default.cfg written at close,
-    // the success box and the board's reminder after it.
+    // The template panels of the family: their frame variants, the check
+    // boxes in two columns (the first `leftColumn` rows on the left), the HPS
+    // reminder while `hpsFlag` is ticked, and batch generation over the GPIO
+    // card list when `batchFormat` names the projects ("JUNIVAR_GPIO_%s").
     bool templatePanel = false;
-    // The HPS reminder follows a successful Generate while this flag's box
-    // is ticked.
+    size_t leftColumn = 0;
     uint8_t R::*hpsFlag = nullptr;
+    const char* batchFormat = nullptr;
+    int pictureWidth = 360, pictureHeight = 270;
     // false: the lists hold 40-pin cards only and no pair is built.
     bool eightyPinPair = true;
     // Names every 40-pin header in its description ("GPIO connect to ...");
@@ -72,7 +72,6 @@ struct TGpioPairBoard {
     bool chipLogo = true;  // false: the maker's logo alone
     // Dotted outlines the layout draws that no operation shows or hides.
     std::vector<const char*> fixedOutlines = {};
-    int pictureWidth = 360, pictureHeight = 270;
 };
 
 // The definition's steps after the record's head is checked: the device, the

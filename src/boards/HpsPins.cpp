@@ -8,7 +8,7 @@ namespace {
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 }  // namespace
 
-TRows Ddr3ByName(uint8_t rzqIoStandard) {
+TRows Ddr3Rows(uint8_t rzqIoStandard) {
     return {
         Row("HPS_DDR3_ADDR[0..14]", OUT, SSTL15),
         Row("HPS_DDR3_BA[0..2]", OUT, SSTL15),
@@ -29,7 +29,7 @@ TRows Ddr3ByName(uint8_t rzqIoStandard) {
     };
 }
 
-TRows Ethernet() {
+TRows EnetRows() {
     return {
         Row("HPS_ENET_GTX_CLK", OUT),      Row("HPS_ENET_INT_N", IO),  Row("HPS_ENET_MDC", OUT),
         Row("HPS_ENET_MDIO", IO),          Row("HPS_ENET_RX_CLK", IN), Row("HPS_ENET_RX_DATA[0..3]", IN),
@@ -37,7 +37,7 @@ TRows Ethernet() {
     };
 }
 
-TRows SdToUsb() {
+TRows SdToUsbRows() {
     return {
         Row("HPS_SD_CLK", OUT),      Row("HPS_SD_CMD", IO),      Row("HPS_SD_DATA[0..3]", IO),
         Row("HPS_SPIM_CLK", OUT),    Row("HPS_SPIM_MISO", IN),   Row("HPS_SPIM_MOSI", OUT),

@@ -135,7 +135,13 @@ bool TGpioHeaders::IsPair() const {
     return Card(0) > 0 && Card(0) == Card(1) && DaughterConnectorType(Card(0)) == CONNECTOR_GPIO80;
 }
 
-bool TGpioHeaders::CheckPrefixes(std::string& message) const {
+bool TGpioHeaders::IsDefaultSetting() const {
+    return Card(0) == DAUGHTER_GPIO_DEFAULT && Card(1) == DAUGHTER_GPIO_DEFAULT && slot[0].prefix->Text().empty() &&
+           slot[1].prefix->Text().empty();
+}
+
+bool TGpioHeaders::CheckPrefixes(std::string& message, bool defaultSettingPasses) const {
+    if (defaultSettingPasses && IsDefaultSetting()) return true;
     const uint8_t cards[2] = {Card(0), Card(1)};
     const std::string prefixes[2] = {slot[0].prefix->Text(), slot[1].prefix->Text()};
     // The pair takes header 0's prefix only.

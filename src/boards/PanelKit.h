@@ -107,9 +107,13 @@ public:
     // card is the chooser (header 0 when both or neither do), so a card a
     // file puts on one header only ends on both, as choosing it there would.
     void PairShown();
+    // Both headers on GPIO Default with empty prefixes.
+    bool IsDefaultSetting() const;
     // The prefixes that will start port names must suit a port name, and
     // the GPIO check (CheckGpioPrefixNames) must pass; false with `message`.
-    bool CheckPrefixes(std::string& message) const;
+    // With `defaultSettingPasses` (the template panels) both headers on GPIO
+    // Default without prefixes pass: they are named GPIO_0 and GPIO_1.
+    bool CheckPrefixes(std::string& message, bool defaultSettingPasses = false) const;
     void ShowPictures(forms::TForm* form) const;
     // shapes[n] visible exactly while header n has a card.
     void ShowOutlines(forms::TShape* const (&shapes)[2]) const;

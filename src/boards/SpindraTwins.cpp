@@ -32,11 +32,11 @@ std::vector<kit::TPinRow> HpsRows() {
     using hps::Row;
     return hps::Join({
         {Row("HPS_CONV_USB_N", IO)},
-        hps::Ddr3ByName(hps::V1_5),
-        hps::Ethernet(),
+        hps::Ddr3Rows(hps::V1_5),
+        hps::EnetRows(),
         {Row("HPS_GSENSOR_INT", IO), Row("HPS_I2C0_SCLK", IO), Row("HPS_I2C0_SDAT", IO), Row("HPS_I2C1_SCLK", IO),
          Row("HPS_I2C1_SDAT", IO), Row("HPS_KEY", IO), Row("HPS_LED", IO), Row("HPS_LTC_GPIO", IO)},
-        hps::SdToUsb(),
+        hps::SdToUsbRows(),
     });
 }
 

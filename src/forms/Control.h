@@ -35,6 +35,7 @@ using TColor = uint32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
 constexpr TColor clYellow = 0x00FFFF;
+constexpr TColor clAqua = 0xFFFF00;
 constexpr TColor clRed = 0x0000FF;
 constexpr TColor clGray = 0x808080;
 constexpr TColor clBtnFace = 0xF0F0F0;

@@ -8,6 +8,7 @@
 #include "boards/UI_CENDROW.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_JUNIVAR.h"
 #include "boards/UI_KETTERIN.h"
 #include "boards/UI_LUMBRIN.h"
 #include "boards/UI_MARRICK.h"
@@ -18,6 +19,7 @@
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_SPINDRA.h"
 #include "boards/UI_TINDREL.h"
+#include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
 #include "model/MainBoard.h"
 
@@ -54,10 +56,10 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
     {MAINBOARD_MARRICK, "TFormMarrick", &MakeBoardPanel<TFormMarrick>},
-    {MAINBOARD_TOVRELLE, "TFormTovrelle", nullptr},
+    {MAINBOARD_TOVRELLE, "TFormTovrelle", &MakeBoardPanel<TFormTovrelle>},
     {MAINBOARD_SPINDRA, "TFormSpindra", &MakeBoardPanel<TFormSpindra>},
     {MAINBOARD_KETTERIN, "TFormKetterin", &MakeBoardPanel<TFormKetterin>},
-    {MAINBOARD_JUNIVAR, "TFormJunivar", nullptr},
+    {MAINBOARD_JUNIVAR, "TFormJunivar", &MakeBoardPanel<TFormJunivar>},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
     {MAINBOARD_SORREVAN, "TFormSorrevan", nullptr},
     {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},

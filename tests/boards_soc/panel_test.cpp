@@ -220,6 +220,7 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
         }
     }
     // A project name must be a Verilog identifier: blanks are not one.
+    LoadRecord(DefaultRecord(Board()));
     user.Type(panel->EditProjectName, "   ");
     user.ClearRecord();
     user.Click(panel->ButtonGen);

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "boards/BoardPanelFrame.h"
 #include "boards/DefinitionKit.h"
@@ -86,6 +88,10 @@ public:
     panelkit::TRememberedCombo Clock;
     std::function<bool()> beforeProjectDialog;
     int builtBoardId = -1;  // the id the definition saw last
+    // The cards of both headers each time the definition ran.
+    std::vector<std::pair<int, int>> builtCards;
+    // A batch table of the test's own in place of the panel's.
+    std::function<TBatchPlan()> batchPlan;
 
     TFormKit(forms::TForm* owner, const TPanelVariants& variants) : Base(owner, variants, kBoardId<TSettings>) {
         using namespace forms;
@@ -174,19 +180,19 @@ protected:
     bool BeforeProjectDialog() override { return beforeProjectDialog ? beforeProjectDialog() : true; }
     std::string ReminderText() override { return CheckBoxHps->Checked() ? HpsReminder() : std::string(); }
     TBatchPlan BatchPlan() override {
+        if (batchPlan) return batchPlan();
         TBatchStage stage;
         stage.combos = {Gpio[0].combo, Gpio[1].combo};
+        stage.prefixEdits = {Gpio[0].prefix, Gpio[1].prefix};
         stage.ids = m_pSetting->m_CardIds;
         stage.count = m_pSetting->m_nCardNum;
         stage.nameFormat = "KIT_GPIO_%s";
-        stage.prefixes = [this](uint8_t) {
-            Gpio[0].prefix->SetText("G0_");
-            Gpio[1].prefix->SetText("G1_");
-        };
-        return {{stage}, {Gpio[0].prefix, Gpio[1].prefix}};
+        stage.prefixes = {{"G0_", "G1_"}, true};
+        return {true, {stage}};
     }
     void BuildBoard(TMainBoard* board, const Record& c) override {
         builtBoardId = c.BoardId;
+        builtCards.emplace_back(c.nGpioDaughterId[0], c.nGpioDaughterId[1]);
         BOARD_ASSERT("KitPanel", c.BoardId == kBoardId<TSettings>);
         BOARD_ASSERT("KitPanel", c.Size == sizeof(Record));
         board->m_BoardId = c.BoardId;

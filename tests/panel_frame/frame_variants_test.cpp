@@ -268,6 +268,67 @@ TYPED_TEST(Frame, BatchGenerationMakesOneProjectPerCardAndRestoresTheControls) {
     EXPECT_TRUE(this->user.boxes.empty());
 }
 
+TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
+    // Two stages as a board with an HSMC and a GPIO list has them: the first
+    // from entry 0, the second from entry 1 with the first back on entry 0.
+    TPanelVariants v = Variants();
+    v.bBatch = true;
+    this->Start(v);
+    auto* p = this->panel.get();
+    const auto& list = *p->m_pSetting;
+    const int n = list.m_nCardNum;
+    ASSERT_GT(n, 5);
+    // The 80-pin card (entry 2) would need both headers: the stages leave it out.
+    ASSERT_EQ(list.m_CardIds[2], DAUGHTER_POMRET_GPIO);
+    p->batchPlan = [&] {
+        TBatchStage first{{p->Gpio[0].combo}, {p->Gpio[0].prefix}, list.m_CardIds, 2, 0, "A_%s", {}};
+        TBatchStage second{{p->Gpio[1].combo}, {p->Gpio[1].prefix}, list.m_CardIds, n, 3, "B_%s", {{"P_"}, false}};
+        return TBatchPlan{false, {first, second}};
+    };
+    this->user.Choose(p->Gpio[1].combo, 1);
+    this->user.Type(p->Gpio[1].prefix, "mine_");
+    this->user.HoldLeftControl(true);
+    const std::string base = this->dir.path() + "CodeGenerated/KIT/KIT/";
+    this->user.AnswerFileDialog(base + "KIT.qpf");
+    this->user.Click(p->ButtonGen);
+    EXPECT_EQ(this->user.beeps, 0);
+    std::vector<std::pair<int, int>> expected = {{0, list.m_CardIds[1]}, {list.m_CardIds[1], list.m_CardIds[1]}};
+    for (int i = 3; i < n; ++i) expected.emplace_back(0, list.m_CardIds[i]);
+    EXPECT_EQ(p->builtCards, expected);
+    const std::string bName = BatchProjectName("B_%s", list.m_CardIds[3]);
+    EXPECT_NE(testing_support::ReadFile(base + bName + "/" + bName + ".v").find("P_"), std::string::npos);
+    EXPECT_EQ(p->Gpio[1].prefix->Text(), "mine_");
+    EXPECT_EQ(p->Gpio[0].combo->ItemIndex(), 0);
+    EXPECT_EQ(p->Gpio[1].combo->ItemIndex(), 1);
+
+    // A project that cannot be written ends the batch: the folder of the
+    // second step is a file.
+    this->Start(v);
+    p = this->panel.get();
+    p->batchPlan = [&] {
+        return TBatchPlan{true, {{{p->Gpio[1].combo}, {}, list.m_CardIds, n, 3, "C_%s", {}}}};
+    };
+    const std::string blocked = BatchProjectName("C_%s", list.m_CardIds[4]);
+    ASSERT_TRUE(platform::ForceDirectories(base));
+    ASSERT_TRUE(platform::WriteWholeFile(base + blocked, "x"));
+    this->user.ClearRecord();
+    this->user.AnswerFileDialog(base + "KIT.qpf");
+    this->user.Click(p->ButtonGen);
+    EXPECT_EQ(p->builtCards.size(), 2u);
+    EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", list.m_CardIds[5])));
+    EXPECT_EQ(p->EditProjectName->Text(), "KIT");
+}
+
+TEST(BatchPrefixes, TheRuleSetsKeepsOrEmptiesTheEdits) {
+    const TBatchPrefixRule keep{};
+    const TBatchPrefixRule headers{{"GPIO_0_", "GPIO_1_"}, true};
+    const TBatchPrefixRule fixed{{"GPIO"}, false};
+    EXPECT_TRUE(BatchStepPrefixes(keep, DAUGHTER_OVREK).empty());
+    EXPECT_EQ(BatchStepPrefixes(headers, DAUGHTER_OVREK), (std::vector<std::string>{"GPIO_0_", "GPIO_1_"}));
+    EXPECT_EQ(BatchStepPrefixes(headers, DAUGHTER_POMRET_GPIO), (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(BatchStepPrefixes(fixed, DAUGHTER_POMRET_GPIO), (std::vector<std::string>{"GPIO"}));
+}
+
 TYPED_TEST(Frame, TheRecordHeadComesFromTheSettingsObject) {
     // A default.cfg whose head names another board is not loaded; the
     // board's own, saved at the close, carries its id and size at the head's

@@ -1,0 +1,61 @@
+#pragma once
+// The Tovrelle's configuration panel: fourteen on-board groups, the HPS
+// among them, and one 40-pin GPIO header; batch generation over its cards.
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/CONFIG_TOVRELLE.h"
+#include "boards/PanelKit.h"
+#include "forms/Graphics.h"
+
+class TFormTovrelle : public TBoardPanel<TConfigBase<TOVRELLE_CONFIG>> {
+public:
+    explicit TFormTovrelle(forms::TForm* owner);
+
+    forms::TImage* ImageAltera;
+    forms::TImage* ImageVelmora;
+    forms::TPanel* PanelBoard;
+    forms::TLabel* LabelBoardName;
+    forms::TImage* ImageBoard;
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeVGA, *ShapeHdmi, *ShapeAudio, *ShapeDDR3, *ShapeSeg7,
+        *ShapeSwitch, *ShapeIR, *ShapeVideoIn, *ShapeADC, *ShapePS2, *ShapeGpio;
+    // The HPS's parts, outlined in aqua while "HPS" is ticked.
+    forms::TShape* ShapeHps[9];
+
+    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxVGA, *CheckBoxHDMI, *CheckBoxAudio,
+        *CheckBoxDDR3, *CheckBoxSeg7, *CheckBoxSwitch, *CheckBoxIR, *CheckBoxVideoIn, *CheckBoxADC, *CheckBoxPS2,
+        *CheckBoxHPS;
+    forms::TComboBox* ComboBoxGpio;
+    forms::TEdit* EditPrefixGpio;
+    forms::TImage* ImageGpio0;
+    // The control arrays of the GPIO panels, here of one header.
+    forms::TComboBox* m_pComboGpio[1];
+    forms::TEdit* m_pEditGpioPrefix[1];
+
+    uint8_t GpioCard() const;
+
+    // Roles of the frame.
+    void SetDefaults(TOVRELLE_CONFIG& config) override;
+    bool ControlsToConfig(TOVRELLE_CONFIG& config) override;
+    void ConfigToControls(const TOVRELLE_CONFIG& config) override;
+    void FillComboBoxes() override;
+    void ShowCardPictures() override;
+    void UpdateShapes() override;
+    // One header: nothing to pair, and never the two-header default setting.
+    void PairGpioHeaders(forms::TControl* Sender) override { (void)Sender; }
+
+    // Published handlers.
+    void CheckBoxClick(forms::TControl* Sender);
+    void ComboBoxGpioChange(forms::TControl* Sender);
+
+protected:
+    bool PrefixChecks(std::string& message) override;
+    void BuildBoard(TMainBoard* board, const TOVRELLE_CONFIG& record) override { BuildTovrelleBoard(board, &record); }
+    std::string RecordCardsError(const TOVRELLE_CONFIG& record) override;
+    std::string AttachCards(TMainBoard* board, const TOVRELLE_CONFIG& record) override;
+    std::string ReminderText() override;
+    TBatchPlan BatchPlan() override;
+
+private:
+    void CreateControls();
+};
