@@ -155,11 +155,6 @@ private:
         // The template layouts frame parts up to the picture's edge: their
         // outlines reach a little beyond it.
         const int boardHeight = PictureHeight() + (m_Board.templatePanel ? 4 : 0);
-        if (m_Board.templatePanel) {
-            this->ButtonSave->SetCaption("Save Setting");
-            this->ButtonLoad->SetCaption("Load Setting");
-            this->ButtonGen->SetCaption("Generate");
-        }
 
         // Left: the logos, the board with its outlines, the buttons.
         if (m_Board.chipLogo) {
@@ -174,11 +169,13 @@ private:
         ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
-        LabelTitle->SetFont({"", 0, true, clBlack});
-        LabelTitle->SetBounds(8, 54, PictureWidth(), 20);
+        // A template panel's board name stands in bold 24 pixels over its picture.
+        const int top = m_Board.templatePanel ? 90 : 78;
+        LabelTitle->SetFont({"", m_Board.templatePanel ? 24 : 0, true, clBlack});
+        LabelTitle->SetBounds(8, 54, PictureWidth(), top - 58);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, 78, PictureWidth(), boardHeight);
+        PanelBoard->SetBounds(8, top, PictureWidth(), boardHeight);
         ImageBoard = PanelBoard->template Create<TImage>();
         ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
         ImageBoard->LoadPicture(m_Board.picture);
@@ -196,10 +193,19 @@ private:
             s->SetPen({clYellow, 1, TPenStyle::Dot});
         }
         {
-            TLayout lay(this, 8, 78 + boardHeight + 12);
+            TLayout lay(this, 8, top + boardHeight + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
-            lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
-                .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
+            if (m_Board.templatePanel) {
+                // The template layouts: "Save Setting", "Load Setting", "Generate", "Exit".
+                this->ButtonSave->SetCaption("Save Setting");
+                this->ButtonLoad->SetCaption("Load Setting");
+                this->ButtonGen->SetCaption("Generate");
+                lay.Row({this->ButtonSave, this->ButtonLoad, this->ButtonGen})
+                    .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
+            } else {
+                lay.Row({this->ButtonLoad, this->ButtonSave, this->ButtonGen})
+                    .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});
+            }
         }
 
         // Right: System Configuration with the check boxes and the headers.

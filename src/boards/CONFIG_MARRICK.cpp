@@ -212,7 +212,7 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
         "Marrick FPGA Board",
         "MARRICK_PANEL_BITMAP",
         840,
-        468,
+        480,
         true,
         0,
         &C::bHps,

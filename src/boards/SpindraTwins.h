@@ -66,7 +66,7 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     groups.push_back({"SW", {&R::bSwitch}, {{"SW[0..3]", v.switchLocations, DIRECTION_INPUT, 8}}});
 
     TGpioPairBoard<R> b{v.boardId, v.build, v.device, flags, groups, v.headerLocations, nullptr, nullptr,
-                        v.boardFolder, v.boardFolder, v.formCaption, v.title, v.picture, 840, 440};
+                        v.boardFolder, v.boardFolder, v.formCaption, v.title, v.picture, 840, 452};
     b.templatePanel = true;
     b.hpsFlag = &R::bHps;
     b.eightyPinPair = false;

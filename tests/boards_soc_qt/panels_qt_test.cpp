@@ -27,9 +27,9 @@ struct Shown {
 };
 
 TEST(SocQt, PanelsInTheRealFrontEnd) {
-    const Shown boards[] = {{MAINBOARD_MARRICK, "marrick-panel.png", 840, 468},
-                            {MAINBOARD_SPINDRA, "spindra-panel.png", 840, 440},
-                            {MAINBOARD_KETTERIN, "ketterin-panel.png", 840, 440}};
+    const Shown boards[] = {{MAINBOARD_MARRICK, "marrick-panel.png", 840, 480},
+                            {MAINBOARD_SPINDRA, "spindra-panel.png", 840, 452},
+                            {MAINBOARD_KETTERIN, "ketterin-panel.png", 840, 452}};
     testing_support::TempDir dir;
     platform::SetExeFolder(dir.path());
     forms::Application().ResetTerminated();

@@ -266,6 +266,8 @@ TYPED_TEST(Frame, BatchGenerationMakesOneProjectPerCardAndRestoresTheControls) {
     this->user.Click(this->panel->ButtonGen);
     EXPECT_EQ(this->user.beeps, 1);
     EXPECT_TRUE(this->user.boxes.empty());
+    EXPECT_TRUE(this->panel->builtCards.empty());
+    EXPECT_FALSE(this->panel->LastGenerateSucceeded());
 }
 
 TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
