@@ -800,6 +800,82 @@ PANELS["LAVENROD_JP3_BITMAP"] = dict(
     size=(140, 66), fill="#1d5a3c", edge="#0c2a1b", caption=("JP3", 70, 16), traces=[],
     parts=[Part(name, 22 + 26 * i, 24, 18, 24, "HEADER", label, "S", 7, 3)
            for i, (name, label) in enumerate([("3V3", "3.3"), ("2V5", "2.5"), ("1V8", "1.8"), ("1V5", "1.5")])])
+
+# The SoC boards. The Spindra's and the Ketterin's parts lie where their
+# layouts place the outlines; ShapeTarvel23 and the Marrick's dotted EPCQ
+# outline are the layouts' own lines, set at these places as they are.
+PANELS["MARRICK_PANEL_BITMAP"] = dict(
+    size=(400, 290), fill="#1d4f6a", edge="#0c2433", caption=("Marrick", 195, 208),
+    traces=[([(150, 130), (104, 130)], (0, 9), 5),
+            ([(160, 100), (160, 30)], (10, 0), 8),
+            ([(240, 120), (258, 120)], (0, 9), 4)],
+    parts=[
+        Part("Gpio0", 20, 8, 170, 16, "HEADER", "GPIO 0", "S", 7, count=20),
+        Part("Gpio1", 210, 8, 170, 16, "HEADER", "GPIO 1", "S", 7, count=20),
+        Part("VGA", 16, 52, 50, 20, "DSUB", "VGA", "S", 6),
+        Part("VideoIn", 80, 50, 36, 24, "PORT", "VIDEO IN", "S", 6),
+        Part("Audio", 130, 52, 60, 18, "JACK", "AUDIO", "S", 6, count=3),
+        Part("PS2", 204, 50, 24, 24, "JACK", "PS2", "S", 6),
+        Part("IR", 244, 54, 20, 16, "CHIP", "IR", "S", 6),
+        Part("ADC", 280, 50, 36, 24, "CHIP", "ADC", "S", 6),
+        Part("OSC", 330, 52, 50, 18, "OSC", "50 MHz", "S", 6, count=2),
+        Part(None, 150, 100, 90, 90, "FPGA", ""),
+        Part("HPS", 156, 106, 36, 30, "AREA"),
+        Part("SDRAM", 36, 106, 64, 30, "CHIP", "SDRAM", "C"),
+        Part(None, 44, 164, 36, 20, "CHIP", "EPCQ", "C", 6),
+        Part("EPCQ", 38, 158, 48, 32, "AREA"),
+        Part("Tarvel23", 262, 200, 60, 1, "AREA"),
+        Part("Seg7", 258, 110, 126, 30, "SEG7", "7-SEG", "S", 6, count=6),
+        Part("LED", 40, 226, 150, 12, "LEDS", "LED", "S", 6, count=10),
+        Part("Switch", 40, 254, 180, 18, "SWITCHES", "SW", "W", 6, count=10),
+        Part("Button", 250, 244, 120, 26, "BUTTONS", "KEY", "N", 6, count=4),
+    ])
+
+PANELS["SPINDRA_PANEL_BITMAP"] = dict(
+    size=(400, 256), fill="#24503a", edge="#0e2619", caption=("Spindra", 300, 176),
+    traces=[([(130, 80), (100, 80)], (0, 8), 3),
+            ([(220, 70), (256, 70)], (0, 8), 4)],
+    parts=[
+        Part("Gpio0", 54, 4, 196, 16, "HEADER", "GPIO 0", "W", 6, count=20),
+        Part("Arduino_0", 55, 27, 188, 10, "HEADER", "ARDUINO", "W", 6, count=16),
+        Part(None, 130, 46, 80, 70, "FPGA", ""),
+        Part("HPS", 140, 56, 29, 27, "AREA"),
+        Part(None, 264, 56, 40, 30, "CHIP", "DDR3", "C", 6),
+        Part(None, 330, 40, 50, 40, "PORT", "ETH", "S", 6),
+        Part(None, 340, 110, 40, 30, "PORT", "USB", "S", 6),
+        Part("Tarvel23", 88, 96, 65, 1, "AREA"),
+        Part("OSC", 162, 149, 15, 22, "OSC", ""),
+        Part("Switch", 127, 180, 69, 26, "SWITCHES", "SW", "W", 6, count=4),
+        Part("LED", 303, 218, 48, 11, "LEDS", "LED", "N", 6, count=8),
+        Part("Button", 268, 231, 28, 19, "BUTTONS", "KEY", "N", 6, count=2),
+        Part("ADC", 303, 236, 51, 14, "HEADER", "", count=5),
+        Part("Arduino_1", 91, 218, 151, 10, "HEADER", "", count=16),
+        Part("Gpio1", 54, 236, 196, 16, "HEADER", "GPIO 1", "W", 6, count=20),
+    ])
+
+PANELS["KETTERIN_PANEL_BITMAP"] = dict(
+    size=(400, 240), fill="#3a2f5a", edge="#1a142b", caption=("Ketterin", 310, 170),
+    traces=[([(155, 80), (120, 80)], (0, 8), 3),
+            ([(225, 70), (256, 70)], (0, 8), 4)],
+    parts=[
+        Part("Gpio0", 86, 4, 180, 16, "HEADER", "GPIO 0", "W", 6, count=20),
+        Part("Arduino_0", 89, 27, 171, 10, "HEADER", "ARDUINO", "W", 6, count=16),
+        Part(None, 155, 46, 70, 60, "FPGA", ""),
+        Part("HPS", 167, 58, 29, 27, "AREA"),
+        Part(None, 270, 50, 40, 30, "CHIP", "DDR3", "C", 6),
+        Part(None, 330, 40, 50, 40, "PORT", "ETH", "S", 6),
+        Part(None, 340, 110, 40, 30, "PORT", "USB", "S", 6),
+        Part("HDMI", 8, 79, 29, 46, "PORT", "HDMI", "S", 6),
+        Part("Arduino_2", 253, 104, 14, 26, "HEADER", "", count=4),
+        Part("Tarvel23", 88, 96, 65, 1, "AREA"),
+        Part("OSC", 187, 141, 15, 21, "OSC", ""),
+        Part("Switch", 157, 169, 62, 25, "SWITCHES", "SW", "W", 6, count=4),
+        Part("LED", 312, 203, 47, 11, "LEDS", "LED", "N", 6, count=8),
+        Part("Button", 282, 221, 26, 12, "BUTTONS", "", count=2),
+        Part("ADC", 317, 223, 43, 14, "HEADER", "", count=5),
+        Part("Arduino_1", 122, 203, 136, 10, "HEADER", "", count=16),
+        Part("Gpio1", 85, 224, 180, 16, "HEADER", "GPIO 1", "W", 6, count=20),
+    ])
 PANELS["JUNIVAR_PANEL_BITMAP"] = rows_panel("Junivar", [
     (10, [("Gpio0", "HEADER", "GPIO 0", 150, 16, 20), ("Gpio1", "HEADER", "GPIO 1", 150, 16, 20)]),
     (52, [("VGA", "DSUB", "VGA", 48, 20, 1), ("PS2", "JACK", "PS2", 24, 24, 1), ("OSC", "OSC", "50 MHz", 44, 18, 4),

@@ -10,8 +10,10 @@
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_JUNIVAR.h"
 #include "boards/CONFIG_KELMARIN.h"
+#include "boards/CONFIG_KETTERIN.h"
 #include "boards/CONFIG_LAVENROD.h"
 #include "boards/CONFIG_LUMBRIN.h"
+#include "boards/CONFIG_MARRICK.h"
 #include "boards/CONFIG_MORVAST.h"
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_OSTRIVO.h"
@@ -20,10 +22,10 @@
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_RUSKETH.h"
 #include "boards/CONFIG_SKELLAN.h"
+#include "boards/CONFIG_SPINDRA.h"
 #include "boards/CONFIG_TOVRELLE.h"
 #include "boards/CONFIG_VORNEL.h"
 #include "boards/CONFIG_WENDARO.h"
-#include "boards/TemplateSdcBlocks.h"
 #include "model/BoardBlocks.h"
 #include "model/ExtPllVerilog.h"
 #include "model/MainBoard.h"
@@ -77,81 +79,6 @@ std::string RulesText(const TMainBoard& board) {
     return s;
 }
 
-using namespace templatesdc;
-
-const TClockBlock kMarrickClocks[] = {{143, kTvClock}, {141, kSdramClock}, {142, kAudioClocks}, {140, kVgaClock}};
-
-std::string MarrickInputDelays(const TMainBoard& board) {
-    const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[141] != 0, tv = r[143] != 0;
-    std::string s;
-    if (sdram || tv) s += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
-    if (sdram)
-        s += "set_input_delay -max -clock clk_dram -0.048 [get_ports DRAM_DQ*]\r\n"
-             "set_input_delay -min -clock clk_dram -0.057 [get_ports DRAM_DQ*]\r\n"
-             "\r\n";
-    if (tv)
-        s += "set_input_delay -max -clock tv_27m 3.508 -clock_fall [get_ports TD_DATA*]\r\n"
-             "set_input_delay -min -clock tv_27m -2.539 -clock_fall [get_ports TD_DATA*]\r\n"
-             "set_input_delay -max -clock tv_27m 3.654 -clock_fall [get_ports TD_HS]\r\n"
-             "set_input_delay -min -clock tv_27m -2.454 -clock_fall [get_ports TD_HS]\r\n"
-             "set_input_delay -max -clock tv_27m 3.652 -clock_fall [get_ports TD_VS]\r\n"
-             "set_input_delay -min -clock tv_27m -2.456 -clock_fall [get_ports TD_VS]\r\n"
-             "\r\n";
-    return s;
-}
-
-std::string MarrickOutputDelays(const TMainBoard& board) {
-    const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[141] != 0, vga = r[140] != 0;
-    std::string s;
-    if (sdram || vga)
-        s += "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
-             "# min : Board Delay (Data) - Board Delay (Clock) - th (External Device)\r\n";
-    if (sdram)
-        s += "set_output_delay -max -clock clk_dram 1.452  [get_ports DRAM_DQ*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.857 [get_ports DRAM_DQ*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.531 [get_ports DRAM_ADDR*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_ADDR*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.533  [get_ports DRAM_*DQM]\r\n"
-             "set_output_delay -min -clock clk_dram -0.805 [get_ports DRAM_*DQM]\r\n"
-             "set_output_delay -max -clock clk_dram 1.510  [get_ports DRAM_BA*]\r\n"
-             "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_BA*]\r\n"
-             "set_output_delay -max -clock clk_dram 1.520  [get_ports DRAM_RAS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.780 [get_ports DRAM_RAS_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.5000  [get_ports DRAM_CAS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.800 [get_ports DRAM_CAS_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.545 [get_ports DRAM_WE_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.755 [get_ports DRAM_WE_N]\r\n"
-             "set_output_delay -max -clock clk_dram 1.496  [get_ports DRAM_CKE]\r\n"
-             "set_output_delay -min -clock clk_dram -0.804 [get_ports DRAM_CKE]\r\n"
-             "set_output_delay -max -clock clk_dram 1.508  [get_ports DRAM_CS_N]\r\n"
-             "set_output_delay -min -clock clk_dram -0.792 [get_ports DRAM_CS_N]\r\n"
-             "\r\n";
-    if (vga)
-        s += "set_output_delay -max -clock clk_vga 0.220 [get_ports VGA_R*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.506 [get_ports VGA_R*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.212 [get_ports VGA_G*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_G*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.264 [get_ports VGA_B*]\r\n"
-             "set_output_delay -min -clock clk_vga -1.519 [get_ports VGA_B*]\r\n"
-             "set_output_delay -max -clock clk_vga 0.215 [get_ports VGA_BLANK]\r\n"
-             "set_output_delay -min -clock clk_vga -1.485 [get_ports VGA_BLANK]\r\n"
-             "\r\n";
-    return s;
-}
-
-
-// The Marrick's .sdc: the template boards' blocks and its delays.
-class TMarrickSdcBlocks : public TSdcBlocks {
-public:
-    using TSdcBlocks::TSdcBlocks;
-    std::string SdcInputDelays(const TMainBoard& board) const override { return MarrickInputDelays(board); }
-    std::string SdcOutputDelays(const TMainBoard& board) const override { return MarrickOutputDelays(board); }
-};
-
-const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickConfig.data(); }
-
 // The .qsf rules of the table above and nothing else.
 class TRuleBlocks : public TBoardBlocks {
 public:
@@ -178,8 +105,6 @@ public:
 const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TSettingsClassBlocks kSettingsClass;
-const TMarrickSdcBlocks kMarrick(&MarrickRecord, kMarrickClocks, true);
-const TSdcBlocks kJtagOnly(&MarrickRecord, nullptr, 0, true);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -189,8 +114,6 @@ struct BlocksRow {
 const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
-const TBoardBlocks& Marrick() { return kMarrick; }
-const TBoardBlocks& JtagOnly() { return kJtagOnly; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
@@ -200,8 +123,8 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &WendaroBlocks}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &Marrick}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
-    {MAINBOARD_SPINDRA, &JtagOnly},  {MAINBOARD_KETTERIN, &JtagOnly}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
+    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
+    {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},

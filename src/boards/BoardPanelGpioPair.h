@@ -58,7 +58,7 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
-        for (const auto& f : m_Board.flags) config.*f.flag = 1;
+        for (const auto& f : m_Board.flags) config.*f.flag = f.ticked ? 1 : 0;
     }
     bool ControlsToConfig(R& config) override {
         config.BoardId = m_Board.boardId;
@@ -78,7 +78,7 @@ public:
     }
     void FillComboBoxes() override {
         auto& list = *this->m_pSetting;
-        list.BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
+        list.BuildCardList(m_Board.eightyPinPair ? CONNECTOR_GPIO80 : CONNECTOR_GPIO40, false, VOLTAGE_2V5);
         Gpio.Fill(list.m_CardIds, list.m_nCardNum);
     }
     void ShowCardPictures() override { Gpio.ShowPictures(this); }
@@ -124,7 +124,9 @@ protected:
         return {true, {both}};
     }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
-    std::string RecordCardsError(const R& record) override { return GpioHeaderCardsError(record.nGpioDaughterId); }
+    std::string RecordCardsError(const R& record) override {
+        return GpioHeaderCardsError(record.nGpioDaughterId, m_Board.eightyPinPair);
+    }
     std::string AttachCards(TMainBoard* board, const R& record) override {
         const std::string prefixes[2] = {FieldText(record.szGpioPrefixName[GPIO_0]),
                                          FieldText(record.szGpioPrefixName[GPIO_1])};
@@ -149,13 +151,20 @@ private:
         this->SetClientHeight(m_Board.clientHeight);
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
+        // The template layouts frame parts up to the picture's edge: their
+        // outlines reach a little beyond it.
+        const int boardHeight = PictureHeight() + (m_Board.templatePanel ? 4 : 0);
 
         // Left: the logos, the board with its outlines, the buttons.
-        ImageAltera = this->template Create<TImage>();
-        ImageAltera->SetBounds(8, 8, 170, 40);
-        ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+        if (m_Board.chipLogo) {
+            ImageAltera = this->template Create<TImage>();
+            ImageAltera->SetName("ImageAltera");
+            ImageAltera->SetBounds(8, 8, 170, 40);
+            ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+        }
         ImageVelmora = this->template Create<TImage>();
-        ImageVelmora->SetBounds(198, 8, 170, 40);
+        ImageVelmora->SetName("ImageVelmora");
+        ImageVelmora->SetBounds(m_Board.chipLogo ? 198 : 8, 8, 170, 40);
         ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
@@ -165,17 +174,25 @@ private:
         LabelTitle->SetBounds(8, 54, PictureWidth(), top - 58);
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
-        PanelBoard->SetBounds(8, top, PictureWidth(), PictureHeight());
+        PanelBoard->SetBounds(8, top, PictureWidth(), boardHeight);
         ImageBoard = PanelBoard->template Create<TImage>();
         ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
         ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);
+            if (m_Board.templatePanel) s->SetPenWidth(3);
             return s;
         };
+        // The layout's own dotted lines stand where the picture's table puts them.
+        for (const char* part : m_Board.fixedOutlines) {
+            TShape* s = outline(part);
+            const panelkit::TPlace p = panelkit::PartPlace(m_Board.picture, part);
+            s->SetBounds(p.x, p.y, p.w, p.h);
+            s->SetPen({clYellow, 1, TPenStyle::Dot});
+        }
         {
-            TLayout lay(this, 8, top + PictureHeight() + 12);
+            TLayout lay(this, 8, top + boardHeight + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
             if (m_Board.templatePanel) {
                 // The template layouts: "Save Setting", "Load Setting", "Generate", "Exit".

@@ -121,7 +121,8 @@ TGroup& TGroup::Rows(std::initializer_list<TPinRow> rows, char instance) {
 
 TGroup& TGroup::Row(const TPinRow& r, char instance) {
     const std::vector<std::string> names = ExpandName(r.name, instance);
-    const TLocations locations = ExpandLocations(r.locations, static_cast<int>(names.size()));
+    const TLocations locations =
+        r.locations ? ExpandLocations(r.locations, static_cast<int>(names.size())) : TLocations(names.size(), "?");
     for (size_t k = 0; k < names.size(); ++k) {
         if (!HasPin(locations[k])) continue;
         auto pin = std::make_unique<TPin>(names[k], PinLocation(locations[k]), r.direction, r.ioStandard, r.freqMHz);
@@ -205,7 +206,7 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
 }
 
 void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1,
-                    std::initializer_list<TFixedPosition> fixed) {
+                    std::initializer_list<TFixedPosition> fixed, const char* descriptionName) {
     if (cardIds[GPIO_0] <= 0 && cardIds[GPIO_1] <= 0) return;
     const uint8_t card0 = static_cast<uint8_t>(cardIds[GPIO_0]);
     if (DaughterConnectorType(card0) == CONNECTOR_GPIO80) {
@@ -227,7 +228,7 @@ void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* loca
         if (cardIds[j] == 0) continue;
         const std::string name = Format("GPIO_%d", j);
         AddMaster(board, {name, CONNECTOR_GPIO40, static_cast<uint8_t>(MASTER_GPIO_0 + j), GPIO_PIN_NUM},
-                  ConnectorDescription(name, static_cast<uint8_t>(cardIds[j])),
+                  ConnectorDescription(descriptionName ? descriptionName : name, static_cast<uint8_t>(cardIds[j])),
                   ExpandLocations(locations[j], GPIO_PIN_NUM), fixed);
     }
 }

@@ -49,6 +49,8 @@ std::vector<std::string> ExpandName(const char* name, char instance = 0);
 // One row of a group: a pin or a bus.
 struct TPinRow {
     const char* name;
+    // Null for pins that have no FPGA location at all (the hard processor
+    // system's): they get their IO standard and no location.
     const char* locations;
     uint8_t direction;
     uint8_t ioStandard;
@@ -136,8 +138,9 @@ TLocations TarvelLocations(const char* pinLocations, std::initializer_list<int> 
 // The two 40-pin GPIO headers, or the 80-pin pair when header 0 carries an
 // 80-pin card; a header without a card gets no connector. `fixed` holds the
 // positions (1 to 40) that the board fixes on each header alike; on the pair
-// they hold on both halves.
+// they hold on both halves. `descriptionName` names every 40-pin header in
+// its description ("GPIO connect to ..."); null: each header's own name.
 void AddGpioHeaders(TMainBoard* board, const int8_t cardIds[2], const char* locations0, const char* locations1,
-                    std::initializer_list<TFixedPosition> fixed = {});
+                    std::initializer_list<TFixedPosition> fixed = {}, const char* descriptionName = nullptr);
 
 }  // namespace kit

@@ -24,6 +24,7 @@ struct TGpioPairFlag {
     const char* control;
     std::vector<const char*> shapes;
     bool optional = false;  // an optional part: outlined thin and dotted
+    bool ticked = true;     // its box at the board's defaults
 };
 
 // One on-board group of the definition: added when any of its flags is set.
@@ -63,6 +64,14 @@ struct TGpioPairBoard {
     uint8_t R::*hpsFlag = nullptr;
     const char* batchFormat = nullptr;
     int pictureWidth = 360, pictureHeight = 270;
+    // false: the lists hold 40-pin cards only and no pair is built.
+    bool eightyPinPair = true;
+    // Names every 40-pin header in its description ("GPIO connect to ...");
+    // null: each header's own name.
+    const char* headerDescriptionName = nullptr;
+    bool chipLogo = true;  // false: the maker's logo alone
+    // Dotted outlines the layout draws that no operation shows or hides.
+    std::vector<const char*> fixedOutlines = {};
 };
 
 // The definition's steps after the record's head is checked: the device, the
@@ -80,7 +89,8 @@ void BuildGpioPairBoard(TMainBoard* board, const TGpioPairBoard<R>& spec, const 
         for (const kit::TPinRow& row : g.pins) group.Row(row, g.instance);
         group.Add(board);
     }
-    kit::AddGpioHeaders(board, config.nGpioDaughterId, spec.headerLocations[GPIO_0], spec.headerLocations[GPIO_1]);
+    kit::AddGpioHeaders(board, config.nGpioDaughterId, spec.headerLocations[GPIO_0], spec.headerLocations[GPIO_1], {},
+                        spec.headerDescriptionName);
 }
 
 // What a board of the family adds to the .qsf: one text while a pin stands

@@ -1,21 +1,37 @@
 #pragma once
-// The pins of a hard processor system that several SoC boards list alike:
-// the HPS DDR3 interface and the HPS Ethernet. The HPS pins have no FPGA
-// location (the processor's own balls): each row stands "?" for every pin,
-// which gives the pin its IO standard and no location in the .qsf. A
-// board's own HPS members, which differ in order and membership, are rows
-// of its own table around these.
+// The pins of the hard processor system on the SoC boards. They have no
+// FPGA location (the processor's own balls): a project gives them IO
+// standards and ports only. The boards list them in orders and with members
+// of their own; the runs they share are here, and each board's table joins
+// them with its own rows.
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "boards/DefinitionKit.h"
 
 namespace hps {
 
-// HPS_DDR3_ADDR[0..14] to HPS_DDR3_WE_N with the DQS pins N before P;
-// HPS_DDR3_RZQ takes `rzqIoStandard`.
-std::vector<kit::TPinRow> Ddr3Rows(uint8_t rzqIoStandard);
+using TRows = std::vector<kit::TPinRow>;
+
+constexpr uint8_t SSTL15 = 29;       // "SSTL-15 Class I"
+constexpr uint8_t DIFF_SSTL15 = 12;  // "Differential 1.5-V SSTL Class I"
+constexpr uint8_t V1_5 = 0;          // "1.5 V"
+constexpr uint8_t LVTTL = 8;         // "3.3-V LVTTL"
+
+// A row of HPS pins: no locations.
+constexpr kit::TPinRow Row(const char* name, uint8_t direction, uint8_t ioStandard = LVTTL) {
+    return {name, nullptr, direction, ioStandard};
+}
+
+// HPS_DDR3_ADDR[0..14] to HPS_DDR3_WE_N in name order (CK_N before CK_P,
+// the DQS_N strobes before the DQS_P); HPS_DDR3_RZQ takes `rzqIoStandard`.
+TRows Ddr3Rows(uint8_t rzqIoStandard);
 // HPS_ENET_GTX_CLK to HPS_ENET_TX_EN, all 3.3-V LVTTL.
-std::vector<kit::TPinRow> EnetRows();
+TRows EnetRows();
+// The SD card, the SPI master, the UART and the USB PHY, in that order.
+TRows SdToUsbRows();
+
+TRows Join(std::initializer_list<TRows> parts);
 
 }  // namespace hps

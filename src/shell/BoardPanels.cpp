@@ -12,8 +12,10 @@
 #include "boards/UI_GALLOWYN.h"
 #include "boards/UI_JUNIVAR.h"
 #include "boards/UI_KELMARIN.h"
+#include "boards/UI_KETTERIN.h"
 #include "boards/UI_LAVENROD.h"
 #include "boards/UI_LUMBRIN.h"
+#include "boards/UI_MARRICK.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
 #include "boards/UI_ORVALE.h"
@@ -25,6 +27,7 @@
 #include "boards/UI_RUSKETH.h"
 #include "boards/UI_SKELLAN.h"
 #include "boards/UI_SORREVAN.h"
+#include "boards/UI_SPINDRA.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
@@ -63,10 +66,10 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_PASTOVIN, "TFormPastovin", &MakeBoardPanel<TFormPastovin>},
     {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
-    {MAINBOARD_MARRICK, "TFormMarrick", nullptr},
+    {MAINBOARD_MARRICK, "TFormMarrick", &MakeBoardPanel<TFormMarrick>},
     {MAINBOARD_TOVRELLE, "TFormTovrelle", &MakeBoardPanel<TFormTovrelle>},
-    {MAINBOARD_SPINDRA, "TFormSpindra", nullptr},
-    {MAINBOARD_KETTERIN, "TFormKetterin", nullptr},
+    {MAINBOARD_SPINDRA, "TFormSpindra", &MakeBoardPanel<TFormSpindra>},
+    {MAINBOARD_KETTERIN, "TFormKetterin", &MakeBoardPanel<TFormKetterin>},
     {MAINBOARD_JUNIVAR, "TFormJunivar", &MakeBoardPanel<TFormJunivar>},
     {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
     {MAINBOARD_SORREVAN, "TFormSorrevan", &MakeBoardPanel<TFormSorrevan>},

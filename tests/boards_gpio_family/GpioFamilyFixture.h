@@ -1,5 +1,5 @@
 #pragma once
-// The four boards of the two-header family, as tests see them: each board's
+// The boards of the two-header family, as tests see them: each board's
 // table reduced to what a test needs (record layout, check boxes, groups),
 // and its panel hosted as the program hosts it, driven by a scripted user.
 #include <gtest/gtest.h>
@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "boards/UI_KETTERIN.h"
 #include "boards/UI_LUMBRIN.h"
+#include "boards/UI_MARRICK.h"
 #include "boards/UI_PELLAVO.h"
 #include "boards/UI_QUASSET.h"
+#include "boards/UI_SPINDRA.h"
 #include "boards/UI_VORNEL.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
@@ -27,6 +30,7 @@ struct FlagInfo {
     std::string control;
     std::vector<std::string> shapes;
     size_t offset;  // of its record flag
+    bool ticked;    // at the board's defaults
 };
 
 // One board of the family, whatever its record type.
@@ -44,14 +48,15 @@ Family Describe(const TGpioPairBoard<R>& b) {
     for (const auto& flag : b.flags) {
         const size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*flag.flag)) -
                                               reinterpret_cast<const char*>(&probe));
-        f.flags.push_back({flag.control, {flag.shapes.begin(), flag.shapes.end()}, at});
+        f.flags.push_back({flag.control, {flag.shapes.begin(), flag.shapes.end()}, at, flag.ticked});
     }
     return f;
 }
 
 inline const Family& FamilyOf(int boardId) {
-    static const std::vector<Family> all = {Describe(VornelBoard()), Describe(QuassetBoard()), Describe(LumbrinBoard()),
-                                            Describe(PellavoBoard())};
+    static const std::vector<Family> all = {Describe(VornelBoard()),  Describe(QuassetBoard()), Describe(LumbrinBoard()),
+                                            Describe(PellavoBoard()), Describe(MarrickBoard()), Describe(SpindraBoard()),
+                                            Describe(KetterinBoard())};
     for (const Family& f : all)
         if (f.boardId == boardId) return f;
     throw std::out_of_range("not a board of the family");
@@ -66,7 +71,7 @@ inline std::string DefaultRecord(const Family& f) {
     const int32_t size = static_cast<int32_t>(f.size);
     std::memcpy(&r[4], &size, 4);
     std::memcpy(&r[8], f.folder.data(), f.folder.size());
-    for (const FlagInfo& flag : f.flags) r[flag.offset] = 1;
+    for (const FlagInfo& flag : f.flags) r[flag.offset] = flag.ticked ? 1 : 0;
     return r;
 }
 

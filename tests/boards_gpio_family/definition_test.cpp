@@ -15,32 +15,13 @@
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_VORNEL.h"
+#include "boards_gpio_family/FamilyRecords.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 
 namespace {
 
-using Groups = std::vector<std::pair<std::string, int>>;
-
-// The record with every flag of the board set and these cards.
-template <class R>
-R Record(const TGpioPairBoard<R>& b, bool flags, int8_t card0 = 0, int8_t card1 = 0) {
-    R r;
-    std::memset(&r, 0, sizeof r);
-    r.BoardId = b.boardId;
-    r.Size = sizeof r;
-    for (const auto& f : b.flags) r.*f.flag = flags;
-    r.nGpioDaughterId[0] = card0;
-    r.nGpioDaughterId[1] = card1;
-    return r;
-}
-
-Groups GroupsOf(const TMainBoard& board) {
-    Groups g;
-    for (int c = 0; c < board.GetConnectorCount(); ++c)
-        g.emplace_back(board.GetConnector(c)->GetName(), board.GetConnector(c)->PinCount());
-    return g;
-}
+using namespace gpio_family;
 
 const TPin* PinNamed(const TMainBoard& board, const std::string& name) {
     for (int c = 0; c < board.GetConnectorCount(); ++c)

@@ -1,0 +1,3 @@
+#include "boards/UI_KETTERIN.h"
+
+template class TGpioPairPanel<KETTERIN_CONFIG>;

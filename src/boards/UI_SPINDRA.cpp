@@ -1,0 +1,3 @@
+#include "boards/UI_SPINDRA.h"
+
+template class TGpioPairPanel<SPINDRA_CONFIG>;

@@ -1,0 +1,74 @@
+// The Marrick, Spindra and Ketterin panels shown by the Qt front end: a card
+// chosen through Qt on GPIO-1 and HPS ticked, then a screenshot of each for
+// a look.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTest>
+#include <memory>
+
+#include "app/QtFrontEnd.h"
+#include "boards/BoardPanelFrame.h"
+#include "forms/Application.h"
+#include "model/DaughterBoard.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+#include "support_qt/QtTestSupport.h"
+
+namespace {
+
+struct Shown {
+    uint8_t boardId;
+    const char* screenshot;
+    int width, height;
+};
+
+TEST(SocQt, PanelsInTheRealFrontEnd) {
+    const Shown boards[] = {{MAINBOARD_MARRICK, "marrick-panel.png", 840, 480},
+                            {MAINBOARD_SPINDRA, "spindra-panel.png", 840, 452},
+                            {MAINBOARD_KETTERIN, "ketterin-panel.png", 840, 452}};
+    testing_support::TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::Application().ResetTerminated();
+    app::QtFrontEnd fe;
+    auto host = std::make_unique<TFormMain>();
+    forms::Application().SetMainForm(host.get());
+    host->Show();
+    for (const Shown& b : boards) {
+        SCOPED_TRACE(b.screenshot);
+        host->OpenBoardForm(b.boardId);
+        fe.SyncNow();
+        QApplication::processEvents();
+
+        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        ASSERT_NE(panel, nullptr);
+        QWidget* window = fe.WidgetFor(host.get());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->size(), QSize(b.width, b.height));
+
+        auto* gpio1 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
+        ASSERT_NE(gpio1, nullptr);
+        const int ovrek = gpio1->findText(QString::fromStdString(BoardName(DAUGHTER_OVREK)));
+        ASSERT_GT(ovrek, 0);
+        gpio1->setCurrentIndex(ovrek);
+        emit gpio1->activated(ovrek);
+        QApplication::processEvents();
+        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio1"))->isVisible());
+
+        auto* hps = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxHPS")));
+        ASSERT_NE(hps, nullptr);
+        QTest::mouseClick(hps, Qt::LeftButton, {}, QPoint(8, hps->height() / 2));
+        QApplication::processEvents();
+        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeHPS"))->isVisible());
+        fe.SyncNow();
+        ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
+    }
+    host.reset();
+    forms::Application().SetMainForm(nullptr);
+    platform::SetExeFolder("");
+}
+
+}  // namespace
