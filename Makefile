@@ -16,13 +16,23 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:det
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt
 
+# The normal build keeps line tables only: backtraces and a debugger's line
+# numbers without the compile time of full debug information.
+RELEASE_FLAGS = -O2 -g1 -DNDEBUG
+# The sanitizer build checks our code, not the optimiser: unoptimised (a
+# third of the compile time), with line tables for the reports. Tests that
+# only run outside tools over resources and pictures are left to the normal
+# run, where they do the same.
+SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
+SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$)
+
 .PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench
 
 deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)"
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -35,9 +45,10 @@ test: build
 
 # The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON \
+		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # The libFuzzer targets, with clang, without the Qt front end.
 fuzz-build: deps
