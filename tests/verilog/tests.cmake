@@ -2,7 +2,8 @@
 # simulation of each against a model of its chip, verilator lint of every
 # file and a yosys synthesis of every top (the Si5340 sets once per board,
 # under their exported names); and the clock-chip blocks of the Stratix V
-# boards, compiled together with the controllers.
+# boards, compiled together with the controllers; the Malvoro's CDCM6208 and
+# LMK04906 controllers likewise.
 set(_vdir ${CMAKE_CURRENT_LIST_DIR})
 set(_rtl ${PROJECT_SOURCE_DIR}/resources/verilog)
 set(_si570_set si570_controller clock_divider edge_detector i2c_bus_controller i2c_controller
@@ -32,6 +33,16 @@ foreach(board sorrevan gorrivent)
     list(APPEND _si5340_${board} ${_dir}/${m}.v)
   endforeach()
 endforeach()
+
+# The Malvoro's CDCM6208 and LMK04906 controllers, under the names and in
+# the folders a project gets them by.
+set(_malvoro_dir ${CMAKE_CURRENT_BINARY_DIR}/malvoro)
+set(_cdcm6208_files ${_malvoro_dir}/cdcm6208/I2C_CDCM6208_Config.v ${_malvoro_dir}/cdcm6208/I2C_CDCM6208_Controller.v)
+set(_lmk04906_file ${_malvoro_dir}/lmk04906/SPI_LMK04906_Config.v)
+configure_file(${_rtl}/malvoro/malvoro_cdcm6208_config.v ${_malvoro_dir}/cdcm6208/I2C_CDCM6208_Config.v COPYONLY)
+configure_file(${_rtl}/malvoro/malvoro_cdcm6208_controller.v ${_malvoro_dir}/cdcm6208/I2C_CDCM6208_Controller.v
+               COPYONLY)
+configure_file(${_rtl}/malvoro/malvoro_lmk04906_config.v ${_lmk04906_file} COPYONLY)
 
 find_program(IVERILOG_EXE iverilog)
 find_program(VVP_EXE vvp)
@@ -64,6 +75,8 @@ if(IVERILOG_EXE AND VVP_EXE)
     list(FILTER files EXCLUDE REGEX "_clk_frq_sel_gen[.]v$")
     quorrel_verilog_sim(si5340_${board} "${defines}" ${files} ${_vdir}/si5340_model.v ${_vdir}/tb_si5340.v)
   endforeach()
+  quorrel_verilog_sim(cdcm6208 "" ${_cdcm6208_files} ${_vdir}/cdcm6208_model.v ${_vdir}/tb_cdcm6208.v)
+  quorrel_verilog_sim(lmk04906 "" ${_lmk04906_file} ${_vdir}/tb_lmk04906.v)
   set(_dir ${CMAKE_CURRENT_BINARY_DIR}/si5340_sorrevan)
   quorrel_verilog_sim(si5340_sel_gen "DEBOUNCE_VALUE=16'h0020" ${_dir}/edge_detector.v
                       ${_dir}/si5340a_clk_frq_sel_gen.v ${_dir}/si5340b_clk_frq_sel_gen.v ${_vdir}/tb_si5340_sel_gen.v)
@@ -91,6 +104,11 @@ if(VERILATOR_EXE)
                COMMAND ${VERILATOR_EXE} --lint-only -Wall --top-module ${top} ${_si5340_${board}})
     endforeach()
   endforeach()
+  add_test(NAME verilog_lint_I2C_CDCM6208_Controller
+           COMMAND ${VERILATOR_EXE} --lint-only -Wall ${_malvoro_dir}/cdcm6208/I2C_CDCM6208_Controller.v)
+  add_test(NAME verilog_lint_I2C_CDCM6208_Config
+           COMMAND ${VERILATOR_EXE} --lint-only -Wall --top-module I2C_CDCM6208_Config ${_cdcm6208_files})
+  add_test(NAME verilog_lint_SPI_LMK04906_Config COMMAND ${VERILATOR_EXE} --lint-only -Wall ${_lmk04906_file})
 endif()
 
 if(YOSYS_EXE)
@@ -108,10 +126,18 @@ if(YOSYS_EXE)
                COMMAND ${YOSYS_EXE} -q -p "read_verilog ${_list}; synth -top ${top}")
     endforeach()
   endforeach()
+  list(JOIN _cdcm6208_files " " _list)
+  foreach(top I2C_CDCM6208_Config I2C_CDCM6208_Controller)
+    add_test(NAME verilog_synth_${top} COMMAND ${YOSYS_EXE} -q -p "read_verilog ${_list}; synth -top ${top}")
+  endforeach()
+  add_test(NAME verilog_synth_SPI_LMK04906_Config
+           COMMAND ${YOSYS_EXE} -q -p "read_verilog ${_lmk04906_file}; synth -top SPI_LMK04906_Config")
 endif()
 
-add_executable(test_verilog ${_vdir}/extra_s5_test.cpp ${_vdir}/si5340_resources_test.cpp)
+add_executable(test_verilog ${_vdir}/extra_s5_test.cpp ${_vdir}/si5340_resources_test.cpp
+               ${_vdir}/malvoro_resources_test.cpp)
 target_link_libraries(test_verilog PRIVATE quorrel_testsupport GTest::gtest_main)
 target_compile_definitions(test_verilog PRIVATE QUORREL_IVERILOG="${IVERILOG_EXE}" QUORREL_VVP="${VVP_EXE}"
-                           QUORREL_SI5340_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+                           QUORREL_SI5340_DIR="${CMAKE_CURRENT_BINARY_DIR}"
+                           QUORREL_MALVORO_DIR="${_malvoro_dir}")
 add_test(NAME test_verilog COMMAND test_verilog WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
