@@ -76,6 +76,7 @@ if(IVERILOG_EXE AND VVP_EXE)
     quorrel_verilog_sim(si5340_${board} "${defines}" ${files} ${_vdir}/si5340_model.v ${_vdir}/tb_si5340.v)
   endforeach()
   quorrel_verilog_sim(cdcm6208 "" ${_cdcm6208_files} ${_vdir}/cdcm6208_model.v ${_vdir}/tb_cdcm6208.v)
+  quorrel_verilog_sim(cdcm6208_rate "" ${_cdcm6208_files} ${_vdir}/cdcm6208_model.v ${_vdir}/tb_cdcm6208_rate.v)
   quorrel_verilog_sim(lmk04906 "" ${_lmk04906_file} ${_vdir}/tb_lmk04906.v)
   set(_dir ${CMAKE_CURRENT_BINARY_DIR}/si5340_sorrevan)
   quorrel_verilog_sim(si5340_sel_gen "DEBOUNCE_VALUE=16'h0020" ${_dir}/edge_detector.v
