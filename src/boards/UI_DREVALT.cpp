@@ -52,7 +52,7 @@ void TFormDrevalt::CreateControls() {
     SetName("FormDrevalt");
     SetCaption("Cylone V Drevalt V1.0.1");
     SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(800);
+    SetClientWidth(907);
     SetClientHeight(552);
     SetFont({"MS Sans Serif", 16, false, clBlack});
     CreateFrameControls();
@@ -66,20 +66,21 @@ void TFormDrevalt::CreateControls() {
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
     PanelBoard = Create<TPanel>();
     PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 56, 386, 404);
+    // The board's long name in the bold font sets the panel's width.
+    PanelBoard->SetBounds(8, 56, 496, 404);
     LabelBoardName = PanelBoard->Create<TLabel>();
     LabelBoardName->SetName("LabelBoardName");
     LabelBoardName->SetCaption("Cylone V Drevalt Evaluation Board");
     LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(8, 12, 370, 34);
+    LabelBoardName->SetBounds(8, 12, 480, 34);
     ImageBoard = PanelBoard->Create<TImage>();
     ImageBoard->SetName("ImageBoard");
     ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 240);
+    ImageBoard->SetBounds(73, 56, 350, 240);
     ImageBoard->LoadPicture(kPicture);
     ImageJumper = PanelBoard->Create<TImage>();
     ImageJumper->SetName("ImageJumper");
-    ImageJumper->SetBounds(123, 310, 140, 66);
+    ImageJumper->SetBounds(178, 310, 140, 66);
     ImageJumper->LoadPicture(kJumperPicture);
     auto outline = [this](const char* part) {
         TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
@@ -125,7 +126,7 @@ void TFormDrevalt::CreateControls() {
     auto* group = Create<TGroupBox>();
     group->SetName("GroupBox1");
     group->SetCaption("System Configuration");
-    group->SetBounds(405, 8, 387, 10);
+    group->SetBounds(512, 8, 387, 10);
     auto* labelProject = group->Create<TLabel>();
     labelProject->SetCaption("Project Name:");
     EditProjectName = group->Create<TEdit>();
