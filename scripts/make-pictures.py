@@ -801,6 +801,25 @@ PANELS["LAVENROD_JP3_BITMAP"] = dict(
     parts=[Part(name, 22 + 26 * i, 24, 18, 24, "HEADER", label, "S", 7, 3)
            for i, (name, label) in enumerate([("3V3", "3.3"), ("2V5", "2.5"), ("1V8", "1.8"), ("1V5", "1.5")])])
 
+# The Drevalt: one HSMC port along the top, the DDR3 beside the FPGA; the
+# EPCQ and EEPROM marks are the layout's own and always shown.
+PANELS["DREVALT_PANEL_BITMAP"] = rows_panel("Drevalt", [
+    (10, [("HSMC", "CONNECTOR", "HSMC", 160, 18, 1)]),
+    (48, [("OSC", "OSC", "OSC", 44, 18, 4), ("Si5338", "CHIP", "Si5338", 30, 22, 1),
+          ("Temperature", "CHIP", "TEMP", 26, 22, 1), ("IR", "CHIP", "IR", 20, 16, 1),
+          ("EEPROM", "CHIP", "EEPROM", 30, 18, 1)]),
+    (92, [("VGA", "DSUB", "VGA", 44, 18, 1), (None, "FPGA", "", 60, 60, 1), ("DDR3", "CHIP", "DDR3", 56, 40, 1),
+          ("Audio", "JACK", "AUDIO", 48, 16, 3), ("EPCQ", "CHIP", "EPCQ", 30, 20, 1)]),
+    (176, [("LED", "LEDS", "LED", 60, 10, 4), ("Switch", "SWITCHES", "SW", 70, 14, 4),
+           ("Button", "BUTTONS", "KEY", 90, 14, 5)]),
+], size=(350, 240))
+
+# The Drevalt's HSMC voltage jumper JP7: one position per voltage entry.
+PANELS["DREVALT_JP7_BITMAP"] = dict(
+    size=(140, 66), fill="#1d5a3c", edge="#0c2a1b", caption=("JP7", 70, 16), traces=[],
+    parts=[Part(name, 22 + 26 * i, 24, 18, 24, "HEADER", label, "S", 7, 3)
+           for i, (name, label) in enumerate([("3V3", "3.3"), ("2V5", "2.5"), ("1V8", "1.8"), ("1V5", "1.5")])])
+
 # The SoC boards. The Spindra's and the Ketterin's parts lie where their
 # layouts place the outlines; ShapeTarvel23 and the Marrick's dotted EPCQ
 # outline are the layouts' own lines, set at these places as they are.

@@ -6,6 +6,7 @@
 
 #include "boards/CONFIG_CALVENNA.h"
 #include "boards/CONFIG_CENDROW.h"
+#include "boards/CONFIG_DREVALT.h"
 #include "boards/CONFIG_FENNICK.h"
 #include "boards/CONFIG_GALLOWYN.h"
 #include "boards/CONFIG_JUNIVAR.h"
@@ -46,10 +47,6 @@ struct QsfRule {
 };
 
 const QsfRule kQsfRules[] = {
-    {MAINBOARD_DREVALT, "P9",
-     "\r\n" RULE "# Transceiver \r\n" RULE
-     "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_INTERNAL_100_OHMS -to HSMC_REF_CLK_p\r\n"
-     "\r\n"},
     {MAINBOARD_PRAVELLE, "C7,D6,D8,E10,E9",
      "\r\n" RULE "# disable config pin so bank8 can use 1.2V \r\n" RULE
      "set_global_assignment -name AUTO_RESTART_CONFIGURATION ON\r\n"
@@ -122,7 +119,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
     {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
     {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &WendaroBlocks}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
-    {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &Rules},
+    {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &DrevaltBlocks},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
     {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
     {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},

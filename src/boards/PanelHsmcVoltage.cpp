@@ -1,6 +1,7 @@
 #include "boards/PanelHsmcVoltage.h"
 
 #include "boards/BoardPanelFrame.h"
+#include "forms/Dialogs.h"
 #include "settings/RecordText.h"
 
 void THsmcVoltagePort::Fill(bool bAllowXcvr) {
@@ -39,3 +40,16 @@ void THsmcVoltagePort::ShowMarks() const {
 }
 
 void THsmcVoltagePort::ShowPicture(forms::TForm* form) const { ShowCardPicture(form, slot.picture, Card()); }
+
+std::string THsmcVoltagePort::PrefixError() const {
+    const uint8_t card = Card();
+    return card > 0 ? PrefixNameError("HSMC", HsmcGeneratePrefix(card, slot.prefix->Text())) : std::string();
+}
+
+void THsmcVoltagePort::ApplyDefaultPrefix(int8_t cardId, char (&prefix)[128]) {
+    SetFieldText(prefix, HsmcGeneratePrefix(static_cast<uint8_t>(cardId), FieldText(prefix)));
+}
+
+void THsmcVoltagePort::WarnIfNotDefault(const std::string& jumperLine) const {
+    if (Voltage() != HSMC_VOLTAGE_DEFAULT) forms::WarningBox(HsmcVoltageWarning(jumperLine));
+}

@@ -40,4 +40,14 @@ public:
     // The mark of the selected voltage shown, the other three hidden.
     void ShowMarks() const;
     void ShowPicture(forms::TForm* form) const;
+
+    // The check of the prefix as Generate will use it: "" when no card is
+    // chosen or the prefix may start port names, else the message.
+    std::string PrefixError() const;
+    // The generation's copy of the record: an HSMC Default card without a
+    // prefix takes "HSMC_".
+    static void ApplyDefaultPrefix(int8_t cardId, char (&prefix)[128]);
+    // After a successful Generate: the jumper warning box unless the
+    // default voltage is selected; `jumperLine` names the board's jumper.
+    void WarnIfNotDefault(const std::string& jumperLine) const;
 };

@@ -7,7 +7,6 @@
 #include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "boards/Reminders.h"
-#include "forms/Dialogs.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
@@ -260,23 +259,19 @@ void TFormLavenrod::ComboBoxHsmcVolChange(TControl*) {
 
 bool TFormLavenrod::PrefixChecks(std::string& message) {
     if (GpioCard() > 0 && !(message = PrefixNameError("GPIO", EditPrefixGpio->Text())).empty()) return false;
-    const uint8_t hsmc = m_Hsmc.Card();
-    if (hsmc > 0 && !(message = PrefixNameError("HSMC", HsmcGeneratePrefix(hsmc, EditPrefixHsmc->Text()))).empty())
-        return false;
-    return true;
+    message = m_Hsmc.PrefixError();
+    return message.empty();
 }
 
 std::string TFormLavenrod::ReminderText() { return CheckBoxHPS->Checked() ? HpsReminder() : std::string(); }
 
 void TFormLavenrod::AfterSuccessBox() {
-    if (m_Hsmc.Voltage() != HSMC_VOLTAGE_DEFAULT)
-        WarningBox(HsmcVoltageWarning("Please remember to change the jumper position on JP3 accordingly."));
+    m_Hsmc.WarnIfNotDefault("Please remember to change the jumper position on JP3 accordingly.");
 }
 
 void TFormLavenrod::ApplyDefaultPrefixes(LAVENROD_CONFIG& record) {
     // Written into the settings record itself; the edit stays empty.
-    SetFieldText(record.szHSMCPrefixName, HsmcGeneratePrefix(static_cast<uint8_t>(record.nHsmcDaughterId),
-                                                             FieldText(record.szHSMCPrefixName)));
+    THsmcVoltagePort::ApplyDefaultPrefix(record.nHsmcDaughterId, record.szHSMCPrefixName);
 }
 
 std::string TFormLavenrod::RecordCardsError(const LAVENROD_CONFIG& record) {

@@ -6,6 +6,7 @@
 #include "boards/UI_BRENVIK.h"
 #include "boards/UI_CALVENNA.h"
 #include "boards/UI_CENDROW.h"
+#include "boards/UI_DREVALT.h"
 #include "boards/UI_FENNICK.h"
 #include "boards/UI_FRISANDE.h"
 #include "boards/UI_GORRIVENT.h"
@@ -64,7 +65,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_KELMARIN, "TFormKelmarin", &MakeBoardPanel<TFormKelmarin>},
     {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},
     {MAINBOARD_PASTOVIN, "TFormPastovin", &MakeBoardPanel<TFormPastovin>},
-    {MAINBOARD_DREVALT, "TFormDrevalt", nullptr},
+    {MAINBOARD_DREVALT, "TFormDrevalt", &MakeBoardPanel<TFormDrevalt>},
     {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
     {MAINBOARD_MARRICK, "TFormMarrick", &MakeBoardPanel<TFormMarrick>},
     {MAINBOARD_TOVRELLE, "TFormTovrelle", &MakeBoardPanel<TFormTovrelle>},

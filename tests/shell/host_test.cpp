@@ -78,9 +78,9 @@ TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     EXPECT_EQ(host->Caption(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(host->ClientWidth(), 833);
     EXPECT_EQ(host->ClientHeight(), 750);
-    host->OpenBoardForm(MAINBOARD_DREVALT);
+    host->OpenBoardForm(MAINBOARD_MALVORO);
     EXPECT_EQ(host->BoardForm(), nullptr);
-    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_DREVALT);
+    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_MALVORO);
 }
 
 TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {

@@ -1,0 +1,60 @@
+#pragma once
+// The Drevalt's configuration panel: ten on-board groups and one HSMC port
+// whose IO voltage the user picks.
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/CONFIG_DREVALT.h"
+#include "boards/PanelHsmcVoltage.h"
+#include "forms/Graphics.h"
+#include "settings/ConfigBase.h"
+
+class TFormDrevalt : public TBoardPanel<TConfigBase<DREVALT_CONFIG>> {
+public:
+    explicit TFormDrevalt(forms::TForm* owner);
+
+    forms::TImage* ImageVelmora;
+    forms::TPanel* PanelBoard;
+    forms::TLabel* LabelBoardName;
+    forms::TImage* ImageBoard;
+    forms::TImage* ImageJumper;
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeVGA, *ShapeDDR3, *ShapeAudio, *ShapeIR,
+        *ShapeTemperature, *ShapeSi5338, *ShapeHSMC, *ShapeEPCQ, *ShapeEEPROM;
+    forms::TShape *ShapeHsmc3V3, *ShapeHsmc2V5, *ShapeHsmc1V8, *ShapeHsmc1V5;
+
+    // System Configuration.
+    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxSwitch, *CheckBoxVGA, *CheckBoxDDR3,
+        *CheckBoxAudio, *CheckBoxIR, *CheckBoxSi5338, *CheckBoxTemperature;
+    forms::TComboBox* ComboBoxHsmcVol;
+    forms::TComboBox* ComboBoxHSMC;
+    forms::TEdit* EditPrefixHSMC;
+    forms::TImage* ImageHSMC;
+
+    // The HSMC port with its card list per voltage.
+    const THsmcVoltagePort& Hsmc() const { return m_Hsmc; }
+
+    // Roles of the frame.
+    void SetDefaults(DREVALT_CONFIG& config) override;
+    bool ControlsToConfig(DREVALT_CONFIG& config) override;
+    void ConfigToControls(const DREVALT_CONFIG& config) override;
+    void FillComboBoxes() override;
+    void ShowCardPictures() override;
+    void UpdateShapes() override;
+
+    // Published handlers.
+    void CheckBoxClick(forms::TControl* Sender);
+    void ComboBoxHSMCChange(forms::TControl* Sender);
+    void ComboBoxHsmcVolChange(forms::TControl* Sender);
+
+protected:
+    bool PrefixChecks(std::string& message) override;
+    void AfterSuccessBox() override;
+    void ApplyDefaultPrefixes(DREVALT_CONFIG& record) override;
+    void BuildBoard(TMainBoard* board, const DREVALT_CONFIG& record) override { BuildDrevaltBoard(board, &record); }
+    std::string RecordCardsError(const DREVALT_CONFIG& record) override;
+    std::string AttachCards(TMainBoard* board, const DREVALT_CONFIG& record) override;
+
+private:
+    void CreateControls();
+    THsmcVoltagePort m_Hsmc;
+};
