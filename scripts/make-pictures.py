@@ -909,18 +909,20 @@ PANELS["HOLVENNE_PANEL_BITMAP"] = rows_panel("Holvenne", [
           ("XcvrSma2", "SMA", "TX", 16, 16, 1), ("OSC", "OSC", "OSC", 36, 16, 4)]),
     (92, [("LPDDR2", "CHIP", "LPDDR2", 48, 26, 1), (None, "FPGA", "", 64, 64, 1), ("SRAM", "CHIP", "SRAM", 48, 26, 1),
           ("Si5338_I2C", "CHIP", "Si5338", 30, 24, 1), ("ADC", "CHIP", "ADC", 18, 30, 1)]),
-    (186, [("Seg7", "SEG7", "7-SEG", 100, 26, 4), ("DipS1", "SWITCHES", "S1", 20, 12, 2),
-           ("DipS2", "SWITCHES", "S2", 20, 12, 2)]),
     (230, [("LED", "LEDS", "LED", 180, 10, 18)]),
     (256, [("Switch", "SWITCHES", "SW", 150, 20, 10), ("Button", "BUTTONS", "KEY", 90, 20, 4)]),
 ], size=(400, 297))
-_seg7 = [p for p in PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] if p.name == "Seg7"][0]
+_seg7 = Part("Seg7", 72, 186, 100, 26, "SEG7", "7-SEG", "S", 7, 4)
 _gpio = [p for p in PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] if p.name == "Gpio"][0]
 PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] += [
+    _seg7,
     Part("Seg7_x2", _seg7.x + _seg7.w // 2, _seg7.y, _seg7.w - _seg7.w // 2, _seg7.h, "AREA", ""),
     Part("Arduino_0", _gpio.x, _gpio.y, _gpio.w // 2, _gpio.h, "AREA", ""),
     Part("Arduino_1", _gpio.x + _gpio.w // 2, _gpio.y, _gpio.w - _gpio.w // 2, _gpio.h, "AREA", ""),
 ]
+# The dip switch S1/S2 side by side, its name written beside it by the panel.
+PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] += [Part("DipS1", 214, 188, 20, 12, "SWITCHES", "S1", "S", 7, 2),
+                                             Part("DipS2", 244, 188, 20, 12, "SWITCHES", "S2", "S", 7, 2)]
 
 # The Holvenne's usable digits, shown under its board: all four, or HEX1 and
 # HEX0 only while the GPIO header has a card.

@@ -6,6 +6,7 @@
 #include "boards/CardRules.h"
 #include "boards/HsmcVoltage.h"
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
@@ -117,10 +118,10 @@ void TFormHolvenne::CreateControls() {
         TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
         s->SetPenColor(clRed);
     }
-    const panelkit::TPlace dip = panelkit::PartPlace(kPicture, "DipS1");
-    const int dipRight = ImageBoard->Left() + dip.x + dip.w + 6;
+    const panelkit::TPlace dip = panelkit::PartPlace(kPicture, "DipS2");
+    const int dipRight = ImageBoard->Left() + dip.x + dip.w + 8;
     const int dipTop = ImageBoard->Top() + dip.y;
-    for (const auto& [text, dy] : {std::pair<const char*, int>{"S1/S2", -14}, {"dip switch", 2}}) {
+    for (const auto& [text, dy] : {std::pair<const char*, int>{"S1/S2", -6}, {"dip switch", 8}}) {
         auto* label = PanelBoard->Create<TLabel>();
         label->SetCaption(text);
         label->SetFont({"", 11, true, kBlue});
@@ -150,15 +151,8 @@ void TFormHolvenne::CreateControls() {
     labelProject->SetCaption("Project Name:");
     EditProjectName = group->Create<TEdit>();
     EditProjectName->SetName("EditProjectName");
-    for (size_t k = 0; k < std::size(kFlags); ++k) {
-        const FlagRow& f = kFlags[k];
-        auto* c = group->Create<TCheckBox>();
-        c->SetName(kBoxNames[k]);
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
     TLayout lay(group, 12, 26);
     lay.Columns({100, 226}).RowHeight(24);
     lay.Row({labelProject, EditProjectName});
