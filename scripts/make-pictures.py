@@ -918,6 +918,40 @@ PANELS["TOVRELLE_PANEL_BITMAP"] = rows_panel("Tovrelle", [
            ("HpsLedButton", "BUTTONS", "HPS", 14, 20, 1)]),
 ], size=(400, 297))
 
+# The Holvenne: the GPIO header and the HSMC port on top; the dip switch
+# S1/S2 beside the digits, which the GPIO header shares two of with its last
+# positions. Seg7_x2 frames the two digits left to the display then.
+PANELS["HOLVENNE_PANEL_BITMAP"] = rows_panel("Holvenne", [
+    (8, [("Gpio", "HEADER", "GPIO", 140, 16, 20), ("HSMC", "CONNECTOR", "HSMC", 150, 18, 1)]),
+    (46, [("HDMI_TX", "PORT", "HDMI", 32, 18, 1), ("Audio", "JACK", "AUDIO", 40, 16, 3),
+          ("Uart2USB", "PORT", "UART", 22, 18, 1), ("SDCARD", "PORT", "SD", 28, 20, 1), ("XcvrSma", "SMA", "RX", 16, 16, 1),
+          ("XcvrSma2", "SMA", "TX", 16, 16, 1), ("OSC", "OSC", "OSC", 36, 16, 4)]),
+    (92, [("LPDDR2", "CHIP", "LPDDR2", 48, 26, 1), (None, "FPGA", "", 64, 64, 1), ("SRAM", "CHIP", "SRAM", 48, 26, 1),
+          ("Si5338_I2C", "CHIP", "Si5338", 30, 24, 1), ("ADC", "CHIP", "ADC", 18, 30, 1)]),
+    (230, [("LED", "LEDS", "LED", 180, 10, 18)]),
+    (256, [("Switch", "SWITCHES", "SW", 150, 20, 10), ("Button", "BUTTONS", "KEY", 90, 20, 4)]),
+], size=(400, 297))
+_seg7 = Part("Seg7", 72, 186, 100, 26, "SEG7", "7-SEG", "S", 7, 4)
+_gpio = [p for p in PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] if p.name == "Gpio"][0]
+PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] += [
+    _seg7,
+    Part("Seg7_x2", _seg7.x + _seg7.w // 2, _seg7.y, _seg7.w - _seg7.w // 2, _seg7.h, "AREA", ""),
+    Part("Arduino_0", _gpio.x, _gpio.y, _gpio.w // 2, _gpio.h, "AREA", ""),
+    Part("Arduino_1", _gpio.x + _gpio.w // 2, _gpio.y, _gpio.w - _gpio.w // 2, _gpio.h, "AREA", ""),
+]
+# The dip switch S1/S2 side by side, its name written beside it by the panel.
+PANELS["HOLVENNE_PANEL_BITMAP"]["parts"] += [Part("DipS1", 214, 188, 20, 12, "SWITCHES", "S1", "S", 7, 2),
+                                             Part("DipS2", 244, 188, 20, 12, "SWITCHES", "S2", "S", 7, 2)]
+
+# The Holvenne's usable digits, shown under its board: all four, or HEX1 and
+# HEX0 only while the GPIO header has a card.
+PANELS["HOLVENNE_HEX_x4_BITMAP"] = dict(
+    size=(200, 56), fill="#1d5a3c", edge="#0c2a1b", caption=("HEX3 HEX2 HEX1 HEX0", 100, 50), traces=[],
+    parts=[Part(None, 20, 6, 160, 30, "SEG7", "", count=4)])
+PANELS["HOLVENNE_HEX_x2_BITMAP"] = dict(
+    size=(200, 56), fill="#1d5a3c", edge="#0c2a1b", caption=("GPIO      HEX1 HEX0", 100, 50), traces=[],
+    parts=[Part(None, 20, 6, 76, 30, "CHIP", "GPIO", "C", 8), Part(None, 100, 6, 80, 30, "SEG7", "", count=2)])
+
 # The boards with one GPIO header and one HSMC port: both connectors along
 # the top edge, named Gpio and HSMC as the panels' connector outlines are.
 GPIO_HSMC_TOP = (10, [("Gpio", "HEADER", "GPIO", 140, 16, 20), ("HSMC", "CONNECTOR", "HSMC", 140, 18, 1)])

@@ -11,6 +11,7 @@
 #include "boards/UI_FRISANDE.h"
 #include "boards/UI_GORRIVENT.h"
 #include "boards/UI_GALLOWYN.h"
+#include "boards/UI_HOLVENNE.h"
 #include "boards/UI_JUNIVAR.h"
 #include "boards/UI_KELMARIN.h"
 #include "boards/UI_KETTERIN.h"
@@ -66,7 +67,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_NIMBREL, "TFormNimbrel", &MakeBoardPanel<TFormNimbrel>},
     {MAINBOARD_PASTOVIN, "TFormPastovin", &MakeBoardPanel<TFormPastovin>},
     {MAINBOARD_DREVALT, "TFormDrevalt", &MakeBoardPanel<TFormDrevalt>},
-    {MAINBOARD_HOLVENNE, "TFormHolvenne", nullptr},
+    {MAINBOARD_HOLVENNE, "TFormHolvenne", &MakeBoardPanel<TFormHolvenne>},
     {MAINBOARD_MARRICK, "TFormMarrick", &MakeBoardPanel<TFormMarrick>},
     {MAINBOARD_TOVRELLE, "TFormTovrelle", &MakeBoardPanel<TFormTovrelle>},
     {MAINBOARD_SPINDRA, "TFormSpindra", &MakeBoardPanel<TFormSpindra>},

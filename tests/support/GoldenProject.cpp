@@ -24,8 +24,10 @@ void ExpectGoldenProject(int boardId, const std::string& folder, const std::stri
     const ToolRun run = RunTestTool("quorrel-gen", args + " " + out + project + ".qpf");
     ASSERT_EQ(run.status, 0) << run.out;
     const std::string golden = std::string(QUORREL_TESTS_DIR) + "/golden/" + folder + "/";
-    if (!run.out.empty() || platform::FileExists(golden + "boxes.txt"))
-        ExpectGolden(run.out, folder + "/boxes.txt");
+    // The success box names the project's folder, a fresh one each run.
+    std::string boxes = run.out;
+    for (size_t at; (at = boxes.find(out)) != std::string::npos;) boxes.replace(at, out.size(), "<folder>/");
+    if (!boxes.empty() || platform::FileExists(golden + "boxes.txt")) ExpectGolden(boxes, folder + "/boxes.txt");
     for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
         ExpectGolden(ReadFile(out + project + ext), folder + "/" + project + ext);
 

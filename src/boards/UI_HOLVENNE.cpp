@@ -1,0 +1,317 @@
+#include "boards/UI_HOLVENNE.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "boards/CardRules.h"
+#include "boards/HsmcVoltage.h"
+#include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Text.h"
+#include "settings/ConfigBase.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+constexpr const char* kPicture = "HOLVENNE_PANEL_BITMAP";
+constexpr TColor kBlue = 0xFF0000;
+// The HSMC port's IO standard for every card: "2.5 V".
+constexpr uint8_t kHsmcIoStandard = 6;
+
+using FlagRow = panelkit::TFlagRow<TFormHolvenne, HOLVENNE_CONFIG>;
+using F = TFormHolvenne;
+using C = HOLVENNE_CONFIG;
+
+// In the panel's order: the left column, then the right. The digits' two
+// outlines are chosen by UpdateShapes.
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 18", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
+    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 4", {}},
+    {&F::CheckBoxHDMI_TX, &C::bHdmiTx, "HDMI TX", {&F::ShapeHDMI_TX}},
+    {&F::CheckBoxLPDDR2, &C::bLpddr2, "LPDDR2, 512MB", {&F::ShapeLPDDR2}},
+    {&F::CheckBoxSRAM, &C::bSram, "SRAM, 512KB", {&F::ShapeSRAM}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", {&F::ShapeUart2USB}},
+    {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", {&F::ShapeSDCARD}},
+    {&F::CheckBoxXcvrSma, &C::bXcvrSma, "SMA XCVR (DNI)", {&F::ShapeXcvrSma, &F::ShapeXcvrSma2}},
+    {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}},
+    {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
+};
+constexpr size_t kLeftColumn = 7;
+const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",      "CheckBoxButton",   "CheckBoxSwitch",
+                                 "CheckBoxSeg7",   "CheckBoxHDMI_TX",  "CheckBoxLPDDR2",   "CheckBoxSRAM",
+                                 "CheckBoxAudio",  "CheckBoxUart2USB", "CheckBoxSDCARD",   "CheckBoxXcvrSma",
+                                 "CheckBoxSi5338_I2C", "CheckBoxADC"};
+static_assert(std::size(kBoxNames) == std::size(kFlags));
+
+const char* const kShapeNames[] = {"OSC",     "LED",      "Button",   "Switch",    "Seg7",       "Seg7_x2",
+                                   "HDMI_TX", "LPDDR2",   "SRAM",     "Audio",     "Uart2USB",   "SDCARD",
+                                   "XcvrSma", "XcvrSma2", "Si5338_I2C", "ADC",     "Gpio",       "HSMC",
+                                   "Arduino_0", "Arduino_1"};
+TShape* F::*const kShapes[] = {&F::ShapeOSC,      &F::ShapeLED,       &F::ShapeButton,   &F::ShapeSwitch,
+                               &F::ShapeSeg7,     &F::ShapeSeg7_x2,   &F::ShapeHDMI_TX,  &F::ShapeLPDDR2,
+                               &F::ShapeSRAM,     &F::ShapeAudio,     &F::ShapeUart2USB, &F::ShapeSDCARD,
+                               &F::ShapeXcvrSma,  &F::ShapeXcvrSma2,  &F::ShapeSi5338_I2C, &F::ShapeADC,
+                               &F::ShapeGpio,     &F::ShapeHSMC,      &F::ShapeArduino_0, &F::ShapeArduino_1};
+static_assert(std::size(kShapeNames) == std::size(kShapes));
+
+constexpr const char* kGpioSharingNote =
+    "Please note that the 2x20 GPIO header share FPGA pins with HEX2/HEX3.\r\n"
+    "Before you use the GPIO header, be sure to follow the procedures listed\r\n"
+    "below to avoid any hardware damage.\r\n"
+    "1. Erase the default code.\r\n"
+    "2. Switch the S1/S2 dip switch to the OFF position.\r\n";
+
+}  // namespace
+
+TFormHolvenne::TFormHolvenne(TForm* owner)
+    : TBoardPanel(owner,
+                  [] {
+                      TPanelVariants v = TemplatePanelVariants("HOLVENNE", TButtonUse::Unbound, true);
+                      v.defaultSetting = TButtonUse::Bound;
+                      return v;
+                  }(),
+                  MAINBOARD_HOLVENNE) {
+    CreateControls();
+    InitPanel();
+}
+
+void TFormHolvenne::CreateControls() {
+    SetName("FormHolvenne");
+    SetCaption("Velmora Holvenne V1.0.1");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(794);
+    SetClientHeight(560);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the logos with Change Main Board, the board with its outlines,
+    // the usable digits, the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    PanelBoard = Create<TPanel>();
+    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
+    PanelBoard->SetBounds(8, 56, 416, 345);
+    LabelBoardName = PanelBoard->Create<TLabel>();
+    LabelBoardName->SetCaption("Holvenne");
+    LabelBoardName->SetFont({"", 24, true, clBlack});
+    LabelBoardName->SetBounds(8, 6, 400, 32);
+    ImageBoard = PanelBoard->Create<TImage>();
+    ImageBoard->SetBounds(8, 40, 400, 297);
+    ImageBoard->LoadPicture(kPicture);
+    auto outline = [this](const char* part) {
+        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
+        s->SetName(std::string("Shape") + part);
+        return s;
+    };
+    for (size_t k = 0; k < std::size(kShapes); ++k) this->*kShapes[k] = outline(kShapeNames[k]);
+    // The dip switch the GPIO note names, framed in red for good.
+    for (const char* part : {"DipS1", "DipS2"}) {
+        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
+        s->SetPenColor(clRed);
+    }
+    const panelkit::TPlace dip = panelkit::PartPlace(kPicture, "DipS2");
+    const int dipRight = ImageBoard->Left() + dip.x + dip.w + 8;
+    const int dipTop = ImageBoard->Top() + dip.y;
+    for (const auto& [text, dy] : {std::pair<const char*, int>{"S1/S2", -6}, {"dip switch", 8}}) {
+        auto* label = PanelBoard->Create<TLabel>();
+        label->SetCaption(text);
+        label->SetFont({"", 11, true, kBlue});
+        label->SetTransparent(true);
+        label->SetBounds(dipRight, dipTop + dy, 64, 14);
+    }
+    ImageHex = Create<TImage>();
+    ImageHex->SetName("ImageHex");
+    ImageHex->SetBounds(8 + (416 - 200) / 2, PanelBoard->Top() + PanelBoard->Height() + 6, 200, 56);
+    {
+        TLayout lay(this, 8, ImageHex->Top() + ImageHex->Height() + 8);
+        lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonDefaultSetting, ButtonExit});
+    }
+    ButtonSave->SetCaption("Save Setting...");
+    ButtonLoad->SetCaption("Load Setting...");
+    ButtonGen->SetCaption("Generate");
+    ButtonExit->SetDefault(true);
+    ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
+
+    // Right: System Configuration.
+    auto* group = Create<TGroupBox>();
+    group->SetName("GroupBox1");
+    group->SetCaption("System Configuration");
+    group->SetBounds(432, 46, 354, 10);
+    auto* labelProject = group->Create<TLabel>();
+    labelProject->SetCaption("Project Name:");
+    EditProjectName = group->Create<TEdit>();
+    EditProjectName->SetName("EditProjectName");
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
+    TLayout lay(group, 12, 26);
+    lay.Columns({100, 226}).RowHeight(24);
+    lay.Row({labelProject, EditProjectName});
+    TLayout boxes(group, 12, lay.Bottom() + 8);
+    boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
+    for (size_t r = 0; r < kLeftColumn; ++r) boxes.Row({this->*kFlags[r].box, this->*kFlags[kLeftColumn + r].box});
+
+    auto slot = [group](int y, const char* header, const char* suffix) {
+        panelkit::TCardSlot s = panelkit::CreateCardSlot(group, 12, y, header, suffix);
+        // Card names are long: the combo and the edit take the group's width.
+        const int width = group->Width() - s.combo->Left() - 12;
+        s.combo->SetWidth(width);
+        s.prefix->SetWidth(width);
+        return s;
+    };
+    const panelkit::TCardSlot gpio = slot(boxes.Bottom() + 10, "GPIO Header", "Gpio");
+    ComboBoxGpio = gpio.combo;
+    EditPrefixGpio = gpio.prefix;
+    ImageGpio = gpio.picture;
+    ComboBoxGpio->SetName("ComboBoxGpio");
+    EditPrefixGpio->SetName("EditPrefixGpio");
+    ImageGpio->SetName("ImageGpio");
+    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    const panelkit::TCardSlot hsmc = slot(ImageGpio->Top() + ImageGpio->Height() + 8, "HSMC", "HSMC");
+    ComboBoxHSMC = hsmc.combo;
+    EditPrefixHSMC = hsmc.prefix;
+    ImageHSMC = hsmc.picture;
+    ComboBoxHSMC->SetName("ComboBoxHSMC");
+    EditPrefixHSMC->SetName("EditPrefixHSMC");
+    ImageHSMC->SetName("ImageHSMC");
+    ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 10);
+    SetClientHeight(std::max(group->Top() + group->Height(), ButtonExit->Top() + ButtonExit->Height()) + 8);
+}
+
+uint8_t TFormHolvenne::GpioCard() const {
+    return CardAtEntry(ComboBoxGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum);
+}
+
+uint8_t TFormHolvenne::HsmcCard() const {
+    return CardAtEntry(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+}
+
+void TFormHolvenne::FillComboBoxes() {
+    m_pSetting->BuildCardList(CONNECTOR_HSMC, true, VOLTAGE_2V5);
+    FillCardCombo(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+    m_GpioList.BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
+    FillCardCombo(ComboBoxGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum);
+}
+
+void TFormHolvenne::SetDefaults(HOLVENNE_CONFIG& config) {
+    std::memset(&config, 0, sizeof config);
+    config.BoardId = MAINBOARD_HOLVENNE;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, "HOLVENNE");
+    for (const FlagRow& f : kFlags) config.*f.flag = 1;
+    config.bXcvrSma = 0;
+    config.bSi5338 = 0;
+}
+
+bool TFormHolvenne::ControlsToConfig(HOLVENNE_CONFIG& config) {
+    config.BoardId = MAINBOARD_HOLVENNE;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, EditProjectName->Text());
+    panelkit::FlagsToRecord(*this, kFlags, config);
+    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
+    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
+    config.nHsmcDaughterId = static_cast<int8_t>(HsmcCard());
+    SetFieldText(config.szHSMCPrefixName, EditPrefixHSMC->Text());
+    return true;
+}
+
+void TFormHolvenne::ConfigToControls(const HOLVENNE_CONFIG& config) {
+    EditProjectName->SetText(FieldText(config.szProjectName));
+    panelkit::RecordToFlags(*this, kFlags, config);
+    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum, config.nGpioDaughterId,
+                   FieldText(config.szGpioPrefixName));
+    ShowRecordCard(ComboBoxHSMC, EditPrefixHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
+                   config.nHsmcDaughterId, FieldText(config.szHSMCPrefixName));
+    UpdateSeg7Caption();
+    ShowCardPictures();
+    UpdateShapes();
+}
+
+void TFormHolvenne::UpdateSeg7Caption() {
+    CheckBoxSeg7->SetCaption(platform::Format("7-Segment x %d", IsSeg7x4Available() ? 4 : 2));
+}
+
+void TFormHolvenne::ShowCardPictures() {
+    ShowCard(ImageHSMC, HsmcCard());
+    ShowCard(ImageGpio, GpioCard());
+    ImageHex->LoadPicture(IsSeg7x4Available() ? "HOLVENNE_HEX_x4_BITMAP" : "HOLVENNE_HEX_x2_BITMAP");
+}
+
+void TFormHolvenne::UpdateShapes() {
+    panelkit::ShowFlagShapes(*this, kFlags);
+    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
+    ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
+    ShapeArduino_0->SetVisible(false);
+    ShapeArduino_1->SetVisible(false);
+    const bool four = IsSeg7x4Available();
+    ShapeSeg7->SetVisible(four && CheckBoxSeg7->Checked());
+    ShapeSeg7_x2->SetVisible(!four && CheckBoxSeg7->Checked());
+}
+
+void TFormHolvenne::CheckBoxClick(TControl*) { UpdateShapes(); }
+
+void TFormHolvenne::ComboBoxGpioChange(TControl*) {
+    UpdateSeg7Caption();
+    UpdateShapes();
+    ShowCardPictures();
+}
+
+void TFormHolvenne::ComboBoxHSMCChange(TControl*) {
+    UpdateShapes();
+    ShowCardPictures();
+}
+
+bool TFormHolvenne::PrefixChecks(std::string& message) {
+    // A batch puts each prefix before every card's pins, so a prefix is
+    // checked whenever it is there, with a card chosen or not. The two
+    // connectors take cards of different types and never clash.
+    message = PrefixNameError("GPIO", EditPrefixGpio->Text());
+    if (message.empty()) message = PrefixNameError("HSMC", EditPrefixHSMC->Text());
+    return message.empty();
+}
+
+void TFormHolvenne::ApplyDefaultPrefixes(HOLVENNE_CONFIG& record) {
+    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
+    SetFieldText(record.szHSMCPrefixName, HsmcGeneratePrefix(hsmc, FieldText(record.szHSMCPrefixName)));
+}
+
+std::string TFormHolvenne::RecordCardsError(const HOLVENNE_CONFIG& record) {
+    const auto gpio = static_cast<uint8_t>(record.nGpioDaughterId);
+    if (record.nGpioDaughterId > 0 && !CardFits(gpio, {CONNECTOR_GPIO40})) return NoPinMapMessage("GPIO", gpio);
+    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
+    if (record.nHsmcDaughterId > 0 && !CardFits(hsmc, {CONNECTOR_HSMC})) return NoPinMapMessage("HSMC", hsmc);
+    return {};
+}
+
+std::string TFormHolvenne::AttachCards(TMainBoard* board, const HOLVENNE_CONFIG& record) {
+    if (record.nGpioDaughterId > 0) {
+        const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
+        const std::string prefix = FieldText(record.szGpioPrefixName);
+        if (!AttachGpio(board, MASTER_GPIO_0, card, prefix.c_str(), nullptr)) return NoPinMapMessage("GPIO", card);
+    }
+    if (record.nHsmcDaughterId > 0) {
+        const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
+        const std::string prefix = FieldText(record.szHSMCPrefixName);
+        if (!AttachHsmc(board, MASTER_HSMC_A, card, prefix.c_str(), kHsmcIoStandard, 0))
+            return NoPinMapMessage("HSMC", card);
+    }
+    return {};
+}
+
+std::string TFormHolvenne::ReminderText() { return GpioCard() > 0 ? kGpioSharingNote : std::string(); }
+
+TBatchPlan TFormHolvenne::BatchPlan() {
+    TBatchStage hsmc{{ComboBoxHSMC}, {}, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, 0, "HOLVENNE_HSMC_%s", {}};
+    TBatchStage gpio{{ComboBoxGpio}, {}, m_GpioList.m_CardIds, m_GpioList.m_nCardNum, 1, "HOLVENNE_GPIO_%s", {}};
+    return {true, {hsmc, gpio}};
+}
