@@ -24,6 +24,8 @@ RELEASE_FLAGS = -O2 -g1 -DNDEBUG
 # only run outside tools over resources and pictures are left to the normal
 # run, where they do the same.
 SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
+# The fuzz targets run unoptimised code slower, so they keep -O1.
+FUZZ_FLAGS = -O1 -g1 -DNDEBUG
 SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$)
 
 .PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench
@@ -43,17 +45,19 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# The whole suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer:
+# every panel runs headless on the forms layer there; the thin Qt front end
+# and its screenshot tests are left to the normal run.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON \
-		-DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
+		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # The libFuzzer targets, with clang, without the Qt front end.
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-		-DQUORREL_WITH_QT=OFF -DQUORREL_FUZZ=ON
+		-DQUORREL_WITH_QT=OFF -DQUORREL_FUZZ=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(FUZZ_FLAGS)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_settings fuzz_names quorrel-gen
 
 # Each target runs for FUZZ_SECONDS (make -j2 fuzz runs both at once). New

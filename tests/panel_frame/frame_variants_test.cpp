@@ -307,17 +307,19 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     // second step is a file.
     this->Start(v);
     p = this->panel.get();
+    // The new panel has its own card list; the old one went with its panel.
+    const auto& again = *p->m_pSetting;
     p->batchPlan = [&] {
-        return TBatchPlan{true, {{{p->Gpio[1].combo}, {}, list.m_CardIds, n, 3, "C_%s", {}}}};
+        return TBatchPlan{true, {{{p->Gpio[1].combo}, {}, again.m_CardIds, n, 3, "C_%s", {}}}};
     };
-    const std::string blocked = BatchProjectName("C_%s", list.m_CardIds[4]);
+    const std::string blocked = BatchProjectName("C_%s", again.m_CardIds[4]);
     ASSERT_TRUE(platform::ForceDirectories(base));
     ASSERT_TRUE(platform::WriteWholeFile(base + blocked, "x"));
     this->user.ClearRecord();
     this->user.AnswerFileDialog(base + "KIT.qpf");
     this->user.Click(p->ButtonGen);
     EXPECT_EQ(p->builtCards.size(), 2u);
-    EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", list.m_CardIds[5])));
+    EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", again.m_CardIds[5])));
     EXPECT_EQ(p->EditProjectName->Text(), "KIT");
 }
 
