@@ -952,6 +952,38 @@ PANELS["HOLVENNE_HEX_x2_BITMAP"] = dict(
     size=(200, 56), fill="#1d5a3c", edge="#0c2a1b", caption=("GPIO      HEX1 HEX0", 100, 50), traces=[],
     parts=[Part(None, 20, 6, 76, 30, "CHIP", "GPIO", "C", 8), Part(None, 100, 6, 80, 30, "SEG7", "", count=2)])
 
+# The two MAX 10 boards on the template pattern. The Pravelle: the BBB
+# header's halves P8 and P9 along the top; the SMA ADC is outlined only
+# while its hidden box is ticked.
+PANELS["PRAVELLE_PANEL_BITMAP"] = rows_panel("Pravelle", [
+    (8, [("BBB_P8", "HEADER", "P8", 150, 16, 23), ("BBB_P9", "HEADER", "P9", 150, 16, 23)]),
+    (46, [("HdmiTx", "PORT", "HDMI", 34, 20, 1), ("Usb", "PORT", "USB", 26, 18, 1), ("Ethernet", "PORT", "LAN", 30, 24, 1),
+          ("Audio", "JACK", "AUDIO", 40, 16, 3), ("SdCard", "PORT", "microSD", 30, 20, 1), ("SMA_ADC", "SMA", "ADC", 18, 18, 1)]),
+    (92, [("DDR3", "CHIP", "DDR3", 48, 26, 1), ("Flash", "CHIP", "QSPI", 36, 22, 1), (None, "FPGA", "", 64, 64, 1),
+          ("MIPI", "HEADER", "MIPI", 44, 14, 8), ("OSC", "OSC", "OSC", 36, 16, 3)]),
+    (188, [("Gsensor", "CHIP", "G-SENS", 26, 20, 1), ("TempSensor", "CHIP", "TEMP", 24, 20, 1),
+           ("LightSensor", "CHIP", "LIGHT", 24, 20, 1), ("HumiditySensor", "CHIP", "RH", 22, 20, 1),
+           ("PowerMonitor", "CHIP", "POWER", 26, 20, 1), ("CapButton", "BUTTONS", "CAP", 40, 20, 2)]),
+    (240, [("LED", "LEDS", "LED", 100, 10, 8), ("Switch", "SWITCHES", "SW", 50, 20, 2),
+           ("Button", "BUTTONS", "KEY", 50, 20, 2)]),
+], size=(400, 297))
+
+# The Threnvik: the Drell 2x6 header at the top left, the LCD touch panel's
+# connector beside the FPGA.
+PANELS["THRENVIK_PANEL_BITMAP"] = rows_panel("Threnvik", [
+    (8, [("Drell", "HEADER", "DRELL 2x6", 40, 16, 6), ("HdmiRx", "PORT", "HDMI RX", 34, 20, 1),
+         ("Ethernet", "PORT", "LAN", 30, 24, 1), ("Uart2Usb", "PORT", "UART", 24, 18, 1),
+         ("Audio", "JACK", "AUDIO", 40, 16, 3), ("SdCard", "PORT", "SD", 26, 20, 1)]),
+    (52, [("MIPI", "HEADER", "CAMERA", 60, 14, 12), ("DDR3", "CHIP", "DDR3", 48, 26, 1),
+          ("QspiFlash", "CHIP", "QSPI", 36, 22, 1), ("OSC", "OSC", "OSC", 36, 16, 4), ("PS2", "JACK", "PS2", 22, 22, 1)]),
+    (100, [("Orrick2", "LCD", "LCD TOUCH", 80, 40, 1), (None, "FPGA", "", 64, 64, 1), ("DAC", "CHIP", "DAC", 22, 20, 1),
+           ("Gsensor", "CHIP", "G-SENS", 26, 20, 1)]),
+    (196, [("Hex", "SEG7", "7-SEG", 50, 26, 2), ("PowerMonitor", "CHIP", "POWER", 26, 20, 1),
+           ("HumiditySensor", "CHIP", "RH", 22, 20, 1), ("LightSensor", "CHIP", "LIGHT", 24, 20, 1)]),
+    (246, [("LED", "LEDS", "LEDR", 110, 10, 10), ("Switch", "SWITCHES", "SW", 110, 18, 10),
+           ("Button", "BUTTONS", "KEY", 70, 18, 5)]),
+], size=(400, 297))
+
 # The boards with one GPIO header and one HSMC port: both connectors along
 # the top edge, named Gpio and HSMC as the panels' connector outlines are.
 GPIO_HSMC_TOP = (10, [("Gpio", "HEADER", "GPIO", 140, 16, 20), ("HSMC", "CONNECTOR", "HSMC", 140, 18, 1)])

@@ -19,6 +19,7 @@
 #include "boards/CONFIG_ORVALE.h"
 #include "boards/CONFIG_OSTRIVO.h"
 #include "boards/CONFIG_PASTOVIN.h"
+#include "boards/CONFIG_PRAVELLE.h"
 #include "boards/CONFIG_PELLAVO.h"
 #include "boards/CONFIG_QUASSET.h"
 #include "boards/CONFIG_RUSKETH.h"
@@ -33,54 +34,7 @@
 #include "platform/Assert.h"
 #include "platform/Text.h"
 
-#define NCEO "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\""
-#define RULE "#============================================================\r\n"
-
 namespace {
-
-// One block of a board's .qsf text: written always (no locations) or when
-// any of the comma-separated locations is in use.
-struct QsfRule {
-    uint8_t boardId;
-    const char* anyOfLocations;
-    const char* text;
-};
-
-const QsfRule kQsfRules[] = {
-    {MAINBOARD_PRAVELLE, "C7,D6,D8,E10,E9",
-     "\r\n" RULE "# disable config pin so bank8 can use 1.2V \r\n" RULE
-     "set_global_assignment -name AUTO_RESTART_CONFIGURATION ON\r\n"
-     "set_global_assignment -name ENABLE_CONFIGURATION_PINS OFF\r\n"
-     "set_global_assignment -name ENABLE_BOOT_SEL_PIN OFF\r\n"
-     "\r\n"},
-};
-
-
-bool AnyInUse(const TMainBoard& board, const char* locations) {
-    std::string list = locations;
-    size_t start = 0;
-    while (start <= list.size()) {
-        size_t end = list.find(',', start);
-        if (end == std::string::npos) end = list.size();
-        if (board.IsLocationUsed(list.substr(start, end - start))) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-std::string RulesText(const TMainBoard& board) {
-    std::string s;
-    for (const QsfRule& r : kQsfRules)
-        if (r.boardId == board.GetMainBoardId() && (!r.anyOfLocations || AnyInUse(board, r.anyOfLocations)))
-            s += r.text;
-    return s;
-}
-
-// The .qsf rules of the table above and nothing else.
-class TRuleBlocks : public TBoardBlocks {
-public:
-    std::string ExtraQsfText(const TMainBoard& board) const override { return RulesText(board); }
-};
 
 // The settings-class boards: their settings object writes both blocks.
 class TSettingsClassBlocks : public TBoardBlocks {
@@ -99,7 +53,6 @@ public:
     }
 };
 
-const TRuleBlocks kRules;
 const TBoardBlocks kNothing;
 const TSettingsClassBlocks kSettingsClass;
 
@@ -108,7 +61,6 @@ struct BlocksRow {
     const TBoardBlocks& (*blocks)();
 };
 
-const TBoardBlocks& Rules() { return kRules; }
 const TBoardBlocks& Nothing() { return kNothing; }
 const TBoardBlocks& SettingsClass() { return kSettingsClass; }
 
@@ -122,7 +74,7 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &DrevaltBlocks},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
     {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
-    {MAINBOARD_PRAVELLE, &Rules},   {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
+    {MAINBOARD_PRAVELLE, &PravelleBlocks}, {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
     {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
     {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };

@@ -24,12 +24,14 @@
 #include "boards/UI_OSTRIVO.h"
 #include "boards/UI_PASTOVIN.h"
 #include "boards/UI_PELLAVO.h"
+#include "boards/UI_PRAVELLE.h"
 #include "boards/UI_QUASSET.h"
 #include "boards/UI_RESSIK.h"
 #include "boards/UI_RUSKETH.h"
 #include "boards/UI_SKELLAN.h"
 #include "boards/UI_SORREVAN.h"
 #include "boards/UI_SPINDRA.h"
+#include "boards/UI_THRENVIK.h"
 #include "boards/UI_TINDREL.h"
 #include "boards/UI_TOVRELLE.h"
 #include "boards/UI_VORNEL.h"
@@ -73,9 +75,9 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_SPINDRA, "TFormSpindra", &MakeBoardPanel<TFormSpindra>},
     {MAINBOARD_KETTERIN, "TFormKetterin", &MakeBoardPanel<TFormKetterin>},
     {MAINBOARD_JUNIVAR, "TFormJunivar", &MakeBoardPanel<TFormJunivar>},
-    {MAINBOARD_PRAVELLE, "TFormPravelle", nullptr},
+    {MAINBOARD_PRAVELLE, "TFormPravelle", &MakeBoardPanel<TFormPravelle>},
     {MAINBOARD_SORREVAN, "TFormSorrevan", &MakeBoardPanel<TFormSorrevan>},
-    {MAINBOARD_THRENVIK, "TFormThrenvik", nullptr},
+    {MAINBOARD_THRENVIK, "TFormThrenvik", &MakeBoardPanel<TFormThrenvik>},
     {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
     {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", &MakeBoardPanel<TFormGorrivent>},
