@@ -1,6 +1,7 @@
 #include "boards/UI_PRAVELLE.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -94,9 +95,11 @@ void TFormPravelle::FillComboBoxes() {
     ComboBoxBBB->ClearItems();
     for (const char* mode : kHeaderModes) ComboBoxBBB->AddItem(mode);
     ComboBoxBBB->SetItemIndex(0);
+    ComboBoxBBB->SetDropDownCount(static_cast<int>(std::size(kHeaderModes)));
     ComboBoxBoardRev->ClearItems();
     for (const char* revision : kRevisions) ComboBoxBoardRev->AddItem(revision);
     ComboBoxBoardRev->SetItemIndex(0);
+    ComboBoxBoardRev->SetDropDownCount(static_cast<int>(std::size(kRevisions)));
 }
 
 void TFormPravelle::SetDefaults(PRAVELLE_CONFIG& config) {
