@@ -128,11 +128,13 @@ public:
         return true;
     }
     void ConfigToControls(const Record& config) override {
-        for (size_t i = 0; i < m_Table.combos.size(); ++i) m_Pll.Remember(int(i), Int(config, m_Table.combos[i].offset));
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            m_Pll.Remember(int(i), Int(config, m_Table.combos[i].offset));
         // A variant a file holds beyond the list shows the first.
         if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        for (size_t i = 0; i < CheckBoxes.size(); ++i) CheckBoxes[i]->SetChecked(Byte(config, m_Table.flags[i].offset) != 0);
+        for (size_t i = 0; i < CheckBoxes.size(); ++i)
+            CheckBoxes[i]->SetChecked(Byte(config, m_Table.flags[i].offset) != 0);
         UpdateShapes();
         EnablePllComboBoxes();
     }
