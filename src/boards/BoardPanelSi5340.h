@@ -13,6 +13,7 @@
 
 #include "boards/BoardPanelFrame.h"
 #include "boards/PanelClockChipCombos.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "boards/PanelOscillatorCheck.h"
 #include "forms/Layout.h"
@@ -58,7 +59,7 @@ inline TPanelVariants Si5340PanelVariants(const char* boardFolder) {
 }
 
 template <class TSettings>
-struct TSi5340PanelSpec {
+struct TSi5340PanelTable {
     using Record = typename TSettings::Record;
     TPanelVariants variants;
     uint8_t boardId;
@@ -83,14 +84,14 @@ class TSi5340Panel : public TBoardPanel<TSettings> {
 
 public:
     using Record = typename TSettings::Record;
-    using Spec = TSi5340PanelSpec<TSettings>;
+    using Table = TSi5340PanelTable<TSettings>;
 
-    TSi5340Panel(forms::TForm* owner, const Spec& spec) : Base(owner, spec.variants), m_Spec(spec) {
+    TSi5340Panel(forms::TForm* owner, const Table& table) : Base(owner, table.variants), m_Table(table) {
         CreateControls();
         this->InitPanel();
     }
 
-    const Spec& BoardSpec() const { return m_Spec; }
+    const Table& BoardTable() const { return m_Table; }
     forms::TComboBox* ComboBoxBoard = nullptr;
     forms::TImage* ImageBoard = nullptr;
     // By the rows of the board's table.
@@ -98,7 +99,7 @@ public:
     std::vector<forms::TComboBox*> PllComboBoxes;  // m_pPllComboBox
     forms::TCheckBox* CheckBox(const std::string& name) const {
         for (size_t i = 0; i < CheckBoxes.size(); ++i)
-            if (name == m_Spec.flags[i].box) return CheckBoxes[i];
+            if (name == m_Table.flags[i].box) return CheckBoxes[i];
         return nullptr;
     }
     forms::TShape* Shape(const std::string& part) const {
@@ -109,45 +110,47 @@ public:
     // The entry each combo brings back when its interface is in use again.
     int RememberedEntry(int combo) const { return m_Pll.Remembered(combo); }
 
-    void SetDefaults(Record& config) override { m_Spec.defaults(config); }
+    void SetDefaults(Record& config) override { m_Table.defaults(config); }
     void SelectAll(Record& config) override {
-        m_Spec.defaults(config);
-        for (const TSi5340Flag& f : m_Spec.flags) Byte(config, f.offset) = 1;
-        for (const TSi5340Combo& c : m_Spec.combos) Int(config, c.offset) = c.selectAll;
+        m_Table.defaults(config);
+        for (const TSi5340Flag& f : m_Table.flags) Byte(config, f.offset) = 1;
+        for (const TSi5340Combo& c : m_Table.combos) Int(config, c.offset) = c.selectAll;
     }
     bool ControlsToConfig(Record& config) override {
-        config.BoardId = m_Spec.boardId;
+        config.BoardId = m_Table.boardId;
         config.Size = sizeof(Record);
         if (ComboBoxBoard) Byte(config, 1) = static_cast<uint8_t>(std::max(ComboBoxBoard->ItemIndex(), 0));
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
         for (size_t i = 0; i < CheckBoxes.size(); ++i)
-            Byte(config, m_Spec.flags[i].offset) = CheckBoxes[i]->Checked() ? 1 : 0;
+            Byte(config, m_Table.flags[i].offset) = CheckBoxes[i]->Checked() ? 1 : 0;
         // What the user sees: a combo whose interface is off stores "Not Use".
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i) Int(config, m_Spec.combos[i].offset) = m_Pll.Shown(int(i));
+        for (size_t i = 0; i < m_Table.combos.size(); ++i) Int(config, m_Table.combos[i].offset) = m_Pll.Shown(int(i));
         return true;
     }
     void ConfigToControls(const Record& config) override {
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Remember(int(i), Int(config, m_Spec.combos[i].offset));
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            m_Pll.Remember(int(i), Int(config, m_Table.combos[i].offset));
         // A variant a file holds beyond the list shows the first.
         if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        for (size_t i = 0; i < CheckBoxes.size(); ++i) CheckBoxes[i]->SetChecked(Byte(config, m_Spec.flags[i].offset) != 0);
+        for (size_t i = 0; i < CheckBoxes.size(); ++i)
+            CheckBoxes[i]->SetChecked(Byte(config, m_Table.flags[i].offset) != 0);
         UpdateShapes();
         EnablePllComboBoxes();
     }
     void FillComboBoxes() override {
         if (ComboBoxBoard) {
             ComboBoxBoard->ClearItems();
-            for (const char* t : m_Spec.boardTypes) ComboBoxBoard->AddItem(t);
+            for (const char* t : m_Table.boardTypes) ComboBoxBoard->AddItem(t);
             ComboBoxBoard->SetItemIndex(0);
         }
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
-            panelkit::TClockChipCombos::Fill(PllComboBoxes[i], m_Spec.combos[i].frequenciesMHz);
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            panelkit::TClockChipCombos::Fill(PllComboBoxes[i], m_Table.combos[i].frequenciesMHz);
     }
     void UpdateShapes() override {
         bool chipInUse[2] = {false, false};
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
-            if (InUse(i)) chipInUse[m_Spec.combos[i].chip] = true;
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            if (InUse(i)) chipInUse[m_Table.combos[i].chip] = true;
         for (forms::TShape* s : m_Shapes) {
             const std::string& name = s->Name();
             if (name == "ShapeSi5340A" || name == "ShapeSi5340B") {
@@ -156,23 +159,23 @@ public:
             }
             bool visible = false;
             for (size_t i = 0; i < CheckBoxes.size(); ++i)
-                for (const char* part : m_Spec.flags[i].parts)
+                for (const char* part : m_Table.flags[i].parts)
                     if (name == std::string("Shape") + part && CheckBoxes[i]->Checked()) visible = true;
             s->SetVisible(visible);
         }
     }
     void EnablePllComboBoxes() {
         std::vector<bool> inUse;
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i) inUse.push_back(InUse(i));
+        for (size_t i = 0; i < m_Table.combos.size(); ++i) inUse.push_back(InUse(i));
         m_Pll.Enable(inUse);
     }
     // The interfaces in use without a frequency, per chip; false when the
     // user answers No to the warning.
     bool CheckOscillators() {
         std::vector<std::string> missing[2];
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i)
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
             if (InUse(i) && PllComboBoxes[i]->ItemIndex() <= 0)
-                missing[m_Spec.combos[i].chip].push_back(m_Spec.combos[i].warningName);
+                missing[m_Table.combos[i].chip].push_back(m_Table.combos[i].warningName);
         return AskOscillatorWarning(missing[0], missing[1]);
     }
     void CheckBoxClick(forms::TControl*) {
@@ -182,10 +185,10 @@ public:
 
 protected:
     bool BeforeProjectDialog() override { return CheckOscillators(); }
-    std::string ReminderText() override { return m_Spec.reminders(this->Config()); }
-    void BuildBoard(TMainBoard* board, const Record&) override { m_Spec.build(board, this->m_pSetting.get()); }
+    std::string ReminderText() override { return m_Table.reminders(this->Config()); }
+    void BuildBoard(TMainBoard* board, const Record&) override { m_Table.build(board, this->m_pSetting.get()); }
     std::string RecordCardsError(const Record&) override { return {}; }
-    std::string AttachCards(TMainBoard* board, const Record& record) override { return m_Spec.attach(board, record); }
+    std::string AttachCards(TMainBoard* board, const Record& record) override { return m_Table.attach(board, record); }
     // The settings object holds what was last generated; the definition reads it there.
     bool GenerateFromConfigItself() const override { return true; }
     void AfterConfigToControls() override { EnablePllComboBoxes(); }
@@ -207,14 +210,14 @@ private:
         return v;
     }
     bool InUse(size_t combo) const {
-        for (size_t offset : m_Spec.combos[combo].interfaceFlags)
+        for (size_t offset : m_Table.combos[combo].interfaceFlags)
             for (size_t i = 0; i < CheckBoxes.size(); ++i)
-                if (m_Spec.flags[i].offset == offset && CheckBoxes[i]->Checked()) return true;
+                if (m_Table.flags[i].offset == offset && CheckBoxes[i]->Checked()) return true;
         return false;
     }
     void CreateControls();
 
-    const Spec& m_Spec;
+    const Table& m_Table;
     std::vector<forms::TShape*> m_Shapes;
     panelkit::TClockChipCombos m_Pll;
 };

@@ -7,14 +7,14 @@
 template <class TSettings>
 void TSi5340Panel<TSettings>::CreateControls() {
     using namespace forms;
-    this->SetName(m_Spec.formName);
-    this->SetCaption(m_Spec.caption);
+    this->SetName(m_Table.formName);
+    this->SetCaption(m_Table.caption);
     this->SetBorderStyle(TBorderStyle::None);
     this->SetFont({"MS Sans Serif", 16, false, clBlack});
     this->CreateFrameControls();
 
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 8);
-    if (!m_Spec.chipLogo) {
+    if (!m_Table.chipLogo) {
         logos.chip->Hide();
         logos.maker->SetLeft(10);
     }
@@ -23,21 +23,21 @@ void TSi5340Panel<TSettings>::CreateControls() {
     auto* panel1 = this->template Create<TPanel>();
     panel1->SetName("Panel1");
     panel1->SetBevelOuter(TBevelKind::None);
-    const panelkit::TPlace board = panelkit::PartPlace(m_Spec.picture, "BOARD");
+    const panelkit::TPlace board = panelkit::PartPlace(m_Table.picture, "BOARD");
     panel1->SetBounds(8, 56, board.w, board.h);
     ImageBoard = panel1->template Create<TImage>();
     ImageBoard->SetName("ImageBoard");
     ImageBoard->SetBounds(0, 0, board.w, board.h);
-    ImageBoard->LoadPicture(m_Spec.picture);
+    ImageBoard->LoadPicture(m_Table.picture);
     auto outline = [&](const std::string& part) {
-        TShape* s = panelkit::PartOutline(panel1, m_Spec.picture, part);
+        TShape* s = panelkit::PartOutline(panel1, m_Table.picture, part);
         s->SetName("Shape" + part);
-        if (std::find_if(m_Spec.dottedParts.begin(), m_Spec.dottedParts.end(),
-                         [&](const char* d) { return part == d; }) != m_Spec.dottedParts.end())
+        if (std::find_if(m_Table.dottedParts.begin(), m_Table.dottedParts.end(),
+                         [&](const char* d) { return part == d; }) != m_Table.dottedParts.end())
             s->SetPen({clYellow, 1, TPenStyle::Dot});
         m_Shapes.push_back(s);
     };
-    for (const TSi5340Flag& f : m_Spec.flags)
+    for (const TSi5340Flag& f : m_Table.flags)
         for (const char* part : f.parts) outline(part);
     outline("Si5340A");
     outline("Si5340B");
@@ -50,7 +50,7 @@ void TSi5340Panel<TSettings>::CreateControls() {
     system->SetBounds(right, 4, 340, 10);
     TLayout lay(system, 12, 24);
     lay.Columns({100, 212}).RowHeight(24).RowGap(6);
-    if (!m_Spec.boardTypes.empty()) {
+    if (!m_Table.boardTypes.empty()) {
         auto* label = system->template Create<TLabel>();
         label->SetCaption("Board Type:");
         ComboBoxBoard = system->template Create<TComboBox>();
@@ -65,19 +65,16 @@ void TSi5340Panel<TSettings>::CreateControls() {
     lay.Row({labelProject, this->EditProjectName});
     TLayout boxes(system, 12, lay.Bottom() + 4);
     boxes.Columns({154, 154}, 8).RowHeight(20).RowGap(3);
-    for (size_t i = 0; i < m_Spec.flags.size(); i += 2) {
+    for (size_t i = 0; i < m_Table.flags.size(); i += 2) {
         auto check = [&](size_t k) {
-            auto* c = system->template Create<TCheckBox>();
-            c->SetName(m_Spec.flags[k].box);
-            c->SetCaption(m_Spec.flags[k].caption);
-            c->SetCursor(TCursor::HandPoint);
-            if (m_Spec.flags[k].hint[0]) c->SetHint(m_Spec.flags[k].hint);
-            c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
+            TCheckBox* c = panelkit::CreateFlagBox(system, m_Table.flags[k].box, m_Table.flags[k].caption,
+                                                   [this](TControl* s) { CheckBoxClick(s); });
+            if (m_Table.flags[k].hint[0]) c->SetHint(m_Table.flags[k].hint);
             CheckBoxes.push_back(c);
             return c;
         };
         TCheckBox* left = check(i);
-        if (i + 1 < m_Spec.flags.size())
+        if (i + 1 < m_Table.flags.size())
             boxes.Row({left, check(i + 1)});
         else
             boxes.Row({left});
@@ -103,8 +100,8 @@ void TSi5340Panel<TSettings>::CreateControls() {
         group->SetBounds(8 + chip * (half + 8), top, half, 10);
         TLayout lay(group, 10, 24);
         lay.Columns({160, 110, 36}, 8).RowHeight(24).RowGap(6);
-        for (size_t i = 0; i < m_Spec.combos.size(); ++i) {
-            const TSi5340Combo& c = m_Spec.combos[i];
+        for (size_t i = 0; i < m_Table.combos.size(); ++i) {
+            const TSi5340Combo& c = m_Table.combos[i];
             if (c.chip != chip) continue;
             auto* label = group->template Create<TLabel>();
             label->SetCaption(c.caption);
@@ -117,16 +114,16 @@ void TSi5340Panel<TSettings>::CreateControls() {
             PllComboBoxes.resize(std::max(PllComboBoxes.size(), i + 1));
             PllComboBoxes[i] = combo;
         }
-        if (chip == 1 && m_Spec.chipBNote[0]) {
+        if (chip == 1 && m_Table.chipBNote[0]) {
             auto* note = group->template Create<TLabel>();
-            note->SetCaption(m_Spec.chipBNote);
+            note->SetCaption(m_Table.chipBNote);
             lay.Row({{note, 0, 3}});
         }
         lay.FitParent(8);
         bottom = std::max(bottom, group->Top() + group->Height());
     }
     // Laid out chip by chip; remembered in the table's order.
-    for (size_t i = 0; i < m_Spec.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Spec.combos[i].chip);
+    for (size_t i = 0; i < m_Table.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip);
 
     this->SetClientWidth(right + 340 + 8);
     this->SetClientHeight(bottom + 10);

@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "boards/BoardPanelFrame.h"
-#include "boards/PanelClockChips.h"
+#include "boards/PanelClockChipCombos.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
+#include "boards/PanelOscillatorCheck.h"
 #include "boards/Reminders.h"
 #include "boards/StratixVBoard.h"
 #include "forms/Layout.h"
@@ -42,8 +44,9 @@ public:
     // outlines that follow it.
     std::vector<forms::TCheckBox*> CheckBoxes;
     std::vector<std::vector<forms::TShape*>> FlagShapes;
-    // One per clock chip of the board's table, the Si570 first.
-    std::vector<panelkit::TClockChipCombo> Chips;
+    // One per clock chip of the board's table, the Si570 first; each its
+    // own chip.
+    panelkit::TClockChipCombos Chips;
     std::vector<forms::TShape*> ChipShapes;
     // The HSMC port, on the boards that have one.
     panelkit::TCardSlot Hsmc;
@@ -55,8 +58,8 @@ public:
         return nullptr;
     }
     forms::TComboBox* ChipCombo(const char* control) const {
-        for (size_t k = 0; k < Chips.size(); ++k)
-            if (std::strcmp(m_Board.chips[k].control, control) == 0) return Chips[k].Combo();
+        for (int k = 0; k < Chips.Count(); ++k)
+            if (std::strcmp(m_Board.chips[k].control, control) == 0) return Chips.Combo(k);
         return nullptr;
     }
     const TConfigBase<R>& CardList() const { return *this->m_pSetting; }
@@ -90,7 +93,7 @@ public:
         uint8_t* bytes = Bytes(config);
         for (size_t k = 0; k < CheckBoxes.size(); ++k) bytes[m_Board.flags[k].offset] = CheckBoxes[k]->Checked();
         // What the combos show: a disabled one its off entry.
-        for (size_t k = 0; k < Chips.size(); ++k) PutField(config, m_Board.chips[k].offset, Chips[k].ToRecord());
+        for (int k = 0; k < Chips.Count(); ++k) PutField(config, m_Board.chips[k].offset, Chips.Combo(k)->ItemIndex());
         if (Hsmc.combo) {
             bytes[m_Board.cardOffset] = HsmcCard();
             SetFieldText(Prefix(config), Hsmc.prefix->Text());
@@ -98,7 +101,7 @@ public:
         return true;
     }
     void ConfigToControls(const R& config) override {
-        for (size_t k = 0; k < Chips.size(); ++k) Chips[k].FromRecord(GetField(config, m_Board.chips[k].offset));
+        for (int k = 0; k < Chips.Count(); ++k) Chips.Show(k, GetField(config, m_Board.chips[k].offset));
         this->EditProjectName->SetText(FieldText(config.szProjectName));
         const uint8_t* bytes = Bytes(config);
         for (size_t k = 0; k < CheckBoxes.size(); ++k) CheckBoxes[k]->SetChecked(bytes[m_Board.flags[k].offset] != 0);
@@ -110,9 +113,10 @@ public:
         ShowCardPictures();
     }
     void FillComboBoxes() override {
-        for (size_t k = 0; k < Chips.size(); ++k) {
+        for (int k = 0; k < Chips.Count(); ++k) {
             const TS5Chip& c = m_Board.chips[k];
-            Chips[k].Fill(ClockChipEntries(c.list, c.offText), c.list == TS5List::Si570 ? 8 : 12);
+            panelkit::TClockChipCombos::Fill(Chips.Combo(k), ClockChipEntries(c.list, c.offText),
+                                             c.list == TS5List::Si570 ? 8 : 12);
         }
         if (Hsmc.combo) {
             auto& list = *this->m_pSetting;
@@ -126,21 +130,30 @@ public:
     void UpdateShapes() override {
         for (size_t k = 0; k < CheckBoxes.size(); ++k)
             for (forms::TShape* s : FlagShapes[k]) s->SetVisible(CheckBoxes[k]->Checked());
-        for (size_t k = 0; k < Chips.size(); ++k) ChipShapes[k]->SetVisible(!Chips[k].AtOff());
+        for (int k = 0; k < Chips.Count(); ++k) ChipShapes[k]->SetVisible(!Chips.AtOff(k));
         if (ShapeHSMC) ShapeHSMC->SetVisible(Hsmc.combo->ItemIndex() > 0);
     }
     // Each chip's combo enabled, on the user's entry, while an interface
     // that needs the chip is ticked; else on its off entry and disabled.
     void EnablePllComboBoxes() {
-        for (size_t k = 0; k < Chips.size(); ++k) {
+        for (int k = 0; k < Chips.Count(); ++k) {
             const TS5Chip& c = m_Board.chips[k];
-            Chips[k].Apply(AnyTicked(c.enabledBy) || (c.enabledByXcvrCard && IsHsmcXcvrCard()));
+            Chips.Enable(k, AnyTicked(c.enabledBy) || (c.enabledByXcvrCard && IsHsmcXcvrCard()));
         }
     }
+    // The warnings before the project dialog, each a Yes/No question: an
+    // SFP+ box ticked with both chips that can feed the cages off, then a
+    // SATA box ticked with its chip off. False, with nothing more shown,
+    // when an answer is not Yes.
     bool CheckOscillators() {
-        const panelkit::TClockChipCombo* sata = m_Board.sataCdcm >= 0 ? &Chips[m_Board.sataCdcm] : nullptr;
-        return panelkit::CheckOscillators(
-            {AnySfpChecked(), &Chips[0], &Chips[m_Board.sfpCdcm], m_Board.sfpWarning, AnySataChecked(), sata});
+        if (AnySfpChecked() && Chips.AtOff(0) && Chips.AtOff(m_Board.sfpCdcm) &&
+            !AskOscillatorWarning(m_Board.sfpWarning))
+            return false;
+        if (m_Board.sataCdcm >= 0 && AnySataChecked() && Chips.AtOff(m_Board.sataCdcm) &&
+            !AskOscillatorWarning("SATA interface is enabled, but the associated programmable oscillator CDCM61004 "
+                                  "is not enabled.\r\n"))
+            return false;
+        return true;
     }
 
     // Published handlers.
@@ -148,9 +161,8 @@ public:
         UpdateShapes();
         EnablePllComboBoxes();
     }
-    void ComboBoxChipChange(forms::TControl* Sender) {
-        for (panelkit::TClockChipCombo& c : Chips)
-            if (c.Combo() == Sender) c.RememberShown();
+    // After a chip's combo remembered the user's choice.
+    void ComboBoxChipChange() {
         if (m_Board.shapesOnChipChange) UpdateShapes();
     }
     void ComboBoxHSMCChange(forms::TControl*) {
@@ -277,7 +289,6 @@ private:
             auto* combo = groupOsc->Create<TComboBox>();
             combo->SetName(std::string("ComboBox") + c.control);
             combo->SetCursor(TCursor::HandPoint);
-            combo->OnChange = [this](TControl* s) { ComboBoxChipChange(s); };
             auto* mhz = groupOsc->Create<TLabel>();
             mhz->SetCaption("MHz");
             for (size_t n = 0; n < c.labels.size(); ++n) {
@@ -288,7 +299,7 @@ private:
                 else
                     osc.Row({nullptr, label});
             }
-            Chips.emplace_back(combo, ClockChipOffEntry(c.list));
+            Chips.Add(combo, Chips.Count(), ClockChipOffEntry(c.list), [this] { ComboBoxChipChange(); });
             ChipShapes.push_back(outline(c.control, c.dotted));
         }
         osc.FitParent(8);
@@ -307,11 +318,8 @@ private:
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
         for (const TS5Flag& f : m_Board.flags) {
-            auto* c = groupSystem->Create<TCheckBox>();
-            c->SetName(std::string("CheckBox") + f.control);
-            c->SetCaption(f.caption);
-            c->SetCursor(TCursor::HandPoint);
-            c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
+            TCheckBox* c = panelkit::CreateFlagBox(groupSystem, std::string("CheckBox") + f.control, f.caption,
+                                                   [this](TControl* s) { CheckBoxClick(s); });
             if (f.role & S5_DDR3) c->SetHint("Up to 4GB, 800 data rate");
             CheckBoxes.push_back(c);
             std::vector<TShape*> shapes;

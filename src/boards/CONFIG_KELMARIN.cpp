@@ -185,7 +185,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
              {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"}, S5_SATA},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61001 is not "
-        "enalbed.\r\nDo you want to continued?",
+        "enalbed.\r\n",
         1,
         2,
         false,

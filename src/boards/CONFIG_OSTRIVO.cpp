@@ -210,7 +210,7 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
              S5_SFP},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
-        "enalbed.\r\nDo you want to continued?",
+        "enalbed.\r\n",
         1,
         -1,
         true,

@@ -184,7 +184,7 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
              {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"}, S5_SFP | S5_SATA, true},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
-        "enalbed.\r\nDo you want to continued?",
+        "enalbed.\r\n",
         1,
         1,
         false,

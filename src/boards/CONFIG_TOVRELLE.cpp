@@ -25,32 +25,21 @@ kit::TPinRow Clock(const char* name, const char* location, uint8_t ioStandard, c
     return {name, location, IN, ioStandard, 0.0f, 20, nullptr, bank};
 }
 
-// The HPS members of this board around the shared DDR3 and Ethernet rows.
-std::vector<kit::TPinRow> HpsRows() {
-    std::vector<kit::TPinRow> rows = {{"HPS_CONV_USB_N", "?", IO, LVTTL}};
-    for (const kit::TPinRow& r : hps::Ddr3Rows(SSTL15)) rows.push_back(r);
-    for (const kit::TPinRow& r : hps::EnetRows()) rows.push_back(r);
-    const kit::TPinRow rest[] = {
-        {"HPS_FLASH_DATA[0..3]", "?*4", IO, LVTTL}, {"HPS_FLASH_DCLK", "?", OUT, LVTTL},
-        {"HPS_FLASH_NCSO", "?", OUT, LVTTL},        {"HPS_GSENSOR_INT", "?", IO, LVTTL},
-        {"HPS_I2C1_SCLK", "?", IO, LVTTL},          {"HPS_I2C1_SDAT", "?", IO, LVTTL},
-        {"HPS_I2C2_SCLK", "?", IO, LVTTL},          {"HPS_I2C2_SDAT", "?", IO, LVTTL},
-        {"HPS_I2C_CONTROL", "?", IO, LVTTL},        {"HPS_KEY", "?", IO, LVTTL},
-        {"HPS_LCM_BK", "?", IO, LVTTL},             {"HPS_LCM_D_C", "?", IO, LVTTL},
-        {"HPS_LCM_RST_N", "?", IO, LVTTL},          {"HPS_LCM_SPIM_CLK", "?", OUT, LVTTL},
-        {"HPS_LCM_SPIM_MOSI", "?", OUT, LVTTL},     {"HPS_LCM_SPIM_SS", "?", OUT, LVTTL},
-        {"HPS_SPIM0_MISO", "?", IN, LVTTL},         {"HPS_LED", "?", IO, LVTTL},
-        {"HPS_LTC_GPIO", "?", IO, LVTTL},           {"HPS_SD_CLK", "?", OUT, LVTTL},
-        {"HPS_SD_CMD", "?", IO, LVTTL},             {"HPS_SD_DATA[0..3]", "?*4", IO, LVTTL},
-        {"HPS_SPIM_CLK", "?", OUT, LVTTL},          {"HPS_SPIM_MISO", "?", IN, LVTTL},
-        {"HPS_SPIM_MOSI", "?", OUT, LVTTL},         {"HPS_SPIM_SS", "?", IO, LVTTL},
-        {"HPS_UART_RX", "?", IN, LVTTL},            {"HPS_UART_TX", "?", OUT, LVTTL},
-        {"HPS_USB_CLKOUT", "?", IN, LVTTL},         {"HPS_USB_DATA[0..7]", "?*8", IO, LVTTL},
-        {"HPS_USB_DIR", "?", IN, LVTTL},            {"HPS_USB_NXT", "?", IN, LVTTL},
-        {"HPS_USB_STP", "?", OUT, LVTTL},
-    };
-    rows.insert(rows.end(), std::begin(rest), std::end(rest));
-    return rows;
+// The HPS members of this board around the runs it shares with the other
+// SoC boards.
+hps::TRows HpsRows() {
+    using hps::Row;
+    return hps::Join({
+        {Row("HPS_CONV_USB_N", IO)},
+        hps::Ddr3Rows(SSTL15),
+        hps::EnetRows(),
+        {Row("HPS_FLASH_DATA[0..3]", IO), Row("HPS_FLASH_DCLK", OUT), Row("HPS_FLASH_NCSO", OUT),
+         Row("HPS_GSENSOR_INT", IO), Row("HPS_I2C1_SCLK", IO), Row("HPS_I2C1_SDAT", IO), Row("HPS_I2C2_SCLK", IO),
+         Row("HPS_I2C2_SDAT", IO), Row("HPS_I2C_CONTROL", IO), Row("HPS_KEY", IO), Row("HPS_LCM_BK", IO),
+         Row("HPS_LCM_D_C", IO), Row("HPS_LCM_RST_N", IO), Row("HPS_LCM_SPIM_CLK", OUT), Row("HPS_LCM_SPIM_MOSI", OUT),
+         Row("HPS_LCM_SPIM_SS", OUT), Row("HPS_SPIM0_MISO", IN), Row("HPS_LED", IO), Row("HPS_LTC_GPIO", IO)},
+        hps::SdToUsbRows(),
+    });
 }
 
 void AddRows(TMainBoard* board, const char* name, const std::vector<kit::TPinRow>& rows) {

@@ -175,16 +175,16 @@ std::string ConnectorDescription(const std::string& name, uint8_t cardId) {
     return Format("%s connect to %s", name.c_str(), BoardName(cardId).c_str());
 }
 
-TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::string& description,
                       const TLocations& locations, std::initializer_list<TFixedPosition> fixed) {
-    return AddMaster(board, spec, description, locations, std::vector<TFixedPosition>(fixed));
+    return AddMaster(board, master, description, locations, std::vector<TFixedPosition>(fixed));
 }
 
-TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed) {
-    BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == spec.positions);
-    auto c = std::make_unique<TConnector>(spec.name, description, spec.type, -1);
-    for (int p = 1; p <= spec.positions; ++p) {
+    BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == master.positions);
+    auto c = std::make_unique<TConnector>(master.name, description, master.type, -1);
+    for (int p = 1; p <= master.positions; ++p) {
         const std::string& entry = locations[p - 1];
         if (!HasPin(entry)) {
             c->AddPin(nullptr);
@@ -199,7 +199,7 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
         c->AddPin(std::make_unique<TPin>("", PinLocation(entry), dir, iostd, 0.0f));
     }
     c->SetKind(1);
-    c->SetIndex(spec.index);
+    c->SetIndex(master.index);
     TConnector* raw = c.get();
     board->AddConnector(std::move(c));
     return raw;

@@ -122,9 +122,9 @@ struct TMasterSpec {
 std::string ConnectorDescription(const std::string& name, uint8_t cardId);
 // Adds the master: one pin per position with a location, a null entry per
 // position without; `description` empty for sockets.
-TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::string& description,
                       const TLocations& locations, std::initializer_list<TFixedPosition> fixed = {});
-TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
+TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed);
 
 // A 180-position Tarvel connector: the first two of every six positions

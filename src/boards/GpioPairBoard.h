@@ -78,10 +78,10 @@ struct TGpioPairBoard {
 // ticked groups in the table's order, then the headers (the pair on master
 // 18 when GPIO-0 holds an 80-pin card, else each header with a card).
 template <class R>
-void BuildGpioPairBoard(TMainBoard* board, const TGpioPairBoard<R>& spec, const R& config) {
+void BuildGpioPairBoard(TMainBoard* board, const TGpioPairBoard<R>& table, const R& config) {
     board->ClearConnectors();
-    kit::SetDevice(board, &spec.device, 1, 0);
-    for (const TGpioPairGroup<R>& g : spec.groups) {
+    kit::SetDevice(board, &table.device, 1, 0);
+    for (const TGpioPairGroup<R>& g : table.groups) {
         bool ticked = false;
         for (uint8_t R::*flag : g.anyOf) ticked = ticked || config.*flag != 0;
         if (!ticked) continue;
@@ -89,8 +89,8 @@ void BuildGpioPairBoard(TMainBoard* board, const TGpioPairBoard<R>& spec, const 
         for (const kit::TPinRow& row : g.pins) group.Row(row, g.instance);
         group.Add(board);
     }
-    kit::AddGpioHeaders(board, config.nGpioDaughterId, spec.headerLocations[GPIO_0], spec.headerLocations[GPIO_1], {},
-                        spec.headerDescriptionName);
+    kit::AddGpioHeaders(board, config.nGpioDaughterId, table.headerLocations[GPIO_0], table.headerLocations[GPIO_1], {},
+                        table.headerDescriptionName);
 }
 
 // What a board of the family adds to the .qsf: one text while a pin stands

@@ -1,12 +1,19 @@
 #include "boards/PanelClockChipCombos.h"
 
+#include <utility>
+
 #include "platform/Text.h"
 
 namespace panelkit {
 
-void TClockChipCombos::Add(forms::TComboBox* combo, int chip) {
-    m_Combos.push_back({TRememberedCombo(combo), chip});
-    combo->OnChange = [this, chip](forms::TControl*) { ChipChanged(chip); };
+void TClockChipCombos::Add(forms::TComboBox* combo, int chip) { Add(combo, chip, 0, nullptr); }
+
+void TClockChipCombos::Add(forms::TComboBox* combo, int chip, int offEntry, std::function<void()> changed) {
+    m_Combos.push_back({TRememberedCombo(combo, offEntry), chip});
+    combo->OnChange = [this, chip, changed = std::move(changed)](forms::TControl*) {
+        ChipChanged(chip);
+        if (changed) changed();
+    };
 }
 
 void TClockChipCombos::Fill(forms::TComboBox* combo, const std::vector<double>& frequenciesMHz) {
@@ -15,6 +22,17 @@ void TClockChipCombos::Fill(forms::TComboBox* combo, const std::vector<double>& 
     for (double f : frequenciesMHz) combo->AddItem(platform::Format("%.5f", f));
     combo->SetItemIndex(0);
     combo->SetDropDownCount(combo->ItemCount());
+}
+
+void TClockChipCombos::Fill(forms::TComboBox* combo, const std::vector<std::string>& entries, int dropDownCount) {
+    combo->SetItems(entries);
+    combo->SetDropDownCount(dropDownCount);
+    combo->SetItemIndex(0);
+}
+
+void TClockChipCombos::Show(int i, int32_t entry) {
+    Remember(i, entry);
+    Combo(i)->SetItemIndex(Remembered(i));
 }
 
 void TClockChipCombos::Enable(const std::vector<bool>& inUse) {

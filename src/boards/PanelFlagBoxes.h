@@ -3,7 +3,8 @@
 // panel whose board is a table (GpioPairBoard.h, GpioHsmcBoard.h) one box per
 // TGpioPairFlag row, named CheckBox<control>, with the outlines that follow
 // it and the boxes to and from the record's flags; for a panel with its own
-// members, one box per panelkit::TFlagRow.
+// members, one box per panelkit::TFlagRow. Every box is made alike
+// (panelkit::CreateFlagBox).
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -16,6 +17,22 @@
 #include "forms/Layout.h"
 #include "forms/StdCtrls.h"
 
+namespace panelkit {
+
+// A group's check box in `parent`: named `name` (none when empty), with
+// `caption`, the hand cursor and `onClick`.
+inline forms::TCheckBox* CreateFlagBox(forms::TWinControl* parent, const std::string& name, const char* caption,
+                                       const forms::TNotifyEvent& onClick) {
+    auto* c = parent->Create<forms::TCheckBox>();
+    if (!name.empty()) c->SetName(name);
+    c->SetCaption(caption);
+    c->SetCursor(forms::TCursor::HandPoint);
+    c->OnClick = onClick;
+    return c;
+}
+
+}  // namespace panelkit
+
 template <class R>
 struct TFlagBoxes {
     std::vector<forms::TCheckBox*> boxes;                // in the table's order
@@ -27,12 +44,7 @@ struct TFlagBoxes {
                 const std::function<forms::TShape*(const std::string&)>& outline,
                 const std::function<void(forms::TControl*)>& onClick) {
         for (const auto& f : flags) {
-            auto* c = parent->Create<forms::TCheckBox>();
-            c->SetName(std::string("CheckBox") + f.control);
-            c->SetCaption(f.caption);
-            c->SetCursor(forms::TCursor::HandPoint);
-            c->OnClick = onClick;
-            boxes.push_back(c);
+            boxes.push_back(panelkit::CreateFlagBox(parent, std::string("CheckBox") + f.control, f.caption, onClick));
             std::vector<forms::TShape*> row;
             for (const char* part : f.shapes) {
                 row.push_back(outline(part));
@@ -74,13 +86,7 @@ namespace panelkit {
 template <class Panel, class Record, std::size_t N, class OnClick>
 void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const TFlagRow<Panel, Record> (&rows)[N],
                      OnClick onClick) {
-    for (const auto& f : rows) {
-        auto* c = parent->Create<forms::TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(forms::TCursor::HandPoint);
-        c->OnClick = onClick;
-        panel.*f.box = c;
-    }
+    for (const auto& f : rows) panel.*f.box = CreateFlagBox(parent, "", f.caption, onClick);
 }
 
 }  // namespace panelkit

@@ -165,7 +165,7 @@ void TRememberedCombo::Apply(bool inUse) {
         m_pCombo->SetEnabled(true);
         m_pCombo->SetItemIndex(m_nEntry >= 0 && m_nEntry < m_pCombo->ItemCount() ? m_nEntry : 0);
     } else {
-        m_pCombo->SetItemIndex(0);
+        m_pCombo->SetItemIndex(m_nOff);
         m_pCombo->SetEnabled(false);
     }
 }

@@ -125,11 +125,13 @@ private:
 };
 
 // A combo of an interface that can be switched off: while off it shows its
-// first entry ("Unchange", "Not Use") and is disabled, while the entry the
-// user chose waits to come back when the interface is on again.
+// off entry (the first, "Unchange", "Not Use", unless the list puts it
+// elsewhere) and is disabled, while the entry the user chose waits to come
+// back when the interface is on again.
 class TRememberedCombo {
 public:
-    explicit TRememberedCombo(forms::TComboBox* combo = nullptr) : m_pCombo(combo) {}
+    explicit TRememberedCombo(forms::TComboBox* combo = nullptr, int offEntry = 0)
+        : m_pCombo(combo), m_nOff(offEntry) {}
     forms::TComboBox* Combo() const { return m_pCombo; }
     int Remembered() const { return m_nEntry; }
     // An entry from a record: one the combo lacks counts as the first.
@@ -137,9 +139,11 @@ public:
     // The user's choice (the combo's change handler).
     void RememberShown() { m_nEntry = m_pCombo->ItemIndex(); }
     void Apply(bool inUse);
+    bool AtOff() const { return m_pCombo->ItemIndex() == m_nOff; }
 
 private:
     forms::TComboBox* m_pCombo;
+    int m_nOff = 0;
     int m_nEntry = 0;
 };
 

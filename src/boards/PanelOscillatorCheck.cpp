@@ -28,6 +28,9 @@ std::string OscillatorWarningText(const std::vector<std::string>& chipA, const s
 
 bool AskOscillatorWarning(const std::vector<std::string>& chipA, const std::vector<std::string>& chipB) {
     const std::string text = OscillatorWarningText(chipA, chipB);
-    if (text.empty()) return true;
-    return forms::WarningYesNoBox(text + "Do you want to continued?");
+    return text.empty() || AskOscillatorWarning(text);
+}
+
+bool AskOscillatorWarning(const std::string& lines) {
+    return forms::WarningYesNoBox(lines + "Do you want to continued?");
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The warning of the settings-class panels with programmable oscillators
-// when an interface in use has no frequency chosen for its clock.
+// The warning of the panels with programmable oscillators when an interface
+// in use has no frequency chosen for its clock.
 #include <string>
 #include <vector>
 
@@ -10,3 +10,6 @@ std::string OscillatorWarningText(const std::vector<std::string>& chipA, const s
 // No box when nothing is missing; else the warning as a Yes/No box, and
 // true only for Yes.
 bool AskOscillatorWarning(const std::vector<std::string>& chipA, const std::vector<std::string>& chipB);
+// Warning lines (each ending "\r\n") as one Yes/No box that asks whether to
+// go on; true only for Yes.
+bool AskOscillatorWarning(const std::string& lines);

@@ -69,7 +69,8 @@ struct TStratixVBoard {
     std::vector<TS5Flag> flags;  // in the panel's order
     std::vector<TS5Chip> chips;  // the Si570 first
     // The warnings before Generate: an SFP+ box with the Si570 and the chip
-    // `sfpCdcm` both off; a SATA box with the chip `sataCdcm` off (-1: none).
+    // `sfpCdcm` both off (the warning's line; the box adds its question); a
+    // SATA box with the chip `sataCdcm` off (-1: none).
     const char* sfpWarning;
     int sfpCdcm;
     int sataCdcm;

@@ -14,17 +14,17 @@ void AddClockGroup(TMainBoard* board, const TOscillator (&oscillators)[8], bool 
     g.Add(board);
 }
 
-void AddButtonsAndReset(TMainBoard* board, const TButtonsAndReset& spec, bool ticked, bool controllersRun) {
-    const kit::TPinRow reset{"CPU_RESET_n", spec.resetLocation, IN, spec.ioStandard};
+void AddButtonsAndReset(TMainBoard* board, const TButtonsAndReset& table, bool ticked, bool controllersRun) {
+    const kit::TPinRow reset{"CPU_RESET_n", table.resetLocation, IN, table.ioStandard};
     if (!ticked) {
-        if (controllersRun) kit::AddGroup(board, spec.aloneGroup, {reset});
+        if (controllersRun) kit::AddGroup(board, table.aloneGroup, {reset});
         return;
     }
-    kit::TGroup g(spec.buttonsGroup);
-    g.Row(spec.buttons);
-    if (!spec.resetGroup) g.Row(reset);
+    kit::TGroup g(table.buttonsGroup);
+    g.Row(table.buttons);
+    if (!table.resetGroup) g.Row(reset);
     g.Add(board);
-    if (spec.resetGroup) kit::AddGroup(board, spec.resetGroup, {reset});
+    if (table.resetGroup) kit::AddGroup(board, table.resetGroup, {reset});
 }
 
 TButtonsAndReset FourButtonsAndReset(const char* resetLocation) {

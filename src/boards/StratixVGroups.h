@@ -35,7 +35,7 @@ struct TButtonsAndReset {
     uint8_t ioStandard;
     const char* aloneGroup;
 };
-void AddButtonsAndReset(TMainBoard* board, const TButtonsAndReset& spec, bool ticked, bool controllersRun);
+void AddButtonsAndReset(TMainBoard* board, const TButtonsAndReset& table, bool ticked, bool controllersRun);
 
 // The four buttons with CPU_RESET_n closing their group (Kelmarin, Pastovin).
 TButtonsAndReset FourButtonsAndReset(const char* resetLocation);

@@ -17,7 +17,7 @@ std::vector<double> OutputA() { return si5340::TableFrequencies(&TConfigGorriven
 
 std::string NoAttachment(TMainBoard*, const R&) { return {}; }
 
-const TSi5340PanelSpec<TConfigGorrivent> kSpec = {
+const TSi5340PanelTable<TConfigGorrivent> kTable = {
     Si5340PanelVariants("Gorrivent"),
     MAINBOARD_GORRIVENT,
     "FormGorrivent",
@@ -67,7 +67,7 @@ const TSi5340PanelSpec<TConfigGorrivent> kSpec = {
 
 }  // namespace
 
-TFormGorrivent::TFormGorrivent(forms::TForm* owner) : TSi5340Panel(owner, kSpec) {}
+TFormGorrivent::TFormGorrivent(forms::TForm* owner) : TSi5340Panel(owner, kTable) {}
 
 TFormGorrivent::~TFormGorrivent() = default;
 

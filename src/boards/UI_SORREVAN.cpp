@@ -17,7 +17,7 @@ const char* const kMemoryHint = "Up to 4GB, 800 data rate";
 
 std::vector<double> Frequencies(double (*mhz)(uint8_t), int entries) { return si5340::TableFrequencies(mhz, entries); }
 
-const TSi5340PanelSpec<TConfigSorrevan> kSpec = {
+const TSi5340PanelTable<TConfigSorrevan> kTable = {
     Si5340PanelVariants("Sorrevan"),
     MAINBOARD_SORREVAN,
     "FormSorrevan",
@@ -77,7 +77,7 @@ const TSi5340PanelSpec<TConfigSorrevan> kSpec = {
 
 }  // namespace
 
-TFormSorrevan::TFormSorrevan(forms::TForm* owner) : TSi5340Panel(owner, kSpec) {}
+TFormSorrevan::TFormSorrevan(forms::TForm* owner) : TSi5340Panel(owner, kTable) {}
 
 TFormSorrevan::~TFormSorrevan() = default;
 

@@ -7,6 +7,7 @@
 
 #include "boards_batch/BatchBoards.h"
 #include "platform/Files.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace batch_boards;
@@ -43,28 +44,13 @@ TEST(BatchBoardProjects, GoldenProjectsPassTheToolChecks) {
         std::string record;  // empty: the start-up settings
         std::string project;
     } cases[] = {
-        {MAINBOARD_JUNIVAR, "junivar/default/", "", "JUNIVAR"},
-        {MAINBOARD_JUNIVAR, "junivar/everything/", RecordBytes(JunivarEverything()), "everything"},
-        {MAINBOARD_TOVRELLE, "tovrelle/default/", "", "TOVRELLE"},
-        {MAINBOARD_TOVRELLE, "tovrelle/everything/", RecordBytes(TovrelleEverything()), "everything"},
+        {MAINBOARD_JUNIVAR, "junivar/default", "", "JUNIVAR"},
+        {MAINBOARD_JUNIVAR, "junivar/everything", RecordBytes(JunivarEverything()), "everything"},
+        {MAINBOARD_TOVRELLE, "tovrelle/default", "", "TOVRELLE"},
+        {MAINBOARD_TOVRELLE, "tovrelle/everything", RecordBytes(TovrelleEverything()), "everything"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.golden);
-        TempDir dir;
-        std::string cfg;
-        if (!c.record.empty()) {
-            cfg = dir.path() + "in.cfg";
-            ASSERT_TRUE(platform::WriteWholeFile(cfg, c.record));
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", Args(c.boardId, cfg) + " " + folder + c.project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        std::string boxes = run.out;
-        for (size_t at; (at = boxes.find(folder)) != std::string::npos;) boxes.replace(at, folder.size(), "<folder>/");
-        ExpectGolden(boxes, std::string(c.golden) + "boxes.txt");
-        ExpectProject(folder, c.project, c.golden);
-    }
+    // Each has its boxes.txt: the boxes shown are compared too.
+    for (const Case& c : cases) ExpectGoldenProject(c.boardId, c.golden, c.project, c.record);
 }
 
 // Left Control held: one project folder per card of the list from entry 1,

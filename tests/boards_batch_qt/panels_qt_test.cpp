@@ -6,15 +6,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/BoardPanelFrame.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -33,43 +29,32 @@ TEST(BatchBoardsQt, PanelsInTheRealFrontEnd) {
         {MAINBOARD_JUNIVAR, "junivar-panel.png", 793, 536, "ComboBoxGpio1", "CheckBoxVGA", "ShapeVGA"},
         {MAINBOARD_TOVRELLE, "tovrelle-panel.png", 794, 515, "ComboBoxGpio", "CheckBoxHPS", "ShapeHPS"},
     };
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
+    testing_support::QtHostedBoard program;
     for (const Shown& b : boards) {
         SCOPED_TRACE(b.screenshot);
-        host->OpenBoardForm(b.boardId);
-        fe.SyncNow();
-        QApplication::processEvents();
-        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        program.Open(b.boardId);
+        auto* panel = program.Panel<TBoardPanelBase>();
         ASSERT_NE(panel, nullptr);
-        QWidget* window = fe.WidgetFor(host.get());
+        QWidget* window = program.window;
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->size(), QSize(b.width, b.height));
 
-        auto* combo = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild(b.combo)));
+        auto* combo = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild(b.combo)));
         ASSERT_NE(combo, nullptr);
         const int pavlet = combo->findText(QString::fromStdString(BoardName(DAUGHTER_PAVLET)));
         ASSERT_GT(pavlet, 0);
         combo->setCurrentIndex(pavlet);
         emit combo->activated(pavlet);
-        auto* box = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild(b.box)));
+        auto* box = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->FindChild(b.box)));
         ASSERT_NE(box, nullptr);
         const bool was = box->isChecked();
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
         QApplication::processEvents();
         EXPECT_NE(box->isChecked(), was);
-        EXPECT_EQ(fe.WidgetFor(panel->FindChild(b.shape))->isVisible(), !was);
-        fe.SyncNow();
+        EXPECT_EQ(program.fe.WidgetFor(panel->FindChild(b.shape))->isVisible(), !was);
+        program.fe.SyncNow();
         ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
     }
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

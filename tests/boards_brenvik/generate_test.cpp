@@ -5,6 +5,7 @@
 
 #include "platform/DateTime.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace brenvik_test;
@@ -33,23 +34,13 @@ TEST(BrenvikProjects, GoldenProjectsOfNodeOne) {
         const char* name;
         bool everything;
     } cases[] = {{"default", false}, {"everything", true}};
+    // No boxes.txt beside them: no box after a successful Generate.
     for (const auto& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 7 --time \"2024-05-06 07:08:09\"";
-        std::string project = "F1_MORVAST";
-        if (gc.everything) {
-            const BRENVIK_CONFIG c = EverythingRecord();
-            project = FieldText(c.F[0].szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "");  // no box after a successful Generate
-        ExpectProjectFiles(folder, project, gc.name);
+        const BRENVIK_CONFIG c = EverythingRecord();
+        const std::string project = gc.everything ? FieldText(c.F[0].szProjectName) : "F1_MORVAST";
+        ExpectGoldenProject(MAINBOARD_BRENVIK, std::string("brenvik/") + gc.name, project,
+                            gc.everything ? RecordBytes(c) : "",
+                            [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
 }
 

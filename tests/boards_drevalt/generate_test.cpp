@@ -10,6 +10,7 @@
 #include "boards_drevalt/DrevaltFixture.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace drevalt_test;
@@ -46,35 +47,18 @@ TEST(DrevaltProjects, GoldenProjectsPassTheToolChecks) {
         const char* name;
         Record (*record)();
     } cases[] = {{"default", nullptr}, {"everything", Everything}, {"v3v3", V3V3}, {"v1v8", V1V8}, {"v1v5", V1V5}};
+    // Each has its boxes.txt: the boxes shown are compared too.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 19 --time \"2024-05-06 07:08:09\"";
-        std::string project = "Drevalt";
-        if (gc.record) {
-            const Record c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("drevalt/") + gc.name + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-        // The termination of the reference clock comes with the clock.
-        const std::string qsf = ReadFile(folder + project + ".qsf");
-        EXPECT_EQ(qsf.find("XCVR_REFCLK_PIN_TERMINATION") != std::string::npos,
-                  std::string(gc.name) == "everything");
+        const Record c = gc.record ? gc.record() : Record{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "Drevalt";
+        ExpectGoldenProject(MAINBOARD_DREVALT, std::string("drevalt/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "", [&](const std::string& folder) {
+                                EXPECT_EQ(FilesIn(folder).size(), 5u);
+                                // The termination of the reference clock comes with the clock.
+                                const std::string qsf = ReadFile(folder + project + ".qsf");
+                                EXPECT_EQ(qsf.find("XCVR_REFCLK_PIN_TERMINATION") != std::string::npos,
+                                          std::string(gc.name) == "everything");
+                            });
     }
 }
 

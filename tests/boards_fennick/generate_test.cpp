@@ -3,6 +3,7 @@
 #include "boards_fennick/FennickFixture.h"
 
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace fennick_test;
@@ -31,33 +32,13 @@ FENNICK_CONFIG EverythingTicked() {
 
 TEST(FennickProjects, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {{"default", nullptr}, {"everything", EverythingTicked}};
+    // No boxes.txt beside them: no box after a successful Generate.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 10 --time \"2024-05-06 07:08:09\"";
-        std::string project = "FENNICK";
-        if (gc.record) {
-            const FENNICK_CONFIG c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "");  // no box after a successful Generate
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("fennick/") + gc.name + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        const FENNICK_CONFIG c = gc.record ? gc.record() : FENNICK_CONFIG{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "FENNICK";
+        ExpectGoldenProject(MAINBOARD_FENNICK, std::string("fennick/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "",
+                            [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
 }
 

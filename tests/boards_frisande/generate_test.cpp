@@ -7,6 +7,7 @@
 
 #include "platform/Files.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace frisande_test;
@@ -43,27 +44,13 @@ TEST(FrisandeProjects, GoldenProjectsPassTheToolChecks) {
         const char* name;
         Record (*record)();
     } cases[] = {{"default", nullptr}, {"everything", Everything}};
+    // Each has its boxes.txt: the success box naming the project's folder.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = std::string("--board 30") + kTime;
-        std::string project = "FRISANDE";
-        if (gc.record) {
-            const Record c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "Information: Generate Quartus Project successfully.\r\nThe project is located in the "
-                           "folder:\r\n" + folder + "\n");
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("frisande/") + gc.name + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-        ExpectToolsTakeTheProject(folder, project);
+        const Record c = gc.record ? gc.record() : Record{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "FRISANDE";
+        ExpectGoldenProject(MAINBOARD_FRISANDE, std::string("frisande/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "",
+                            [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
 }
 

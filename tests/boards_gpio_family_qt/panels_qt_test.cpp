@@ -7,15 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/BoardPanelGpioPair.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -31,48 +27,37 @@ TEST(GpioFamilyQt, PanelsInTheRealFrontEnd) {
                             {MAINBOARD_QUASSET, "quasset-panel.png", 793, 517},
                             {MAINBOARD_LUMBRIN, "lumbrin-panel.png", 793, 554},
                             {MAINBOARD_PELLAVO, "pellavo-panel.png", 792, 553}};
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
+    testing_support::QtHostedBoard program;
     for (const Shown& b : boards) {
         SCOPED_TRACE(b.screenshot);
-        host->OpenBoardForm(b.boardId);
-        fe.SyncNow();
-        QApplication::processEvents();
+        program.Open(b.boardId);
 
-        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        auto* panel = program.Panel<TBoardPanelBase>();
         ASSERT_NE(panel, nullptr);
-        QWidget* window = fe.WidgetFor(host.get());
+        QWidget* window = program.window;
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->size(), QSize(b.width, b.height));
 
-        auto* gpio1 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
+        auto* gpio1 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
         ASSERT_NE(gpio1, nullptr);
         const int pomret = gpio1->findText(QString::fromStdString(BoardName(DAUGHTER_POMRET_GPIO)));
         ASSERT_GT(pomret, 0);
         gpio1->setCurrentIndex(pomret);
         emit gpio1->activated(pomret);
         QApplication::processEvents();
-        auto* gpio0 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio0")));
+        auto* gpio0 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild("ComboBoxGpio0")));
         EXPECT_EQ(gpio0->currentIndex(), pomret);
         EXPECT_FALSE(gpio0->isEnabled());
 
-        auto* vga = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
+        auto* vga = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
         ASSERT_NE(vga, nullptr);
         QTest::mouseClick(vga, Qt::LeftButton, {}, QPoint(8, vga->height() / 2));
         QApplication::processEvents();
-        EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
-        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio0"))->isVisible());
-        fe.SyncNow();
+        EXPECT_FALSE(program.fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
+        EXPECT_TRUE(program.fe.WidgetFor(panel->FindChild("ShapeGpio0"))->isVisible());
+        program.fe.SyncNow();
         ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
     }
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

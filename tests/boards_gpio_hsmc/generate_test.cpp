@@ -5,6 +5,7 @@
 
 #include "boards_gpio_hsmc/GpioHsmcFixture.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace gpio_hsmc;
@@ -78,36 +79,14 @@ std::string Folder(int boardId) {
 }  // namespace
 
 TEST(GpioHsmcProjects, GoldenProjectsPassTheToolChecks) {
+    // Each has its boxes.txt: the boxes shown are compared too.
     for (const GoldenCase& gc : kGoldens) {
-        const std::string golden = Folder(gc.boardId) + "/" + gc.name + "/";
-        SCOPED_TRACE(golden);
-        TempDir dir;
-        std::string args = "--board " + std::to_string(gc.boardId) + " --time \"2024-05-06 07:08:09\"";
+        const std::string record = gc.record ? gc.record() : std::string();
         std::string project = Folder(gc.boardId);
         for (char& ch : project) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
-        if (gc.record) {
-            const std::string record = gc.record();
-            project = std::string(record.c_str() + 8);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", record));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        std::string boxes = run.out;
-        for (size_t at; (at = boxes.find(folder)) != std::string::npos;) boxes.replace(at, folder.size(), "<folder>/");
-        ExpectGolden(boxes, golden + "boxes.txt");
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), golden + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        if (gc.record) project = std::string(record.c_str() + 8);
+        ExpectGoldenProject(gc.boardId, Folder(gc.boardId) + "/" + gc.name, project, record,
+                            [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
 }
 

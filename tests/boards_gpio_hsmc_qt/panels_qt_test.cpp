@@ -7,15 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/BoardPanelFrame.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -36,50 +32,39 @@ TEST(GpioHsmcQt, PanelsInTheRealFrontEnd) {
     const Shown boards[] = {{MAINBOARD_SKELLAN, "skellan-panel.png", 788, 613},
                             {MAINBOARD_RESSIK, "ressik-panel.png", 789, 569},
                             {MAINBOARD_WENDARO, "wendaro-panel.png", 792, 564}};
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
+    testing_support::QtHostedBoard program;
     for (const Shown& b : boards) {
         SCOPED_TRACE(b.screenshot);
-        host->OpenBoardForm(b.boardId);
-        fe.SyncNow();
-        QApplication::processEvents();
+        program.Open(b.boardId);
 
-        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        auto* panel = program.Panel<TBoardPanelBase>();
         ASSERT_NE(panel, nullptr);
-        QWidget* window = fe.WidgetFor(host.get());
+        QWidget* window = program.window;
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->size(), QSize(b.width, b.height));
 
         if (b.boardId == MAINBOARD_SKELLAN) {
-            auto* gpioVol = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpioVol")));
+            auto* gpioVol = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild("ComboBoxGpioVol")));
             ASSERT_NE(gpioVol, nullptr);
             Choose(gpioVol, 2);
-            EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ComboBoxGpio"))->isEnabled());
-            EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio1V8"))->isVisible());
+            EXPECT_FALSE(program.fe.WidgetFor(panel->FindChild("ComboBoxGpio"))->isEnabled());
+            EXPECT_TRUE(program.fe.WidgetFor(panel->FindChild("ShapeGpio1V8"))->isVisible());
         }
-        auto* hsmc = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxHSMC")));
+        auto* hsmc = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild("ComboBoxHSMC")));
         ASSERT_NE(hsmc, nullptr);
         const int card = hsmc->findText(QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT)));
         ASSERT_GT(card, 0);
         Choose(hsmc, card);
-        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeHSMC"))->isVisible());
+        EXPECT_TRUE(program.fe.WidgetFor(panel->FindChild("ShapeHSMC"))->isVisible());
 
-        auto* vga = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
+        auto* vga = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->FindChild("CheckBoxVGA")));
         ASSERT_NE(vga, nullptr);
         QTest::mouseClick(vga, Qt::LeftButton, {}, QPoint(8, vga->height() / 2));
         QApplication::processEvents();
-        EXPECT_FALSE(fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
-        fe.SyncNow();
+        EXPECT_FALSE(program.fe.WidgetFor(panel->FindChild("ShapeVGA"))->isVisible());
+        program.fe.SyncNow();
         ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
     }
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "boards_lavenrod/LavenrodFixture.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace lavenrod_test;
@@ -36,31 +37,13 @@ TEST(LavenrodProjects, GoldenProjectsPassTheToolChecks) {
         const char* name;
         Record (*record)();
     } cases[] = {{"default", nullptr}, {"everything", Everything}};
+    // Each has its boxes.txt: the boxes shown are compared too.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 32 --time \"2024-05-06 07:08:09\"";
-        std::string project = "Lavenrod";
-        if (gc.record) {
-            const Record c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("lavenrod/") + gc.name + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 5u);
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        const Record c = gc.record ? gc.record() : Record{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "Lavenrod";
+        ExpectGoldenProject(MAINBOARD_LAVENROD, std::string("lavenrod/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "",
+                            [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
 }
 

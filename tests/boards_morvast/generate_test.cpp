@@ -2,6 +2,7 @@
 // tclsh and verilator, and every listed card on every connector.
 #include "boards_morvast/MorvastFixture.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace morvast_test;
@@ -21,34 +22,17 @@ struct GoldenCase {
 // every group ticked and a card on every connector.
 TEST(MorvastProjects, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {{"default", 0, false}, {"everything", 0, true}, {"variant530", 1, true}};
+    // The boxes shown are compared with boxes.txt where one is kept (none may
+    // be shown otherwise); the top level is linted with EXT_PLL_CTRL.v beside it.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.folder);
-        TempDir dir;
-        std::string args = "--board 8 --time \"2024-05-06 07:08:09\"";
-        std::string project = "MORVAST";
-        if (gc.fromFile) {
-            const MORVAST_CONFIG c = EverythingRecord(gc.boardType);
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("morvast/") + gc.folder + "/" + project + ext);
-        EXPECT_EQ(FilesIn(folder).size(), 6u);  // and EXT_PLL_CTRL.v
-        const std::string v = ReadFile(folder + project + ".v");
-        EXPECT_NE(v.find("ext_pll_ctrl ext_pll_ctrl_Inst("), std::string::npos);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {folder + "EXT_PLL_CTRL.v"});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        const MORVAST_CONFIG c = EverythingRecord(gc.boardType);
+        const std::string project = gc.fromFile ? FieldText(c.szProjectName) : "MORVAST";
+        ExpectGoldenProject(MAINBOARD_MORVAST, std::string("morvast/") + gc.folder, project,
+                            gc.fromFile ? RecordBytes(c) : "", [&](const std::string& folder) {
+                                EXPECT_EQ(FilesIn(folder).size(), 6u);  // and EXT_PLL_CTRL.v
+                                const std::string v = ReadFile(folder + project + ".v");
+                                EXPECT_NE(v.find("ext_pll_ctrl ext_pll_ctrl_Inst("), std::string::npos);
+                            });
     }
 }
 

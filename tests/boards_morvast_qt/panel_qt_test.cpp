@@ -5,15 +5,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/UI_MORVAST.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -28,37 +24,25 @@ void Choose(QComboBox* combo, const std::string& text) {
 }
 
 TEST(MorvastQt, PanelInTheRealFrontEnd) {
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
-    host->OpenBoardForm(MAINBOARD_MORVAST);
-    fe.SyncNow();
-    QApplication::processEvents();
-    auto* panel = dynamic_cast<TFormMorvast*>(host->BoardForm());
+    testing_support::QtHostedBoard program(MAINBOARD_MORVAST);
+    auto* panel = program.Panel<TFormMorvast>();
     ASSERT_NE(panel, nullptr);
-    QWidget* window = fe.WidgetFor(host.get());
+    QWidget* window = program.window;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), QSize(828, 721));
 
-    auto* ddr2 = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxDDR2_0));
+    auto* ddr2 = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR2_0));
     ASSERT_NE(ddr2, nullptr);
     ddr2->click();
     QApplication::processEvents();
     EXPECT_TRUE(panel->CheckBoxDDR2_0->Checked());
-    EXPECT_TRUE(fe.WidgetFor(panel->ShapeDDR2_0)->isVisible());
-    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[1])), BoardName(DAUGHTER_SATA));
-    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->Gpio.slot[0].combo)), BoardName(DAUGHTER_POMRET_GPIO));
+    EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeDDR2_0)->isVisible());
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[1])), BoardName(DAUGHTER_SATA));
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->Gpio.slot[0].combo)), BoardName(DAUGHTER_POMRET_GPIO));
     EXPECT_TRUE(panel->ShapeHSMC[1]->Visible());
     EXPECT_TRUE(panel->ShapeGpio[1]->Visible());
-    fe.SyncNow();
+    program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath("morvast-panel.png")));
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

@@ -6,50 +6,34 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/UI_GORRIVENT.h"
 #include "boards/UI_SORREVAN.h"
-#include "forms/Application.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
 
 template <class TPanel>
 void ShowPanel(uint8_t boardId, const char* screenshot) {
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
-    host->OpenBoardForm(boardId);
-    fe.SyncNow();
-    QApplication::processEvents();
-    auto* panel = dynamic_cast<TPanel*>(host->BoardForm());
+    testing_support::QtHostedBoard program(boardId);
+    auto* panel = program.Panel<TPanel>();
     ASSERT_NE(panel, nullptr);
-    QWidget* window = fe.WidgetFor(host.get());
+    QWidget* window = program.window;
     ASSERT_NE(window, nullptr);
 
-    auto* qsfp = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBox("CheckBoxQsfpB")));
+    auto* qsfp = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBox("CheckBoxQsfpB")));
     ASSERT_NE(qsfp, nullptr);
     qsfp->click();
     QApplication::processEvents();
-    fe.SyncNow();
+    program.fe.SyncNow();
     EXPECT_TRUE(panel->CheckBox("CheckBoxQsfpB")->Checked());
-    auto* combo = qobject_cast<QComboBox*>(fe.WidgetFor(panel->PllComboBoxes[1]));
+    auto* combo = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->PllComboBoxes[1]));
     ASSERT_NE(combo, nullptr);
     EXPECT_TRUE(combo->isEnabled());
-    EXPECT_TRUE(fe.WidgetFor(panel->Shape("Si5340A"))->isVisible());
+    EXPECT_TRUE(program.fe.WidgetFor(panel->Shape("Si5340A"))->isVisible());
     ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(screenshot)));
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 TEST(Si5340Qt, SorrevanPanel) { ShowPanel<TFormSorrevan>(MAINBOARD_SORREVAN, "sorrevan-panel.png"); }

@@ -5,6 +5,7 @@
 
 #include "boards_gpio_family/GpioFamilyFixture.h"
 #include "model/DaughterBoard.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace gpio_family;
@@ -52,32 +53,10 @@ TEST_P(SocProjectsTest, GoldenProjectsPassTheToolChecks) {
         const Family& f = FamilyOf(gc.boardId);
         std::string board = f.folder;
         for (char& c : board) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        const std::string golden = board + "/" + gc.name + "/";
-        SCOPED_TRACE(golden);
-        TempDir dir;
-        std::string args = "--board " + std::to_string(gc.boardId) + " --time \"2024-05-06 07:08:09\"";
+        // Each has its boxes.txt: the boxes shown are compared too.
         const std::string record = gc.record ? gc.record(f) : std::string();
-        if (!record.empty()) {
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", record));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
         const std::string project = record.empty() ? f.folder : std::string(record.c_str() + 8);
-        const std::string folder = dir.path() + "out/";
-        ASSERT_TRUE(platform::ForceDirectories(folder));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + folder + project + ".qpf");
-        ASSERT_EQ(run.status, 0) << run.out;
-        std::string boxes = run.out;
-        for (size_t at; (at = boxes.find(folder)) != std::string::npos;) boxes.replace(at, folder.size(), "<folder>/");
-        ExpectGolden(boxes, golden + "boxes.txt");
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), golden + project + ext);
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project);
-        EXPECT_TRUE(lint.ok) << lint.output;
+        ExpectGoldenProject(gc.boardId, board + "/" + gc.name, project, record);
     }
 }
 

@@ -7,15 +7,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTest>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/BoardPanelFrame.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -30,45 +26,34 @@ TEST(SocQt, PanelsInTheRealFrontEnd) {
     const Shown boards[] = {{MAINBOARD_MARRICK, "marrick-panel.png", 840, 480},
                             {MAINBOARD_SPINDRA, "spindra-panel.png", 840, 452},
                             {MAINBOARD_KETTERIN, "ketterin-panel.png", 840, 452}};
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
+    testing_support::QtHostedBoard program;
     for (const Shown& b : boards) {
         SCOPED_TRACE(b.screenshot);
-        host->OpenBoardForm(b.boardId);
-        fe.SyncNow();
-        QApplication::processEvents();
+        program.Open(b.boardId);
 
-        auto* panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+        auto* panel = program.Panel<TBoardPanelBase>();
         ASSERT_NE(panel, nullptr);
-        QWidget* window = fe.WidgetFor(host.get());
+        QWidget* window = program.window;
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->size(), QSize(b.width, b.height));
 
-        auto* gpio1 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
+        auto* gpio1 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FindChild("ComboBoxGpio1")));
         ASSERT_NE(gpio1, nullptr);
         const int ovrek = gpio1->findText(QString::fromStdString(BoardName(DAUGHTER_OVREK)));
         ASSERT_GT(ovrek, 0);
         gpio1->setCurrentIndex(ovrek);
         emit gpio1->activated(ovrek);
         QApplication::processEvents();
-        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeGpio1"))->isVisible());
+        EXPECT_TRUE(program.fe.WidgetFor(panel->FindChild("ShapeGpio1"))->isVisible());
 
-        auto* hps = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->FindChild("CheckBoxHPS")));
+        auto* hps = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->FindChild("CheckBoxHPS")));
         ASSERT_NE(hps, nullptr);
         QTest::mouseClick(hps, Qt::LeftButton, {}, QPoint(8, hps->height() / 2));
         QApplication::processEvents();
-        EXPECT_TRUE(fe.WidgetFor(panel->FindChild("ShapeHPS"))->isVisible());
-        fe.SyncNow();
+        EXPECT_TRUE(program.fe.WidgetFor(panel->FindChild("ShapeHPS"))->isVisible());
+        program.fe.SyncNow();
         ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(b.screenshot)));
     }
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

@@ -6,55 +6,39 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <memory>
 
-#include "app/QtFrontEnd.h"
 #include "boards/UI_KELMARIN.h"
 #include "boards/UI_OSTRIVO.h"
 #include "boards/UI_PASTOVIN.h"
-#include "forms/Application.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
 
 template <class P>
 void ShowPanel(uint8_t boardId, const char* screenshot, QSize size) {
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
-    host->OpenBoardForm(boardId);
-    fe.SyncNow();
-    QApplication::processEvents();
-    auto* panel = dynamic_cast<P*>(host->BoardForm());
+    testing_support::QtHostedBoard program(boardId);
+    auto* panel = program.Panel<P>();
     ASSERT_NE(panel, nullptr);
-    QWidget* window = fe.WidgetFor(host.get());
+    QWidget* window = program.window;
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->size(), size);
 
-    auto* sfp = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->Box("SfpA")));
+    auto* sfp = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->Box("SfpA")));
     ASSERT_NE(sfp, nullptr);
     sfp->click();
     QApplication::processEvents();
     EXPECT_TRUE(panel->Box("SfpA")->Checked());
-    auto* si570 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->ChipCombo("Si570")));
+    auto* si570 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ChipCombo("Si570")));
     ASSERT_NE(si570, nullptr);
     EXPECT_TRUE(si570->isEnabled());
     si570->setCurrentIndex(3);
     emit si570->activated(3);
     QApplication::processEvents();
     EXPECT_EQ(panel->ChipCombo("Si570")->ItemIndex(), 3);
-    fe.SyncNow();
+    program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(testing_support::ScreenshotPath(screenshot)));
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 TEST(StratixVQt, KelmarinPanelInTheRealFrontEnd) {

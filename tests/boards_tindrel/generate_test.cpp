@@ -4,6 +4,7 @@
 
 #include "boards_tindrel/TindrelFixture.h"
 #include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace tindrel_test;
@@ -80,24 +81,11 @@ GenRun Generate(TempDir& dir, const TINDREL_CONFIG* record) {
 TEST(TindrelProjects, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {
         {"default", nullptr}, {"everything", Everything}, {"tarvels", FourTarvels}, {"gpio80", Gpio80}, {"ddr2", Ddr2}};
+    // No boxes.txt beside them: no box after a successful Generate.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        TINDREL_CONFIG c{};
-        if (gc.record) c = gc.record();
-        const GenRun run = Generate(dir, gc.record ? &c : nullptr);
-        ASSERT_EQ(run.status, 0) << run.out;
-        EXPECT_EQ(run.out, "");
-        const std::string base = run.folder + run.project;
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(base + ext), std::string("tindrel/") + gc.name + "/" + run.project + ext);
-        EXPECT_TRUE(CheckQpfFile(base + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(base + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(base + ".v", run.project, {});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        const TINDREL_CONFIG c = gc.record ? gc.record() : TINDREL_CONFIG{};
+        ExpectGoldenProject(MAINBOARD_TINDREL, std::string("tindrel/") + gc.name,
+                            gc.record ? FieldText(c.szProjectName) : "TINDREL", gc.record ? RecordBytes(c) : "");
     }
 }
 

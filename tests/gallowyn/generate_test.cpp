@@ -3,6 +3,7 @@
 // only a file edited elsewhere can hold.
 #include "gallowyn/GallowynFixture.h"
 
+#include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
 using namespace gallowyn_test;
@@ -52,35 +53,14 @@ GALLOWYN_CONFIG GpioModeWithEightyPinCard() {
 
 TEST(GallowynProjects, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {{"default", nullptr}, {"everything", EverythingTicked}, {"gpio80", GpioModeWithEightyPinCard}};
+    // Each has its boxes.txt; the top level is linted with EXT_PLL_CTRL.v
+    // beside it.
     for (const GoldenCase& gc : cases) {
-        SCOPED_TRACE(gc.name);
-        TempDir dir;
-        std::string args = "--board 12 --time \"2024-05-06 07:08:09\"";
-        std::string project = "GALLOWYN";
-        if (gc.record) {
-            const GALLOWYN_CONFIG c = gc.record();
-            project = FieldText(c.szProjectName);
-            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
-            args += " --cfg " + dir.path() + "in.cfg";
-        }
-        const std::string qpf = dir.path() + "out/" + project + ".qpf";
-        ASSERT_TRUE(platform::ForceDirectories(dir.path() + "out/"));
-        const ToolRun run = RunTestTool("quorrel-gen", args + " " + qpf);
-        ASSERT_EQ(run.status, 0) << run.out;
-        std::string boxes = run.out;
-        const std::string folder = dir.path() + "out/";
-        for (size_t at; (at = boxes.find(folder)) != std::string::npos;) boxes.replace(at, folder.size(), "<folder>/");
-        ExpectGolden(boxes, std::string("gallowyn/") + gc.name + "/boxes.txt");
-        for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
-            ExpectGolden(ReadFile(folder + project + ext), std::string("gallowyn/") + gc.name + "/" + project + ext);
-
-        EXPECT_TRUE(CheckQpfFile(folder + project + ".qpf").ok);
-        for (const char* ext : {".qsf", ".sdc"}) {
-            const ToolResult r = TclSourceProjectFile(folder + project + ext);
-            EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
-        }
-        const ToolResult lint = VerilatorLint(folder + project + ".v", project, {folder + "EXT_PLL_CTRL.v"});
-        EXPECT_TRUE(lint.ok) << lint.output;
+        const GALLOWYN_CONFIG c = gc.record ? gc.record() : GALLOWYN_CONFIG{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "GALLOWYN";
+        ExpectGoldenProject(MAINBOARD_GALLOWYN, std::string("gallowyn/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "",
+                            [&](const std::string& folder) { EXPECT_TRUE(platform::FileExists(folder + "EXT_PLL_CTRL.v")); });
     }
 }
 

@@ -11,14 +11,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/QtFrontEnd.h"
 #include "boards/UI_GALLOWYN.h"
-#include "forms/Application.h"
 #include "model/DaughterBoard.h"
 #include "platform/Files.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
 
 namespace {
@@ -34,38 +31,33 @@ void Choose(QComboBox* combo, const QString& text) {
 }
 
 TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
-    testing_support::TempDir dir;
-    platform::SetExeFolder(dir.path());
-    forms::Application().ResetTerminated();
-    app::QtFrontEnd fe;
-    auto host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
-    fe.SyncNow();
+    // The host opens on the Gallowyn's panel by itself.
+    testing_support::QtHostedBoard program;
+    program.fe.SyncNow();
     QApplication::processEvents();
 
-    auto* panel = dynamic_cast<TFormGallowyn*>(host->BoardForm());
+    auto* panel = program.Panel<TFormGallowyn>();
     ASSERT_NE(panel, nullptr);
-    QWidget* window = fe.WidgetFor(host.get());
+    QWidget* window = program.fe.WidgetFor(program.host.get());
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(window->size(), QSize(833, 750));
 
-    auto* ddr3 = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxDDR3));
+    auto* ddr3 = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR3));
     ASSERT_NE(ddr3, nullptr);
     QTest::mouseClick(ddr3, Qt::LeftButton, {}, QPoint(8, ddr3->height() / 2));
     QApplication::processEvents();
     EXPECT_TRUE(panel->CheckBoxDDR3->Checked());
-    EXPECT_TRUE(fe.WidgetFor(panel->ShapeDDR3)->isVisible());
-    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[1])), "DVI - FullHD TX/RX");
-    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHSMC[4])), QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT_1V8)));
-    EXPECT_TRUE(fe.WidgetFor(panel->ShapeHSMC[1])->isVisible());
-    fe.SyncNow();
+    EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeDDR3)->isVisible());
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[1])), "DVI - FullHD TX/RX");
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[4])), QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT_1V8)));
+    EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeHSMC[1])->isVisible());
+    program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel.png")));
 
-    Choose(qobject_cast<QComboBox*>(fe.WidgetFor(panel->ComboBoxHsmcGpio)), "GPIO");
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHsmcGpio)), "GPIO");
     EXPECT_TRUE(panel->ButtonGpio->Visible());
-    fe.SyncNow();
+    program.fe.SyncNow();
 
     const QString pomret = QString::fromStdString(BoardName(DAUGHTER_POMRET_GPIO));
     bool dialogSeen = false;
@@ -75,25 +67,22 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
             if (w->isVisible() && w->windowTitle() == "GPIO Expansion") modal = w;
         if (!modal) return QTimer::singleShot(20, answer);
         dialogSeen = true;
-        auto* combo0 = qobject_cast<QComboBox*>(fe.WidgetFor(panel->FormGPIO()->ComboBoxGpio0));
+        auto* combo0 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->FormGPIO()->ComboBoxGpio0));
         Choose(combo0, pomret);
-        fe.SyncNow();
+        program.fe.SyncNow();
         QApplication::processEvents();
         modal->grab().save(ScreenshotPath("gallowyn-gpio-dialog.png"));
-        QTest::mouseClick(qobject_cast<QPushButton*>(fe.WidgetFor(panel->FormGPIO()->ButtonOk)), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->FormGPIO()->ButtonOk)), Qt::LeftButton);
     };
     QTimer::singleShot(20, answer);
-    QTest::mouseClick(qobject_cast<QPushButton*>(fe.WidgetFor(panel->ButtonGpio)), Qt::LeftButton);
+    QTest::mouseClick(qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->ButtonGpio)), Qt::LeftButton);
     QTest::qWait(300);
     EXPECT_TRUE(dialogSeen);
     EXPECT_EQ(panel->FormGPIO()->Gpio1Card(), DAUGHTER_POMRET_GPIO);
     EXPECT_EQ(panel->LabelGPIO->Caption(), "GPIO 0:" + pomret.toStdString() + "\r\nGPIO 1:" + pomret.toStdString());
-    fe.SyncNow();
+    program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel-gpio.png")));
 
-    host.reset();
-    forms::Application().SetMainForm(nullptr);
-    platform::SetExeFolder("");
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
 
 TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousFilesWholeAndNamesTheFile) {
     const auto expected = Expected();
-    const std::string spec = std::strerror(ENOSPC);
+    const std::string noSpace = std::strerror(ENOSPC);
     // The box each writer shows besides the exception box; the page writer
     // leaves its own to the panel.
     const std::vector<std::string> ownBox[] = {
@@ -185,7 +185,7 @@ TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousFilesWholeAndNamesTheFile) {
             EXPECT_EQ(now.at(kWritten[i]), (i < k ? expected : previous).at(kWritten[i]))
                 << kWritten[i] << " after " << kWritten[k] << " failed";
         EXPECT_EQ(BoxTexts(s), ownBox[k]);
-        EXPECT_EQ(s.exceptions, std::vector<std::string>{"Cannot write file \"" + failing + "\". " + spec});
+        EXPECT_EQ(s.exceptions, std::vector<std::string>{"Cannot write file \"" + failing + "\". " + noSpace});
     }
 }
 

@@ -11,7 +11,7 @@
 namespace testing_support {
 
 void ExpectGoldenProject(int boardId, const std::string& folder, const std::string& project,
-                         const std::string& record) {
+                         const std::string& record, const std::function<void(const std::string& out)>& more) {
     SCOPED_TRACE(folder);
     TempDir dir;
     std::string args = "--board " + std::to_string(boardId) + " --time \"2024-05-06 07:08:09\"";
@@ -41,6 +41,7 @@ void ExpectGoldenProject(int boardId, const std::string& folder, const std::stri
         if (f.size() > 2 && f.compare(f.size() - 2, 2, ".v") == 0 && f != project + ".v") controllers.push_back(out + f);
     const ToolResult lint = VerilatorLint(out + project + ".v", project, controllers);
     EXPECT_TRUE(lint.ok) << lint.output;
+    if (more) more(out);
 }
 
 }  // namespace testing_support

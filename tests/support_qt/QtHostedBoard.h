@@ -1,7 +1,8 @@
 #pragma once
-// The program on the Qt front end, opened on one board's panel in a fresh
-// program folder, as a Qt panel test starts it; ended again when the object
-// dies. Controls are driven through their Qt widgets.
+// The program on the Qt front end in a fresh program folder, opened on one
+// board's panel (or on several, one after another, in the same host), as a
+// Qt panel test starts it; ended again when the object dies. Controls are
+// driven through their Qt widgets.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/QtFrontEnd.h"
 #include "forms/Application.h"
@@ -21,12 +23,17 @@ namespace testing_support {
 
 class QtHostedBoard {
 public:
-    explicit QtHostedBoard(uint8_t boardId) {
+    // The host shown, no board opened yet.
+    QtHostedBoard() {
         platform::SetExeFolder(dir.path());
         forms::Application().ResetTerminated();
         host = std::make_unique<TFormMain>();
         forms::Application().SetMainForm(host.get());
         host->Show();
+    }
+    explicit QtHostedBoard(uint8_t boardId) : QtHostedBoard() { Open(boardId); }
+    // The board's panel in the host in place of the one shown.
+    void Open(uint8_t boardId) {
         host->OpenBoardForm(boardId);
         fe.SyncNow();
         QApplication::processEvents();
@@ -49,10 +56,32 @@ public:
         emit q->activated(entry);
         QApplication::processEvents();
     }
+    // Picks the entry that reads `text`, which the combo must hold.
+    void ChooseText(forms::TComboBox* combo, const std::string& text) {
+        auto* q = qobject_cast<QComboBox*>(fe.WidgetFor(combo));
+        ASSERT_NE(q, nullptr);
+        const int i = q->findText(QString::fromStdString(text));
+        ASSERT_GE(i, 0) << text;
+        Choose(combo, i);
+    }
 
     TempDir dir;
     app::QtFrontEnd fe;
     std::unique_ptr<TFormMain> host;
+    QWidget* window = nullptr;
+};
+
+// A fixture whose tests open one board each: Open(), then the host's
+// window in `window`.
+class QtHostedBoardTest : public ::testing::Test {
+protected:
+    void Open(uint8_t boardId) {
+        program.Open(boardId);
+        window = program.window;
+        ASSERT_NE(window, nullptr);
+    }
+
+    QtHostedBoard program;
     QWidget* window = nullptr;
 };
 

@@ -24,17 +24,17 @@ namespace {
 
 void PutInt32(uint8_t* record, size_t offset, int32_t v) { std::memcpy(record + offset, &v, sizeof v); }
 
-struct PinSpec {
+struct PinRow {
     const char* name;
     uint8_t dir;
 };
 
-std::unique_ptr<TMainBoard> Board(uint8_t id, const std::vector<PinSpec>& pins = {}) {
+std::unique_ptr<TMainBoard> Board(uint8_t id, const std::vector<PinRow>& pins = {}) {
     auto b = std::make_unique<TMainBoard>();
     b->m_BoardId = id;
     auto c = std::make_unique<TConnector>("CLOCK CHIPS", "", CONNECTOR_NONE, -1);
     int loc = 1;
-    for (const PinSpec& p : pins) c->AddPin(std::make_unique<TPin>(p.name, "A" + std::to_string(loc++), p.dir, 6, 0.0f));
+    for (const PinRow& p : pins) c->AddPin(std::make_unique<TPin>(p.name, "A" + std::to_string(loc++), p.dir, 6, 0.0f));
     b->AddConnector(std::move(c));
     return b;
 }
