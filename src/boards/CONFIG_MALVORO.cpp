@@ -83,12 +83,14 @@ kit::TLocations MalvoroRunLocations(const char* runs, int count) {
             BOARD_ASSERT(kUnit, next > last);  // the previous run is complete
             const std::string range = token.substr(0, colon);
             const size_t dash = range.find('-');
-            next = std::atoi(range.c_str());
-            last = dash == std::string::npos ? next : std::atoi(range.c_str() + dash + 1);
+            const int first = std::atoi(range.c_str());
+            BOARD_ASSERT(kUnit, first > last);  // runs go up, so each documents where it stands
+            next = first;
+            last = dash == std::string::npos ? first : std::atoi(range.c_str() + dash + 1);
             BOARD_ASSERT(kUnit, next >= 1 && next <= last && last <= count);
             token = token.substr(colon + 1);
         }
-        BOARD_ASSERT(kUnit, next >= 1 && next <= last && out[next - 1].empty());
+        BOARD_ASSERT(kUnit, next >= 1 && next <= last);
         out[next - 1] = token;
         ++next;
     }
