@@ -183,7 +183,7 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::s
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& master, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed) {
     BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == master.positions);
-    auto c = std::make_unique<TConnector>(master.name, description, master.type, -1);
+    auto c = std::make_unique<TConnector>(master.name, description, master.type, master.cardId);
     for (int p = 1; p <= master.positions; ++p) {
         const std::string& entry = locations[p - 1];
         if (!HasPin(entry)) {
