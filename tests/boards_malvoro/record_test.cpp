@@ -1,0 +1,29 @@
+// The Malvoro's settings record: the defaults of a first start, byte by byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "boards/ConfigMalvoro.h"
+
+TEST(MalvoroRecord, DefaultsOverAFilledRecord) {
+    TConfigMalvoro s;
+    std::memset(&s.m_Config, 0xA5, sizeof s.m_Config);
+    s.SetDefaults();
+    const MALVORO_CONFIG& c = s.m_Config;
+    EXPECT_EQ(c.BoardId, MAINBOARD_MALVORO);
+    EXPECT_EQ(c.Size, 812);
+    EXPECT_EQ(c.nBoardType, 0);
+    EXPECT_STREQ(c.szProjectName, "MALVORO");
+    const uint8_t flags[] = {1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0};
+    EXPECT_EQ(0, std::memcmp(&c.bClock, flags, sizeof flags));
+    const uint8_t cdcm[] = {2, 2, 1, 1, 0, 1};
+    EXPECT_EQ(0, std::memcmp(c.nCdcm6208FreqSel, cdcm, sizeof cdcm));
+    const uint8_t lmk[] = {2, 2, 2, 2};
+    EXPECT_EQ(0, std::memcmp(c.nLmk04906FreqSel, lmk, sizeof lmk));
+    // Every byte from the GPIO card to the end is zero: no cards, empty
+    // prefixes, the reserved tail; the project name's field is zero-padded.
+    const uint8_t* b = reinterpret_cast<const uint8_t*>(&c);
+    for (size_t i = offsetof(MALVORO_CONFIG, nGpioDaughterId); i < sizeof c; ++i) EXPECT_EQ(b[i], 0) << i;
+    for (size_t i = 2; i < 4; ++i) EXPECT_EQ(b[i], 0) << i;
+    for (size_t i = offsetof(MALVORO_CONFIG, szProjectName) + 7; i < 136; ++i) EXPECT_EQ(b[i], 0) << i;
+}
