@@ -183,7 +183,7 @@ TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::str
 TConnector* AddMaster(TMainBoard* board, const TMasterSpec& spec, const std::string& description,
                       const TLocations& locations, const std::vector<TFixedPosition>& fixed) {
     BOARD_ASSERT(kUnit, static_cast<int>(locations.size()) == spec.positions);
-    auto c = std::make_unique<TConnector>(spec.name, description, spec.type, -1);
+    auto c = std::make_unique<TConnector>(spec.name, description, spec.type, spec.cardId);
     for (int p = 1; p <= spec.positions; ++p) {
         const std::string& entry = locations[p - 1];
         if (!HasPin(entry)) {

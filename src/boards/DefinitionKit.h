@@ -117,6 +117,9 @@ struct TMasterSpec {
     uint8_t type;
     uint8_t index;
     int positions;
+    // The attached card's id, for masters whose card decides the pins'
+    // order (FMC); -1 for none.
+    int32_t cardId = -1;
 };
 // The description of an expansion connector: "<name> connect to <card>".
 std::string ConnectorDescription(const std::string& name, uint8_t cardId);

@@ -1,5 +1,9 @@
 // The board-specific texts the writers put into the .qsf and the top-level
 // module, and the module's port list.
+#include <algorithm>
+#include <cctype>
+#include <map>
+
 #include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
@@ -13,27 +17,48 @@ std::string TMainBoard::GetVerilogPortList() const {
     TPinParsing parsing;
     // The last port of the whole list goes without its comma, so the
     // pieces are kept until the end.
-    std::vector<std::pair<std::string, bool>> pieces;  // text, is a port
+    struct Piece {
+        std::string header;  // a connector's comment line, or
+        PIN_INFO port;       // a port (empty header)
+    };
+    std::vector<Piece> pieces;
+    std::map<std::string, size_t> buses;  // upper-case base name -> its piece
     for (const auto& c : m_pConnectorList) {
         if (!c->GetDescription().empty())
             pieces.push_back({platform::Format("\r\n\t//////////// %s, %s //////////\r\n", c->GetName().c_str(),
                                                c->GetDescription().c_str()),
-                              false});
+                              {}});
         else
-            pieces.push_back({platform::Format("\r\n\t//////////// %s //////////\r\n", c->GetName().c_str()), false});
+            pieces.push_back({platform::Format("\r\n\t//////////// %s //////////\r\n", c->GetName().c_str()), {}});
         if (!parsing.Parse(*c)) throw EPortGroupingError("port grouping of " + c->GetName() + " failed");
-        for (int i = 0; i < parsing.GetPortCount(); ++i) pieces.push_back({parsing.GetPortDeclaration(i), true});
+        for (int i = 0; i < parsing.GetPortCount(); ++i) {
+            const PIN_INFO& port = parsing.GetPort(i);
+            // A bus whose members sit in more than one connector (a port's
+            // reference clocks fed by two clock chips) is one port of the
+            // module: declared where it first appears, over all its members.
+            std::string key = port.szName;
+            for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            const auto seen = port.bBus ? buses.find(key) : buses.end();
+            if (seen != buses.end() && pieces[seen->second].port.Direction == port.Direction) {
+                PIN_INFO& first = pieces[seen->second].port;
+                first.nMaxIndex = std::max(first.nMaxIndex, port.nMaxIndex);
+                first.nMinIndex = std::min(first.nMinIndex, port.nMinIndex);
+                continue;
+            }
+            if (port.bBus) buses.emplace(key, pieces.size());
+            pieces.push_back({"", port});
+        }
     }
     size_t last = pieces.size();
     for (size_t i = 0; i < pieces.size(); ++i)
-        if (pieces[i].second) last = i;
+        if (pieces[i].header.empty()) last = i;
     std::string s;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        if (!pieces[i].second)
-            s += pieces[i].first;
+        if (!pieces[i].header.empty())
+            s += pieces[i].header;
         else
-            s += platform::Format(i == last ? "\t%s\r\n" : "\t%s,\r\n", pieces[i].first.c_str());
+            s += platform::Format(i == last ? "\t%s\r\n" : "\t%s,\r\n",
+                                  TPinParsing::PortDeclaration(pieces[i].port).c_str());
     }
     return s;
 }
-

@@ -69,8 +69,7 @@ bool TPinParsing::Parse(const TConnector& connector) {
     return true;
 }
 
-std::string TPinParsing::GetPortDeclaration(int index) const {
-    const PIN_INFO& p = GetPort(index);
+std::string TPinParsing::PortDeclaration(const PIN_INFO& p) {
     const char* dir = p.Direction == 1 ? "inout " : p.Direction == 2 ? "input " : p.Direction == 3 ? "output" : nullptr;
     Q_ASSERT(dir);
     const std::string range = p.bBus ? platform::Format("[%d:%d]", p.nMaxIndex, p.nMinIndex) : std::string();

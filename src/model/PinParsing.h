@@ -46,7 +46,8 @@ public:
     int GetPortCount() const { return static_cast<int>(m_pPortList.size()); }
     const PIN_INFO& GetPort(int index) const { return *m_pPortList.at(static_cast<size_t>(index)); }
     // Direction, range right-aligned in ten characters, name.
-    std::string GetPortDeclaration(int index) const;
+    std::string GetPortDeclaration(int index) const { return PortDeclaration(GetPort(index)); }
+    static std::string PortDeclaration(const PIN_INFO& port);
 
 private:
     std::vector<std::unique_ptr<PIN_INFO>> m_pPortList;

@@ -1,0 +1,16 @@
+#pragma once
+// The Malvoro's definition: device variant, on-board groups, the clock
+// chips' control and reference-clock pins, the DDR3 SO-DIMM socket, the GPIO
+// header and the four FMC ports, from its settings object.
+#include "boards/ConfigMalvoro.h"
+#include "boards/DefinitionKit.h"
+#include "model/MainBoard.h"
+
+// Fills `board` from `pConfig`'s record and keeps `pConfig` in the model for
+// the writers; the object must outlive the generation.
+void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig);
+
+// Expands a run string (CONFIG_MALVORO_LOCATIONS.h) to `count` entries, ""
+// where a position has no pin; a run outside the positions, over a position
+// twice or with a wrong number of locations stops the program.
+kit::TLocations MalvoroRunLocations(const char* runs, int count);
