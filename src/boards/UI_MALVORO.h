@@ -8,10 +8,7 @@
 #include <string>
 
 #include "boards/BoardPanelFrame.h"
-#if __has_include("boards/CONFIG_MALVORO.h")
 #include "boards/CONFIG_MALVORO.h"
-#define MALVORO_DEFINITION_BUILT 1
-#endif
 #include "boards/ConfigMalvoro.h"
 #include "boards/PanelClockChipCombos.h"
 #include "forms/Graphics.h"
@@ -92,12 +89,7 @@ protected:
     // The definition reads the settings object's own record.
     bool GenerateFromConfigItself() const override { return true; }
     void ApplyDefaultPrefixes(MALVORO_CONFIG& record) override { DefaultPrefixes(record); }
-#ifdef MALVORO_DEFINITION_BUILT
     void BuildBoard(TMainBoard* board, const MALVORO_CONFIG&) override { BuildMalvoroBoard(board, m_pSetting.get()); }
-#else
-    // Until the board's definition is built: a model with the board's id only.
-    void BuildBoard(TMainBoard* board, const MALVORO_CONFIG& record) override { board->m_BoardId = record.BoardId; }
-#endif
     std::string RecordCardsError(const MALVORO_CONFIG& record) override { return MalvoroCardsError(record); }
     std::string AttachCards(TMainBoard* board, const MALVORO_CONFIG& record) override {
         return AttachMalvoroCards(board, record);
