@@ -1,7 +1,6 @@
 #include "boards/UI_MALVORO.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
