@@ -68,8 +68,6 @@ kit::TLocations FmcLocations(int port) {
     return all;
 }
 
-std::string Description(const char* name, uint8_t cardId) { return kit::ConnectorDescription(name, cardId); }
-
 }  // namespace
 
 kit::TLocations MalvoroRunLocations(const char* runs, int count) {
@@ -207,19 +205,22 @@ void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig) {
                        {"PCIE_PERST_n", "AU33", IN, V15},
                        {"PCIE_WAKE_n", "BD35", OUT, V15}});
     if (Config.bSataHost)
-        kit::AddGroup(board, "Sata Host", {{"SATA_HOST_TX_p", "AU4", OUT, PCML14}, {"SATA_HOST_RX_p", "AY2", IN, PCML14}});
+        kit::AddGroup(board, "Sata Host",
+                      {{"SATA_HOST_TX_p", "AU4", OUT, PCML14}, {"SATA_HOST_RX_p", "AY2", IN, PCML14}});
     if (Config.bSataDevice)
         kit::AddGroup(board, "Sata Device",
                       {{"SATA_DEVICE_TX_p", "AY6", OUT, PCML14}, {"SATA_DEVICE_RX_p", "BB2", IN, PCML14}});
     if (Config.bSma)
-        kit::AddGroup(board, "SMA", {{"SMA_CLKIN_p", "BC8", IN, DIFF_HSTL15}, {"SMA_CLKOUT_p", "AV8", OUT, DIFF_HSTL15}});
+        kit::AddGroup(board, "SMA",
+                      {{"SMA_CLKIN_p", "BC8", IN, DIFF_HSTL15}, {"SMA_CLKOUT_p", "AV8", OUT, DIFF_HSTL15}});
     if (Config.nGpioDaughterId != 0)
         kit::AddMaster(board, {"GPIO", CONNECTOR_GPIO40, MASTER_GPIO_0, GPIO_PIN_NUM},
-                       Description("GPIO", Config.nGpioDaughterId), MalvoroRunLocations(kMalvoroGpio, GPIO_PIN_NUM));
+                       kit::ConnectorDescription("GPIO", Config.nGpioDaughterId),
+                       MalvoroRunLocations(kMalvoroGpio, GPIO_PIN_NUM));
     for (int port = 0; port < 4; ++port) {
         if (fmc[port] <= 0) continue;
         const uint8_t card = static_cast<uint8_t>(fmc[port]);
         kit::AddMaster(board, {kFmcNames[port], kFmcTypes[port], MasterFmc(port), kFmcPositions, fmc[port]},
-                       Description(kFmcNames[port], card), FmcLocations(port));
+                       kit::ConnectorDescription(kFmcNames[port], card), FmcLocations(port));
     }
 }

@@ -146,9 +146,12 @@ std::string TConfigMalvoro::MakeCdcm6208Verilog() const {
         if (m_Config.nCdcm6208FreqSel[n] == 0) disabled.push_back(kDisableBits[n].name);
 
     std::string s = BlockHead("CDCM6208");
-    s += "`define CDCM6208_MODE_0  2'd0   //FMCA(100),FMCD(100),PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n";
-    s += "`define CDCM6208_MODE_1  2'd1   //FMCA(125),FMCD(125),PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n";
-    s += "`define CDCM6208_MODE_2  2'd2   //FMCA(150),FMCD(150),PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n";
+    s += "`define CDCM6208_MODE_0  2'd0   //FMCA(100),FMCD(100),"
+         "PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n"
+         "`define CDCM6208_MODE_1  2'd1   //FMCA(125),FMCD(125),"
+         "PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n"
+         "`define CDCM6208_MODE_2  2'd2   //FMCA(150),FMCD(150),"
+         "PCIE(100),SATA_HOST(150),SATA_DEVICE(150),DDR3(133.333)\r\n";
     s += kCrLf;
     for (const TDisableBit& d : kDisableBits) s += Format("`define %s\t\t6'b%s\r\n", d.name, d.bits);
     s += kCrLf;

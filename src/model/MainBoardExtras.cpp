@@ -1,7 +1,6 @@
 // The board-specific texts the writers put into the .qsf and the top-level
 // module, and the module's port list.
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "model/BoardBlocks.h"
@@ -22,7 +21,7 @@ std::string TMainBoard::GetVerilogPortList() const {
         PIN_INFO port;       // a port (empty header)
     };
     std::vector<Piece> pieces;
-    std::map<std::string, size_t> buses;  // upper-case base name -> its piece
+    std::map<std::string, size_t> buses;  // bus name -> its piece
     for (const auto& c : m_pConnectorList) {
         if (!c->GetDescription().empty())
             pieces.push_back({platform::Format("\r\n\t//////////// %s, %s //////////\r\n", c->GetName().c_str(),
@@ -36,8 +35,8 @@ std::string TMainBoard::GetVerilogPortList() const {
             // A bus whose members sit in more than one connector (a port's
             // reference clocks fed by two clock chips) is one port of the
             // module: declared where it first appears, over all its members.
-            std::string key = port.szName;
-            for (char& ch : key) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+            // Verilog names are case-sensitive: g_GPIO and G_GPIO stay two ports.
+            const std::string& key = port.szName;
             const auto seen = port.bBus ? buses.find(key) : buses.end();
             if (seen != buses.end() && pieces[seen->second].port.Direction == port.Direction) {
                 PIN_INFO& first = pieces[seen->second].port;

@@ -134,8 +134,9 @@ struct ThrowingAsserts {
 
 TEST(MalvoroExtras, OutputFrequencies) {
     // Per CDCM6208 output, the frequency of settings 0 to 4.
-    const std::vector<std::vector<float>> cdcm = {{0, 100, 125, 150, 0}, {0, 100, 125, 150, 0}, {0, 150, 0, 0, 0},
-                                                  {0, 150, 0, 0, 0},     {0, 100, 0, 0, 0},     {0, 133.33333f, 0, 0, 0}};
+    const std::vector<std::vector<float>> cdcm = {{0, 100, 125, 150, 0}, {0, 100, 125, 150, 0},
+                                                  {0, 150, 0, 0, 0},     {0, 150, 0, 0, 0},
+                                                  {0, 100, 0, 0, 0},     {0, 133.33333f, 0, 0, 0}};
     TConfigMalvoro s;
     s.m_Config = Nothing();
     for (int n = 0; n < 6; ++n)

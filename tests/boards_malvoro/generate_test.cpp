@@ -86,7 +86,8 @@ TEST(MalvoroProjects, ChipsWithoutClockAndKeyGroups) {
         c.bLmk04906 = (chips & 2) != 0;
         TempDir dir;
         const Project p = Generate(c, dir);
-        for (const char* port : {"OSC_50_B3B", "OSC_50_B4A", "CPU_RESET_n"}) EXPECT_TRUE(DeclaresInput(p.v, port)) << port;
+        for (const char* port : {"OSC_50_B3B", "OSC_50_B4A", "CPU_RESET_n"})
+            EXPECT_TRUE(DeclaresInput(p.v, port)) << port;
         EXPECT_EQ(p.v.find("BUTTON"), std::string::npos);
         EXPECT_EQ(p.v.find("OSC_50_B8D"), std::string::npos);
         EXPECT_EQ(p.controllers.size(), size_t((chips & 1 ? 2 : 0) + (chips & 2 ? 1 : 0)));
