@@ -373,10 +373,13 @@ void TFormMalvoro::ConfigToControls(const MALVORO_CONFIG& config) {
     SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
     EditProjectName->SetText(FieldText(config.szProjectName));
     panelkit::RecordToFlags(*this, kFlags, config);
+    // A card the port's list lacks leaves the port's card and prefix as shown.
     for (int p = 0; p < kFmcPorts; ++p) {
         const TConfigMalvoro& list = FmcCardList(p);
-        ShowRecordCard(m_pComboFmc[p], m_pEditFmcPrefix[p], list.m_CardIds, list.m_nCardNum,
-                       config.nFmcDaughterId[p], FieldText(config.szFmcPrefixName[p]));
+        const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, config.nFmcDaughterId[p]);
+        if (entry < 0) continue;
+        m_pComboFmc[p]->SetItemIndex(entry);
+        m_pEditFmcPrefix[p]->SetText(entry > 0 ? FieldText(config.szFmcPrefixName[p]) : std::string());
     }
     // A GPIO card the list lacks shows None.
     const int gpio = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum,

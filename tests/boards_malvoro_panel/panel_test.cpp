@@ -348,6 +348,7 @@ TEST_F(MalvoroPanelTest, SettingsFiles) {
     odd.nCdcm6208FreqSel[5] = 200;
     odd.nGpioDaughterId = DAUGHTER_NET_FMC;
     odd.nFmcDaughterId[3] = DAUGHTER_GPIO_DEFAULT;
+    SetFieldText(odd.szFmcPrefixName[3], "ODD_");
     odd.nFmcDaughterId[1] = DAUGHTER_SDI_FMC;  // an HPC card on an LPC port
     Load(WriteCfg("odd.cfg", RecordBytes(odd)));
     EXPECT_TRUE(user.boxes.empty());
@@ -357,6 +358,7 @@ TEST_F(MalvoroPanelTest, SettingsFiles) {
     EXPECT_EQ(panel->ComboBoxGpio->Text(), "None");
     EXPECT_EQ(panel->EditGpio->Text(), "");
     EXPECT_EQ(panel->m_pComboFmc[3]->Text(), BoardName(DAUGHTER_SDI_FMC));
+    EXPECT_EQ(panel->m_pEditFmcPrefix[3]->Text(), "SDI_");
     EXPECT_EQ(panel->m_pComboFmc[1]->Text(), "None");
 
     // Refused, each with the box; record and controls stay.
