@@ -485,3 +485,16 @@ TEST_F(MalvoroPanelTest, GenerateKeepsWhatItGeneratedInTheRecord) {
     EXPECT_EQ(stored.nFmcDaughterId[2], DAUGHTER_NET_FMC);
     EXPECT_EQ(stored.nLmk04906FreqSel[1], 1);
 }
+
+// "MFC_" goes only to an empty prefix of a port holding an HSMC Default card,
+// which no FMC list offers: a listed FMC card keeps its empty prefix.
+TEST(MalvoroDefaultPrefix, OnlyHsmcDefaultCardsTakeIt) {
+    Record c = FirstStartRecord();
+    const int8_t cards[4] = {DAUGHTER_HSMC_DEFAULT, 88, DAUGHTER_HDMI_FMC, DAUGHTER_HSMC_DEFAULT_XCVR};
+    std::memcpy(c.nFmcDaughterId, cards, sizeof cards);
+    SetFieldText(c.szFmcPrefixName[3], "X_");
+    TFormMalvoro::DefaultPrefixes(c);
+    std::vector<std::string> prefixes;
+    for (const auto& p : c.szFmcPrefixName) prefixes.push_back(FieldText(p));
+    EXPECT_EQ(prefixes, (std::vector<std::string>{"MFC_", "MFC_", "", "X_"}));
+}
