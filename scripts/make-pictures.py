@@ -1091,6 +1091,40 @@ PANELS["GORRIVENT_PANEL_BITMAP"] = si5340_panel("Gorrivent", "#3a2f5a", "#1b152b
     Part("Switch", 328, 284, 44, 20, "SWITCHES", "DIP", "S", 6, count=2),
 ])
 
+# The Malvoro: the PCIe edge and the GPIO header along the top, the four FMC
+# connectors along the bottom, the two clock chips beside the FPGA.
+PANELS["MALVORO_PANEL_BITMAP"] = dict(
+    size=(420, 320), fill="#24425e", edge="#0f1f2e", caption=("Malvoro", 210, 208),
+    traces=[([(185, 80), (185, 28)], (10, 0), 6),
+            ([(265, 170), (362, 170)], (0, 6), 3)],
+    parts=[
+        Part("BOARD", 0, 0, 420, 320, "AREA"),
+        Part(None, 155, 80, 110, 110, "FPGA", ""),
+        Part("FAN", 170, 95, 80, 80, "FAN"),
+        Part("GPIO", 36, 10, 110, 16, "HEADER", "GPIO 2x20", "S", 6, count=20),
+        Part("PCIE", 170, 10, 150, 16, "SLOT", "PCIe x4", "S", 7),
+        Part("DDR3", 12, 50, 30, 200, "SODIMM", "DDR3 SODIMM", "V", 8),
+        Part("SSRAM", 54, 56, 50, 26, "CHIP", "SSRAM", "C", 6),
+        Part("FLASH", 54, 92, 50, 26, "CHIP", "FLASH", "C", 6),
+        Part("OSC", 54, 130, 50, 20, "OSC", "50 MHz", "S", 6, count=2),
+        Part("TEMP", 54, 174, 22, 20, "CHIP", "TEMP", "S", 6),
+        Part("POWER", 84, 174, 22, 20, "CHIP", "POWER", "S", 6),
+        Part("CDCM6208", 118, 122, 28, 28, "CHIP", "CDCM", "S", 6),
+        Part("LMK04906", 274, 122, 28, 28, "CHIP", "LMK", "S", 6),
+        Part("UART2USB", 330, 40, 40, 22, "PORT", "UART USB", "S", 6),
+        Part("SDCARD", 318, 84, 36, 24, "PORT", "SD", "S", 6),
+        Part("SMA", 384, 36, 26, 50, "SMA", "SMA", "S", 6, count=2),
+        Part("SATA_HOST", 364, 104, 46, 18, "PORT", "SATA HOST", "S", 6),
+        Part("SATA_DEVICE", 364, 142, 46, 18, "PORT", "SATA DEV", "S", 6),
+        Part("LED", 284, 196, 56, 12, "LEDS", "LED", "S", 6, count=4),
+        Part("BUTTON", 284, 226, 96, 20, "BUTTONS", "BUTTON", "S", 6, count=4),
+        Part("SWITCH", 54, 226, 60, 20, "SWITCHES", "SW", "S", 6, count=4),
+        Part("FMC_A", 26, 284, 90, 22, "CONNECTOR", "FMC-A HPC", "N", 7),
+        Part("FMC_B", 124, 284, 80, 22, "CONNECTOR", "FMC-B LPC", "N", 7),
+        Part("FMC_C", 212, 284, 80, 22, "CONNECTOR", "FMC-C LPC", "N", 7),
+        Part("FMC_D", 300, 284, 90, 22, "CONNECTOR", "FMC-D HPC", "N", 7),
+    ])
+
 GOLD = "#d9c16a"
 BOLD_LABELS = ("FPGA", "CONNECTOR")
 

@@ -129,3 +129,9 @@ bool IsHsmcDefaultCard(uint8_t cardId) {
 uint8_t HsmcPrefixCheckClass(uint8_t cardId) {
     return IsHsmcDefaultCard(cardId) ? uint8_t{DAUGHTER_HSMC_DEFAULT} : cardId;
 }
+
+uint8_t FmcPrefixCheckClass(uint8_t cardId) {
+    if (cardId == DAUGHTER_FMC_LPC_VITA) return DAUGHTER_FMC_HPC_VITA;
+    if (cardId >= DAUGHTER_FMC_HPC_ALTERA && cardId <= DAUGHTER_FMC_LPC_ALTERA_XCVR) return DAUGHTER_FMC_HPC_ALTERA;
+    return cardId;
+}

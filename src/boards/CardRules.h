@@ -59,3 +59,8 @@ bool AttachHsmcKeepingFixedPins(TMainBoard* board, uint8_t master, uint8_t cardI
 // class HsmcPrefixCheckClass gives.
 bool IsHsmcDefaultCard(uint8_t cardId);
 uint8_t HsmcPrefixCheckClass(uint8_t cardId);
+// The FMC maps that give some of the same pin names give the same ports
+// under one prefix, so the prefix checks count them as one card: the two
+// VITA maps, and the Altera maps in their HPC, LPC, transceiver and Velmora
+// forms.
+uint8_t FmcPrefixCheckClass(uint8_t cardId);

@@ -44,16 +44,6 @@ const FlagRow kFlags[] = {
 std::string HsmcName(int port) { return Format("HSMC-%c", 'A' + port); }
 std::string FmcName(int port) { return Format("FMC-%c", 'A' + port); }
 
-// Cards whose maps give some of the same pin names give the same ports
-// under one prefix, so they count as one card: the HSMC Default cards
-// (HsmcPrefixCheckClass), the two VITA maps, and the Altera maps in their
-// HPC, LPC, transceiver and Velmora forms.
-uint8_t FmcCardClass(uint8_t cardId) {
-    if (cardId == DAUGHTER_FMC_LPC_VITA) return DAUGHTER_FMC_HPC_VITA;
-    if (cardId >= DAUGHTER_FMC_HPC_ALTERA && cardId <= DAUGHTER_FMC_LPC_ALTERA_XCVR) return DAUGHTER_FMC_HPC_ALTERA;
-    return cardId;
-}
-
 const char* const kHsmcDefaultPrefixes[TFormCalvenna::kHsmcPorts] = {"HSMA_", "HSMB_"};
 
 }  // namespace
@@ -279,7 +269,7 @@ bool TFormCalvenna::PrefixChecks(std::string& message) {
     uint8_t classes[kFmcPorts];
     for (int p = 0; p < kHsmcPorts; ++p) classes[p] = HsmcPrefixCheckClass(hsmcCards[p]);
     if (!CheckHsmcPrefixNames(kHsmcPorts, classes, hsmcPrefixes, message)) return false;
-    for (int p = 0; p < kFmcPorts; ++p) classes[p] = FmcCardClass(fmcCards[p]);
+    for (int p = 0; p < kFmcPorts; ++p) classes[p] = FmcPrefixCheckClass(fmcCards[p]);
     return CheckFmcPrefixNames(kFmcPorts, classes, fmcPrefixes, message);
 }
 

@@ -17,6 +17,7 @@
 #include "boards/UI_KETTERIN.h"
 #include "boards/UI_LAVENROD.h"
 #include "boards/UI_LUMBRIN.h"
+#include "boards/UI_MALVORO.h"
 #include "boards/UI_MARRICK.h"
 #include "boards/UI_MORVAST.h"
 #include "boards/UI_NIMBREL.h"
@@ -78,7 +79,7 @@ constexpr PanelRow kPanels[] = {
     {MAINBOARD_PRAVELLE, "TFormPravelle", &MakeBoardPanel<TFormPravelle>},
     {MAINBOARD_SORREVAN, "TFormSorrevan", &MakeBoardPanel<TFormSorrevan>},
     {MAINBOARD_THRENVIK, "TFormThrenvik", &MakeBoardPanel<TFormThrenvik>},
-    {MAINBOARD_MALVORO, "TFormMalvoro", nullptr},
+    {MAINBOARD_MALVORO, "TFormMalvoro", &MakeBoardPanel<TFormMalvoro>},
     {MAINBOARD_FRISANDE, "TFormFrisande", &MakeBoardPanel<TFormFrisande>},
     {MAINBOARD_GORRIVENT, "TFormGorrivent", &MakeBoardPanel<TFormGorrivent>},
     {MAINBOARD_LAVENROD, "TFormLavenrod", &MakeBoardPanel<TFormLavenrod>},

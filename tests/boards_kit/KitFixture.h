@@ -41,8 +41,8 @@ std::vector<T*> ControlsOf(const forms::TWinControl* root) {
     return found;
 }
 
-// verilator on <folder><project>.v with every other .v of the folder (the
-// controllers the project exports beside its top level).
+// verilator on <folder><project>.v with every other .v of the folder and
+// its subfolders (the controllers the project exports beside its top level).
 testing_support::ToolResult LintProject(const std::string& folder, const std::string& project);
 
 // True when one of the combo's entries names a daughter card.
@@ -58,6 +58,7 @@ void FillEverything(forms::ScriptedUser& user, TBoardPanelBase& panel);
 struct FrameRoles : TBoardPanelBase {
     static void Defaults(TBoardPanelBase& p) { (p.*&FrameRoles::DefaultsToRecord)(); }
     static void SaveDefault(TBoardPanelBase& p) { (p.*&FrameRoles::SaveDefaultRecord)(); }
+    static void Show(TBoardPanelBase& p) { (p.*&FrameRoles::RecordToControls)(); }
     static bool BatchBeeps(TBoardPanelBase& p) { return (p.*&FrameRoles::BatchPlan)().beep; }
 };
 

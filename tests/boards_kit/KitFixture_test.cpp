@@ -25,8 +25,10 @@ std::string BoardParamName(const ::testing::TestParamInfo<int>& info) {
 
 testing_support::ToolResult LintProject(const std::string& folder, const std::string& project) {
     std::vector<std::string> controllers;
-    for (const auto& e : fs::directory_iterator(folder))
-        if (e.path().extension() == ".v" && e.path().stem() != project) controllers.push_back(e.path().string());
+    // Controllers may lie in a folder of their own below the project's.
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.path().extension() == ".v" && e.path() != fs::path(folder + project + ".v"))
+            controllers.push_back(e.path().string());
     return testing_support::VerilatorLint(folder + project + ".v", project, controllers);
 }
 

@@ -38,9 +38,12 @@ TEST_P(KitPanelTest, FirstStartShowsTheDefaultRecordAndAWrongSizedDefaultCfgIsIg
     EXPECT_EQ(panel->EditProjectName->MaxLength(), 127);
     const std::string start = SavedRecord("start.cfg");
     ASSERT_FALSE(start.empty());
+    // Compared as the controls hold them: a panel may store what its
+    // controls show rather than every byte of SetDefaults (the Malvoro's
+    // clock-chip entries while a chip is off).
     FrameRoles::Defaults(*panel);
-    FrameRoles::SaveDefault(*panel);
-    EXPECT_EQ(ReadFile(DefaultCfg()), start) << "the controls at start-up do not hold SetDefaults' record";
+    FrameRoles::Show(*panel);
+    EXPECT_EQ(SavedRecord("defaults.cfg"), start) << "the controls at start-up do not show SetDefaults' record";
     End();
 
     for (size_t length : {start.size() - 1, start.size() + 1}) {

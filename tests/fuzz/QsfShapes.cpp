@@ -58,6 +58,9 @@ constexpr std::string_view kShapes[] = {
     "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION AC_COUPLING -to {port}",
     "set_instance_assignment -name XCVR_IO_PIN_TERMINATION 100_OHMS -to {port}",
     "set_global_assignment -name VERILOG_FILE si5340_controller/{word}",
+    // The Malvoro's clock-chip controllers, one folder per chip.
+    "set_global_assignment -name VERILOG_FILE cdcm6208/{word}",
+    "set_global_assignment -name VERILOG_FILE lmk04906/{word}",
     // The Wendaro's LED lines carry a second blank.
     "set_instance_assignment -name IO_MAXIMUM_TOGGLE_RATE \"0 MHz\" -to  {port}",
 };

@@ -78,9 +78,21 @@ TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     EXPECT_EQ(host->Caption(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(host->ClientWidth(), 833);
     EXPECT_EQ(host->ClientHeight(), 750);
-    host->OpenBoardForm(MAINBOARD_MALVORO);
+    // A board of the table whose panel this build lacks: the host empties
+    // and keeps the board's id.
+    for (int id = 1; id < 256; ++id) {
+        const auto board = static_cast<uint8_t>(id);
+        if (!IsBoardInPanelTable(board) || BoardPanelFactory(board)) continue;
+        host->OpenBoardForm(board);
+        EXPECT_EQ(host->BoardForm(), nullptr) << id;
+        EXPECT_EQ(host->m_MainBoardId, board);
+    }
+    // An id outside the table stops, and the panel open before it is closed.
+    host->OpenBoardForm(MAINBOARD_GALLOWYN);
+    ASSERT_NE(host->BoardForm(), nullptr);
+    platform::ThrowOnAssert();
+    EXPECT_THROW(host->OpenBoardForm(33), platform::AssertionFailure);
     EXPECT_EQ(host->BoardForm(), nullptr);
-    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_MALVORO);
 }
 
 TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {
