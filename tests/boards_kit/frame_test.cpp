@@ -38,10 +38,15 @@ TEST_P(KitPanelTest, FirstStartShowsTheDefaultRecordAndAWrongSizedDefaultCfgIsIg
     EXPECT_EQ(panel->EditProjectName->MaxLength(), 127);
     const std::string start = SavedRecord("start.cfg");
     ASSERT_FALSE(start.empty());
-    // Compared as the controls hold them: a panel may store what its
-    // controls show rather than every byte of SetDefaults (the Malvoro's
-    // clock-chip entries while a chip is off).
+    // Byte for byte against SetDefaults' record, except on a panel that
+    // stores what its controls show (the Malvoro keeps a chip's entries at 0
+    // while the chip is off): there against that record as the controls
+    // show it.
     FrameRoles::Defaults(*panel);
+    if (GetParam() != MAINBOARD_MALVORO) {
+        FrameRoles::SaveDefault(*panel);
+        EXPECT_EQ(ReadFile(DefaultCfg()), start) << "the controls at start-up do not hold SetDefaults' record";
+    }
     FrameRoles::Show(*panel);
     EXPECT_EQ(SavedRecord("defaults.cfg"), start) << "the controls at start-up do not show SetDefaults' record";
     End();
