@@ -31,8 +31,22 @@ for cfg in "${files[@]}"; do
   # The exported controllers sit beside the top level or in a folder of
   # their own; an instance may leave an output it does not use out.
   for v in "$out"/*.v "$out"/*/*.v; do [ "$v" != "$out/$name.v" ] && extra+=("$v"); done
-  if ! verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY \
-       -Wno-PINMISSING -Wno-SYNCASYNCNET --top-module "$name" "$out/$name.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
+  lint=(verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY
+        -Wno-PINMISSING -Wno-SYNCASYNCNET)
+  if ! "${lint[@]}" --top-module "$name" "$out/$name.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
+    # verilator shortens long names with runs of underscores internally and
+    # then cannot find them as --top-module, though they are legal Verilog
+    # (it parsed them): such a top level is linted again under a plain
+    # module name, once its declaration line is seen to carry the name.
+    # The generated files end their lines with CR LF.
+    decl="module $name("$'\r'
+    if grep -q "was not found in design" "$out/lint.txt" && grep -qxF "$decl" "$out/$name.v"; then
+      awk -v decl="$decl" '$0 == decl { print "module lint_top(\r"; next } { print }' \
+        "$out/$name.v" > "$out/lint_top.v"
+      if "${lint[@]}" --top-module lint_top "$out/lint_top.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
+        rm -rf "$out"; continue
+      fi
+    fi
     echo "FAIL $base: verilator"; cat "$out/lint.txt"; failed=$((failed + 1)); continue
   fi
   rm -rf "$out"
