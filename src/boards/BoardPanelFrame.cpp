@@ -116,6 +116,15 @@ TPanelVariants TemplatePanelVariants(const char* boardFolder, TButtonUse changeM
     return v;
 }
 
+TPanelVariants SettingsClassPanelVariants(const char* boardFolder, TButtonUse changeMainBoard, TButtonUse selectAll) {
+    TPanelVariants v = TemplatePanelVariants(boardFolder, changeMainBoard, false);
+    v.bLoadMessage = true;
+    v.defaultSetting = TButtonUse::Bound;
+    v.reminderPlace = TReminderPlace::BeforeSuccess;
+    v.selectAll = selectAll;
+    return v;
+}
+
 // --- TBoardPanelBase -----------------------------------------------------------
 
 TBoardPanelBase::TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants)

@@ -94,6 +94,11 @@ std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t
 // The variants of the template panels (default.cfg at the close, no load
 // message, the success box with reminders after it, their own colour).
 TPanelVariants TemplatePanelVariants(const char* boardFolder, TButtonUse changeMainBoard, bool batch);
+// The variants of the panels that keep their record in a settings class:
+// the template panels' (their colour, default.cfg at the close) with the
+// load message, Default Setting bound and the reminders before the success
+// box.
+TPanelVariants SettingsClassPanelVariants(const char* boardFolder, TButtonUse changeMainBoard, TButtonUse selectAll);
 
 constexpr forms::TColor kPanelColour = 15591915;
 

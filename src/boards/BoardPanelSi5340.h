@@ -43,19 +43,10 @@ struct TSi5340Combo {
     int32_t selectAll;
 };
 
-// Both boards' place in the frame: close-handler save point, the load
-// message, the reminders before the success box, Default Setting and Select
-// All, a Change Main Board button bound to nothing.
+// Both boards' place in the frame: Select All, and a Change Main Board
+// button bound to nothing.
 inline TPanelVariants Si5340PanelVariants(const char* boardFolder) {
-    TPanelVariants v{boardFolder};
-    v.savePoint = TSavePoint::CloseHandler;
-    v.bLoadMessage = true;
-    v.bSuccessBox = true;
-    v.defaultSetting = TButtonUse::Bound;
-    v.changeMainBoard = TButtonUse::Unbound;
-    v.reminderPlace = TReminderPlace::BeforeSuccess;
-    v.selectAll = TButtonUse::Bound;
-    return v;
+    return SettingsClassPanelVariants(boardFolder, TButtonUse::Unbound, TButtonUse::Bound);
 }
 
 template <class TSettings>

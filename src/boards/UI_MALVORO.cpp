@@ -19,20 +19,9 @@ using platform::Format;
 
 namespace {
 
-// Settings-class panel: default.cfg at the close, the load message, the
-// reminders before the success box, Default Setting, Change Main Board
-// asks for the selector.
-TPanelVariants MalvoroVariants() {
-    TPanelVariants v{"MALVORO"};
-    v.savePoint = TSavePoint::CloseHandler;
-    v.bLoadMessage = true;
-    v.bSuccessBox = true;
-    v.defaultSetting = TButtonUse::Bound;
-    v.changeMainBoard = TButtonUse::Bound;
-    v.reminderPlace = TReminderPlace::BeforeSuccess;
-    return v;
-}
-const TPanelVariants kMalvoroVariants = MalvoroVariants();
+// Change Main Board asks for the selector; no Select All.
+const TPanelVariants kMalvoroVariants =
+    SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
 
 constexpr const char* kPicture = "MALVORO_PANEL_BITMAP";
 constexpr int kGpioIoStandard = 6;  // "2.5 V", the generic GPIO map's

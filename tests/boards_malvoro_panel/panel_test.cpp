@@ -39,6 +39,7 @@ std::vector<std::string> Names(const TConfigMalvoro& list) {
 TEST_F(MalvoroPanelTest, FirstStartShowsTheDefaults) {
     Start();
     EXPECT_EQ(panel->Caption(), "Velmora Malvoro V1.0.0");
+    EXPECT_EQ(panel->Color(), kPanelColour);
     EXPECT_EQ(panel->ComboBoxBoard->Items(), (std::vector<std::string>{"MALVORO_A7", "MALVORO_AB"}));
     EXPECT_EQ(panel->ComboBoxBoard->Text(), "MALVORO_A7");
     EXPECT_EQ(panel->EditProjectName->Text(), "MALVORO");

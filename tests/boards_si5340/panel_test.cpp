@@ -29,6 +29,7 @@ TEST_F(SorrevanPanelTest, FirstStartShowsTheDefaultsWithEveryChipComboOff) {
     EXPECT_EQ(panel->ComboBoxBoard->Text(), "I2 1150K: 10AX115N3F45I2SG");
     EXPECT_EQ(panel->ComboBoxBoard->Items().back(), "I2  900K: 10AX090N3F45I2SG");
     EXPECT_EQ(panel->EditProjectName->Text(), "SORREVAN");
+    EXPECT_EQ(panel->Color(), kPanelColour);
     for (const char* on : {"CheckBoxOSC", "CheckBoxLED", "CheckBoxSeg7", "CheckBoxButton", "CheckBoxSwitch",
                            "CheckBoxTemp", "CheckBoxPower", "CheckBoxFan", "CheckBoxFlash"})
         EXPECT_TRUE(Box(on)->Checked()) << on;
