@@ -289,7 +289,7 @@ void TFormMorvast::ConfigToControls(const MORVAST_CONFIG& config) {
     }
     Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
     // An 80-pin card a file puts on one header ends on both, as choosing it would.
-    Gpio.PairShown();
+    Gpio.PairShownWhereHeld();
     ShowCardPictures();
     UpdateShapes();
     EnablePllComboBoxes();
