@@ -147,7 +147,11 @@ void TFormBrenvik::CreateControls() {
         c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
         this->*f.box = c;
     }
+    // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
+    CheckBoxUSB->SetShowHint(true);
+    CheckBoxDDR2->SetHint("Up to 4GB, 800 data rate");
+    CheckBoxDDR3->SetHint("up to 1066 data rate");
     TLayout lay(group, 12, 26);
     lay.Columns({140, 214}).RowHeight(24);
     lay.Row({labelBoard, ComboBoxBoard}).Row({labelFpga, ComboBoxFPGA}).Row({labelProject, EditProjectName});
