@@ -2,6 +2,9 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc)
+# The boards the program offers: a ;-list of board ids, or all. Empty keeps
+# what build/ was configured with (the Gallowyn alone at first).
+BOARDS ?=
 # make fuzz: seconds per fuzz target.
 FUZZ_SECONDS ?= 60
 # make fuzz-ci: inputs per target, and a cap on the seconds should the
@@ -34,7 +37,8 @@ deps:
 	bash scripts/install-deps
 
 configure: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)"
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" \
+		$(if $(BOARDS),-DQUORREL_ENABLED_BOARDS="$(BOARDS)")
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -265,7 +265,7 @@ CONNECTOR_COLOURS = {"HSMC": TYPE_COLOURS["HSMC"], "HPC": TYPE_COLOURS["FMC HPC"
                      "TARVEL": TYPE_COLOURS["TARVEL"], "TARVEL2": TYPE_COLOURS["TARVEL"], "GPIO": "#27774a",
                      "SODIMM": "#35456a", "DRELL": TYPE_COLOURS["DRELL 2x6"], "BBB": "#4f4f4f", "HDR": "#3f5f5f",
                      "EDGE": "#c8a040"}
-# Part blocks: colour by what the part is; the first matching word wins.
+# A board part's block: coloured by what the part is; the first matching word wins.
 PART_KINDS = [
     (("SDRAM", "SRAM", "Flash", "FLASH", "DDR", "QDR", "EEPROM", "EPCS"), "#33507a", "R"),
     (("CLOCK", "SMA", "PLL", "Osc.", "Clock"), "#6a4a20", "L"),

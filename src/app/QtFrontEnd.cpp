@@ -56,7 +56,8 @@ bool QtFrontEnd::ExecuteFileDialog(forms::TFileDialog& dialog) {
     const bool save = dialog.DialogKind() == forms::TFileDialog::Kind::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // The original program never asked before replacing a file.
+    // Choosing an existing file takes it without a question: Save and
+    // Generate write over it by design.
     fd.setOption(QFileDialog::DontConfirmOverwrite, true);
     if (!dialog.Title.empty()) fd.setWindowTitle(QString::fromStdString(dialog.Title));
     const QStringList filters = QtFilters(dialog.Filter);

@@ -276,7 +276,7 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
         w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
     }
     w->setEnabled(c->Enabled());
-    w->setToolTip(QString::fromStdString(c->Hint()));
+    w->setToolTip(c->ShowHint() ? QString::fromStdString(c->Hint()) : QString());
     w->setCursor(c->Cursor() == TCursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
     w->setFont(ToQFont(c->Font(), QApplication::font()));
     const QString caption = QString::fromStdString(c->Caption());

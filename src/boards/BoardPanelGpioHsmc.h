@@ -362,6 +362,7 @@ void TGpioHsmcPanel<R>::CreateControls() {
         }
         buttonsTop = jumpers->Top() + jumpers->Height() + 10;
     }
+    this->ButtonGen->SetCaption("Generate");
     {
         TLayout lay(this, 8, buttonsTop);
         lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);

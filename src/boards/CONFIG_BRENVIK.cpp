@@ -53,7 +53,8 @@ void AddDdr2Socket(TMainBoard* board) {
     LoadSodimmDdr2Pins(map, 1, 3, 3);
     kit::TLocations slots = kit::ExpandLocations(brenvik::kDdr2Locations, 200);
     kit::FollowSocketMap(slots, map);
-    TConnector* pCon = kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200}, "", slots);
+    TConnector* pCon = kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200},
+                                        "DDR2 SODIMM", slots);
     BOARD_ASSERT(kUnit, pCon->ActivePinCount() == 124);
 }
 

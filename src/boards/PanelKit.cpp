@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "boards/BoardPanelFrame.h"
+#include "boards/MasterIndexes.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
@@ -121,14 +122,22 @@ void TGpioHeaders::Pair(int chooser) {
     PairGpioHeaderControls(self.combo, self.prefix, other.combo, other.prefix, m_pIds, m_nCount);
 }
 
-void TGpioHeaders::PairShown() {
-    // Both start free: a header locked by the last record may be the chooser now.
+void TGpioHeaders::Unlock() {
     for (const TCardSlot& s : slot) {
         s.combo->SetEnabled(true);
         s.prefix->SetEnabled(true);
     }
+}
+
+void TGpioHeaders::PairShown() {
+    Unlock();
+    Pair(GPIO_0);
+}
+
+void TGpioHeaders::PairShownWhereHeld() {
+    Unlock();
     auto eighty = [this](int n) { return DaughterConnectorType(Card(n)) == CONNECTOR_GPIO80; };
-    Pair(eighty(1) && !eighty(0) ? 1 : 0);
+    Pair(eighty(GPIO_1) && !eighty(GPIO_0) ? GPIO_1 : GPIO_0);
 }
 
 bool TGpioHeaders::IsPair() const {

@@ -103,10 +103,15 @@ public:
     void ToRecord(int8_t (&cardIds)[2], char (&prefixes)[2][128]) const;
     // The 80-pin rule with header `chooser` as the one just chosen.
     void Pair(int chooser);
-    // The 80-pin rule after a record is shown: the header holding an 80-pin
-    // card is the chooser (header 0 when both or neither do), so a card a
-    // file puts on one header only ends on both, as choosing it there would.
+    // The 80-pin rule after a record is shown, both headers free first (a
+    // header locked by the last record may have to change): GPIO-0 is the
+    // chooser, so an 80-pin card a file puts on GPIO-0 alone ends on both,
+    // and one on GPIO-1 alone leaves GPIO-1 on "None" with an empty prefix.
     void PairShown();
+    // The same, but the header holding an 80-pin card is the chooser (header
+    // 0 when both or neither do), so such a card on either header alone ends
+    // on both, as choosing it there would.
+    void PairShownWhereHeld();
     // Both headers on GPIO Default with empty prefixes.
     bool IsDefaultSetting() const;
     // The prefixes that will start port names must suit a port name, and
@@ -120,6 +125,7 @@ public:
 
 private:
     bool IsPair() const;
+    void Unlock();
     const uint8_t* m_pIds = nullptr;
     int m_nCount = 0;
 };

@@ -117,7 +117,10 @@ int TFormAmbrevel::CreateSystemGroup() {
         boxes.push_back(c);
     }
     for (TCheckBox* c : boxes) {
-        if (c->Caption() == "USB OTG") c->SetHint("High-Speed USB FIFO");
+        if (c->Caption() == "USB OTG") {
+            c->SetHint("High-Speed USB FIFO");
+            c->SetShowHint(true);
+        }
         if (c->Caption().rfind("DDR2 SODIMM_", 0) == 0) c->SetHint("Up to 4GB, 800 data rate");
     }
     TLayout grid(g, 12, lay.Bottom() + 4);

@@ -113,6 +113,9 @@ void TFormBrenvik::CreateControls() {
         ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
         ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
     }
+    ButtonSave->SetCaption("Save Setting");
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonGen->SetCaption("Generate");
     {
         TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
         lay.Columns({186, 186}).RowHeight(30).RowGap(8);
@@ -144,7 +147,11 @@ void TFormBrenvik::CreateControls() {
         c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
         this->*f.box = c;
     }
+    // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
+    CheckBoxUSB->SetShowHint(true);
+    CheckBoxDDR2->SetHint("Up to 4GB, 800 data rate");
+    CheckBoxDDR3->SetHint("up to 1066 data rate");
     TLayout lay(group, 12, 26);
     lay.Columns({140, 214}).RowHeight(24);
     lay.Row({labelBoard, ComboBoxBoard}).Row({labelFpga, ComboBoxFPGA}).Row({labelProject, EditProjectName});

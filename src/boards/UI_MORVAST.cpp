@@ -178,8 +178,10 @@ void TFormMorvast::CreateControls() {
     };
     for (const FlagRow& f : kFlags) this->*f.box = check(f.caption);
     for (const ArrayFlag& f : kArrayFlags) this->*f.box = check(f.caption);
-    // The one hint the panel shows.
+    // Of the three hints only the USB OTG box's is shown.
     CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
+    CheckBoxUsbOTG->SetShowHint(true);
+    for (TCheckBox* c : {CheckBoxDDR2_0, CheckBoxDDR2_1}) c->SetHint("Up to 4GB, 800 data rate");
     {
         TLayout lay(groupSystem, 12, 24);
         lay.Columns({100, 130, 130}).RowHeight(24).RowGap(4);
@@ -289,7 +291,7 @@ void TFormMorvast::ConfigToControls(const MORVAST_CONFIG& config) {
     }
     Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
     // An 80-pin card a file puts on one header ends on both, as choosing it would.
-    Gpio.PairShown();
+    Gpio.PairShownWhereHeld();
     ShowCardPictures();
     UpdateShapes();
     EnablePllComboBoxes();

@@ -39,8 +39,9 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
 };
 
-// The attach step's invariants, reported under this unit with the texts and
-// lines the program has always named for them.
+// The attach step's invariants, reported under this unit's name with fixed
+// texts and lines, the report a user quotes: it stays the same when this
+// file is edited.
 #define RUSKETH_ASSERT(cond, text, line) ((cond) ? (void)0 : ::platform::AssertFailed(text, "UI_RUSKETH", line))
 
 }  // namespace

@@ -262,7 +262,8 @@ void TFormTindrel::ConfigToControls(const TINDREL_CONFIG& config) {
         EditTarvel[n]->SetText(entry > 0 ? FieldText(config.szTarvelPrefixName[n]) : "");
     }
     ApplyDdr2();
-    // A file's 80-pin card on one header ends on both, as choosing it would.
+    // GPIO-0 decides: its 80-pin card ends on both headers, one on GPIO-1
+    // alone is taken off.
     if (gpio) m_Gpio.PairShown();
     ShowCardPictures();
     UpdateShapes();

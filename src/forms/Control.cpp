@@ -73,6 +73,12 @@ void TControl::SetHint(const std::string& h) {
     Changed();
 }
 
+void TControl::SetShowHint(bool v) {
+    if (showHint_ == v) return;
+    showHint_ = v;
+    Changed();
+}
+
 void TControl::SetCursor(TCursor c) { cursor_ = c; }
 
 TForm* TControl::ParentForm() const {

@@ -88,8 +88,11 @@ public:
     void SetColor(TColor c);
     const TFont& Font() const { return font_; }
     void SetFont(const TFont& f);
+    // A hint is kept with its control; the user sees it only while ShowHint is set.
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& h);
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool v);
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor c);
 
@@ -110,7 +113,7 @@ private:
     friend class TWinControl;
     std::string name_, caption_, hint_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visible_ = true, enabled_ = true;
+    bool visible_ = true, enabled_ = true, showHint_ = false;
     TColor color_ = clBtnFace;
     TFont font_;
     TCursor cursor_ = TCursor::Default;

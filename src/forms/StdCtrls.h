@@ -89,7 +89,8 @@ public:
     void SetModalResult(int r) { modalResult_ = r; }
     // Fires OnClick; then, when ModalResult is set, sets it on the form.
     bool UserClick();
-    // What a user's click does, without the input check (VCL's Click).
+    // What a user's click does, without the input check: the click a panel
+    // makes in code.
     void Click();
 
 private:

@@ -20,8 +20,8 @@ bool SameText(std::string_view a, std::string_view b);
 // start with a digit: a name that can begin or be a Verilog identifier.
 bool IsPlainIdentifier(std::string_view s);
 
-// Decimal integer conversion as the original's library did it: optional
-// blanks and sign, digits, nothing else. Returns false for anything else.
+// Strict decimal integer conversion: optional blanks and sign, digits,
+// nothing else. Returns false for anything else.
 bool TryStrToInt(std::string_view s, int& value);
 
 // The conversion error of StrToInt: "'x' is not a valid integer value".

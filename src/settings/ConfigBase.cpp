@@ -20,8 +20,9 @@ int32_t HeadSize(const unsigned char* bytes, TRecordHead head) {
     return v;
 }
 
-// The attach steps report a broken invariant under the names the program
-// has always used for them.
+// The attach steps report a broken invariant under the unit's name with a
+// fixed line per check, the report a user quotes: it stays the same when
+// this file is edited.
 #define CONFIG_ASSERT(cond, line) ((cond) ? (void)0 : ::platform::AssertFailed(#cond, "ConfigBase", line))
 
 // Master lookup and merge of one step; `fill` builds the daughter board.

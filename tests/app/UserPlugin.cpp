@@ -32,10 +32,11 @@ class QuorrelTestUserPlugin : public QGenericPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID QGenericPluginFactoryInterface_iid FILE "UserPlugin.json")
 public:
-    QObject* create(const QString& key, const QString& spec) override {
+    // `leaveBy`: what follows the plugin's name in QT_QPA_GENERIC_PLUGINS.
+    QObject* create(const QString& key, const QString& leaveBy) override {
         if (key.compare("quorreluser", Qt::CaseInsensitive) != 0) return nullptr;
-        if (spec == "exit") return new ScriptedUser(testing_support::LeaveBy::ExitButton);
-        if (spec == "close") return new ScriptedUser(testing_support::LeaveBy::WindowClose);
+        if (leaveBy == "exit") return new ScriptedUser(testing_support::LeaveBy::ExitButton);
+        if (leaveBy == "close") return new ScriptedUser(testing_support::LeaveBy::WindowClose);
         return nullptr;
     }
 };

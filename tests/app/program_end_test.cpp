@@ -31,7 +31,7 @@ const char* const kIniText = "[Quorrel]\r\nMainBoard=12\r\n\r\n";
 struct LeaveCase {
     const char* name;
     LeaveBy how;
-    const char* pluginSpec;  // how the child's scripted user is told
+    const char* pluginArgument;  // how the child's scripted user is told
 };
 
 const LeaveCase kLeaveCases[] = {
@@ -98,7 +98,7 @@ TEST_P(ProgramEndTest, TheProgramBinaryEndsWithStatusZero) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert("QT_PLUGIN_PATH", QUORREL_TEST_PLUGINS);
-    env.insert("QT_QPA_GENERIC_PLUGINS", QString("quorreluser:") + GetParam().pluginSpec);
+    env.insert("QT_QPA_GENERIC_PLUGINS", QString("quorreluser:") + GetParam().pluginArgument);
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(QString::fromStdString(dir.path()));
     child.start(exe, {});

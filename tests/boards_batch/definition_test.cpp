@@ -1,5 +1,5 @@
 // The Junivar and Tovrelle definitions on their own: which groups and
-// connectors a record gives, the pins the Parts single out, and the record
+// connectors a record gives, the pins that stand out, and the record
 // copy the .sdc reads.
 #include <cstring>
 

@@ -142,13 +142,15 @@ TEST_F(JunivarPanelTest, OnlyAJunivarRecordLoadsAndNothingIsShownOtherwise) {
     Load(WriteCfg("own.cfg", RecordBytes(own)));
     EXPECT_EQ(panel->EditProjectName->Text(), "JUNIVAR");
     EXPECT_FALSE(Find<forms::TCheckBox>("CheckBoxSdCard")->Checked());
-    // The 80-pin card written on GPIO-1 alone is paired as choosing it there would.
+    // GPIO-0 decides the pair of a loaded record: the 80-pin card written on
+    // GPIO-1 alone is taken off it.
     own.nGpioDaughterId[1] = DAUGHTER_POMRET_GPIO;
     SetFieldText(own.szGpioPrefixName[1], "ADA_");
     Load(WriteCfg("half.cfg", RecordBytes(own)));
-    EXPECT_EQ(Combo(0)->ItemIndex(), Entry(Combo(0), DAUGHTER_POMRET_GPIO));
-    EXPECT_EQ(Prefix(0)->Text(), "ADA_");
-    EXPECT_FALSE(Combo(0)->Enabled());
+    EXPECT_EQ(Combo(0)->ItemIndex(), 0);
+    EXPECT_EQ(Combo(1)->ItemIndex(), 0);
+    EXPECT_EQ(Prefix(1)->Text(), "");
+    EXPECT_TRUE(Combo(0)->Enabled());
     EXPECT_TRUE(Combo(1)->Enabled());
 }
 

@@ -149,6 +149,8 @@ TEST(BrenvikDefinition, EveryGroupTickedWithCardsOnEveryPort) {
             EXPECT_EQ(p->GetIOStandard(), IOSTD_BY_DAUGHTER);
         }
     EXPECT_EQ(PinNamed(all, "HSMC_SCL")->GetIOStandard(), 6);
+    // The socket names itself twice in the files' banners: "# DDR2 SODIMM, DDR2 SODIMM".
+    EXPECT_EQ(Find(all, "DDR2 SODIMM")->GetDescription(), "DDR2 SODIMM");
 }
 
 TEST(BrenvikDefinition, EqualNodesGiveEqualPinsAndTheNodeChoosesTheBlock) {

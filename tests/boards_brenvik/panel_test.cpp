@@ -44,6 +44,10 @@ TEST_F(BrenvikPanelTest, FirstStartShowsNodeOneWithItsDefaults) {
                          {"DDR2 SODIMM", false}, {"DDR3 (256MB)", false}, {"PCIe", false},
                          {"FPGA Bridge (!)", false}, {"Fan Control", true}, {"SSRAM (2MB)", true},
                          {"Flash (64MB)", true}, {"LCD", true}, {"Ethernet x 4", true}, {"EEPROM (?)", true}}));
+    // Three hints, of which the user sees the USB FIFO box's only.
+    EXPECT_EQ(testing_support::HintsOf({panel->CheckBoxUSB, panel->CheckBoxDDR2, panel->CheckBoxDDR3}),
+              (std::vector<std::pair<std::string, bool>>{
+                  {"High-Speed USB FIFO", true}, {"Up to 4GB, 800 data rate", false}, {"up to 1066 data rate", false}}));
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(panel->ComboBoxHSMC[p]->ItemIndex(), 0);
         EXPECT_FALSE(panel->ShapeHSMC[p]->Visible());

@@ -103,9 +103,10 @@ TEST_P(GpioFamilyTest, ThePairIsGeneratedOnceWithGpio0sPrefix) {
     EXPECT_TRUE(user.boxes.empty()) << ::testing::PrintToString(BoxTexts());
 }
 
-// A record from a file: each header by the selection rule, then the pair as
-// choosing the 80-pin card on the header that holds it would make it.
-TEST_P(GpioFamilyTest, ALoadedRecordIsPairedAsItsEightyPinCardsChoiceWouldPairIt) {
+// A record from a file: each header by the selection rule, then the pair
+// with GPIO-0 as the chooser: its 80-pin card takes both headers, while one
+// on GPIO-1 alone is taken off GPIO-1 and GPIO-0 keeps its own card.
+TEST_P(GpioFamilyTest, ALoadedRecordIsPairedWithGpio0AsTheChooser) {
     const uint8_t P = DAUGHTER_POMRET_GPIO, D = DAUGHTER_GPIO_DEFAULT, O = DAUGHTER_OVREK;
     struct Case {
         const char* what;
@@ -116,8 +117,8 @@ TEST_P(GpioFamilyTest, ALoadedRecordIsPairedAsItsEightyPinCardsChoiceWouldPairIt
     } cases[] = {
         {"the pair as written", P, P, "P0_", "P0_", P, P, 1},
         {"80-pin card on GPIO-0 alone", P, 0, "P0_", "P0_", P, P, 1},
-        {"80-pin card on GPIO-1 alone", 0, P, "P1_", "P1_", P, P, 0},
-        {"80-pin card on GPIO-1 beside a 40-pin card", D, P, "P1_", "P1_", P, P, 0},
+        {"80-pin card on GPIO-1 alone", 0, P, "", "", 0, 0, -1},
+        {"80-pin card on GPIO-1 beside a 40-pin card", D, P, "P0_", "", D, 0, -1},
         {"80-pin card on GPIO-0 beside a 40-pin card", P, D, "P0_", "P0_", P, P, 1},
         {"two 40-pin cards", D, O, "P0_", "P1_", D, O, -1},
     };
@@ -131,12 +132,18 @@ TEST_P(GpioFamilyTest, ALoadedRecordIsPairedAsItsEightyPinCardsChoiceWouldPairIt
         EXPECT_EQ(Prefix(1)->Text(), c.shown1);
         for (int n = 0; n < 2; ++n) EXPECT_EQ(Combo(n)->Enabled(), c.locked != n) << n;
     }
-    // The pair read from GPIO-1 alone is generated as the pair.
-    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), 0, "", P, "ADA_"));
+    // The pair read from GPIO-0 alone is generated as the pair; a card left
+    // on GPIO-1 alone reaches no file.
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), P, "ADA_", 0, ""));
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
-    const std::string qsf = ReadFile(dir.path() + "out/P.qsf");
+    std::string qsf = ReadFile(dir.path() + "out/P.qsf");
     EXPECT_NE(qsf.find("# GPIO_0_1, "), std::string::npos);
     EXPECT_NE(qsf.find("-to ADA_"), std::string::npos);
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), 0, "", P, "ADA_"));
+    ASSERT_TRUE(Generate("one")) << ::testing::PrintToString(BoxTexts());
+    qsf = ReadFile(dir.path() + "out/one.qsf");
+    EXPECT_EQ(qsf.find("# GPIO_"), std::string::npos);
+    EXPECT_EQ(qsf.find("-to ADA_"), std::string::npos);
 }
 
 TEST_P(GpioFamilyTest, ALoadedCardOutsideTheListLeavesItsComboAndTheEntryDecidesThePrefix) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/Files.h"
 #include "shell/UI_Selector.h"
@@ -263,6 +265,31 @@ TEST_P(KitPanelTest, LeftControlAtGenerateRunsABatchOnlyOnItsVariant) {
         EXPECT_EQ(success, Variants().bSuccessBox);
         EXPECT_TRUE(platform::FileExists(dir.path() + "out/" + project + ".qsf"));
     }
+}
+
+// The captions of Save, Load and Generate, as each board's layout gives
+// them: some panels end them in "...", some do not, some only two of them.
+TEST_P(KitPanelTest, SaveLoadAndGenerateCarryTheirLayoutsCaptions) {
+    enum Style { Plain, Dotted, DottedButGenerate };
+    const std::pair<Style, std::vector<int>> styles[] = {
+        {Plain, {MAINBOARD_VORNEL, MAINBOARD_QUASSET, MAINBOARD_LUMBRIN, MAINBOARD_PELLAVO, MAINBOARD_TINDREL,
+                 MAINBOARD_BRENVIK, MAINBOARD_FENNICK, MAINBOARD_ORVALE, MAINBOARD_MARRICK, MAINBOARD_TOVRELLE,
+                 MAINBOARD_SPINDRA, MAINBOARD_KETTERIN, MAINBOARD_JUNIVAR, MAINBOARD_PRAVELLE, MAINBOARD_THRENVIK,
+                 MAINBOARD_FRISANDE, MAINBOARD_LAVENROD, MAINBOARD_RUSKETH, MAINBOARD_CENDROW}},
+        {Dotted, {MAINBOARD_MORVAST, MAINBOARD_CALVENNA, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
+                  MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}},
+        {DottedButGenerate,
+         {MAINBOARD_SKELLAN, MAINBOARD_RESSIK, MAINBOARD_WENDARO, MAINBOARD_DREVALT, MAINBOARD_HOLVENNE}},
+    };
+    const auto row = std::find_if(std::begin(styles), std::end(styles), [&](const auto& r) {
+        return std::count(r.second.begin(), r.second.end(), GetParam()) > 0;
+    });
+    ASSERT_NE(row, std::end(styles)) << "a panel without a row";
+    const std::string dots = row->first == Plain ? "" : "...";
+    Start();
+    EXPECT_EQ(panel->ButtonSave->Caption(), "Save Setting" + dots);
+    EXPECT_EQ(panel->ButtonLoad->Caption(), "Load Setting" + dots);
+    EXPECT_EQ(panel->ButtonGen->Caption(), row->first == Dotted ? "Generate..." : "Generate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, KitPanelTest, ::testing::ValuesIn(PanelBoardIds()), BoardParamName);

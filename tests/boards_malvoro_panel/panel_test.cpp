@@ -101,7 +101,7 @@ TEST_F(MalvoroPanelTest, EachCheckBoxShowsItsOwnOutline) {
         user.Click(box);
         EXPECT_EQ(shape->Visible(), was);
     }
-    // Dotted: the parts the Part's layout marks so.
+    // Dotted: the parts the layout draws so.
     for (auto* s : {panel->ShapeOSC, panel->ShapePower, panel->ShapeTemp, panel->ShapeSSRAM, panel->ShapeFlash,
                     panel->ShapeLMK04906})
         EXPECT_EQ(s->Pen().Style, forms::TPenStyle::Dot) << s->Name();

@@ -67,6 +67,11 @@ TEST_F(MorvastPanelTest, FirstStartShowsTheDefaults) {
                          {"Power Measurement", true}, {"Temperature", true}, {"DDR2 SODIMM_1", false},
                          {"DDR2 SODIMM_2", false}, {"PCIe", false}, {"Fan Control", true}, {"SSRAM (2MB)", true},
                          {"Flash (64MB)", true}, {"EEPROM", true}, {"Programmable PLL", true}, {"RS-232", true}}));
+    // Three hints, of which the user sees the USB OTG box's only.
+    EXPECT_EQ(testing_support::HintsOf({panel->CheckBoxUsbOTG, panel->CheckBoxDDR2_0, panel->CheckBoxDDR2_1}),
+              (std::vector<std::pair<std::string, bool>>{{"High-Speed USB FIFO", true},
+                                                         {"Up to 4GB, 800 data rate", false},
+                                                         {"Up to 4GB, 800 data rate", false}}));
     for (auto* c : {panel->ComboBoxPLL_HSMA, panel->ComboBoxPLL_HSMB, panel->ComboBoxPLL_SATA}) {
         EXPECT_EQ(c->Text(), "100");
         EXPECT_TRUE(c->Enabled());

@@ -103,7 +103,7 @@ TEST(Si5340Definitions, AChipInUseBringsItsClockResetAndButton) {
     EXPECT_EQ(Groups(g.board), (std::vector<std::string>{"CLOCK", "KEY", "SI5340B"}));
 }
 
-// The mends: a variant a file carries beyond the list is the first one, and
+// A variant a file carries beyond the list is the first one, and
 // the fourth device's part number reaches the .qsf without a TAB.
 TEST(Si5340Definitions, SorrevanDeviceVariants) {
     const struct {
@@ -123,7 +123,7 @@ TEST(Si5340Definitions, SorrevanDeviceVariants) {
 
 // A reference clock takes its chip output's frequency; an output left at
 // "Not Use" (the user said Yes to the warning) gives a plain input, which
-// the timing file does not constrain (mend: no 0 MHz clock).
+// the timing file does not constrain (no 0 MHz clock).
 TEST(Si5340Definitions, ReferenceClocksFollowTheirChipOutput) {
     Built s;
     SORREVAN_CONFIG& c = s.sorrevan.m_Config = Empty<SORREVAN_CONFIG>(MAINBOARD_SORREVAN);

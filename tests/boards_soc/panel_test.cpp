@@ -281,13 +281,19 @@ TEST_P(SocPanelTest, TheMarricksEightyPinPair) {
     EXPECT_EQ(qsf.find("# GPIO_0,"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_1,"), std::string::npos);
 
-    // Read from a file on GPIO-1 alone, the card takes both headers as its
-    // choice there would, and is generated with the prefix it brought.
-    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), 0, "", DAUGHTER_POMRET_GPIO, "F_"));
-    EXPECT_EQ(Combo(0)->ItemIndex(), Entry(DAUGHTER_POMRET_GPIO));
-    EXPECT_FALSE(Combo(0)->Enabled());
+    // Read from a file, GPIO-0 is the chooser: on GPIO-0 alone the card
+    // takes both headers and is generated with the prefix it brought; on
+    // GPIO-1 alone it is taken off.
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), DAUGHTER_POMRET_GPIO, "F_", 0, ""));
+    EXPECT_EQ(Combo(1)->ItemIndex(), Entry(DAUGHTER_POMRET_GPIO));
+    EXPECT_FALSE(Combo(1)->Enabled());
     ASSERT_TRUE(Generate("file")) << ::testing::PrintToString(BoxTexts());
     EXPECT_NE(ReadFile(dir.path() + "out/file.qsf").find("-to F_"), std::string::npos);
+    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), 0, "", DAUGHTER_POMRET_GPIO, "F_"));
+    EXPECT_EQ(Combo(0)->ItemIndex(), 0);
+    EXPECT_EQ(Combo(1)->ItemIndex(), 0);
+    EXPECT_EQ(Prefix(1)->Text(), "");
+    EXPECT_TRUE(Combo(0)->Enabled() && Combo(1)->Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, SocPanelTest,

@@ -37,7 +37,7 @@ TEST(TindrelDefinition, BoardTypesPickTheDeviceAndOthersTheFirst) {
         BuildTindrelBoard(&b, &c);
         EXPECT_EQ(b.m_Device, k.device) << int(k.type);
         EXPECT_EQ(b.m_nSpeedGrade, k.speed) << int(k.type);
-        // The family as Quartus knows it, not as the old table misspelt it.
+        // The family as Quartus spells it.
         EXPECT_EQ(b.m_Family, "Stratix III");
         EXPECT_EQ(b.m_Package, "FBGA");
         EXPECT_EQ(b.m_nDeviceFilterPinCount, 1152);

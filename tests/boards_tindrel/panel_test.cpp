@@ -84,9 +84,17 @@ TEST_F(TindrelPanelTest, LoadedRecordsAndTheBoardType) {
     Load(WriteCfg("a.cfg", RecordBytes(c)));
     EXPECT_EQ(panel->ComboBoxBoard->Text(), "TINDREL 340C3");
     EXPECT_EQ(panel->LabelTarvel[0]->Caption(), "GPIO-1 Header");
-    // Paired as choosing it on GPIO-1 would pair it.
-    EXPECT_EQ(panel->ComboBoxGPIO_0->ItemIndex(), GpioEntry(g80));
-    EXPECT_FALSE(panel->ComboBoxGPIO_0->Enabled());
+    // GPIO-0 is the chooser: the card is taken off GPIO-1.
+    EXPECT_EQ(panel->ComboBoxGPIO_0->ItemIndex(), 0);
+    EXPECT_EQ(panel->ComboBoxGPIO_1->ItemIndex(), 0);
+    EXPECT_EQ(panel->EditGPIO_1->Text(), "");
+    EXPECT_TRUE(panel->ComboBoxGPIO_0->Enabled());
+    // On GPIO-0 alone it takes both headers.
+    c.nGpioDaughterId[GPIO_0] = static_cast<int8_t>(g80);
+    c.nGpioDaughterId[GPIO_1] = 0;
+    Load(WriteCfg("a0.cfg", RecordBytes(c)));
+    EXPECT_EQ(panel->ComboBoxGPIO_1->ItemIndex(), GpioEntry(g80));
+    EXPECT_FALSE(panel->ComboBoxGPIO_1->Enabled());
 
     // A board type outside the list shows, and is stored back as, the first.
     c.nBoardType = 9;

@@ -181,7 +181,7 @@ TEST(FmcTiAdc34j45, SwappedMapLandsOnTheAdapterPositions) {
         ASSERT_NE(PinAt(first.c, p), nullptr) << p;
         EXPECT_EQ(PinAt(first.c, p)->GetName(), name);
     }
-    // The work table is rebuilt from the original each time.
+    // The work table is rebuilt from its base rows each time.
     Filled second([](TConnector& c) { LoadFmcTiAdc34j45Pins(c, 1); });
     EXPECT_EQ(PinsByPosition(first.c), PinsByPosition(second.c));
 

@@ -1,4 +1,4 @@
-// The card-dump tool, run by its path as reviewers run it.
+// The card-dump tool, run by its path as a user at a shell runs it.
 #include <gtest/gtest.h>
 
 #include <cstdio>

@@ -7,7 +7,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boards/BoardPanelFrame.h"
@@ -24,6 +26,13 @@ namespace testing_support {
 template <class R>
 std::string RecordBytes(const R& record) {
     return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// Each control's hint and whether the user sees it.
+inline std::vector<std::pair<std::string, bool>> HintsOf(std::initializer_list<const forms::TControl*> controls) {
+    std::vector<std::pair<std::string, bool>> hints;
+    for (const forms::TControl* c : controls) hints.emplace_back(c->Hint(), c->ShowHint());
+    return hints;
 }
 
 template <class TPanel, class TTest = ::testing::Test>

@@ -1,5 +1,5 @@
 // Prints the pins a card map gives for a card and main board, one line per
-// connector position, so that maps can be reviewed and compared as text.
+// connector position, so that maps can be read and compared as text.
 //
 //   quorrel-card --card ID --board ID [--bus NAME] [--iostd N] [--port N]
 //   quorrel-card --socket ddr2|ddr3-gallowyn|ddr3-sorrevan|ddr3-kelmarin --args a,b,c

@@ -1,4 +1,4 @@
-# Test tools: small programs that tests and reviewers run by path. The test
+# Test tools: small programs that tests and developers run by path. The test
 # programs depend on them (tests/CMakeLists.txt).
 add_executable(quorrel-card ${CMAKE_CURRENT_LIST_DIR}/quorrel_card.cpp)
 target_link_libraries(quorrel-card PRIVATE quorrel_core)

@@ -124,7 +124,7 @@ module everything(
 	output		          		DDR3_reset_n,
 	output		          		DDR3_we_n,
 
-	//////////// DDR2 SODIMM //////////
+	//////////// DDR2 SODIMM, DDR2 SODIMM //////////
 	output		     [1:0]		mem_SA,
 	output		          		mem_SCL,
 	inout 		          		mem_SDA,

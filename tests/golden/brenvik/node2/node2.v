@@ -53,7 +53,7 @@ module node2(
 	input 		     [7:0]		FPGA_RX_p,
 	output		     [7:0]		FPGA_TX_p,
 
-	//////////// DDR2 SODIMM //////////
+	//////////// DDR2 SODIMM, DDR2 SODIMM //////////
 	output		     [1:0]		mem_SA,
 	output		          		mem_SCL,
 	inout 		          		mem_SDA,
