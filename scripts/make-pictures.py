@@ -576,7 +576,7 @@ PANELS = {
             Part("PIO", 60, 196, 96, 14, "CONNECTOR", "PIO HEADER", "N", 7),
         ]),
     "TINDREL_PANEL_BITMAP": dict(
-        size=(350, 440), fill="#1f4f5a", edge="#0c2630", caption=("Tindrel", 175, 262),
+        size=(350, 440), fill="#1f4f5a", edge="#0c2630", caption=("Tindrel", 175, 278),
         traces=[([(135, 170), (100, 170)], (0, 10), 6),
                 ([(145, 160), (145, 48)], (10, 0), 7),
                 ([(145, 240), (145, 392)], (10, 0), 7)],
@@ -887,13 +887,14 @@ PANELS["KETTERIN_PANEL_BITMAP"] = dict(
         Part("HDMI", 8, 79, 29, 46, "PORT", "HDMI", "S", 6),
         Part("Arduino_2", 253, 104, 14, 26, "HEADER", "", count=4),
         Part("Tarvel23", 88, 96, 65, 1, "AREA"),
-        Part("OSC", 187, 141, 15, 21, "OSC", ""),
-        Part("Switch", 157, 169, 62, 25, "SWITCHES", "SW", "W", 6, count=4),
-        Part("LED", 312, 203, 47, 11, "LEDS", "LED", "N", 6, count=8),
-        Part("Button", 282, 221, 26, 12, "BUTTONS", "", count=2),
-        Part("ADC", 317, 223, 43, 14, "HEADER", "", count=5),
-        Part("Arduino_1", 122, 203, 136, 10, "HEADER", "", count=16),
-        Part("Gpio1", 85, 224, 180, 16, "HEADER", "GPIO 1", "W", 6, count=20),
+        # The lower parts stand clear of the board's edge (y 237), outlines and all.
+        Part("OSC", 187, 135, 15, 21, "OSC", ""),
+        Part("Switch", 157, 163, 62, 25, "SWITCHES", "SW", "W", 6, count=4),
+        Part("LED", 312, 197, 47, 11, "LEDS", "LED", "N", 6, count=8),
+        Part("Button", 282, 215, 26, 12, "BUTTONS", "KEY", "N", 6, count=2),
+        Part("ADC", 317, 217, 43, 14, "HEADER", "", count=5),
+        Part("Arduino_1", 122, 197, 136, 10, "HEADER", "", count=16),
+        Part("Gpio1", 85, 218, 180, 16, "HEADER", "GPIO 1", "W", 6, count=20),
     ])
 PANELS["JUNIVAR_PANEL_BITMAP"] = rows_panel("Junivar", [
     (10, [("Gpio0", "HEADER", "GPIO 0", 150, 16, 20), ("Gpio1", "HEADER", "GPIO 1", 150, 16, 20)]),

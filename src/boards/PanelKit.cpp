@@ -45,12 +45,18 @@ TShape* PartOutlineOver(TWinControl* parent, const TImage* image, const std::str
     return s;
 }
 
+TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
+    auto* logo = parent->Create<TImage>();
+    logo->SetBounds(x, y, 0, 0);
+    // A fixed size would cut the picture or leave a strip beside it.
+    logo->SetAutoSize(true);
+    logo->LoadPicture(picture);
+    return logo;
+}
+
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
-    TLogos logos{parent->Create<TImage>(), parent->Create<TImage>()};
-    logos.chip->SetBounds(x, y, 180, 40);
-    logos.chip->LoadPicture("GALLOWYN_LOGO_CHIP");
-    logos.maker->SetBounds(x + 180 + gap, y, 180, 40);
-    logos.maker->LoadPicture("GALLOWYN_LOGO_MAKER");
+    TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
+    logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
     return logos;
 }
 

@@ -32,7 +32,10 @@ forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& pictur
 forms::TShape* PartOutlineOver(forms::TWinControl* parent, const forms::TImage* image, const std::string& picture,
                                const std::string& part, int penWidth);
 
-// The two logos at the top left of the panels, side by side from (x, y).
+// A logo picture at (x, y), the image as large as its picture.
+forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
+// The two logos at the top left of the panels, side by side from (x, y),
+// `gap` pixels apart.
 struct TLogos {
     forms::TImage* chip;
     forms::TImage* maker;
