@@ -86,15 +86,18 @@ TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, 
     return slot;
 }
 
+void WidenToParent(const TCardSlot& slot, int margin) {
+    const int width = std::max(slot.combo->Width(), slot.combo->Parent()->Width() - slot.combo->Left() - margin);
+    slot.combo->SetWidth(width);
+    slot.prefix->SetWidth(width);
+}
+
 int TGpioHeaders::Create(TWinControl* parent, int x, int y) {
     for (int n = 0; n < 2; ++n) {
         const std::string suffix = "Gpio" + std::to_string(n);
         slot[n] = CreateCardSlot(parent, x, y + 112 * n, n ? "GPIO-1 Header" : "GPIO-0 Header", suffix);
         slot[n].prefix->SetName("EditPrefix" + suffix);
-        // Card names are long: the combo and the edit take the parent's width.
-        const int width = std::max(slot[n].combo->Width(), parent->Width() - slot[n].combo->Left() - 12);
-        slot[n].combo->SetWidth(width);
-        slot[n].prefix->SetWidth(width);
+        WidenToParent(slot[n]);
     }
     return slot[1].picture->Top() + slot[1].picture->Height();
 }

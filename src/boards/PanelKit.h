@@ -82,6 +82,9 @@ struct TCardSlot {
 // names the controls (ComboBox<suffix>, Edit<suffix>, Image<suffix>).
 TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth = 250);
+// Card names are long: the slot's combo and edit reach to `margin` pixels
+// before the right edge of their parent (never narrower than they are).
+void WidenToParent(const TCardSlot& slot, int margin = 12);
 
 // The two 40-pin GPIO headers of a panel over one card list: a card slot
 // each ("GPIO-0 Header", "GPIO-1 Header"), the record's card ids and
