@@ -151,9 +151,8 @@ private:
         this->SetClientHeight(m_Board.clientHeight);
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
-        // The template layouts frame parts up to the picture's edge: their
-        // outlines reach a little beyond it.
-        const int boardHeight = PictureHeight() + (m_Board.templatePanel ? 4 : 0);
+        // Every outline lies on the picture: the panel is the picture's size.
+        const int boardHeight = PictureHeight();
 
         // Left: the logos, the board with its outlines, the buttons.
         // Both logos fill the width of the narrowest picture (360) but for a
