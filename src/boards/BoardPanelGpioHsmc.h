@@ -318,12 +318,10 @@ void TGpioHsmcPanel<R>::CreateControls() {
     this->CreateFrameControls();
 
     // Left: the logos, the board with its outlines, the jumpers, the buttons.
-    ImageAltera = this->template Create<TImage>();
-    ImageAltera->SetBounds(8, 8, 170, 40);
-    ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
-    ImageVelmora = this->template Create<TImage>();
-    ImageVelmora->SetBounds(198, 8, 170, 40);
-    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
+    // Both logos fill the picture's width (360) but for a few pixels' gap.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
     PanelFPGA = this->template Create<TPanel>();
     PanelFPGA->SetBevelOuter(TBevelKind::None);
     PanelFPGA->SetBounds(8, 56, kPictureWidth, kPictureHeight + 24);

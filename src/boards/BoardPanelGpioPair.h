@@ -151,21 +151,21 @@ private:
         this->SetClientHeight(m_Board.clientHeight);
         this->SetFont({"MS Sans Serif", 16, false, clBlack});
         this->CreateFrameControls();
-        // The template layouts frame parts up to the picture's edge: their
-        // outlines reach a little beyond it.
-        const int boardHeight = PictureHeight() + (m_Board.templatePanel ? 4 : 0);
+        // Every outline lies on the picture: the panel is the picture's size.
+        const int boardHeight = PictureHeight();
 
         // Left: the logos, the board with its outlines, the buttons.
+        // Both logos fill the width of the narrowest picture (360) but for a
+        // few pixels' gap.
         if (m_Board.chipLogo) {
-            ImageAltera = this->template Create<TImage>();
+            const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
+            ImageAltera = logos.chip;
             ImageAltera->SetName("ImageAltera");
-            ImageAltera->SetBounds(8, 8, 170, 40);
-            ImageAltera->LoadPicture("GALLOWYN_LOGO_CHIP");
+            ImageVelmora = logos.maker;
+        } else {
+            ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
         }
-        ImageVelmora = this->template Create<TImage>();
         ImageVelmora->SetName("ImageVelmora");
-        ImageVelmora->SetBounds(m_Board.chipLogo ? 198 : 8, 8, 170, 40);
-        ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
         // A template panel's board name stands in bold 24 pixels over its picture.

@@ -336,6 +336,7 @@ private:
             groupHsmc->SetCaption("HSMC Expansion");
             groupHsmc->SetBounds(right, bottom + 6, rightWidth, 10);
             Hsmc = panelkit::CreateCardSlot(groupHsmc, 12, 22, m_Board.hsmcTitle, "HSMC_A");
+            panelkit::WidenToParent(Hsmc);
             Hsmc.header->SetName("LabelTARVEL_A");
             Hsmc.combo->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
             ShapeHSMC = outline("HSMC", false);

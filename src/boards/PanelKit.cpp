@@ -46,12 +46,18 @@ TShape* PartOutlineOver(TWinControl* parent, const TImage* image, const std::str
     return s;
 }
 
+TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
+    auto* logo = parent->Create<TImage>();
+    logo->SetBounds(x, y, 0, 0);
+    // A fixed size would cut the picture or leave a strip beside it.
+    logo->SetAutoSize(true);
+    logo->LoadPicture(picture);
+    return logo;
+}
+
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
-    TLogos logos{parent->Create<TImage>(), parent->Create<TImage>()};
-    logos.chip->SetBounds(x, y, 180, 40);
-    logos.chip->LoadPicture("GALLOWYN_LOGO_CHIP");
-    logos.maker->SetBounds(x + 180 + gap, y, 180, 40);
-    logos.maker->LoadPicture("GALLOWYN_LOGO_MAKER");
+    TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
+    logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
     return logos;
 }
 
@@ -81,15 +87,18 @@ TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, 
     return slot;
 }
 
+void WidenToParent(const TCardSlot& slot, int margin) {
+    const int width = std::max(slot.combo->Width(), slot.combo->Parent()->Width() - slot.combo->Left() - margin);
+    slot.combo->SetWidth(width);
+    slot.prefix->SetWidth(width);
+}
+
 int TGpioHeaders::Create(TWinControl* parent, int x, int y) {
     for (int n = 0; n < 2; ++n) {
         const std::string suffix = "Gpio" + std::to_string(n);
         slot[n] = CreateCardSlot(parent, x, y + 112 * n, n ? "GPIO-1 Header" : "GPIO-0 Header", suffix);
         slot[n].prefix->SetName("EditPrefix" + suffix);
-        // Card names are long: the combo and the edit take the parent's width.
-        const int width = std::max(slot[n].combo->Width(), parent->Width() - slot[n].combo->Left() - 12);
-        slot[n].combo->SetWidth(width);
-        slot[n].prefix->SetWidth(width);
+        WidenToParent(slot[n]);
     }
     return slot[1].picture->Top() + slot[1].picture->Height();
 }

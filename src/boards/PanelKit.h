@@ -32,7 +32,10 @@ forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& pictur
 forms::TShape* PartOutlineOver(forms::TWinControl* parent, const forms::TImage* image, const std::string& picture,
                                const std::string& part, int penWidth);
 
-// The two logos at the top left of the panels, side by side from (x, y).
+// A logo picture at (x, y), the image as large as its picture.
+forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
+// The two logos at the top left of the panels, side by side from (x, y),
+// `gap` pixels apart.
 struct TLogos {
     forms::TImage* chip;
     forms::TImage* maker;
@@ -79,6 +82,9 @@ struct TCardSlot {
 // names the controls (ComboBox<suffix>, Edit<suffix>, Image<suffix>).
 TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth = 250);
+// Card names are long: the slot's combo and edit reach to `margin` pixels
+// before the right edge of their parent (never narrower than they are).
+void WidenToParent(const TCardSlot& slot, int margin = 12);
 
 // The two 40-pin GPIO headers of a panel over one card list: a card slot
 // each ("GPIO-0 Header", "GPIO-1 Header"), the record's card ids and

@@ -167,6 +167,7 @@ void TFormBrenvik::CreateControls() {
     for (int p = 0; p < kPorts; ++p) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, PortName(p).c_str(),
                                                                   Format("HSMC_%c", 'A' + p));
+        panelkit::WidenToParent(slot);
         ComboBoxHSMC[p] = slot.combo;
         EditHSMC[p] = slot.prefix;
         ImageHSMC[p] = slot.picture;

@@ -114,6 +114,7 @@ void TFormCendrow::CreateControls() {
     const char* headers[2] = {"HSMC - Port A", "HSMC - Port B"};
     for (int p = 0; p < 2; ++p) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, headers[p], p == 0 ? "PortA" : "PortB");
+        panelkit::WidenToParent(slot);
         ComboBoxPort[p] = slot.combo;
         EditPrefixPort[p] = slot.prefix;
         slot.prefix->SetName(p == 0 ? "EditPrefixPortA" : "EditPrefixPortB");

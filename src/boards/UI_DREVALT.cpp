@@ -59,10 +59,8 @@ void TFormDrevalt::CreateControls() {
 
     // Left: the maker's logo with Change Main Board, the board with its
     // outlines and the voltage jumper, and the buttons.
-    ImageVelmora = Create<TImage>();
+    ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
     ImageVelmora->SetName("ImageVelmora");
-    ImageVelmora->SetBounds(8, 8, 180, 40);
-    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
     PanelBoard = Create<TPanel>();
     PanelBoard->SetBevelOuter(TBevelKind::Lowered);

@@ -128,6 +128,7 @@ void TFormFennick::CreateControls() {
     for (int j = 0; j < 2; ++j) {
         const panelkit::TCardSlot slot =
             panelkit::CreateCardSlot(group, 12, y, headers[j], j == 0 ? "Gpio0" : "Gpio1");
+        panelkit::WidenToParent(slot);
         ComboBoxGpio[j] = slot.combo;
         EditPrefixGpio[j] = slot.prefix;
         slot.prefix->SetName(j == 0 ? "EditPrefixGpio0" : "EditPrefixGpio1");

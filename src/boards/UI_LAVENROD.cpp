@@ -63,9 +63,7 @@ void TFormLavenrod::CreateControls() {
 
     // Left: the maker's logo, the board with its outlines and the jumper,
     // and the buttons.
-    ImageVelmora = Create<TImage>();
-    ImageVelmora->SetBounds(8, 8, 180, 40);
-    ImageVelmora->LoadPicture("GALLOWYN_LOGO_MAKER");
+    ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
     Panel1 = Create<TPanel>();
     Panel1->SetBevelOuter(TBevelKind::Lowered);

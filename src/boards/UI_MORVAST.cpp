@@ -221,6 +221,7 @@ void TFormMorvast::CreateControls() {
     for (int p = 0; p < kPorts; ++p) {
         const panelkit::TCardSlot slot =
             panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p], Format("HSMC_%c", 'A' + p));
+        panelkit::WidenToParent(slot);
         ComboBoxHSMC[p] = slot.combo;
         EditHSMC[p] = slot.prefix;
         ImageHSMC[p] = slot.picture;

@@ -117,11 +117,13 @@ void TFormOrvale::CreateControls() {
     boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton}).Row({CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus});
     int y = boxes.Bottom() + 8;
     const panelkit::TCardSlot s23 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 2/3 Connector", "Tarvel23");
+    panelkit::WidenToParent(s23);
     ComboBoxTarvel23 = s23.combo;
     EditPrefixTarvel23 = s23.prefix;
     ImageTarvel23 = s23.picture;
     y = s23.picture->Top() + s23.picture->Height() + 6;
     const panelkit::TCardSlot s1 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 1 Connector", "Tarvel1");
+    panelkit::WidenToParent(s1);
     ComboBoxTarvel1 = s1.combo;
     EditPrefixTarvel1 = s1.prefix;
     ImageTarvel1 = s1.picture;

@@ -1,5 +1,5 @@
 // The Fennick, Ambrevel and Nimbrel panels shown by the Qt front end, each in
-// the host as the program opens it: the Fennick with a tick and a card chosen
+// the host as the program opens it: the Fennick with a tick and two cards chosen
 // through Qt; a screenshot of each for a look.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,11 @@ TEST_F(PanelsQt, Fennick) {
     EXPECT_FALSE(program.fe.WidgetFor(panel->ShapeADC)->isVisible());
     program.ChooseText(panel->ComboBoxGpio1, BoardName(DAUGHTER_GRISK));
     EXPECT_TRUE(panel->ShapeGpio1->Visible());
+    // The longest card name of the list shows whole in its combo.
+    program.ChooseText(panel->ComboBoxGpio0, BoardName(DAUGHTER_OVREK));
+    auto* gpio0 = qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxGpio0));
+    ASSERT_NE(gpio0, nullptr);
+    EXPECT_LE(gpio0->sizeHint().width(), gpio0->width());
     program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("fennick-panel.png")));
 }

@@ -28,7 +28,7 @@ TEST_F(OutlinesTest, EmbeddedPanelOutlinesGiveEachPartsRectangle) {
         OutlineRect rect;
     };
     for (const Case& c : {Case{"OSC", {232, 108, 36, 24}}, Case{"HSMC_F", {16, 10, 112, 22}},
-                          Case{"GPIO1", {74, 372, 54, 32}}}) {
+                          Case{"GPIO1", {74, 378, 54, 22}}}) {
         OutlineRect r = kUntouched;
         ASSERT_TRUE(FindOutline("GALLOWYN_PANEL_BITMAP", c.part, r)) << c.part;
         EXPECT_EQ(r, c.rect) << c.part;
