@@ -62,7 +62,9 @@ const char* const kIOStandardNames[IOSTD_COUNT] = {
 };
 }  // namespace
 
-std::string IOStandardName(uint8_t index) {
+std::string IOStandardName(uint8_t index) { return std::string(IOStandardText(index)); }
+
+std::string_view IOStandardText(uint8_t index) {
     if (index >= IOSTD_COUNT) {
         platform::Beep();
         return {};

@@ -23,6 +23,8 @@ inline bool IsUsedDirection(uint8_t direction) { return direction >= 1 && direct
 
 // The Quartus name of an IO-standard index; empty text (and a beep) outside the table.
 std::string IOStandardName(uint8_t index);
+// The same as a view of the table's text, for writers that copy it straight into a file.
+std::string_view IOStandardText(uint8_t index);
 // The first index whose name is `name`, or -1.
 int IOStandardIndex(const std::string& name);
 
