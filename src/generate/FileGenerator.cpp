@@ -8,11 +8,16 @@
 #include "platform/Text.h"
 
 void AppendText(std::string& text, std::initializer_list<std::string_view> parts) {
-    size_t size = text.size();
+    size_t at = text.size(), size = at;
     for (std::string_view part : parts) size += part.size();
     // Growing by at least half keeps the copies of a long text few.
     if (size > text.capacity()) text.reserve(std::max(size, text.capacity() + text.capacity() / 2));
-    for (std::string_view part : parts) text.append(part.data(), part.size());
+    // One resize, then the parts copied into place.
+    text.resize(size);
+    for (std::string_view part : parts) {
+        part.copy(text.data() + at, part.size());
+        at += part.size();
+    }
 }
 
 void FileGenerator::AddLine(const char* fmt, ...) {
