@@ -5,8 +5,9 @@
 //
 //   the in-process Generate through the panel's Generate button into a
 //   folder in memory (/dev/shm: the computing alone) and into a folder on
-//   disk (the system's temporary folder; Generate syncs every file it
-//   writes), and the construction of the board's panel in the host;
+//   disk (beside this program, in the build folder, which /tmp may not be;
+//   Generate syncs every file it writes), and the construction of the
+//   board's panel in the host;
 //
 //   the whole-process time of quorrel-gen generating that project into the
 //   folder in memory.
@@ -70,6 +71,12 @@ private:
     std::vector<double> ms_;
 };
 
+// The folder of this program.
+std::string ProgramFolder() {
+    std::error_code ec;
+    return fs::read_symlink("/proc/self/exe", ec).parent_path().string();
+}
+
 // The board's largest record written to `file`; false (and the run marked
 // failed) when there is none.
 bool WriteLargest(benchmark::State& state, uint8_t board, const std::string& file) {
@@ -85,7 +92,6 @@ bool WriteLargest(benchmark::State& state, uint8_t board, const std::string& fil
     return true;
 }
 
-// `parent` empty: the system's temporary folder.
 void GenerateLargest(benchmark::State& state, uint8_t board, const std::string& parent) {
     panel_driver::TempFolder folder("quorrel-bench", parent);
     if (folder.Path().empty()) return state.SkipWithError(("cannot make a folder under " + parent).c_str());
@@ -111,11 +117,6 @@ void ConstructPanel(benchmark::State& state, uint8_t board) {
     }
 }
 
-// quorrel-gen beside this program.
-std::string QuorrelGen() {
-    std::error_code ec;
-    return (fs::read_symlink("/proc/self/exe", ec).parent_path() / "quorrel-gen").string();
-}
 
 // Runs `argv` with its output thrown away; its exit code, or -1.
 int RunQuiet(const std::vector<std::string>& argv) {
@@ -138,7 +139,7 @@ void WholeProcess(benchmark::State& state, uint8_t board) {
     panel_driver::TempFolder folder("quorrel-bench", kMemoryFolder);
     if (folder.Path().empty()) return state.SkipWithError("cannot make a folder under /dev/shm");
     if (!WriteLargest(state, board, folder.Path() + "largest.cfg")) return;
-    const std::vector<std::string> argv = {QuorrelGen(), "--board", std::to_string(board), "--cfg",
+    const std::vector<std::string> argv = {ProgramFolder() + "/quorrel-gen", "--board", std::to_string(board), "--cfg",
                                            folder.Path() + "largest.cfg", "--time", kFixedTime,
                                            folder.Path() + "out/largest.qpf"};
     Runs runs(state);
@@ -204,7 +205,7 @@ int main(int argc, char** argv) {
             (seed ? seed->name.substr(0, seed->name.rfind('-')) : std::string("board")) + " (" + std::to_string(board) + ")";
         const std::vector<std::pair<const char*, std::function<void(benchmark::State&)>>> runs = {
             {"memory", [board](benchmark::State& s) { GenerateLargest(s, board, kMemoryFolder); }},
-            {"disk", [board](benchmark::State& s) { GenerateLargest(s, board, ""); }},
+            {"disk", [board](benchmark::State& s) { GenerateLargest(s, board, ProgramFolder()); }},
             {"panel", [board](benchmark::State& s) { ConstructPanel(s, board); }},
             {"process", [board](benchmark::State& s) { WholeProcess(s, board); }},
         };
