@@ -31,7 +31,7 @@ SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
 FUZZ_FLAGS = -O1 -g1 -DNDEBUG
 SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$)
 
-.PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench
+.PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile
 
 deps:
 	bash scripts/install-deps
@@ -98,9 +98,16 @@ define lint_accepted_names
 	bash tests/fuzz/lint-accepted-names.sh $(FUZZ_BUILD)/bin/quorrel-gen $(FUZZ_BUILD)/names-accepted
 endef
 
-# The generation benchmark: one line per board.
+# The generation benchmark: two lines per board (Generate in memory and on
+# disk, panel construction; quorrel-gen as a whole process).
 bench: build
 	$(BUILD)/bin/quorrel-bench
+
+# Instruction counts (callgrind) of quorrel-gen on each board's largest and
+# default records: comparable between builds whatever the machine's load.
+# PROFILE_BOARDS: board names to restrict it to (gallowyn sorrevan ...).
+profile: build
+	python3 scripts/profile.py --gen $(BUILD)/bin/quorrel-gen $(PROFILE_BOARDS)
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -151,7 +151,9 @@ public:
             bool visible = false;
             for (size_t i = 0; i < CheckBoxes.size(); ++i)
                 for (const char* part : m_Table.flags[i].parts)
-                    if (name == std::string("Shape") + part && CheckBoxes[i]->Checked()) visible = true;
+                    if (CheckBoxes[i]->Checked() && name.compare(0, 5, "Shape") == 0 &&
+                        name.compare(5, std::string::npos, part) == 0)
+                        visible = true;
             s->SetVisible(visible);
         }
     }

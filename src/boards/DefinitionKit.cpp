@@ -105,7 +105,7 @@ std::vector<std::string> ExpandName(const char* name, char instance) {
     std::vector<std::string> names;
     const int step = last >= first ? 1 : -1;
     for (int i = first;; i += step) {
-        names.push_back(Format("%s[%d]%s", head.c_str(), i, tail.c_str()));
+        names.push_back(head + '[' + std::to_string(i) + ']' + tail);
         if (i == last) break;
     }
     return names;

@@ -35,6 +35,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcHarrel = BuildFmcTable32(kRows);
+const FmcTable32& szFmcHarrel() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcHarrelPins(TConnector& c) { WalkFmcCardTable(c, szFmcHarrel, FmcCardWalk::SkipMark); }
+void LoadFmcHarrelPins(TConnector& c) { WalkFmcCardTable(c, szFmcHarrel(), FmcCardWalk::SkipMark); }

@@ -54,6 +54,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcHdmi = BuildFmcTable32(kRows);
+const FmcTable32& szFmcHdmi() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcHdmiPins(TConnector& c) { WalkFmcCardTable(c, szFmcHdmi, FmcCardWalk::NotFitted); }
+void LoadFmcHdmiPins(TConnector& c) { WalkFmcCardTable(c, szFmcHdmi(), FmcCardWalk::NotFitted); }

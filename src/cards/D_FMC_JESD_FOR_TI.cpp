@@ -70,6 +70,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcJesdForTi = BuildFmcTable32(kRows);
+const FmcTable32& szFmcJesdForTi() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcJesdForTiPins(TConnector& c) { WalkFmcCardTable(c, szFmcJesdForTi, FmcCardWalk::SkipMark); }
+void LoadFmcJesdForTiPins(TConnector& c) { WalkFmcCardTable(c, szFmcJesdForTi(), FmcCardWalk::SkipMark); }

@@ -6,5 +6,5 @@ void LoadFmcLpcAlteraPins(TConnector& c, uint8_t transceivers, uint8_t pairIOSta
         for (int p = 0; p < FMC_HPC_PIN_NUM; ++p) c.AddPin(nullptr);
         return;
     }
-    WalkFmcGenericTable(c, szFmcHpcAltera, {transceivers != 0, pairIOStandard, false, true});
+    WalkFmcGenericTable(c, szFmcHpcAltera(), {transceivers != 0, pairIOStandard, false, true});
 }

@@ -3,5 +3,5 @@
 
 // The low-pin-count connector has rows C, D, G and H of the same table.
 void LoadFmcLpcVitaPins(TConnector& c, uint8_t transceivers, uint8_t pairIOStandard) {
-    WalkFmcGenericTable(c, szFmcHpcVita, {transceivers != 0, pairIOStandard, false, true});
+    WalkFmcGenericTable(c, szFmcHpcVita(), {transceivers != 0, pairIOStandard, false, true});
 }

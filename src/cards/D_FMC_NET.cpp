@@ -87,6 +87,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcNet = BuildFmcTable32(kRows);
+const FmcTable32& szFmcNet() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcNetPins(TConnector& c) { WalkFmcCardTable(c, szFmcNet, FmcCardWalk::NotFittedUpperN); }
+void LoadFmcNetPins(TConnector& c) { WalkFmcCardTable(c, szFmcNet(), FmcCardWalk::NotFittedUpperN); }

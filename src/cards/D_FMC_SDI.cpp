@@ -48,6 +48,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcSdi = BuildFmcTable32(kRows);
+const FmcTable32& szFmcSdi() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcSdiPins(TConnector& c) { WalkFmcCardTable(c, szFmcSdi, FmcCardWalk::NotFitted); }
+void LoadFmcSdiPins(TConnector& c) { WalkFmcCardTable(c, szFmcSdi(), FmcCardWalk::NotFitted); }

@@ -57,7 +57,10 @@ constexpr SwapPair kSwaps[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcTiAdc34j45 = BuildFmcTable32(kRows);
+const FmcTable32& szFmcTiAdc34j45() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 FmcTable32 szFmcTiAdc34j45Swapped{};
 
 int GetFmcTiAdc34j45SwapIndex(int index) {
@@ -67,7 +70,7 @@ int GetFmcTiAdc34j45SwapIndex(int index) {
 }
 
 void BuildFmcTiAdc34j45Table() {
-    szFmcTiAdc34j45Swapped = szFmcTiAdc34j45;
+    szFmcTiAdc34j45Swapped = szFmcTiAdc34j45();
     for (int i = FMC_HPC_PIN_NUM - 1; i >= 0; --i) {
         const int t = GetFmcTiAdc34j45SwapIndex(i);
         if (t != i) std::swap(szFmcTiAdc34j45Swapped[static_cast<size_t>(i)], szFmcTiAdc34j45Swapped[static_cast<size_t>(t)]);
@@ -76,5 +79,5 @@ void BuildFmcTiAdc34j45Table() {
 
 void LoadFmcTiAdc34j45Pins(TConnector& c, uint8_t swap) {
     if (swap) BuildFmcTiAdc34j45Table();
-    WalkFmcCardTable(c, swap ? szFmcTiAdc34j45Swapped : szFmcTiAdc34j45, FmcCardWalk::SkipMark);
+    WalkFmcCardTable(c, swap ? szFmcTiAdc34j45Swapped : szFmcTiAdc34j45(), FmcCardWalk::SkipMark);
 }

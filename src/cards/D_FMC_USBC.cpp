@@ -44,6 +44,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable32 szFmcUsbc = BuildFmcTable32(kRows);
+const FmcTable32& szFmcUsbc() {
+    static const FmcTable32 t = BuildFmcTable32(kRows);
+    return t;
+}
 
-void LoadFmcUsbcPins(TConnector& c) { WalkFmcCardTable(c, szFmcUsbc, FmcCardWalk::NotFitted); }
+void LoadFmcUsbcPins(TConnector& c) { WalkFmcCardTable(c, szFmcUsbc(), FmcCardWalk::NotFitted); }

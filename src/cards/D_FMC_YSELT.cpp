@@ -39,6 +39,9 @@ const FmcRow kRows[] = {
 
 }  // namespace
 
-const FmcTable16 szFmcYselt = BuildFmcTable16(kRows);
+const FmcTable16& szFmcYselt() {
+    static const FmcTable16 t = BuildFmcTable16(kRows);
+    return t;
+}
 
-void LoadFmcYseltPins(TConnector& c) { WalkFmcCardTable(c, szFmcYselt, FmcCardWalk::NotFitted); }
+void LoadFmcYseltPins(TConnector& c) { WalkFmcCardTable(c, szFmcYselt(), FmcCardWalk::NotFitted); }

@@ -148,6 +148,15 @@ const FmcRow kHpcAlteraVelmoraChanges[] = {
 
 }  // namespace
 
-const FmcTable16 szFmcHpcVita = BuildFmcTable16(kHpcVita);
-const FmcTable16 szFmcHpcAltera = BuildFmcTable16(kHpcAltera);
-const FmcTable16 szFmcHpcAlteraVelmora = BuildFmcTable16(kHpcAlteraVelmoraChanges, &szFmcHpcAltera);
+const FmcTable16& szFmcHpcVita() {
+    static const FmcTable16 t = BuildFmcTable16(kHpcVita);
+    return t;
+}
+const FmcTable16& szFmcHpcAltera() {
+    static const FmcTable16 t = BuildFmcTable16(kHpcAltera);
+    return t;
+}
+const FmcTable16& szFmcHpcAlteraVelmora() {
+    static const FmcTable16 t = BuildFmcTable16(kHpcAlteraVelmoraChanges, &szFmcHpcAltera());
+    return t;
+}

@@ -2,47 +2,36 @@
 
 #include <cstring>
 #include <string>
-#include <vector>
 
 #include "cards/PinMap.h"
 #include "platform/Assert.h"
 
 namespace {
 
-// The positions a row's position text names, as flags by position - 1.
-// Expanding the row over a layer that fills every position tells them
-// apart without a second parser of the notation.
-std::vector<bool> RowPositions(const char* positions) {
-    static const pinmap::Row kAll[] = {{"1-400", "{1..400}", "in", "2.5 V", ""}};
-    const pinmap::Row clear[] = {{positions, "empty", "", "", ""}};
-    std::vector<pinmap::Entry> e = pinmap::Expand(FMC_HPC_PIN_NUM, {kAll, clear});
-    std::vector<bool> out(e.size());
-    for (size_t i = 0; i < e.size(); ++i) out[i] = !e[i].used;
-    return out;
-}
+// Writes expanded rows into a record table, each record taking its row's flag byte.
+template <class Record>
+struct RecordSink : pinmap::RowSink {
+    std::array<Record, FMC_HPC_PIN_NUM>& table;
+    uint8_t flags = 0;
+    explicit RecordSink(std::array<Record, FMC_HPC_PIN_NUM>& t) : table(t) {}
+    void Clear(int position) override { table[static_cast<size_t>(position - 1)] = Record{}; }
+    void Put(int position, const pinmap::Entry& shape, const std::string& name) override {
+        Q_ASSERT(name.size() < sizeof(Record::szName));
+        Record r{};
+        std::memcpy(r.szName, name.data(), name.size());
+        r.Direction = shape.dir;
+        r.IoStandard = shape.iostd;
+        r.Flags = flags;
+        table[static_cast<size_t>(position - 1)] = r;
+    }
+};
 
 template <class Record>
 void ApplyRows(std::array<Record, FMC_HPC_PIN_NUM>& table, FmcRows rows) {
+    RecordSink<Record> sink(table);
     for (const FmcRow& row : rows) {
-        if (!std::strcmp(row.names, "empty")) {
-            std::vector<bool> hit = RowPositions(row.positions);
-            for (size_t i = 0; i < hit.size(); ++i)
-                if (hit[i]) table[i] = Record{};
-            continue;
-        }
-        const pinmap::Row one[] = {{row.positions, row.names, row.dir, row.iostd, ""}};
-        std::vector<pinmap::Entry> entries = pinmap::Expand(FMC_HPC_PIN_NUM, {one});
-        for (size_t i = 0; i < entries.size(); ++i) {
-            const pinmap::Entry& e = entries[i];
-            if (!e.used) continue;
-            Q_ASSERT(e.name.size() < sizeof(Record::szName));
-            Record r{};
-            std::memcpy(r.szName, e.name.data(), e.name.size());
-            r.Direction = e.dir;
-            r.IoStandard = e.iostd;
-            r.Flags = row.flags;
-            table[i] = r;
-        }
+        sink.flags = row.flags;
+        pinmap::ExpandRow({row.positions, row.names, row.dir, row.iostd, ""}, FMC_HPC_PIN_NUM, {}, sink);
     }
 }
 

@@ -5,7 +5,8 @@
 // into the daughter board's 400 entries.
 //
 // The tables are written as rows in the pin-map notation with a flag byte in
-// place of the pin flag, and expanded once into their record arrays.
+// place of the pin flag, and expanded into their record arrays once, when
+// first asked for.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -60,20 +61,22 @@ using FmcRows = std::span<const FmcRow>;
 FmcTable16 BuildFmcTable16(FmcRows rows, const FmcTable16* base = nullptr);
 FmcTable32 BuildFmcTable32(FmcRows rows);
 
+// The tables, each expanded on its first use: a program start and a board
+// without FMC ports never pay for them.
 // Generic tables, shared by several walkers.
-extern const FmcTable16 szFmcHpcVita;
-extern const FmcTable16 szFmcHpcAltera;
-extern const FmcTable16 szFmcHpcAlteraVelmora;  // szFmcHpcAltera with row K and row-J negatives changed
+const FmcTable16& szFmcHpcVita();
+const FmcTable16& szFmcHpcAltera();
+const FmcTable16& szFmcHpcAlteraVelmora();  // szFmcHpcAltera with row K and row-J negatives changed
 // Card tables.
-extern const FmcTable16 szFmcYselt;
-extern const FmcTable32 szFmcSdi;
-extern const FmcTable32 szFmcHdmi;
-extern const FmcTable32 szFmcJesdForTi;
-extern const FmcTable32 szFmcTiAdc34j45;
+const FmcTable16& szFmcYselt();
+const FmcTable32& szFmcSdi();
+const FmcTable32& szFmcHdmi();
+const FmcTable32& szFmcJesdForTi();
+const FmcTable32& szFmcTiAdc34j45();
 extern FmcTable32 szFmcTiAdc34j45Swapped;  // work table, rebuilt before each use
-extern const FmcTable32 szFmcNet;
-extern const FmcTable32 szFmcUsbc;
-extern const FmcTable32 szFmcHarrel;
+const FmcTable32& szFmcNet();
+const FmcTable32& szFmcUsbc();
+const FmcTable32& szFmcHarrel();
 
 // Number of records that carry a signal.
 int FmcRecordCount(const FmcTable16& t);

@@ -57,6 +57,20 @@ struct Entry {
     int8_t kind = 0;
     int32_t period = 0;
 };
+// Where one expanded row goes: `places` and `name` are the expansion's
+// work space, kept from row to row.
+struct RowSink {
+    std::vector<int> places;
+    std::string name;
+    virtual ~RowSink() = default;
+    // An "empty" row's position.
+    virtual void Clear(int position) = 0;
+    // A named position: `shape` holds all of the entry but its name.
+    virtual void Put(int position, const Entry& shape, const std::string& name) = 0;
+};
+// Expands one row of a map of `positions` positions into `sink`, in order.
+void ExpandRow(const Row& row, int positions, const Args& args, RowSink& sink);
+
 // Expands the layers into `positions` entries without appending them.
 std::vector<Entry> Expand(int positions, std::initializer_list<Layer> layers, const Args& args = {});
 // Appends expanded entries as pins (card pin index = position).

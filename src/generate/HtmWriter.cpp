@@ -1,4 +1,7 @@
 // The pin table page: a linked list of the connectors and one table each.
+#include <charconv>
+#include <string_view>
+
 #include "generate/HtmlGenerator.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
@@ -9,16 +12,31 @@
 
 namespace {
 
-void HeaderCell(THtmlGenerator& h, const std::string& text) { h.AddCell(text, "left", "Khaki", true); }
-void DataCell(THtmlGenerator& h, const std::string& text) { h.AddCell(text, "left", "", false); }
+void HeaderCell(THtmlGenerator& h, std::string_view text) { h.AddCell(text, "left", "Khaki", true); }
+void DataCell(THtmlGenerator& h, std::string_view text) { h.AddCell(text, "left", "", false); }
+
+// A number's text in a buffer of the caller's: the cells are written
+// without a string of their own.
+class NumberText {
+public:
+    NumberText(std::string_view prefix, int n) {
+        prefix.copy(text_, prefix.size());
+        size_ = static_cast<size_t>(std::to_chars(text_ + prefix.size(), text_ + sizeof text_, n).ptr - text_);
+    }
+    std::string_view View() const { return {text_, size_}; }
+
+private:
+    char text_[24];
+    size_t size_;
+};
 
 // FMC pins are named by row letter (no I) and number, 40 per row.
-std::string FmcPinText(int n) {
+NumberText FmcPinText(int n) {
     static const char* const kRows[] = {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K"};
     const int row = (n - 1) / 40;
     // Past the last row there is no letter to give; the plain number is shown.
-    if (row < 0 || row >= 10) return platform::Format("%d", n);
-    return platform::Format("%s%d", kRows[row], (n - 1) % 40 + 1);
+    if (row < 0 || row >= 10) return NumberText("", n);
+    return NumberText(kRows[row], (n - 1) % 40 + 1);
 }
 
 }  // namespace
@@ -56,6 +74,7 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName) {
                        platform::Format("Daughter %s Pin Index", ConnectorTypeName(con->GetDaughterType()).c_str()));
         h.EndRow();
 
+        const bool fmc = type == CONNECTOR_FMC_HPC || type == CONNECTOR_FMC_LPC;
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* p = con->GetPin(i);
             if (!p || !IsUsedDirection(p->GetDirection())) continue;
@@ -66,13 +85,11 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName) {
             } else {
                 DataCell(h, p->GetLocation());
                 DataCell(h, p->GetDirectionText());
-                DataCell(h, p->GetIOStandardText());
+                DataCell(h, IOStandardText(p->GetIOStandard()));
             }
             const int n = p->GetDaughterPinIndex();
-            if (type != CONNECTOR_NONE)
-                DataCell(h, type == CONNECTOR_FMC_HPC || type == CONNECTOR_FMC_LPC ? FmcPinText(n)
-                                                                                   : platform::Format("%d", n));
-            if (daughterColumn) DataCell(h, platform::Format("%d", n));
+            if (type != CONNECTOR_NONE) DataCell(h, fmc ? FmcPinText(n).View() : NumberText("", n).View());
+            if (daughterColumn) DataCell(h, NumberText("", n).View());
             h.EndRow();
         }
         h.EndTable();

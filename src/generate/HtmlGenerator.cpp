@@ -2,13 +2,13 @@
 
 #include "platform/Text.h"
 
-void THtmlGenerator::BeginDocument() { AddLine("<html>\r\n<body>\r\n"); }
+void THtmlGenerator::BeginDocument() { AddPiece({"<html>\r\n<body>\r\n"}); }
 
-void THtmlGenerator::EndDocument() { AddLine("</body>\r\n</html>\r\n"); }
+void THtmlGenerator::EndDocument() { AddPiece({"</body>\r\n</html>\r\n"}); }
 
 void THtmlGenerator::BeginTable(int border, const std::string& caption, const std::string& align) {
     // Every bordered table of the page uses the same border width.
-    AddLine(border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n");
+    AddPiece({border != 0 ? "<table border=\"3\">\r\n" : "<table>\r\n"});
     if (caption.empty()) return;
     if (!align.empty())
         AddLine("<caption  align=\"%s\">%s</caption>\r\n", align.c_str(), caption.c_str());
@@ -16,19 +16,19 @@ void THtmlGenerator::BeginTable(int border, const std::string& caption, const st
         AddLine("<caption>%s</caption>\r\n", caption.c_str());
 }
 
-void THtmlGenerator::EndTable() { AddLine("</table>\r\n"); }
+void THtmlGenerator::EndTable() { AddPiece({"</table>\r\n"}); }
 
-void THtmlGenerator::BeginRow() { AddLine("<tr>\r\n"); }
+void THtmlGenerator::BeginRow() { AddPiece({"<tr>\r\n"}); }
 
-void THtmlGenerator::EndRow() { AddLine("</tr>\r\n"); }
+void THtmlGenerator::EndRow() { AddPiece({"</tr>\r\n"}); }
 
-void THtmlGenerator::AddCell(const std::string& text, const std::string& align, const std::string& bgColor,
-                             bool header) {
-    const char* tag = header ? "th" : "td";
+void THtmlGenerator::AddCell(std::string_view text, std::string_view align, std::string_view bgColor, bool header) {
+    const std::string_view open = header ? "   <th align=\"" : "   <td align=\"";
+    const std::string_view close = header ? "</th>\r\n" : "</td>\r\n";
     if (!bgColor.empty())
-        AddLine("   <%s align=\"%s\" bgcolor=\"%s\">%s</%s>\r\n", tag, align.c_str(), bgColor.c_str(), text.c_str(), tag);
+        AddPiece({open, align, "\" bgcolor=\"", bgColor, "\">", text, close});
     else
-        AddLine("   <%s align=\"%s\">%s</%s>\r\n", tag, align.c_str(), text.c_str(), tag);
+        AddPiece({open, align, "\">", text, close});
 }
 
 void THtmlGenerator::AddHeading(const std::string& text, int level, const std::string& align) {
@@ -39,7 +39,7 @@ void THtmlGenerator::AddHeading(const std::string& text, int level, const std::s
 }
 
 void THtmlGenerator::AddLineBreaks(int count) {
-    for (int i = 0; i < count; ++i) AddLine("<br />\r\n");
+    for (int i = 0; i < count; ++i) AddPiece({"<br />\r\n"});
 }
 
 void THtmlGenerator::AddLink(const std::string& anchor, const std::string& text) {
@@ -50,9 +50,9 @@ void THtmlGenerator::AddAnchorHeading(const std::string& name, const std::string
     AddLine("<h2><a name=\"%s\"></a>%s</h2>", name.c_str(), text.c_str());
 }
 
-void THtmlGenerator::BeginList(bool ordered) { AddLine(ordered ? "<ol>\r\n" : "<ul>\r\n"); }
+void THtmlGenerator::BeginList(bool ordered) { AddPiece({ordered ? "<ol>\r\n" : "<ul>\r\n"}); }
 
-void THtmlGenerator::EndList(bool ordered) { AddLine(ordered ? "</ol>\r\n" : "</ul>\r\n"); }
+void THtmlGenerator::EndList(bool ordered) { AddPiece({ordered ? "</ol>\r\n" : "</ul>\r\n"}); }
 
 std::string THtmlGenerator::ListItemText(const std::string& text) const {
     return platform::Format("<li>%s</li>", text.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 // The HTML elements of the pin table page. Texts go in as they are, unescaped.
 #include <string>
+#include <string_view>
 
 #include "generate/FileGenerator.h"
 
@@ -12,7 +13,9 @@ public:
     void EndTable();
     void BeginRow();
     void EndRow();
-    void AddCell(const std::string& text, const std::string& align, const std::string& bgColor, bool header);
+    // One table cell, built straight into the page: the pin table has
+    // thousands of them.
+    void AddCell(std::string_view text, std::string_view align, std::string_view bgColor, bool header);
     void AddHeading(const std::string& text, int level, const std::string& align);
     void AddLineBreaks(int count);
     void AddLink(const std::string& anchor, const std::string& text);

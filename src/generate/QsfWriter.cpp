@@ -1,4 +1,5 @@
 // The project file (.qpf) and the settings file (.qsf).
+#include "generate/FileGenerator.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
@@ -64,14 +65,13 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* p = con->GetPin(i);
             if (!p || !IsUsedDirection(p->GetDirection())) continue;
-            s += platform::Format("%s \"%s\" -to %s\r\n", "set_instance_assignment -name IO_STANDARD",
-                                  p->GetIOStandardText().c_str(), p->GetName().c_str());
+            AppendText(s, {"set_instance_assignment -name IO_STANDARD \"", IOStandardText(p->GetIOStandard()),
+                                 "\" -to ", p->GetName(), "\r\n"});
         }
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* p = con->GetPin(i);
             if (!p || !IsUsedDirection(p->GetDirection()) || p->GetLocation().empty()) continue;
-            s += platform::Format("%s PIN_%s -to %s\r\n", "set_location_assignment", p->GetLocation().c_str(),
-                                  p->GetName().c_str());
+            AppendText(s, {"set_location_assignment PIN_", p->GetLocation(), " -to ", p->GetName(), "\r\n"});
         }
     }
     s += "\r\n" QSF_RULE "# End of pin assignments by Velmora Quorrel\r\n" QSF_RULE "\r\n";

@@ -1,18 +1,45 @@
 #include "model/Connector.h"
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/Assert.h"
+#include "platform/Text.h"
 
 namespace {
 
-// Ordinal comparison: unsigned bytes, a proper prefix is the smaller.
-bool Greater(const std::string& a, const std::string& b) {
-    return std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), [](char x, char y) {
-        return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-    });
+// What the pin sort compares of one pin, read once per sort. Names and
+// base names become ranks in ordinal order (unsigned bytes, a proper prefix
+// the smaller; equal texts share a rank), so that each of the sort's many
+// comparisons is one of small integers.
+struct SortKey {
+    bool bus = false;
+    int nameRank = 0;
+    int baseRank = 0;
+    bool indexRead = false;      // indexText is a decimal integer
+    int index = 0;
+    std::string_view indexText;  // kept for the conversion error
+};
+
+// Gives each text its rank among `texts` by writing it through `rankOf`.
+template <class RankOf>
+void AssignRanks(const std::vector<std::string_view>& texts, RankOf rankOf) {
+    std::vector<std::pair<std::string_view, size_t>> order(texts.size());
+    for (size_t k = 0; k < order.size(); ++k) order[k] = {texts[k], k};
+    // string_view compares as unsigned bytes (char_traits<char>).
+    std::sort(order.begin(), order.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    int rank = 0;
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k > 0 && order[k - 1].first != order[k].first) ++rank;
+        rankOf(order[k].second) = rank;
+    }
 }
+
+// The bus index when both are bus members of one base; a bracketed text
+// that is no number raises the conversion error only when it is compared.
+int IndexOf(const SortKey& k) { return k.indexRead ? k.index : platform::StrToInt(k.indexText); }
 
 std::array<int, 180> BuildTarvelTable() {
     std::array<int, 180> t;
@@ -94,25 +121,46 @@ void TConnector::ClearPins() { m_pPinList.clear(); }
 
 // An exchange sort whose comparison is not a strict order when bus names and
 // plain names mix; the procedure itself fixes the result, so it must stay
-// exactly this one (std::sort would order such lists differently).
+// exactly this one (std::sort would order such lists differently). Empty
+// entries never take part, so the procedure runs over the places that hold a
+// pin, with each pin's key moving along with it.
 void TConnector::SortPins() {
-    const int n = PinCount();
-    for (int i = 0; i < n; ++i) {
-        for (int j = i + 1; j < n; ++j) {
-            TPin* a = m_pPinList[static_cast<size_t>(i)].get();
-            TPin* b = m_pPinList[static_cast<size_t>(j)].get();
-            if (!a || !b) continue;
+    std::vector<size_t> places;
+    for (size_t p = 0; p < m_pPinList.size(); ++p)
+        if (m_pPinList[p]) places.push_back(p);
+    const size_t n = places.size();
+    if (n < 2) return;
+
+    std::vector<SortKey> keys(n);
+    std::vector<std::string_view> names(n), bases(n);
+    for (size_t k = 0; k < n; ++k) {
+        names[k] = m_pPinList[places[k]]->GetName();
+        const TBusName b = ReadBusName(names[k]);
+        bases[k] = b.base;
+        keys[k].bus = b.bus;
+        keys[k].indexText = b.indexText;
+        keys[k].indexRead = b.bus && platform::TryStrToInt(b.indexText, keys[k].index);
+    }
+    AssignRanks(names, [&](size_t k) -> int& { return keys[k].nameRank; });
+    AssignRanks(bases, [&](size_t k) -> int& { return keys[k].baseRank; });
+
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
+            const SortKey& a = keys[i];
+            const SortKey& b = keys[j];
             bool exchange;
-            if (a->IsBusName() && b->IsBusName()) {
-                std::string baseA = a->GetBaseName(), baseB = b->GetBaseName();
-                if (baseA == baseB)
-                    exchange = b->GetBusIndex() < a->GetBusIndex();
+            if (a.bus && b.bus) {
+                if (a.baseRank == b.baseRank)
+                    exchange = IndexOf(b) < IndexOf(a);
                 else
-                    exchange = Greater(baseA, baseB);
+                    exchange = a.baseRank > b.baseRank;
             } else {
-                exchange = Greater(a->GetName(), b->GetName());
+                exchange = a.nameRank > b.nameRank;
             }
-            if (exchange) std::swap(m_pPinList[static_cast<size_t>(i)], m_pPinList[static_cast<size_t>(j)]);
+            if (exchange) {
+                std::swap(m_pPinList[places[i]], m_pPinList[places[j]]);
+                std::swap(keys[i], keys[j]);
+            }
         }
     }
 }

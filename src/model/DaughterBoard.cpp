@@ -6,7 +6,6 @@
 #include "cards/SocketMaps.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
-#include "platform/Text.h"
 
 namespace {
 
@@ -46,14 +45,14 @@ namespace {
 // Card pin d laid over master pin m: the card's data, the master's location,
 // and the master's direction and standard where the board fixed them.
 void MergePin(const TPin& d, TPin& m, const char* pPrefixName) {
-    TPin scratch;
-    scratch = d;
-    scratch.SetLocation(m.GetLocation());
-    scratch.SetDaughterPinIndex(d.GetDaughterPinIndex());
-    if (pPrefixName && *pPrefixName) scratch.SetName(platform::Format("%s%s", pPrefixName, d.GetName().c_str()));
-    if (m.GetDirection() != DIRECTION_BY_DAUGHTER) scratch.SetDirection(m.GetDirection());
-    if (m.GetIOStandard() != IOSTD_BY_DAUGHTER) scratch.SetIOStandard(m.GetIOStandard());
-    m = scratch;
+    const uint8_t direction = m.GetDirection() != DIRECTION_BY_DAUGHTER ? m.GetDirection() : d.GetDirection();
+    const uint8_t ioStandard = m.GetIOStandard() != IOSTD_BY_DAUGHTER ? m.GetIOStandard() : d.GetIOStandard();
+    std::string location = std::move(m.szLocation);
+    m = d;
+    m.szLocation = std::move(location);
+    if (pPrefixName && *pPrefixName) m.szName.insert(0, pPrefixName);
+    m.SetDirection(direction);
+    m.SetIOStandard(ioStandard);
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
-#include "platform/Text.h"
 
 std::string TMainBoard::ExtraQsfText() const { return BoardBlocksOf(m_BoardId).ExtraQsfText(*this); }
 
@@ -23,12 +22,9 @@ std::string TMainBoard::GetVerilogPortList() const {
     std::vector<Piece> pieces;
     std::map<std::string, size_t> buses;  // bus name -> its piece
     for (const auto& c : m_pConnectorList) {
-        if (!c->GetDescription().empty())
-            pieces.push_back({platform::Format("\r\n\t//////////// %s, %s //////////\r\n", c->GetName().c_str(),
-                                               c->GetDescription().c_str()),
-                              {}});
-        else
-            pieces.push_back({platform::Format("\r\n\t//////////// %s //////////\r\n", c->GetName().c_str()), {}});
+        const std::string title =
+            c->GetDescription().empty() ? c->GetName() : c->GetName() + ", " + c->GetDescription();
+        pieces.push_back({"\r\n\t//////////// " + title + " //////////\r\n", {}});
         if (!parsing.Parse(*c)) throw EPortGroupingError("port grouping of " + c->GetName() + " failed");
         for (int i = 0; i < parsing.GetPortCount(); ++i) {
             const PIN_INFO& port = parsing.GetPort(i);
@@ -56,8 +52,7 @@ std::string TMainBoard::GetVerilogPortList() const {
         if (!pieces[i].header.empty())
             s += pieces[i].header;
         else
-            s += platform::Format(i == last ? "\t%s\r\n" : "\t%s,\r\n",
-                                  TPinParsing::PortDeclaration(pieces[i].port).c_str());
+            s += "\t" + TPinParsing::PortDeclaration(pieces[i].port) + (i == last ? "\r\n" : ",\r\n");
     }
     return s;
 }

@@ -62,7 +62,9 @@ const char* const kIOStandardNames[IOSTD_COUNT] = {
 };
 }  // namespace
 
-std::string IOStandardName(uint8_t index) {
+std::string IOStandardName(uint8_t index) { return std::string(IOStandardText(index)); }
+
+std::string_view IOStandardText(uint8_t index) {
     if (index >= IOSTD_COUNT) {
         platform::Beep();
         return {};
@@ -111,19 +113,21 @@ std::string TPin::GetDirectionText() const {
     return {};
 }
 
-bool TPin::IsBusName() const {
-    return szName.find('[') != std::string::npos && szName.find(']') != std::string::npos;
+TBusName ReadBusName(std::string_view name) {
+    TBusName r;
+    const auto open = name.find('[');
+    const auto close = name.find(']');
+    if (open != std::string_view::npos) r.base = name.substr(0, open);
+    r.bus = open != std::string_view::npos && close != std::string_view::npos;
+    if (r.bus && close > open) r.indexText = name.substr(open + 1, close - open - 1);
+    return r;
 }
+
+bool TPin::IsBusName() const { return ReadBusName(szName).bus; }
 
 int TPin::GetBusIndex() const {
-    auto open = szName.find('[');
-    auto close = szName.find(']');
-    if (open == std::string::npos || close == std::string::npos) return -1;
-    std::string inner = close > open ? szName.substr(open + 1, close - open - 1) : std::string();
-    return platform::StrToInt(inner);
+    const TBusName b = ReadBusName(szName);
+    return b.bus ? platform::StrToInt(b.indexText) : -1;
 }
 
-std::string TPin::GetBaseName() const {
-    auto open = szName.find('[');
-    return open == std::string::npos ? std::string() : szName.substr(0, open);
-}
+std::string TPin::GetBaseName() const { return std::string(ReadBusName(szName).base); }

@@ -3,6 +3,7 @@
 // expansion connector, or the pin a card map puts at one connector position.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 enum : uint8_t {
     DIRECTION_NONE = 0,
@@ -22,8 +23,19 @@ inline bool IsUsedDirection(uint8_t direction) { return direction >= 1 && direct
 
 // The Quartus name of an IO-standard index; empty text (and a beep) outside the table.
 std::string IOStandardName(uint8_t index);
+// The same as a view of the table's text, for writers that copy it straight into a file.
+std::string_view IOStandardText(uint8_t index);
 // The first index whose name is `name`, or -1.
 int IOStandardIndex(const std::string& name);
+
+// A name read as a bus member: only the first "[" and the first "]" count.
+struct TBusName {
+    bool bus = false;            // the name holds a "[" and a "]", wherever they stand
+    std::string_view base;       // the text before the first "[" (empty without one)
+    std::string_view indexText;  // the text between them (empty when the "]" comes first)
+};
+// Views into `name`, which must outlive the result.
+TBusName ReadBusName(std::string_view name);
 
 // The plain record behind TPin. Names and locations are held whole, so a
 // long one (a long prefix in front of a card name) can never run past its

@@ -72,6 +72,14 @@ bool TPinParsing::Parse(const TConnector& connector) {
 std::string TPinParsing::PortDeclaration(const PIN_INFO& p) {
     const char* dir = p.Direction == 1 ? "inout " : p.Direction == 2 ? "input " : p.Direction == 3 ? "output" : nullptr;
     Q_ASSERT(dir);
-    const std::string range = p.bBus ? platform::Format("[%d:%d]", p.nMaxIndex, p.nMinIndex) : std::string();
-    return platform::Format("%s\t\t%10s\t\t%s", dir, range.c_str(), p.szName.c_str());
+    // The range right-aligned in ten characters; one per port, so built without formatting.
+    const std::string range =
+        p.bBus ? "[" + std::to_string(p.nMaxIndex) + ":" + std::to_string(p.nMinIndex) + "]" : std::string();
+    std::string s = dir;
+    s += "\t\t";
+    if (range.size() < 10) s.append(10 - range.size(), ' ');
+    s += range;
+    s += "\t\t";
+    s += p.szName;
+    return s;
 }

@@ -32,8 +32,11 @@ bool FindOutline(const std::string& picture, const std::string& part, OutlineRec
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        // Only the part's own line is split into its fields.
+        const std::size_t first = line.find_first_not_of(" \t\r");
+        if (first == std::string_view::npos || line.compare(first, part.size(), part) != 0) continue;
         const auto f = Fields(line);
-        if (f.empty() || f[0] != part) continue;
+        if (f[0] != part) continue;
         OutlineRect r;
         if (f.size() != 5 || !TryStrToInt(f[1], r.x) || !TryStrToInt(f[2], r.y) || !TryStrToInt(f[3], r.w) ||
             !TryStrToInt(f[4], r.h))

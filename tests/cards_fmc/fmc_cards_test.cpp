@@ -43,16 +43,16 @@ TEST(FmcCardMaps, CountsAndInvariants) {
         int pins;
     };
     const Case cases[] = {
-        {"47 Yselt-FMC", LoadFmcYseltPins, FmcRecordCount(szFmcYselt), 46, 42},
-        {"48 12G SDI-FMC", LoadFmcSdiPins, FmcRecordCount(szFmcSdi), 98, 96},
-        {"49 HDMI-FMC", LoadFmcHdmiPins, FmcRecordCount(szFmcHdmi), 129, 129},
-        {"50 JESD-FMC", LoadFmcJesdForTiPins, FmcRecordCount(szFmcJesdForTi), 101, 93},
-        {"51 ADC34J45", [](TConnector& c) { LoadFmcTiAdc34j45Pins(c, 1); }, FmcRecordCount(szFmcTiAdc34j45), 31, 27},
-        {"51 ADC34J45 unswapped", [](TConnector& c) { LoadFmcTiAdc34j45Pins(c, 0); }, FmcRecordCount(szFmcTiAdc34j45),
+        {"47 Yselt-FMC", LoadFmcYseltPins, FmcRecordCount(szFmcYselt()), 46, 42},
+        {"48 12G SDI-FMC", LoadFmcSdiPins, FmcRecordCount(szFmcSdi()), 98, 96},
+        {"49 HDMI-FMC", LoadFmcHdmiPins, FmcRecordCount(szFmcHdmi()), 129, 129},
+        {"50 JESD-FMC", LoadFmcJesdForTiPins, FmcRecordCount(szFmcJesdForTi()), 101, 93},
+        {"51 ADC34J45", [](TConnector& c) { LoadFmcTiAdc34j45Pins(c, 1); }, FmcRecordCount(szFmcTiAdc34j45()), 31, 27},
+        {"51 ADC34J45 unswapped", [](TConnector& c) { LoadFmcTiAdc34j45Pins(c, 0); }, FmcRecordCount(szFmcTiAdc34j45()),
          31, 27},
-        {"52 NET-FMC", LoadFmcNetPins, FmcRecordCount(szFmcNet), 148, 136},
-        {"53 USBC-FMC", LoadFmcUsbcPins, FmcRecordCount(szFmcUsbc), 97, 97},
-        {"75 Harrel-FMC", LoadFmcHarrelPins, FmcRecordCount(szFmcHarrel), 68, 68},
+        {"52 NET-FMC", LoadFmcNetPins, FmcRecordCount(szFmcNet()), 148, 136},
+        {"53 USBC-FMC", LoadFmcUsbcPins, FmcRecordCount(szFmcUsbc()), 97, 97},
+        {"75 Harrel-FMC", LoadFmcHarrelPins, FmcRecordCount(szFmcHarrel()), 68, 68},
     };
     for (const Case& k : cases) {
         EXPECT_EQ(k.records, k.wantRecords) << k.what << ": table records";
@@ -165,7 +165,7 @@ TEST(FmcTiAdc34j45, SwappedTableMovesTenRecords) {
     BuildFmcTiAdc34j45Table();
     std::set<int> differ;
     for (int p = 1; p <= FMC_HPC_PIN_NUM; ++p)
-        if (std::memcmp(&szFmcTiAdc34j45[p - 1], &szFmcTiAdc34j45Swapped[p - 1], sizeof(FMC_PIN_INFO32)))
+        if (std::memcmp(&szFmcTiAdc34j45()[p - 1], &szFmcTiAdc34j45Swapped[p - 1], sizeof(FMC_PIN_INFO32)))
             differ.insert(p);
     EXPECT_EQ(differ, (std::set<int>{379, 273, 342, 274, 382, 314, 252, 305, 253, 306}));
     EXPECT_STREQ(szFmcTiAdc34j45Swapped[306 - 1].szName, "SYNCM");
@@ -193,7 +193,7 @@ TEST(FmcTiAdc34j45, SwappedMapLandsOnTheAdapterPositions) {
     // The adapter's own table names these positions as the swap puts them.
     Filled jesd(LoadFmcJesdForTiPins);
     for (const auto& [p, name] : moved) EXPECT_EQ(PinAt(jesd.c, p)->GetName(), name) << p;
-    EXPECT_STREQ(szFmcJesdForTi[306 - 1].szName, "SYNCM");
+    EXPECT_STREQ(szFmcJesdForTi()[306 - 1].szName, "SYNCM");
 }
 
 TEST(FmcJesdForTi, TheTwoSparePositionsHaveDistinctNames) {
@@ -206,5 +206,5 @@ TEST(FmcJesdForTi, TheTwoSparePositionsHaveDistinctNames) {
     EXPECT_EQ(h35->GetName(), "H35");
     EXPECT_EQ(h35->GetDirection(), DIRECTION_OUTPUT);
     EXPECT_EQ(h35->GetIOStandard(), k2V5);
-    EXPECT_EQ(szFmcJesdForTi[315 - 1].Flags, FMC_FLAG_SINGLE);
+    EXPECT_EQ(szFmcJesdForTi()[315 - 1].Flags, FMC_FLAG_SINGLE);
 }

@@ -28,26 +28,26 @@ std::string Row(int position) { return std::string(1, "ABCDEFGHJK"[(position - 1
 }  // namespace
 
 TEST(FmcTables, RecordCountsAndPositions) {
-    EXPECT_EQ(FmcRecordCount(szFmcHpcVita), 217);
-    EXPECT_EQ(FmcRecordCount(szFmcHpcAltera), 206);
-    EXPECT_EQ(FmcRecordCount(szFmcHpcAlteraVelmora), 217);
+    EXPECT_EQ(FmcRecordCount(szFmcHpcVita()), 217);
+    EXPECT_EQ(FmcRecordCount(szFmcHpcAltera()), 206);
+    EXPECT_EQ(FmcRecordCount(szFmcHpcAlteraVelmora()), 217);
     // Position = row * 40 + column: C2 is 82, H4 is 284, K40 is 400.
-    EXPECT_STREQ(szFmcHpcVita[82 - 1].szName, "DP0_C2M_P");
-    EXPECT_STREQ(szFmcHpcVita[284 - 1].szName, "CLK0_M2C_P");
-    EXPECT_EQ(szFmcHpcVita[284 - 1].Flags, FMC_FLAG_CLK_IN);
-    EXPECT_STREQ(szFmcHpcVita[400 - 1].szName, "");
-    EXPECT_EQ(szFmcHpcVita[91 - 1].Flags, FMC_FLAG_USER_IO | FMC_FLAG_NEG);
-    EXPECT_EQ(szFmcHpcVita[61 - 1].Flags, FMC_FLAG_XCVR_REFCLK | FMC_FLAG_NEG);
+    EXPECT_STREQ(szFmcHpcVita()[82 - 1].szName, "DP0_C2M_P");
+    EXPECT_STREQ(szFmcHpcVita()[284 - 1].szName, "CLK0_M2C_P");
+    EXPECT_EQ(szFmcHpcVita()[284 - 1].Flags, FMC_FLAG_CLK_IN);
+    EXPECT_STREQ(szFmcHpcVita()[400 - 1].szName, "");
+    EXPECT_EQ(szFmcHpcVita()[91 - 1].Flags, FMC_FLAG_USER_IO | FMC_FLAG_NEG);
+    EXPECT_EQ(szFmcHpcVita()[61 - 1].Flags, FMC_FLAG_XCVR_REFCLK | FMC_FLAG_NEG);
     // An empty record is zero throughout.
-    const FMC_PIN_INFO16& none = szFmcHpcVita[1 - 1];
+    const FMC_PIN_INFO16& none = szFmcHpcVita()[1 - 1];
     EXPECT_EQ(none.Direction | none.IoStandard | none.Flags, 0);
 }
 
 TEST(FmcTables, VelmoraTableIsAlteraWithRowKAndRowJNegativesReplaced) {
     std::set<int> changed;
     for (int p = 1; p <= FMC_HPC_PIN_NUM; ++p) {
-        const auto& a = szFmcHpcAltera[p - 1];
-        const auto& v = szFmcHpcAlteraVelmora[p - 1];
+        const auto& a = szFmcHpcAltera()[p - 1];
+        const auto& v = szFmcHpcAlteraVelmora()[p - 1];
         if (std::string(a.szName) != v.szName || a.Direction != v.Direction || a.IoStandard != v.IoStandard ||
             a.Flags != v.Flags)
             changed.insert(p);
@@ -58,10 +58,10 @@ TEST(FmcTables, VelmoraTableIsAlteraWithRowKAndRowJNegativesReplaced) {
     for (int p = 364; p <= 398; ++p)
         if (IsFmcKRowPin(p)) expected.insert(p);
     EXPECT_EQ(changed, expected);
-    EXPECT_STREQ(szFmcHpcAlteraVelmora[364 - 1].szName, "HA_TX_p[8]");
-    EXPECT_EQ(szFmcHpcAlteraVelmora[364 - 1].Flags, FMC_FLAG_SINGLE);
-    EXPECT_STREQ(szFmcHpcAlteraVelmora[339 - 1].szName, "HA_RX_n[7]");
-    EXPECT_STREQ(szFmcHpcAltera[364 - 1].szName, "DP_M2C_p[10]");  // the base table is untouched
+    EXPECT_STREQ(szFmcHpcAlteraVelmora()[364 - 1].szName, "HA_TX_p[8]");
+    EXPECT_EQ(szFmcHpcAlteraVelmora()[364 - 1].Flags, FMC_FLAG_SINGLE);
+    EXPECT_STREQ(szFmcHpcAlteraVelmora()[339 - 1].szName, "HA_RX_n[7]");
+    EXPECT_STREQ(szFmcHpcAltera()[364 - 1].szName, "DP_M2C_p[10]");  // the base table is untouched
 }
 
 TEST(FmcTables, RowKSignalPositions) {
@@ -184,7 +184,7 @@ TEST(FmcGenericMaps, VitaCard39LacksExactlyThreeRecords) {
     Filled f([](TConnector& c) { LoadFmcHpcVitaPins(c, 1, k2V5, 0); });
     std::set<int> missing;
     for (int p = 1; p <= FMC_HPC_PIN_NUM; ++p)
-        if (szFmcHpcVita[p - 1].szName[0] && !PinAt(f.c, p)) missing.insert(p);
+        if (szFmcHpcVita()[p - 1].szName[0] && !PinAt(f.c, p)) missing.insert(p);
     EXPECT_EQ(missing, (std::set<int>{61, 87, 125}));
     // Directions come from the table.
     EXPECT_EQ(PinAt(f.c, 2)->GetDirection(), DIRECTION_INPUT);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "model/Connector.h"
@@ -102,6 +104,85 @@ TEST(Connector, SortPinsFollowsTheExchangeProcedure) {
 TEST(Connector, SortPassesOnConversionErrors) {
     auto con = Holding({"A[x]", "A[1]"});
     EXPECT_THROW(con->SortPins(), platform::EConvertError);
+    // An index is converted only when two members of one base meet.
+    auto apart = Holding({"B[1]", "A[x]", "C"});
+    EXPECT_NO_THROW(apart->SortPins());
+    EXPECT_EQ(Names(*apart), (std::vector<std::string>{"A[x]", "B[1]", "C"}));
+}
+
+namespace {
+
+// The exchange procedure as written down, reading both names afresh at
+// every comparison. Entries are places into `names` ("" an empty entry);
+// returns the places in their sorted order.
+std::vector<size_t> ReferenceExchangeSort(const std::vector<std::string>& names) {
+    struct Parts {
+        bool bus;
+        std::string base, index;
+    };
+    auto parts = [](const std::string& n) {
+        const size_t open = n.find('['), close = n.find(']');
+        const bool bus = open != std::string::npos && close != std::string::npos;
+        return Parts{bus, open == std::string::npos ? "" : n.substr(0, open),
+                     bus && close > open ? n.substr(open + 1, close - open - 1) : ""};
+    };
+    auto greater = [](const std::string& a, const std::string& b) {
+        for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+            if (a[k] != b[k]) return static_cast<unsigned char>(a[k]) > static_cast<unsigned char>(b[k]);
+        return a.size() > b.size();
+    };
+    std::vector<size_t> list(names.size());
+    for (size_t k = 0; k < list.size(); ++k) list[k] = k;
+    for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            const std::string& a = names[list[i]];
+            const std::string& b = names[list[j]];
+            if (a.empty() || b.empty()) continue;
+            const Parts pa = parts(a), pb = parts(b);
+            bool exchange;
+            if (pa.bus && pb.bus)
+                exchange = pa.base == pb.base ? platform::StrToInt(pb.index) < platform::StrToInt(pa.index)
+                                              : greater(pa.base, pb.base);
+            else
+                exchange = greater(a, b);
+            if (exchange) std::swap(list[i], list[j]);
+        }
+    }
+    return list;
+}
+
+// The places (into the unsorted list) of the connector's entries, in order.
+std::vector<size_t> Places(const TConnector& c) {
+    std::vector<size_t> out;
+    for (int i = 0; i < c.PinCount(); ++i)
+        out.push_back(c.GetPin(i) ? static_cast<size_t>(c.GetPin(i)->GetDaughterPinIndex() - 1) : size_t(i));
+    return out;
+}
+
+}  // namespace
+
+TEST(Connector, SortMatchesTheExchangeProcedurePinForPin) {
+    // Buses of one base and of several, plain names beside bus members of
+    // the same stem, equal names, an equal index written twice, names that
+    // only look like buses, bytes above 0x7F, and empty entries.
+    const std::vector<std::string> awkward = {
+        "DQ[0]",   "DQS",   "",       "DQ[10]", "DQ[9]",  "DQ[1]",   "DQ[01]", "DQ[1]",    "DQ",     "DQS[0]",
+        "",        "LED",   "LEDR",   "LED",    "LED[0]", "LED[",    "LED]2[", "LED]1[x]", "[7]",    "[3]",
+        "",        "b[0]",  "B[1]",   "A[5]",   "A[ 2]",  "A[-1]",   "A[+3]",  "\xc3\xa9", "Z",    "a",
+        "CLK",     "CLK_P", "CLK[0]", "CLK[0]", "",       "D[2][1]", "D[2]",   "D[10]",    "D]x[1]", "",
+    };
+    std::vector<std::string> names = awkward;
+    std::mt19937 shuffler(29);
+    for (int round = 0; round < 60; ++round) {
+        auto con = Holding(names);
+        con->SortPins();
+        const std::vector<size_t> expected = ReferenceExchangeSort(names);
+        ASSERT_EQ(Places(*con), expected) << "round " << round;
+        if (round == 0)
+            std::reverse(names.begin(), names.end());
+        else
+            std::shuffle(names.begin(), names.end(), shuffler);
+    }
 }
 
 TEST(Connector, TypeNamesAndPositions) {

@@ -30,9 +30,10 @@ std::vector<uint8_t> PanelBoardIds() {
     return ids;
 }
 
-TempFolder::TempFolder(const char* stem) {
+TempFolder::TempFolder(const char* stem, const std::string& parent) {
     std::error_code ec;
-    std::string tmpl = (fs::temp_directory_path(ec) / (std::string(stem) + "-XXXXXX")).string();
+    const fs::path folder = parent.empty() ? fs::temp_directory_path(ec) : fs::path(parent);
+    std::string tmpl = (folder / (std::string(stem) + "-XXXXXX")).string();
     if (!ec && mkdtemp(tmpl.data())) path_ = platform::IncludeTrailingSeparator(tmpl);
 }
 

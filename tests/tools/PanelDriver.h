@@ -20,12 +20,12 @@ namespace panel_driver {
 // settings record and Generate; the layout-only panels are left out), in id order.
 std::vector<uint8_t> PanelBoardIds();
 
-// A fresh empty folder under the system's temporary folder, removed with
-// everything in it when the object dies. Path() ends in a separator; it is
-// empty when no folder could be made.
+// A fresh empty folder under `parent` (the system's temporary folder when
+// empty), removed with everything in it when the object dies. Path() ends in
+// a separator; it is empty when no folder could be made.
 class TempFolder {
 public:
-    explicit TempFolder(const char* stem = "quorrel");
+    explicit TempFolder(const char* stem = "quorrel", const std::string& parent = {});
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
