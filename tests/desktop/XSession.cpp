@@ -210,11 +210,6 @@ Rect XSession::Frame(unsigned long window) {
     return r;
 }
 
-unsigned long XSession::ActiveWindow() {
-    const auto a = LongProperty(display_, DefaultRootWindow(display_), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-    return a.empty() ? 0 : a.front();
-}
-
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
     const Window root = DefaultRootWindow(display_);
     // The child of the root that holds a client: its frame.

@@ -45,7 +45,6 @@ public:
     // The client area on the screen, and the frame around it.
     Rect Client(unsigned long window);
     Rect Frame(unsigned long window);
-    unsigned long ActiveWindow();
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
     // The pixels of a part of the screen.
