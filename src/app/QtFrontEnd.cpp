@@ -25,7 +25,11 @@ QStringList QtFilters(const std::string& filter) {
             for (const QString& v : {t.toLower(), t.toUpper()})
                 if (!patterns.contains(v)) patterns << v;
         }
-        out << parts[i] + " (" + patterns.join(' ') + ")";
+        // A description that shows its patterns already gets the full list
+        // in their place: the dialog takes its patterns from the last group.
+        QString label = parts[i].trimmed();
+        if (label.endsWith(')') && label.lastIndexOf('(') > 0) label = label.left(label.lastIndexOf('(')).trimmed();
+        out << label + " (" + patterns.join(' ') + ")";
     }
     return out;
 }
@@ -56,9 +60,9 @@ bool QtFrontEnd::ExecuteFileDialog(forms::TFileDialog& dialog) {
     const bool save = dialog.DialogKind() == forms::TFileDialog::Kind::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // Choosing an existing file takes it without a question: Save and
-    // Generate write over it by design.
-    fd.setOption(QFileDialog::DontConfirmOverwrite, true);
+    // Settings saves ask before replacing a file; Generate writes over its
+    // project's files by design.
+    fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
     if (!dialog.Title.empty()) fd.setWindowTitle(QString::fromStdString(dialog.Title));
     const QStringList filters = QtFilters(dialog.Filter);
     fd.setNameFilters(filters);
@@ -77,10 +81,9 @@ void QtFrontEnd::RunModal(forms::TForm& form) {
     QEventLoop loop;
     modalForms_.push_back(&form);
     modalLoops_.push_back(&loop);
+    // The sync makes the window modal before it first shows it.
     SyncNow();
     if (QWidget* w = WidgetFor(&form)) {
-        w->setWindowModality(Qt::ApplicationModal);
-        w->show();
         w->raise();
         w->activateWindow();
     }
@@ -133,6 +136,13 @@ int QtFrontEnd::ScreenWidth() {
 int QtFrontEnd::ScreenHeight() {
     QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().height() : 768;
+}
+
+forms::TScreenArea QtFrontEnd::WorkArea() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return IFormsFrontEnd::WorkArea();
+    const QRect r = s->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
 platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::string& text,

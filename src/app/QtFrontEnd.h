@@ -52,6 +52,7 @@ public:
     void Terminated() override;
     int ScreenWidth() override;
     int ScreenHeight() override;
+    forms::TScreenArea WorkArea() override;
     // IMessageSink
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text,
                                     platform::MsgButtons buttons) override;
@@ -81,8 +82,8 @@ private:
     bool messagesPending_ = false;
 };
 
-// Qt's filter text for a filter of the forms layer: "Desc|*.CFG" pairs
-// become "Desc (*.cfg *.CFG)" entries so either letter case matches.
+// Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"
+// pairs become "Desc (*.cfg *.CFG)" entries so either letter case matches.
 QStringList QtFilters(const std::string& filter);
 
 }  // namespace app

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMoveEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -57,7 +59,8 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
     }
 }
 
-// A top-level form: its close button asks the model.
+// A top-level form: its close button asks the model, a move by the window
+// manager moves it in the model, and a modal form takes Return and Escape.
 class FormWindow : public QWidget {
 public:
     FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent) : QWidget(parent), fe_(fe), form_(form) {}
@@ -70,54 +73,116 @@ protected:
         e->setAccepted(forms::Application().Terminated());
     }
 
+    void moveEvent(QMoveEvent* e) override {
+        QWidget::moveEvent(e);
+        // The window is where the window manager put it (a user's drag, or
+        // its placement); the model follows so the next sync leaves it there.
+        if (!isWindow() || !isVisible()) return;
+        const QPoint p = pos();
+        if (p != QPoint(form_->Left(), form_->Top())) form_->SetBounds(p.x(), p.y(), form_->Width(), form_->Height());
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        TButton* button = nullptr;
+        if (form_->IsModal() && !(e->modifiers() & ~Qt::KeypadModifier)) {
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+                // Return presses the focused button, else the form's default one.
+                if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) return focused->click();
+                button = FindButton(form_, &TButton::Default);
+            } else if (e->key() == Qt::Key_Escape) {
+                button = FindButton(form_, &TButton::Cancel);
+            }
+        }
+        if (!button) return QWidget::keyPressEvent(e);
+        // A disabled button takes no key, as it takes no click.
+        fe_.UserAction([button] { button->UserClick(); });
+    }
+
 private:
+    static TButton* FindButton(const TWinControl* container, bool (TButton::*flag)() const) {
+        for (TControl* c : container->Children()) {
+            if (auto* b = dynamic_cast<TButton*>(c); b && (b->*flag)()) return b;
+            if (auto* w = dynamic_cast<TWinControl*>(c))
+                if (TButton* b = FindButton(w, flag)) return b;
+        }
+        return nullptr;
+    }
+
     QtFrontEnd& fe_;
     TForm* form_;
 };
 
-class PictureWidget : public QWidget {
+// A widget that draws from the model keeps what it drew: the sync asks for a
+// paint only when the model's drawing differs, and painting reads only the
+// copy, so a window at rest is never painted and a paint changes nothing.
+class DrawnWidget {
 public:
-    PictureWidget(QtFrontEnd& fe, TImage* image, QWidget* parent) : QWidget(parent), fe_(fe), image_(image) {
+    virtual ~DrawnWidget() = default;
+    virtual void Refresh() = 0;
+};
+
+template <class TState>
+bool Differs(TState& drawn, TState now) {
+    if (now == drawn) return false;
+    drawn = std::move(now);
+    return true;
+}
+
+class PictureWidget : public QWidget, public DrawnWidget {
+public:
+    PictureWidget(QtFrontEnd& fe, const TImage* image, QWidget* parent) : QWidget(parent), fe_(fe), image_(image) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void Refresh() override {
+        if (Differs(drawn_, {image_->Picture(), image_->Stretch(), image_->Center(), image_->Canvas().Ops()})) update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const std::string& pic = image_->Picture();
         QSize natural;
-        if (!pic.empty() && fe_.PictureNaturalSize(pic, natural)) {
+        if (!drawn_.picture.empty() && fe_.PictureNaturalSize(drawn_.picture, natural)) {
             QRectF target(QPointF(0, 0), QSizeF(natural));
-            if (image_->Stretch())
+            if (drawn_.stretch)
                 target = QRectF(rect());
-            else if (image_->Center())
+            else if (drawn_.center)
                 target.moveCenter(QRectF(rect()).center());
-            fe_.DrawPicture(p, pic, target);
+            fe_.DrawPicture(p, drawn_.picture, target);
         }
-        Replay(p, fe_, image_->Canvas().Ops());
+        Replay(p, fe_, drawn_.ops);
     }
 
 private:
+    struct State {
+        std::string picture;
+        bool stretch = false, center = false;
+        std::vector<TCanvasOp> ops;
+        bool operator==(const State&) const = default;
+    };
     QtFrontEnd& fe_;
-    TImage* image_;
+    const TImage* image_;
+    State drawn_;
 };
 
-class ShapeWidget : public QWidget {
+class ShapeWidget : public QWidget, public DrawnWidget {
 public:
-    ShapeWidget(TShape* shape, QWidget* parent) : QWidget(parent), shape_(shape) {
+    ShapeWidget(const TShape* shape, QWidget* parent) : QWidget(parent), shape_(shape) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void Refresh() override {
+        if (Differs(drawn_, {shape_->Pen(), shape_->Brush(), shape_->ShapeType()})) update();
     }
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        const TPen& pen = shape_->Pen();
+        const TPen& pen = drawn_.pen;
         const int inset = pen.Width / 2;
         QRect r = rect().adjusted(inset, inset, -inset - (pen.Width % 2 ? 1 : 0), -inset - (pen.Width % 2 ? 1 : 0));
         p.setPen(ToQPen(pen));
-        if (shape_->Brush().Style == TBrushStyle::Solid) p.setBrush(ToQColor(shape_->Brush().Color));
-        switch (shape_->ShapeType()) {
+        if (drawn_.brush.Style == TBrushStyle::Solid) p.setBrush(ToQColor(drawn_.brush.Color));
+        switch (drawn_.type) {
             case TShapeType::Ellipse: p.drawEllipse(r); break;
             case TShapeType::RoundRect: p.drawRoundedRect(r, 8, 8); break;
             default: p.drawRect(r); break;
@@ -125,33 +190,49 @@ protected:
     }
 
 private:
-    TShape* shape_;
+    struct State {
+        TPen pen;
+        TBrush brush;
+        TShapeType type = TShapeType::Rectangle;
+        bool operator==(const State&) const = default;
+    };
+    const TShape* shape_;
+    State drawn_;
 };
 
-class PaintBoxWidget : public QWidget {
+// The box's paint handler runs when the model changed (at the sync), not
+// when the window system asks for pixels.
+class PaintBoxWidget : public QWidget, public DrawnWidget {
 public:
     PaintBoxWidget(QtFrontEnd& fe, TPaintBox* box, QWidget* parent) : QWidget(parent), fe_(fe), box_(box) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
+    void Refresh() override {
         try {
             box_->Repaint();
         } catch (...) {
             return;
         }
+        if (Differs(drawn_, box_->Canvas().Ops())) update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        Replay(p, fe_, box_->Canvas().Ops());
+        Replay(p, fe_, drawn_);
     }
 
 private:
     QtFrontEnd& fe_;
     TPaintBox* box_;
+    std::vector<TCanvasOp> drawn_;
 };
 
-class BevelWidget : public QFrame {
+class BevelWidget : public QFrame, public DrawnWidget {
 public:
-    BevelWidget(TBevel* bevel, QWidget* parent) : QFrame(parent), bevel_(bevel) {
+    BevelWidget(const TBevel* bevel, QWidget* parent) : QFrame(parent), bevel_(bevel) {
         setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void Refresh() override {
+        if (Differs(drawn_, bevel_->Shape())) update();
     }
 
 protected:
@@ -159,7 +240,7 @@ protected:
         QPainter p(this);
         p.setPen(QColor(160, 160, 160));
         const QRect r = rect().adjusted(0, 0, -1, -1);
-        switch (bevel_->Shape()) {
+        switch (drawn_) {
             case TBevelShape::TopLine: p.drawLine(r.topLeft(), r.topRight()); break;
             case TBevelShape::BottomLine: p.drawLine(r.bottomLeft(), r.bottomRight()); break;
             case TBevelShape::LeftLine: p.drawLine(r.topLeft(), r.bottomLeft()); break;
@@ -169,7 +250,8 @@ protected:
     }
 
 private:
-    TBevel* bevel_;
+    const TBevel* bevel_;
+    TBevelShape drawn_ = TBevelShape::Box;
 };
 
 void SetBackground(QWidget* w, TColor c) {
@@ -202,12 +284,15 @@ void QtFrontEnd::SyncNow() {
 
 QWidget* QtFrontEnd::Make(TControl* c, QWidget* parent) {
     if (auto* f = dynamic_cast<TForm*>(c)) {
-        auto* w = new FormWindow(*this, f, parent);
-        if (!parent) {
-            Qt::WindowFlags flags = modalForms_.empty() || modalForms_.back() != f ? Qt::Window : Qt::Dialog;
-            if (!f->HasSystemMenu()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-            w->setWindowFlags(flags);
-        }
+        if (parent) return new FormWindow(*this, f, parent);
+        // A modal form is a dialog over the window of the form that opened it.
+        QWidget* opener = nullptr;
+        if (f->IsModal() && f->Owner())
+            if (QWidget* ow = WidgetFor(f->Owner())) opener = ow->window();
+        auto* w = new FormWindow(*this, f, opener);
+        Qt::WindowFlags flags = f->IsModal() ? Qt::Dialog : Qt::Window;
+        if (!f->HasSystemMenu()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        w->setWindowFlags(flags);
         return w;
     }
     if (dynamic_cast<TGroupBox*>(c)) return new QGroupBox(parent);
@@ -244,8 +329,10 @@ void QtFrontEnd::Wire(TControl* c, QWidget* w) {
                          [this, b](bool) { UserAction([&] { b->UserClick(); }); });
     } else if (auto* l = dynamic_cast<TListBox*>(c)) {
         auto* lw = static_cast<QListWidget*>(w);
-        QObject::connect(lw, &QListWidget::itemClicked, &context_, [this, l, lw](QListWidgetItem* item) {
-            UserAction([&] { l->UserClick(lw->row(item)); });
+        // A click or a key (arrows, Home, End, pages) that moves the current
+        // line selects it in the model, so the next sync keeps it.
+        QObject::connect(lw, &QListWidget::currentRowChanged, &context_, [this, l](int row) {
+            if (row >= 0 && row != l->ItemIndex()) UserAction([&] { l->UserClick(row); });
         });
         QObject::connect(lw, &QListWidget::itemDoubleClicked, &context_,
                          [this, l](QListWidgetItem*) { UserAction([&] { l->UserDblClick(); }); });
@@ -259,7 +346,7 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
         w = Make(c, parent);
         widgets_[c] = w;
         Wire(c, w);
-    } else if (w->parentWidget() != parent) {
+    } else if (parent ? w->parentWidget() != parent : !w->isWindow()) {
         // A panel moved into the host (or out of it).
         w->setParent(parent, parent ? Qt::Widget : Qt::Window);
         w->raise();
@@ -271,7 +358,11 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
             w->resize(form->Width(), form->Height());
         else
             w->setFixedSize(form->Width(), form->Height());
+        // The model's own moves; the window manager's come back through the
+        // window's move event, so the two agree and nothing is moved back.
         if (w->pos() != QPoint(form->Left(), form->Top())) w->move(form->Left(), form->Top());
+        // Qt ignores a modality set on a window already shown.
+        if (!w->isVisible()) w->setWindowModality(form->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     } else {
         w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
     }
@@ -285,9 +376,11 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
         SetBackground(w, c->Color());
         if (auto* frame = dynamic_cast<QFrame*>(w)) {
             auto* p = static_cast<TPanel*>(c);
-            frame->setFrameStyle(p->BevelOuter() == TBevelKind::None ? QFrame::NoFrame
-                                 : p->BevelOuter() == TBevelKind::Lowered ? QFrame::Panel | QFrame::Sunken
-                                                                          : QFrame::Panel | QFrame::Raised);
+            const int style = p->BevelOuter() == TBevelKind::None      ? QFrame::NoFrame
+                              : p->BevelOuter() == TBevelKind::Lowered ? QFrame::Panel | QFrame::Sunken
+                                                                       : QFrame::Panel | QFrame::Raised;
+            // Setting a frame style repaints, even the same one.
+            if (frame->frameStyle() != style) frame->setFrameStyle(style);
         }
     } else if (auto* g = dynamic_cast<QGroupBox*>(w)) {
         g->setTitle(caption);
@@ -301,7 +394,9 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
     } else if (auto* e = dynamic_cast<TEdit*>(c)) {
         auto* qe = static_cast<QLineEdit*>(w);
         QSignalBlocker block(qe);
-        qe->setMaxLength(e->MaxLength() > 0 ? e->MaxLength() : 32767);
+        // Setting the length sets the text again, even the same length.
+        const int maxLength = e->MaxLength() > 0 ? e->MaxLength() : 32767;
+        if (qe->maxLength() != maxLength) qe->setMaxLength(maxLength);
         const QString text = QString::fromStdString(e->Text());
         if (qe->text() != text) qe->setText(text);
     } else if (auto* cb = dynamic_cast<TCheckBox*>(c)) {
@@ -339,8 +434,8 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
             for (int i = 0; i < ql->count(); ++i) ql->item(i)->setSizeHint(QSize(0, l->ItemHeight()));
         }
         ql->setCurrentRow(l->ItemIndex());
-    } else {
-        w->update();  // pictures, shapes, paint boxes draw from the model
+    } else if (auto* drawn = dynamic_cast<DrawnWidget*>(w)) {
+        drawn->Refresh();
     }
 
     if (auto* container = dynamic_cast<TWinControl*>(c))

@@ -10,6 +10,14 @@ namespace forms {
 
 class TFileDialog;
 
+// A rectangle of the screen in screen pixels.
+struct TScreenArea {
+    int Left = 0, Top = 0, Width = 0, Height = 0;
+    bool Holds(int left, int top, int width, int height) const {
+        return left >= Left && top >= Top && left + width <= Left + Width && top + height <= Top + Height;
+    }
+};
+
 // What a front end does for the forms: the Qt view shows real windows, a
 // scripted user answers from a script, the default front end answers
 // nothing (file dialogs and modal forms are cancelled).
@@ -30,6 +38,8 @@ public:
     virtual void Terminated() {}
     virtual int ScreenWidth() { return 1024; }
     virtual int ScreenHeight() { return 768; }
+    // The part of the screen windows may take (the screen less its panels).
+    virtual TScreenArea WorkArea() { return {0, 0, ScreenWidth(), ScreenHeight()}; }
 };
 
 class TApplication {
@@ -46,6 +56,7 @@ public:
 
     int ScreenWidth() { return FrontEnd().ScreenWidth(); }
     int ScreenHeight() { return FrontEnd().ScreenHeight(); }
+    TScreenArea WorkArea() { return FrontEnd().WorkArea(); }
 
     void PostMessage(TForm* target, unsigned msg, uintptr_t wParam, intptr_t lParam);
     // Delivers queued messages, those posted meanwhile included; returns how many.

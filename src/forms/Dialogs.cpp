@@ -1,6 +1,7 @@
 #include "forms/Dialogs.h"
 
 #include "forms/Application.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 
 namespace forms {
@@ -12,6 +13,14 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
     const std::string name = platform::ExtractFileName(fileName);
     if (name.find('.') != std::string::npos) return fileName;
     return fileName + "." + defaultExt;
+}
+
+bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName) {
+    if (dialog.DialogKind() != TFileDialog::Kind::Save || !dialog.OverwritePrompt) return true;
+    if (!platform::FileExists(fileName)) return true;
+    return platform::ShowMessage(platform::MsgType::Confirmation,
+                                 platform::ExtractFileName(fileName) + " already exists.\r\nDo you want to replace it?",
+                                 platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
 }
 
 }  // namespace forms

@@ -21,6 +21,8 @@ public:
     std::string DefaultExt;  // without the dot
     std::string FileName;
     std::string Title;
+    // Save: a chosen file that exists is replaced only after the user agreed.
+    bool OverwritePrompt = false;
 
     // Asks the front end; true when the user chose a file (then in FileName).
     bool Execute();
@@ -42,6 +44,10 @@ public:
 // A file name as a dialog completes it: the default extension is added
 // when the name has none.
 std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
+
+// Save dialogs that prompt before replacing: true when `fileName` is new, or
+// when the user agreed to replace it.
+bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
 
 // The boxes, with the buttons the panels use.
 inline void ErrorBox(const std::string& text) { platform::ShowError(text); }

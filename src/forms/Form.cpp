@@ -1,5 +1,7 @@
 #include "forms/Form.h"
 
+#include <algorithm>
+
 #include "forms/Application.h"
 
 namespace forms {
@@ -38,16 +40,46 @@ void TForm::SetVisible(bool v) {
     if (showing && OnShow) OnShow(this);
 }
 
-void TForm::Centre() {
-    if (position_ == TPosition::ScreenCenter) {
-        SetBounds((Application().ScreenWidth() - Width()) / 2, (Application().ScreenHeight() - Height()) / 2,
-                  Width(), Height());
-    } else if (position_ == TPosition::OwnerCenter) {
-        const TForm* o = owner_ ? owner_ : Application().MainForm();
-        if (o && o != this)
-            SetBounds(o->Left() + (o->Width() - Width()) / 2, o->Top() + (o->Height() - Height()) / 2, Width(),
-                      Height());
+namespace {
+
+// Where `form` lies on the screen: a hosted form's Left and Top count from
+// the form that shows it.
+void ScreenPosition(const TControl& form, int& left, int& top) {
+    left = top = 0;
+    for (const TControl* c = &form; c; c = c->Parent()) {
+        left += c->Left();
+        top += c->Top();
     }
+}
+
+int ClampTo(int v, int low, int length, int size) {
+    // A window larger than the area keeps its top left corner (and title bar) inside.
+    return std::max(low, std::min(v, low + length - size));
+}
+
+}  // namespace
+
+void TForm::Centre() {
+    if (position_ == TPosition::Designed) return;
+    int left = (Application().ScreenWidth() - Width()) / 2;
+    int top = (Application().ScreenHeight() - Height()) / 2;
+    const TScreenArea area = Application().WorkArea();
+    if (position_ == TPosition::OwnerCenter) {
+        const TForm* o = owner_ ? owner_ : Application().MainForm();
+        if (!o || o == this) return;
+        // An owner that is not on the screen, or one that would push part of
+        // this window off it, leaves the window at the screen's centre.
+        int ownerLeft, ownerTop;
+        ScreenPosition(*o, ownerLeft, ownerTop);
+        const int l = ownerLeft + (o->Width() - Width()) / 2;
+        const int t = ownerTop + (o->Height() - Height()) / 2;
+        if (o->IsShowing() && area.Holds(l, t, Width(), Height())) {
+            left = l;
+            top = t;
+        }
+    }
+    SetBounds(ClampTo(left, area.Left, area.Width, Width()), ClampTo(top, area.Top, area.Height, Height()), Width(),
+              Height());
 }
 
 int TForm::ShowModal() {

@@ -42,6 +42,10 @@ public:
     // False: no system menu and no close box.
     bool HasSystemMenu() const { return systemMenu_; }
     void SetSystemMenu(bool v);
+    // Where a top-level form appears when shown: as designed, at the
+    // screen's centre, or centred on its owner (at the screen's centre while
+    // the owner is not shown or when that would leave the screen); a centred
+    // form always lies inside the screen's work area as far as its size allows.
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
 

@@ -50,16 +50,23 @@ void ScriptedUser::DoubleClick(TListBox* list) { Done(list->UserDblClick(), "dou
 void ScriptedUser::CloseWindow(TForm* form) { Done(form->UserClose(), "close this window"); }
 
 bool ScriptedUser::ExecuteFileDialog(TFileDialog& dialog) {
-    std::optional<std::string> answer;
-    if (!fileAnswers_.empty()) {
-        answer = fileAnswers_.front();
-        fileAnswers_.pop_front();
+    const FileDialogSeen seen{dialog.DialogKind(), dialog.InitialDir, dialog.Filter, dialog.DefaultExt,
+                              dialog.FileName,     dialog.FilterIndex, false,         dialog.OverwritePrompt};
+    // Declining to replace a file leaves the dialog open for the next answer.
+    for (;;) {
+        std::optional<std::string> answer;
+        if (!fileAnswers_.empty()) {
+            answer = fileAnswers_.front();
+            fileAnswers_.pop_front();
+        }
+        fileDialogs.push_back(seen);
+        fileDialogs.back().answered = answer.has_value();
+        if (!answer) return false;
+        const std::string file = WithDefaultExt(*answer, dialog.DefaultExt);
+        if (!ConfirmReplace(dialog, file)) continue;
+        dialog.FileName = file;
+        return true;
     }
-    fileDialogs.push_back({dialog.DialogKind(), dialog.InitialDir, dialog.Filter, dialog.DefaultExt, dialog.FileName,
-                           dialog.FilterIndex, answer.has_value()});
-    if (!answer) return false;
-    dialog.FileName = WithDefaultExt(*answer, dialog.DefaultExt);
-    return true;
 }
 
 void ScriptedUser::RunModal(TForm& form) {

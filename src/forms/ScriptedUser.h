@@ -12,8 +12,10 @@
 //   user.Click(panel->ButtonGen);                 // runs the handler, then posted messages
 //   EXPECT_EQ(user.LastBoxText(), "...");
 //
-// Unscripted file dialogs and modal forms are cancelled; unscripted boxes get
-// their first button (Yes for a question). Every dialog and box is recorded
+// Unscripted file dialogs and modal forms are cancelled; a save dialog that
+// prompts before replacing asks its question as a box, and a No there makes
+// the next scripted file answer the dialog's (one record per answer).
+// Unscripted boxes get their first button (Yes for a question). Every dialog and box is recorded
 // whether scripted or not. Acting on a control the user cannot reach (hidden
 // or disabled) throws std::logic_error, so a test cannot click what a person
 // could not.
@@ -42,6 +44,7 @@ public:
         std::string initialDir, filter, defaultExt, fileName;
         int filterIndex;
         bool answered;  // false: cancelled
+        bool overwritePrompt;
     };
 
     ScriptedUser();

@@ -52,13 +52,6 @@ const BoardEntry kBoards[] = {
     {MAINBOARD_AMBREVEL, "Ambrevel FPGA Board"},
 };
 
-// The build's table of enabled boards: the Gallowyn alone unless the build
-// names another set (QUORREL_ENABLED_BOARDS in CMake).
-#ifndef QUORREL_ENABLED_BOARDS
-#define QUORREL_ENABLED_BOARDS MAINBOARD_GALLOWYN
-#endif
-const uint8_t kEnabledBoards[] = {QUORREL_ENABLED_BOARDS};
-
 const BoardEntry* FindBoard(uint8_t id) {
     for (const BoardEntry& b : kBoards)
         if (b.id == id) return &b;
@@ -85,12 +78,6 @@ bool CheckPrefixNames(int count, const uint8_t* cardIds, const std::string* pref
 bool Never(uint8_t) { return false; }
 
 }  // namespace
-
-bool IsMainBoardEnabled(uint8_t boardId) {
-    for (uint8_t id : kEnabledBoards)
-        if (id == boardId) return true;
-    return false;
-}
 
 bool IsKnownMainBoard(uint8_t boardId) { return FindBoard(boardId) != nullptr; }
 

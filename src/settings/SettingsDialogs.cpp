@@ -10,6 +10,13 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
     dialog.Filter = "Board Configuration Files (*.cfg)|*.CFG";
     dialog.FilterIndex = 1;
     dialog.DefaultExt = "cfg";
+    if (dialog.DialogKind() == forms::TFileDialog::Kind::Save) {
+        // The panel shares its save dialog with Generate: a project file's
+        // name left in it must not be offered, nor replaced, as a settings file.
+        if (!dialog.FileName.empty())
+            dialog.FileName = platform::ChangeFileExt(platform::ExtractFileName(dialog.FileName), ".cfg");
+        dialog.OverwritePrompt = true;
+    }
     if (!dialog.Execute()) return false;
     chosen = dialog.FileName;
     lastDir = platform::ExtractFilePath(chosen);
@@ -30,6 +37,8 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
     dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
     dialog->FilterIndex = 1;
     dialog->DefaultExt = "qpf";
+    // Generating again into a project's folder replaces its files.
+    dialog->OverwritePrompt = false;
     dialog->FileName = projectName + ".qpf";
     return dialog->Execute() ? dialog->FileName : std::string();
 }

@@ -87,6 +87,8 @@ TFormBoardSelector::TFormBoardSelector(forms::TForm* owner) : TForm(owner) {
     ButtonOK->SetCaption("OK");
     ButtonOK->SetBounds(16, 295, 150, 35);
     ButtonOK->SetCursor(TCursor::HandPoint);
+    // Return in the list chooses as OK does; Escape cancels while Cancel is enabled.
+    ButtonOK->SetDefault(true);
     ButtonOK->OnClick = [this](TControl* s) { ButtonOKClick(s); };
 
     ButtonCancel = Create<TButton>();
@@ -94,6 +96,7 @@ TFormBoardSelector::TFormBoardSelector(forms::TForm* owner) : TForm(owner) {
     ButtonCancel->SetCaption("Cancel");
     ButtonCancel->SetBounds(184, 295, 150, 35);
     ButtonCancel->SetCursor(TCursor::HandPoint);
+    ButtonCancel->SetCancel(true);
     ButtonCancel->OnClick = [this](TControl* s) { ButtonCancelClick(s); };
 
     PanelImage = Create<TPanel>();

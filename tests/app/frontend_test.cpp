@@ -33,8 +33,10 @@ QPushButton* FindButton(QWidget* window, const QString& text) {
 }
 
 TEST(FrontEndTest, FiltersMatchEitherLetterCase) {
+    // A description that shows its pattern shows the full list once.
     EXPECT_EQ(app::QtFilters("Board Configuration Files (*.cfg)|*.CFG"),
-              QStringList{"Board Configuration Files (*.cfg) (*.cfg *.CFG)"});
+              QStringList{"Board Configuration Files (*.cfg *.CFG)"});
+    EXPECT_EQ(app::QtFilters("Quartus Project File (*.qpf)|*.QPF"), QStringList{"Quartus Project File (*.qpf *.QPF)"});
     EXPECT_EQ(app::QtFilters("A|*.x;*.Y|B|*.*"), (QStringList{"A (*.x *.X *.y *.Y)", "B (*.*)"}));
 }
 

@@ -76,6 +76,7 @@ protected:
     // The record of the controls, as Save Setting writes it.
     std::string SavedRecord() {
         const std::string path = this->dir.path() + "saved.cfg";
+        platform::DeleteFile(path);  // a new file each time: no question before replacing
         this->user.AnswerFileDialog(path);
         this->user.Click(this->panel->ButtonSave);
         return testing_support::ReadFile(path);

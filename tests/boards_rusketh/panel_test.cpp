@@ -138,7 +138,10 @@ TEST_F(RuskethPanelTest, ChecksRunBeforeAnyDialogWithTheirMessages) {
             if (k.message.empty() && button == panel->ButtonGen) {
                 EXPECT_TRUE(Generate());
             } else {
-                if (k.message.empty()) user.AnswerFileDialog(dir.path() + "checked.cfg");
+                if (k.message.empty()) {
+                    platform::DeleteFile(dir.path() + "checked.cfg");  // no question before replacing
+                    user.AnswerFileDialog(dir.path() + "checked.cfg");
+                }
                 user.Click(button);
                 if (button == panel->ButtonGen) {
                     EXPECT_FALSE(panel->LastGenerateSucceeded());

@@ -182,6 +182,52 @@ TEST(FormsTest, ShowModalReturnsTheResultTheUserGave) {
     EXPECT_EQ(user.modalForms, 3);
 }
 
+TEST(FormsTest, ACentredFormAppearsOnTheScreen) {
+    ScriptedUser user;
+    user.SetScreenSize(1024, 768);
+    struct Case {
+        const char* what;
+        bool ownerShown;
+        int ownerLeft, ownerTop, ownerWidth, ownerHeight;
+        int width, height;
+        int left, top;  // where the form appears
+    } cases[] = {
+        {"on its owner", true, 100, 50, 800, 600, 400, 300, 300, 200},
+        // The host before it is shown: at 0,0 with its design size.
+        {"owner not shown", false, 0, 0, 433, 210, 770, 342, 127, 213},
+        {"owner shown, centre off the screen", true, 0, 0, 433, 210, 770, 342, 127, 213},
+        {"owner at the screen's far corner", true, 900, 700, 200, 200, 300, 200, 362, 284},
+        // Larger than the screen: its top left corner stays on it.
+        {"larger than the screen", true, 0, 0, 1024, 768, 1200, 900, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm owner;
+        owner.SetBounds(c.ownerLeft, c.ownerTop, c.ownerWidth, c.ownerHeight);
+        if (c.ownerShown) owner.Show();
+        TForm form(&owner);
+        form.SetPosition(TPosition::OwnerCenter);
+        form.SetBounds(5, 5, c.width, c.height);
+        form.Show();
+        EXPECT_EQ(form.Left(), c.left);
+        EXPECT_EQ(form.Top(), c.top);
+    }
+    // Centred on a panel shown inside a host: the host's place counts.
+    TForm host, panel;
+    host.SetBounds(200, 100, 600, 500);
+    host.Show();
+    panel.SetBounds(0, 0, 600, 500);
+    panel.Show();
+    panel.SetParent(&host);
+    TForm dialog(&panel);
+    dialog.SetPosition(TPosition::OwnerCenter);
+    dialog.SetBounds(0, 0, 200, 100);
+    dialog.Show();
+    EXPECT_EQ(dialog.Left(), 400);
+    EXPECT_EQ(dialog.Top(), 300);
+    panel.SetParent(nullptr);
+}
+
 TEST(FormsTest, ClosingTheMainFormEndsTheProgramOthersHide) {
     ScriptedUser user;
     TForm main, other;

@@ -3,6 +3,8 @@
 // and the boxes of Generate, and the close that writes default.cfg.
 #include "gallowyn/GallowynFixture.h"
 
+#include <algorithm>
+
 #include "forms/Graphics.h"
 #include "platform/Text.h"
 
@@ -331,6 +333,53 @@ TEST_F(GallowynPanelTest, SaveSettingWritesTheControlsAndACancelWritesNothing) {
     user.Click(panel->ButtonSave);
     EXPECT_EQ(user.fileDialogs.size(), 2u);
     EXPECT_EQ(user.LastBoxText(), "Project Name cannot be empty.");
+}
+
+TEST_F(GallowynPanelTest, SaveSettingAfterGenerateProposesACfgAndAsksBeforeReplacing) {
+    Start();
+    ASSERT_TRUE(platform::ForceDirectories(dir.path() + "out/"));
+    const std::string qpf = dir.path() + "out/GALLOWYN.qpf";
+    user.AnswerFileDialog(qpf);
+    user.Click(panel->ButtonGen);
+    const std::string generated = testing_support::ReadFile(qpf);
+    ASSERT_FALSE(generated.empty());
+    const std::string question = "GALLOWYN.qpf already exists.\r\nDo you want to replace it?";
+
+    // The project file picked and the question declined: the dialog stays, is cancelled, nothing is written.
+    user.ClearRecord();
+    user.AnswerFileDialog(qpf);
+    user.AnswerBox(platform::MsgResult::No);
+    user.CancelFileDialog();
+    user.Click(panel->ButtonSave);
+    ASSERT_EQ(user.fileDialogs.size(), 2u);
+    EXPECT_EQ(user.fileDialogs[0].fileName, "GALLOWYN.cfg");
+    EXPECT_EQ(user.fileDialogs[0].initialDir, dir.path());
+    EXPECT_EQ(user.fileDialogs[0].defaultExt, "cfg");
+    EXPECT_TRUE(user.fileDialogs[0].overwritePrompt);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{question});
+    EXPECT_EQ(user.boxes[0].type, MsgType::Confirmation);
+    EXPECT_EQ(user.boxes[0].buttons, platform::MsgButtons::YesNo);
+    EXPECT_EQ(testing_support::ReadFile(qpf), generated);
+
+    // A new name is written without a question; an existing one once the user agrees.
+    const std::string cfg = dir.path() + "out/GALLOWYN.cfg";
+    for (bool exists : {false, true}) {
+        SCOPED_TRACE(exists);
+        user.ClearRecord();
+        user.AnswerFileDialog(exists ? qpf : cfg);
+        user.Click(panel->ButtonSave);
+        EXPECT_EQ(BoxTexts(), exists ? std::vector<std::string>{question} : std::vector<std::string>{});
+        EXPECT_EQ(ReadRecord(exists ? qpf : cfg).Size, 1188);
+    }
+
+    // Generating again replaces the project's files without a question.
+    user.ClearRecord();
+    user.AnswerFileDialog(qpf);
+    user.Click(panel->ButtonGen);
+    EXPECT_FALSE(user.fileDialogs[0].overwritePrompt);
+    const auto texts = BoxTexts();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0);
+    EXPECT_EQ(testing_support::ReadFile(qpf).substr(0, 40), generated.substr(0, 40));
 }
 
 TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {

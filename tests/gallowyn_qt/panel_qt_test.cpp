@@ -17,6 +17,7 @@
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtTestSupport.h"
+#include "support_qt/QtWindows.h"
 
 namespace {
 
@@ -83,6 +84,40 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
     program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel-gpio.png")));
 
+}
+
+TEST(GallowynQt, TheGpioDialogIsModalOverThePanel) {
+    testing_support::QtHostedBoard program;
+    program.fe.SyncNow();
+    QApplication::processEvents();
+    auto* panel = program.Panel<TFormGallowyn>();
+    ASSERT_NE(panel, nullptr);
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHsmcGpio)), "GPIO");
+    program.fe.SyncNow();
+    auto* ddr3 = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR3));
+    auto* gpio = qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->ButtonGpio));
+    ASSERT_TRUE(ddr3 && gpio);
+    const bool ticked = panel->CheckBoxDDR3->Checked();
+
+    QObject context;
+    bool seen = false;
+    testing_support::WhenShown(&context, "GPIO Expansion", [&](QWidget* dialog) {
+        seen = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        EXPECT_EQ(dialog->windowHandle()->transientParent(), program.fe.WidgetFor(program.host.get())->windowHandle());
+        // A click on a box of the panel behind changes nothing; a second click on the button opens nothing.
+        testing_support::ClickThroughWindow(ddr3, QPoint(8, ddr3->height() / 2));
+        testing_support::ClickThroughWindow(gpio, gpio->rect().center());
+        EXPECT_EQ(panel->CheckBoxDDR3->Checked(), ticked);
+        EXPECT_EQ(testing_support::VisibleWindows("GPIO Expansion"), 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+        QTest::keyClick(dialog, Qt::Key_Escape);  // its Cancel button
+    });
+    testing_support::CloseLeftOpenAfter(&context, "GPIO Expansion", "Cancel", 5000);
+    testing_support::ClickThroughWindow(gpio, gpio->rect().center());
+    QTest::qWait(100);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(testing_support::VisibleWindows("GPIO Expansion"), 0);
 }
 
 }  // namespace

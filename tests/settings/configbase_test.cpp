@@ -186,7 +186,9 @@ TEST_F(SettingsTest, SettingsDialogsKeepTheLastFolderAndTheirFileName) {
     EXPECT_EQ(d.filter, "Board Configuration Files (*.cfg)|*.CFG");
     EXPECT_EQ(d.filterIndex, 1);
     EXPECT_EQ(d.defaultExt, "cfg");
-    EXPECT_EQ(d.fileName, "left.qpf");
+    // A project file's name left in the shared dialog is offered as a settings file's.
+    EXPECT_EQ(d.fileName, "left.cfg");
+    EXPECT_TRUE(d.overwritePrompt);
 
     platform::CreateDir(dir.path() + "sub");
     user.AnswerFileDialog(dir.path() + "sub/saved");

@@ -1,0 +1,230 @@
+// The windows of the real Qt front end as a desktop keeps them, on the
+// offscreen platform: where the first-start selector appears, no paints while
+// nothing changes, a window the window manager moved stays there, the
+// selector is modal over the panel and takes the keyboard, and the settings
+// save dialog asks before it replaces a file.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+#include "app/QtFrontEnd.h"
+#include "boards/UI_GALLOWYN.h"
+#include "forms/Application.h"
+#include "model/MainBoard.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "settings/SettingsDialogs.h"
+#include "shell/BoardPanels.h"
+#include "shell/TestPanel.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+#include "support_qt/QtHostedBoard.h"
+#include "support_qt/QtWindows.h"
+
+namespace {
+
+using namespace testing_support;
+
+const QString kSelector = "FPGA Main Board Selector";
+
+QRect AvailableArea() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+struct StartCase {
+    const char* name;
+    std::function<bool(uint8_t)> enabled;
+    uint8_t afterDown;  // the board Down then Return opens; 0 for none
+};
+
+// The enabled sets of the selector tests that start into the selector (every
+// set without the Gallowyn, which the host would open at once).
+const StartCase kStartCases[] = {
+    // Preselected: the Brenvik (the host's board when it has none); Down: the Morvast.
+    {"EveryBoardButTheGallowyn", [](uint8_t id) { return IsKnownMainBoard(id) && id != MAINBOARD_GALLOWYN; },
+     MAINBOARD_MORVAST},
+    {"Cendrow", [](uint8_t id) { return id == MAINBOARD_CENDROW; }, MAINBOARD_CENDROW},
+    {"CendrowAndAmbrevel", [](uint8_t id) { return id == MAINBOARD_CENDROW || id == MAINBOARD_AMBREVEL; },
+     MAINBOARD_AMBREVEL},
+    {"None", [](uint8_t) { return false; }, 0},
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::SetExeFolder(dir.path());
+        forms::Application().ResetTerminated();
+    }
+    void TearDown() override {
+        OverrideEnabledBoards({});
+        ClearBoardPanelOverrides();
+        forms::Application().ResetTerminated();
+        platform::SetExeFolder("");
+    }
+    TempDir dir;
+    QObject context;  // takes pending timers with it
+};
+
+TEST_F(WindowTest, FirstStartSelectorLiesOnTheScreenRestsAndTakesTheKeyboard) {
+    bool first = true;
+    for (const StartCase& c : kStartCases) {
+        SCOPED_TRACE(c.name);
+        OverrideEnabledBoards(c.enabled);
+        app::QtFrontEnd fe;
+        bool seen = false;
+        QElapsedTimer returned;
+        QObject round;  // this case's timers
+        WhenShown(&round, kSelector, [&](QWidget* selector) {
+            seen = true;
+            EXPECT_TRUE(AvailableArea().contains(selector->frameGeometry()))
+                << selector->frameGeometry().x() << "," << selector->frameGeometry().y();
+            if (first) {
+                EXPECT_EQ(IdlePaints(), "");
+                first = false;
+            }
+            auto* list = selector->findChild<QListWidget*>();
+            ASSERT_NE(list, nullptr);
+            // Cancel is disabled at first start: Escape leaves the selector open.
+            QTest::keyClick(list, Qt::Key_Escape);
+            QApplication::processEvents();
+            EXPECT_TRUE(selector->isVisible());
+            const int row = list->currentRow();
+            QTest::keyClick(list, Qt::Key_Down);
+            fe.SyncNow();
+            EXPECT_EQ(list->currentRow(), list->count() ? std::min(row + 1, list->count() - 1) : -1);
+            returned.start();
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        CloseLeftOpenAfter(&round, kSelector, "OK", 5000);
+        auto host = std::make_unique<TFormMain>();  // returns once the selector has answered
+        EXPECT_TRUE(seen);
+        EXPECT_LT(returned.elapsed(), 2000) << "Return did not choose";
+        EXPECT_EQ(VisibleWindows(kSelector), 0);
+        if (c.afterDown) {
+            EXPECT_EQ(host->m_MainBoardId, c.afterDown);
+            EXPECT_NE(host->BoardForm(), nullptr);
+        } else {
+            EXPECT_EQ(host->BoardForm(), nullptr);
+        }
+    }
+}
+
+TEST_F(WindowTest, AnIdlePanelIsNotPaintedAndAMovedWindowStays) {
+    QtHostedBoard program;  // the Gallowyn's panel, with its drawn voltage hint
+    program.fe.SyncNow();
+    QWidget* window = program.window = program.fe.WidgetFor(program.host.get());
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(IdlePaints(), "");
+
+    // The window manager moves the window: the model takes its place (the
+    // frame's, as Left and Top of a form are).
+    window->windowHandle()->setPosition(123, 77);
+    QTest::qWait(50);
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(123, 77));
+    EXPECT_EQ(QPoint(program.host->Left(), program.host->Top()), window->frameGeometry().topLeft());
+    // A change of the model later leaves the window where it is, and rests again.
+    auto* panel = program.Panel<TFormGallowyn>();
+    ASSERT_NE(panel, nullptr);
+    auto* box = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR3));
+    ClickThroughWindow(box, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(panel->CheckBoxDDR3->Checked());
+    EXPECT_EQ(window->geometry().topLeft(), QPoint(123, 77));
+    EXPECT_EQ(IdlePaints(), "");
+    // The model's own moves still reach the window.
+    program.host->SetLeft(40);
+    program.fe.SyncNow();
+    EXPECT_EQ(window->frameGeometry().left(), 40);
+}
+
+TEST_F(WindowTest, TheSelectorOfChangeMainBoardIsModalOverThePanel) {
+    OverrideBoardPanel(MAINBOARD_GALLOWYN, [](forms::TForm* owner) {
+        return std::make_unique<TFormTestPanel>(owner, MAINBOARD_GALLOWYN, 640, 360);
+    });
+    QtHostedBoard program(MAINBOARD_GALLOWYN);
+    auto* panel = program.Panel<TFormTestPanel>();
+    ASSERT_NE(panel, nullptr);
+    auto* change = qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->ButtonMainBoardSelect));
+    auto* led = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxLed));
+    ASSERT_TRUE(change && led);
+
+    bool seen = false;
+    WhenShown(&context, kSelector, [&](QWidget* selector) {
+        seen = true;
+        EXPECT_EQ(QApplication::activeModalWidget(), selector);
+        EXPECT_EQ(selector->windowHandle()->transientParent(), program.window->windowHandle());
+        EXPECT_EQ(IdlePaints(), "");
+        // Clicks on the panel behind reach nothing: no tick, no second selector.
+        ClickThroughWindow(led, QPoint(8, led->height() / 2));
+        ClickThroughWindow(change, change->rect().center());
+        QTest::qWait(50);
+        EXPECT_FALSE(panel->CheckBoxLed->Checked());
+        EXPECT_FALSE(forms::Application().HasPendingMessages());
+        EXPECT_EQ(VisibleWindows(kSelector), 1);
+        EXPECT_EQ(QApplication::activeModalWidget(), selector);
+        // Cancel is enabled here: Escape cancels.
+        QTest::keyClick(selector->findChild<QListWidget*>(), Qt::Key_Escape);
+    });
+    CloseLeftOpenAfter(&context, kSelector, "Cancel", 5000);
+    ClickThroughWindow(change, change->rect().center());
+    QTest::qWait(100);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(VisibleWindows(kSelector), 0);
+    EXPECT_EQ(program.host->BoardForm(), panel);
+    // With the selector gone the panel takes clicks again.
+    ClickThroughWindow(led, QPoint(8, led->height() / 2));
+    EXPECT_TRUE(panel->CheckBoxLed->Checked());
+}
+
+TEST_F(WindowTest, TheSettingsSaveDialogProposesACfgAndAsksBeforeReplacing) {
+    app::QtFrontEnd fe;
+    ASSERT_TRUE(platform::ForceDirectories(dir.path() + "out/"));
+    const std::string qpf = dir.path() + "out/demo.qpf";
+    ASSERT_TRUE(platform::WriteWholeFile(qpf, "PROJECT"));
+    // The panel's save dialog as Generate leaves it: the project file chosen.
+    forms::TSaveDialog dialog;
+    dialog.FileName = qpf;
+    std::string lastDir = dir.path() + "out/", chosen;
+
+    bool asked = false;
+    QFileDialog* seen = nullptr;
+    std::function<void()> act = [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return QTimer::singleShot(20, &context, act);
+        seen = fd;
+        EXPECT_FALSE(fd->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(fd->nameFilters(), QStringList{"Board Configuration Files (*.cfg *.CFG)"});
+        EXPECT_EQ(fd->directory().absolutePath() + "/", QString::fromStdString(lastDir));
+        auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "demo.cfg");
+        // The user types the project file's name: the dialog asks; No keeps the dialog open.
+        QTimer::singleShot(50, &context, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            asked = box->text().contains("already exists");
+            box->button(QMessageBox::No)->click();
+        });
+        name->setText("demo.qpf");
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);  // its Save button
+        EXPECT_TRUE(fd->isVisible());
+        fd->reject();
+    };
+    QTimer::singleShot(20, &context, act);
+    EXPECT_FALSE(RunSettingsDialog(dialog, lastDir, chosen));
+    EXPECT_NE(seen, nullptr);
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(testing_support::ReadFile(qpf), "PROJECT");
+}
+
+}  // namespace

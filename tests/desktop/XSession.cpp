@@ -1,0 +1,292 @@
+#include "desktop/XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace desktop_test {
+namespace {
+
+// A window property of 32-bit items (longs in Xlib's buffer).
+std::vector<unsigned long> LongProperty(Display* d, Window w, const char* name, Atom type) {
+    std::vector<unsigned long> out;
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, w, XInternAtom(d, name, False), 0, 1024, False, type, &actual, &format, &count, &after,
+                           &data) == Success &&
+        data && format == 32) {
+        auto* items = reinterpret_cast<unsigned long*>(data);
+        out.assign(items, items + count);
+    }
+    if (data) XFree(data);
+    return out;
+}
+
+std::string Title(Display* d, Window w) {
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    std::string title;
+    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
+                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after, &data) == Success &&
+        data)
+        title.assign(reinterpret_cast<char*>(data), count);
+    if (data) XFree(data);
+    return title;
+}
+
+bool ReadDisplayNumber(int fd, std::string& number, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    fcntl(fd, F_SETFL, O_NONBLOCK);
+    char c;
+    while (std::chrono::steady_clock::now() < end) {
+        const ssize_t n = read(fd, &c, 1);
+        if (n == 1) {
+            if (c == '\n') return !number.empty();
+            number += c;
+        } else if (n == 0) {
+            return false;
+        } else {
+            Pause(20);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+double CpuSeconds(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    // Fields after the command's closing parenthesis: state is field 3, utime 14, stime 15.
+    std::istringstream rest(line.substr(line.rfind(')') + 2));
+    std::string field;
+    unsigned long long utime = 0, stime = 0;
+    for (int i = 3; i <= 15 && rest >> field; ++i) {
+        if (i == 14) utime = std::stoull(field);
+        if (i == 15) stime = std::stoull(field);
+    }
+    return double(utime + stime) / double(sysconf(_SC_CLK_TCK));
+}
+
+XSession::XSession(int width, int height) {
+    // The server picks a free display itself and writes its number to the pipe.
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    server_ = Spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                     std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp"},
+                    "/", fds[1]);
+    close(fds[1]);
+    std::string number;
+    const bool started = server_ > 0 && ReadDisplayNumber(fds[0], number, 10000);
+    close(fds[0]);
+    if (!started) return;
+    name_ = ":" + number;
+    display_ = XOpenDisplay(name_.c_str());
+    if (!display_) return;
+    wm_ = Spawn({"openbox", "--sm-disable"}, "/", -1);
+    // The window manager is up once it announces itself on the root window.
+    for (int i = 0; i < 250; ++i) {
+        if (!LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) return;
+        Pause(20);
+    }
+    wm_ = -1;
+}
+
+XSession::~XSession() {
+    // Closed before the server goes: Xlib ends a program whose server vanished.
+    if (display_) XCloseDisplay(display_);
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        kill(*it, SIGTERM);
+        if (WaitExit(*it, 2000) == -1) {
+            kill(*it, SIGKILL);
+            waitpid(*it, nullptr, 0);
+        }
+    }
+}
+
+pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& dir, int keepFd) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(dir.c_str()) != 0) _exit(127);
+        if (!name_.empty()) setenv("DISPLAY", name_.c_str(), 1);
+        // Quiet children: the test reports what it finds.
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDOUT_FILENO);
+            dup2(null, STDERR_FILENO);
+        }
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd) close(fd);
+        std::vector<char*> args;
+        for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+        args.push_back(nullptr);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    if (pid > 0) children_.push_back(pid);
+    return pid;
+}
+
+pid_t XSession::Start(const std::vector<std::string>& argv, const std::string& dir) { return Spawn(argv, dir, -1); }
+
+int XSession::WaitExit(pid_t pid, int ms) {
+    for (int waited = 0; waited <= ms; waited += 20) {
+        int status = 0;
+        const pid_t r = waitpid(pid, &status, WNOHANG);
+        if (r == pid) {
+            std::erase(children_, pid);
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        if (r < 0) return -1;
+        Pause(20);
+    }
+    return -1;
+}
+
+Rect XSession::Screen() const {
+    return {0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+}
+
+std::vector<unsigned long> XSession::Windows(const std::string& title) {
+    XSync(display_, False);
+    std::vector<unsigned long> out;
+    for (unsigned long w : LongProperty(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW)) {
+        XWindowAttributes a;
+        if (XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable && Title(display_, w) == title)
+            out.push_back(w);
+    }
+    return out;
+}
+
+unsigned long XSession::WaitWindow(const std::string& title, int ms) {
+    for (int waited = 0; waited <= ms; waited += 50) {
+        auto found = Windows(title);
+        if (!found.empty()) return found.front();
+        Pause(50);
+    }
+    return 0;
+}
+
+bool XSession::WaitGone(const std::string& title, int ms) {
+    for (int waited = 0; waited <= ms; waited += 50) {
+        if (Windows(title).empty()) return true;
+        Pause(50);
+    }
+    return false;
+}
+
+Rect XSession::Client(unsigned long window) {
+    XWindowAttributes a{};
+    XGetWindowAttributes(display_, window, &a);
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+    return {x, y, a.width, a.height};
+}
+
+Rect XSession::Frame(unsigned long window) {
+    Rect r = Client(window);
+    const auto e = LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL);  // left, right, top, bottom
+    if (e.size() == 4) r = {r.x - int(e[0]), r.y - int(e[2]), r.w + int(e[0] + e[1]), r.h + int(e[2] + e[3])};
+    return r;
+}
+
+bool XSession::StackedAbove(unsigned long a, unsigned long b) {
+    const Window root = DefaultRootWindow(display_);
+    // The child of the root that holds a client: its frame.
+    auto topmost = [&](Window w) {
+        for (;;) {
+            Window r, parent, *children = nullptr;
+            unsigned n = 0;
+            if (!XQueryTree(display_, w, &r, &parent, &children, &n)) return w;
+            if (children) XFree(children);
+            if (parent == root) return w;
+            w = parent;
+        }
+    };
+    const Window fa = topmost(a), fb = topmost(b);
+    Window r, parent, *children = nullptr;
+    unsigned n = 0;
+    int ia = -1, ib = -1;
+    if (XQueryTree(display_, root, &r, &parent, &children, &n))  // bottom to top
+        for (unsigned i = 0; i < n; ++i) {
+            if (children[i] == fa) ia = int(i);
+            if (children[i] == fb) ib = int(i);
+        }
+    if (children) XFree(children);
+    return ia > ib && ib >= 0;
+}
+
+std::vector<unsigned long> XSession::Pixels(const Rect& r) {
+    std::vector<unsigned long> out;
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes,
+                              ZPixmap);
+    if (!image) return out;
+    for (int y = 0; y < r.h; ++y)
+        for (int x = 0; x < r.w; ++x) out.push_back(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return out;
+}
+
+bool XSession::SaveScreen(const std::string& path) {
+    const Rect s = Screen();
+    const auto pixels = Pixels(s);
+    if (pixels.empty()) return false;
+    std::ofstream out(path, std::ios::binary);
+    out << "P6\n" << s.w << " " << s.h << "\n255\n";
+    for (unsigned long p : pixels) {
+        const char rgb[3] = {char((p >> 16) & 0xFF), char((p >> 8) & 0xFF), char(p & 0xFF)};
+        out.write(rgb, 3);
+    }
+    return bool(out);
+}
+
+bool XSession::Xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    const pid_t pid = Spawn(argv, "/", -1);
+    return pid > 0 && WaitExit(pid, 10000) == 0;
+}
+
+bool XSession::Click(int x, int y) {
+    return Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "click", "1"});
+}
+
+bool XSession::Drag(int x, int y, int dx, int dy) {
+    // In steps, as a hand moves, so the window manager follows the pointer.
+    if (!Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y), "mousedown", "1"})) return false;
+    for (int i = 1; i <= 5; ++i) {
+        Pause(30);
+        Xdotool({"mousemove", "--sync", std::to_string(x + dx * i / 5), std::to_string(y + dy * i / 5)});
+    }
+    return Xdotool({"mouseup", "1"});
+}
+
+bool XSession::Keys(unsigned long window, const std::vector<std::string>& keys) {
+    if (!Xdotool({"windowactivate", "--sync", std::to_string(window)})) return false;
+    Pause(100);
+    std::vector<std::string> args{"key", "--clearmodifiers", "--delay", "80"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    return Xdotool(args);
+}
+
+}  // namespace desktop_test

@@ -1,0 +1,74 @@
+#pragma once
+// A private X session for a test: an Xvfb server on a display it picks
+// itself, the openbox window manager on it, and child programs started on
+// that display; every process started here is ended when the object dies.
+// Windows are read through Xlib, input goes in through xdotool (XTEST), as a
+// user's does.
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+typedef struct _XDisplay Display;
+
+namespace desktop_test {
+
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Inside(const Rect& outer) const {
+        return x >= outer.x && y >= outer.y && x + w <= outer.x + outer.w && y + h <= outer.y + outer.h;
+    }
+};
+
+class XSession {
+public:
+    // Starts the server and the window manager; Ready() tells whether both came up.
+    XSession(int width, int height);
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    bool Ready() const { return display_ != nullptr && wm_ > 0; }
+    const std::string& DisplayName() const { return name_; }
+    Rect Screen() const;
+
+    // A program on this display, in `dir`; its pid.
+    pid_t Start(const std::vector<std::string>& argv, const std::string& dir);
+    // Waits up to `ms` for the child to end: its exit status, or -1.
+    int WaitExit(pid_t pid, int ms);
+
+    // The managed, mapped windows whose title is `title`.
+    std::vector<unsigned long> Windows(const std::string& title);
+    // Polls up to `ms` for such a window: the first, or 0 when none came.
+    unsigned long WaitWindow(const std::string& title, int ms);
+    bool WaitGone(const std::string& title, int ms);
+    // The client area on the screen, and the frame around it.
+    Rect Client(unsigned long window);
+    Rect Frame(unsigned long window);
+    // True when window `a` (with its frame) is stacked above window `b`.
+    bool StackedAbove(unsigned long a, unsigned long b);
+    // The pixels of a part of the screen.
+    std::vector<unsigned long> Pixels(const Rect& r);
+    // Saves the screen as a binary PPM picture.
+    bool SaveScreen(const std::string& path);
+
+    // Input through xdotool: true when it ran.
+    bool Xdotool(const std::vector<std::string>& args);
+    bool Click(int x, int y);
+    bool Drag(int x, int y, int dx, int dy);
+    bool Keys(unsigned long window, const std::vector<std::string>& keys);
+
+private:
+    pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir, int keepFd);
+    std::string name_;
+    Display* display_ = nullptr;
+    pid_t server_ = -1, wm_ = -1;
+    std::vector<pid_t> children_;
+};
+
+// CPU seconds (user and system) the process has used so far.
+double CpuSeconds(pid_t pid);
+// Sleeps, as a test waits for a window system.
+void Pause(int ms);
+
+}  // namespace desktop_test

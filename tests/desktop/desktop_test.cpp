@@ -1,0 +1,206 @@
+// The program as a user meets it on a desktop: a real X server with a window
+// manager, the program built with several boards enabled. The first-start
+// selector lies on the screen and takes the keyboard, the panel is moved and
+// stays, the selector of Change Main Board is modal over the panel, the
+// program at rest uses no CPU, and Exit ends it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "boards/BoardPanelFrame.h"
+#include "desktop/XSession.h"
+#include "forms/Application.h"
+#include "forms/ScriptedUser.h"
+#include "model/MainBoard.h"
+#include "platform/Paths.h"
+#include "shell/UnitMain.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using desktop_test::Pause;
+using desktop_test::Rect;
+
+const char* const kSelector = "FPGA Main Board Selector";
+const char* const kHost = "Quorrel";
+// The boards the program under test enables: the first of them is picked.
+constexpr uint8_t kFirstBoard = MAINBOARD_VORNEL;
+constexpr double kIdleCpuShare = 0.05;
+
+// build/screenshots/<name>, for a look.
+std::string ScreenshotPath(const char* name) {
+    const std::string dir = std::string(QUORREL_BINARY_DIR) + "/screenshots/";
+    std::filesystem::create_directories(dir);
+    return dir + name;
+}
+
+// Where a control lies in its form's client area.
+Rect InForm(const forms::TControl* c) {
+    Rect r{0, 0, c->Width(), c->Height()};
+    for (; c && c->Parent(); c = c->Parent()) {
+        r.x += c->Left();
+        r.y += c->Top();
+    }
+    return r;
+}
+
+Rect Offset(Rect r, const Rect& client) {
+    r.x += client.x;
+    r.y += client.y;
+    return r;
+}
+
+// The largest strip of `r` beside `cover` (above, below, left or right of it).
+Rect UncoveredPart(const Rect& r, const Rect& cover) {
+    const int right = r.x + r.w, bottom = r.y + r.h, coverRight = cover.x + cover.w, coverBottom = cover.y + cover.h;
+    const Rect strips[] = {
+        {r.x, r.y, r.w, std::min(bottom, cover.y) - r.y},
+        {r.x, std::max(r.y, coverBottom), r.w, bottom - std::max(r.y, coverBottom)},
+        {r.x, r.y, std::min(right, cover.x) - r.x, r.h},
+        {std::max(r.x, coverRight), r.y, right - std::max(r.x, coverRight), r.h},
+    };
+    Rect best{};
+    for (const Rect& s : strips)
+        if (s.w > 0 && s.h > 0 && s.w * s.h > best.w * best.h) best = s;
+    return best;
+}
+
+// The panel the program shows for the first board, built headless: where
+// its controls are.
+class PanelLayout {
+public:
+    PanelLayout() {
+        platform::SetExeFolder(dir.path());
+        host = std::make_unique<TFormMain>();
+        host->OpenBoardForm(kFirstBoard);
+        panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
+    }
+    ~PanelLayout() {
+        host.reset();
+        platform::SetExeFolder("");
+    }
+    // The check boxes the panel shows enabled.
+    std::vector<const forms::TCheckBox*> CheckBoxes() const {
+        std::vector<const forms::TCheckBox*> out;
+        Collect(panel, out);
+        return out;
+    }
+
+    forms::ScriptedUser user;
+    testing_support::TempDir dir;
+    std::unique_ptr<TFormMain> host;
+    TBoardPanelBase* panel = nullptr;
+
+private:
+    static void Collect(const forms::TWinControl* w, std::vector<const forms::TCheckBox*>& out) {
+        for (const forms::TControl* c : w->Children()) {
+            if (!c->Visible() || !c->Enabled()) continue;
+            if (auto* b = dynamic_cast<const forms::TCheckBox*>(c)) out.push_back(b);
+            if (auto* child = dynamic_cast<const forms::TWinControl*>(c)) Collect(child, out);
+        }
+    }
+};
+
+// The program's CPU share over two seconds of rest.
+double IdleShare(pid_t pid) {
+    Pause(500);
+    const double before = desktop_test::CpuSeconds(pid);
+    Pause(2000);
+    return (desktop_test::CpuSeconds(pid) - before) / 2.0;
+}
+
+TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
+    PanelLayout layout;
+    ASSERT_NE(layout.panel, nullptr);
+    ASSERT_NE(layout.panel->ButtonMainBoardSelect, nullptr);
+    ASSERT_TRUE(layout.panel->ButtonMainBoardSelect->Visible());
+
+    // The program in a folder of its own, which takes its .INI and default.cfg.
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_SEVERAL_BOARDS_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    desktop_test::XSession x(1280, 1024);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const Rect screen = x.Screen();
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+
+    // First start: the selector, whole on the screen; Home and Return pick the first board.
+    const unsigned long selector = x.WaitWindow(kSelector, 10000);
+    ASSERT_NE(selector, 0u) << "no selector at start";
+    Pause(300);
+    const Rect selectorFrame = x.Frame(selector);
+    EXPECT_TRUE(selectorFrame.Inside(screen)) << selectorFrame.x << "," << selectorFrame.y;
+    EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
+    x.SaveScreen(ScreenshotPath("desktop-first-start.ppm"));
+    ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
+    ASSERT_TRUE(x.WaitGone(kSelector, 5000));
+    const unsigned long host = x.WaitWindow(kHost, 5000);
+    ASSERT_NE(host, 0u);
+    Pause(300);
+    Rect client = x.Client(host);
+    EXPECT_EQ(client.w, layout.panel->Width());
+    EXPECT_EQ(client.h, layout.panel->Height());
+    EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest";
+
+    // The user drags the window by its title bar; it stays there, also after the model changed.
+    const Rect frame = x.Frame(host);
+    ASSERT_TRUE(x.Drag(frame.x + frame.w / 2, frame.y + (client.y - frame.y) / 2, -60, -40));
+    Pause(500);
+    const Rect moved = x.Client(host);
+    EXPECT_NE(moved.x, client.x);
+    EXPECT_NE(moved.y, client.y);
+    const auto boxes = layout.CheckBoxes();
+    ASSERT_FALSE(boxes.empty());
+    const Rect box = Offset(InForm(boxes.front()), moved);
+    ASSERT_TRUE(x.Click(box.x + 8, box.y + box.h / 2));
+    Pause(500);
+    EXPECT_EQ(x.Client(host).x, moved.x);
+    EXPECT_EQ(x.Client(host).y, moved.y);
+    client = moved;
+
+    // Change Main Board: a modal selector over the panel.
+    const Rect change = Offset(InForm(layout.panel->ButtonMainBoardSelect), client);
+    ASSERT_TRUE(x.Click(change.x + change.w / 2, change.y + change.h / 2));
+    const unsigned long second = x.WaitWindow(kSelector, 5000);
+    ASSERT_NE(second, 0u) << "Change Main Board opened no selector";
+    Pause(300);
+    const Rect secondFrame = x.Frame(second);
+    EXPECT_TRUE(secondFrame.Inside(screen));
+    x.SaveScreen(ScreenshotPath("desktop-modal-selector.ppm"));
+    // A click on the part of a check box (or else of Exit) that the
+    // selector leaves uncovered, and one on Change Main Board: no pixel of
+    // them changes, the program goes on, no second selector comes.
+    std::vector<const forms::TControl*> candidates(boxes.begin(), boxes.end());
+    candidates.push_back(layout.panel->ButtonExit);
+    Rect target{};
+    for (const forms::TControl* c : candidates)
+        if (target.w * target.h < 40) target = UncoveredPart(Offset(InForm(c), client), secondFrame);
+    ASSERT_GE(target.w * target.h, 40) << "the selector covers every check box and Exit";
+    const Rect changeSeen = UncoveredPart(change, secondFrame);
+    ASSERT_GE(changeSeen.w * changeSeen.h, 40) << "the selector covers Change Main Board";
+    const auto before = x.Pixels(target);
+    ASSERT_TRUE(x.Click(target.x + target.w / 2, target.y + target.h / 2));
+    ASSERT_TRUE(x.Click(changeSeen.x + changeSeen.w / 2, changeSeen.y + changeSeen.h / 2));
+    Pause(600);
+    EXPECT_TRUE(x.Pixels(target) == before) << "the panel behind the selector changed";
+    EXPECT_EQ(x.WaitExit(pid, 0), -1) << "the program ended";
+    EXPECT_TRUE(x.StackedAbove(second, host)) << "the panel came over the selector";
+    EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a second selector";
+
+    // Escape cancels; the panel at rest; Exit ends the program.
+    ASSERT_TRUE(x.Keys(second, {"Escape"}));
+    ASSERT_TRUE(x.WaitGone(kSelector, 5000));
+    EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest after the selector";
+    const Rect exit = Offset(InForm(layout.panel->ButtonExit), x.Client(host));
+    ASSERT_TRUE(x.Click(exit.x + exit.w / 2, exit.y + exit.h / 2));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+}  // namespace

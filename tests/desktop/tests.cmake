@@ -1,0 +1,20 @@
+# The program on a real desktop: an X server (Xvfb) with a window manager
+# (openbox), both started by the test, input through xdotool. The program
+# under test enables several boards: quorrel-several-boards is the program
+# with the enabled-board table compiled again for that set, linked to the
+# same libraries (two small files, not a second build of the tree).
+if(TARGET quorrel_qtview)
+  find_package(X11 REQUIRED)
+  set(desktop_boards 1 7 10 29)
+  list(JOIN desktop_boards "," desktop_board_ids)
+  add_executable(quorrel-several-boards ${PROJECT_SOURCE_DIR}/src/app/main.cpp ${QUORREL_ENABLED_BOARDS_SOURCE})
+  target_compile_definitions(quorrel-several-boards PRIVATE "QUORREL_ENABLED_BOARDS=${desktop_board_ids}")
+  target_link_libraries(quorrel-several-boards PRIVATE quorrel_qtview)
+
+  add_executable(test_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
+  target_link_libraries(test_desktop PRIVATE quorrel_ui quorrel_testsupport GTest::gtest_main X11::X11)
+  target_compile_definitions(test_desktop PRIVATE
+      QUORREL_SEVERAL_BOARDS_PROGRAM="$<TARGET_FILE:quorrel-several-boards>")
+  add_dependencies(test_desktop quorrel-several-boards)
+  add_test(NAME test_desktop COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endif()
