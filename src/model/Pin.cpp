@@ -120,7 +120,8 @@ int TPin::GetBusIndex() const {
     auto close = szName.find(']');
     if (open == std::string::npos || close == std::string::npos) return -1;
     std::string inner = close > open ? szName.substr(open + 1, close - open - 1) : std::string();
-    return platform::StrToInt(inner);
+    int index;
+    return platform::TryStrToInt(inner, index) ? index : -1;
 }
 
 std::string TPin::GetBaseName() const {

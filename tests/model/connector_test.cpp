@@ -99,9 +99,11 @@ TEST(Connector, SortPinsFollowsTheExchangeProcedure) {
     EXPECT_EQ(Names(*con2), (std::vector<std::string>{"DQS", "DQ[0]", "DQ[1]"}));
 }
 
-TEST(Connector, SortPassesOnConversionErrors) {
+// Names come from settings files: brackets without a number sort without an exception.
+TEST(Connector, SortTakesBracketsWithoutANumber) {
     auto con = Holding({"A[x]", "A[1]"});
-    EXPECT_THROW(con->SortPins(), platform::EConvertError);
+    EXPECT_NO_THROW(con->SortPins());
+    EXPECT_EQ(Names(*con).size(), 2u);
 }
 
 TEST(Connector, TypeNamesAndPositions) {
