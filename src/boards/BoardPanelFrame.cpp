@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Files.h"
@@ -9,6 +10,25 @@
 #include "platform/Text.h"
 
 using platform::Format;
+
+namespace {
+
+// Settings files and the models built from them are outside data: whatever
+// a step of a user's action throws on them is shown in the exception box,
+// in the window and headless alike, and the step counts as failed.
+template <class Step>
+bool Reported(Step&& step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        platform::ShowException(e.what());
+    } catch (...) {
+        platform::ShowException("Unknown error.");
+    }
+    return false;
+}
+
+}  // namespace
 
 void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count) {
     combo->ClearItems();
@@ -73,6 +93,11 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 }
 
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
+    // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
+    if (IsReservedWord(prefix))
+        return Format("Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
+                      "reserved word of Verilog or SystemVerilog.",
+                      prefix.c_str(), connectorName.c_str());
     if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
     return Format("Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
                   "digits and \"_\", and cannot start with a digit.",
@@ -173,16 +198,19 @@ void TBoardPanelBase::BindFrameHandlers() {
 
 void TBoardPanelBase::ButtonSaveClick(forms::TControl*) {
     if (!CheckSetting()) return;
-    ControlsToRecord();
-    SaveRecordWithDialog();
+    Reported([this] {
+        ControlsToRecord();
+        return SaveRecordWithDialog();
+    });
 }
 
 void TBoardPanelBase::ButtonLoadClick(forms::TControl*) {
-    if (LoadRecordWithDialog()) {
+    const bool loaded = Reported([this] {
+        if (!LoadRecordWithDialog()) return false;
         RecordToControls();
-        return;
-    }
-    if (m_Variants.bLoadMessage) forms::ErrorBox("Failed to load setting");
+        return true;
+    });
+    if (!loaded && m_Variants.bLoadMessage) forms::ErrorBox("Failed to load setting");
 }
 
 void TBoardPanelBase::ButtonExitClick(forms::TControl*) {
@@ -257,7 +285,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     const std::string path =
         AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
     if (path.empty()) return;
-    if (!BuildAndGenerate(path)) {
+    if (!Reported([&] { return BuildAndGenerate(path); })) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
         return;
     }
@@ -313,7 +341,7 @@ bool TBoardPanelBase::BatchGenerate() {
             EditProjectName->SetText(name);
             const std::string folder = base + name;
             if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
-            ok = BuildAndGenerate(folder + platform::kPathSep + name + ".qpf");
+            ok = Reported([&] { return BuildAndGenerate(folder + platform::kPathSep + name + ".qpf"); });
         }
     }
 

@@ -133,7 +133,8 @@ void PairGpioHeaderStates(const TGpioHeaderState& self, TGpioHeaderState& other,
 void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
                             forms::TEdit* otherEdit, const uint8_t* ids, int count);
 
-// Prefixes start port names: "" when `prefix` may be used, else the message.
+// Prefixes start port names, and a card may take one alone as a port name:
+// "" when `prefix` may be used, else the message.
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
 // The GPIO check of two headers, GPIO-0 and GPIO-1, with the prefixes as
 // Generate will use them (the board's defaults filled in): each prefix of a

@@ -6,7 +6,7 @@
 //
 // Frame variants of the family: colour 15591915, default.cfg saved in the
 // close handler, no load message, the success box, Change Main Board bound,
-// no batch, no prefix check (one connector of each kind); Default Setting
+// no batch, the prefix rule on each connector in use; Default Setting
 // where the table says so; the reminder after the success box (the voltage
 // warning) or before it (PCIe).
 #include <cstring>
@@ -189,6 +189,13 @@ public:
     }
 
 protected:
+    // A prefix in use starts port names. Away from its default voltage the
+    // header takes the GPIO Default card, with the prefix edit's text.
+    bool PrefixChecks(std::string& message) override {
+        if (GpioCard() > 0 || GpioEntryVoltage() != 0) message = PrefixNameError("GPIO", EditPrefixGpio->Text());
+        if (message.empty() && HsmcCard() > 0) message = PrefixNameError("HSMC", EditPrefixHSMC->Text());
+        return message.empty();
+    }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
     // What Generate puts into its copy of the record: the GPIO Default card
     // of a voltage other than the default, and "HSMC_" for an empty HSMC

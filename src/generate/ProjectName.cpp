@@ -10,7 +10,9 @@
 
 namespace {
 
-// Reserved words of Verilog: a module cannot carry one of them as its name.
+// Reserved words of Verilog, then those SystemVerilog adds: the project's
+// own lint reads the top-level module as SystemVerilog, so no module or port
+// may carry one of them as its name.
 constexpr std::string_view kKeywords[] = {
     "always", "and", "assign", "automatic", "begin", "buf", "bufif0", "bufif1", "case", "casex", "casez", "cell",
     "cmos", "config", "deassign", "default", "defparam", "design", "disable", "edge", "else", "end", "endcase",
@@ -23,16 +25,33 @@ constexpr std::string_view kKeywords[] = {
     "realtime", "reg", "release", "repeat", "rnmos", "rpmos", "rtran", "rtranif0", "rtranif1", "scalared",
     "showcancelled", "signed", "small", "specify", "specparam", "strong0", "strong1", "supply0", "supply1",
     "table", "task", "time", "tran", "tranif0", "tranif1", "tri", "tri0", "tri1", "triand", "trior", "trireg",
-    "unsigned", "use", "uwire", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor"};
+    "unsigned", "use", "uwire", "vectored", "wait", "wand", "weak0", "weak1", "while", "wire", "wor", "xnor", "xor",
+    // SystemVerilog
+    "accept_on", "alias", "always_comb", "always_ff", "always_latch", "assert", "assume", "before", "bind", "bins",
+    "binsof", "bit", "break", "byte", "chandle", "checker", "class", "clocking", "const", "constraint", "context",
+    "continue", "cover", "covergroup", "coverpoint", "cross", "dist", "do", "endchecker", "endclass",
+    "endclocking", "endgroup", "endinterface", "endpackage", "endprogram", "endproperty", "endsequence", "enum",
+    "eventually", "expect", "export", "extends", "extern", "final", "first_match", "foreach", "forkjoin", "global",
+    "iff", "ignore_bins", "illegal_bins", "implements", "implies", "import", "inside", "int", "interconnect",
+    "interface", "intersect", "join_any", "join_none", "let", "local", "logic", "longint", "matches", "modport",
+    "new", "nettype", "nexttime", "null", "package", "packed", "priority", "program", "property", "protected",
+    "pure", "rand", "randc", "randcase", "randsequence", "ref", "reject_on", "restrict", "return", "s_always",
+    "s_eventually", "s_nexttime", "s_until", "s_until_with", "sequence", "shortint", "shortreal", "soft", "solve",
+    "static", "string", "strong", "struct", "super", "sync_accept_on", "sync_reject_on", "tagged", "this",
+    "throughout", "timeprecision", "timeunit", "type", "typedef", "union", "unique", "unique0", "until",
+    "until_with", "untyped", "var", "virtual", "void", "wait_order", "weak", "wildcard", "with", "within"};
 
 }  // namespace
+
+bool IsReservedWord(std::string_view word) {
+    return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+}
 
 std::string ProjectNameFault(const std::string& name) {
     if (name.empty()) return "is empty";
     if (!platform::IsPlainIdentifier(name))
         return "may hold only letters, digits and \"_\", and cannot start with a digit";
-    if (std::find(std::begin(kKeywords), std::end(kKeywords), name) != std::end(kKeywords))
-        return "is a reserved word of Verilog";
+    if (IsReservedWord(name)) return "is a reserved word of Verilog or SystemVerilog";
     if (name.size() > kMaxProjectName) return "is longer than 127 characters";
     return {};
 }
@@ -58,6 +77,6 @@ bool CheckProjectFileName(const std::string& fileName) {
                         "\" cannot be used: the project takes its name from the file, and \"" + stem + "\" " +
                         fault +
                         ". A project name must be a Verilog identifier of at most 127 characters that is not a "
-                        "reserved word of Verilog.");
+                        "reserved word of Verilog or SystemVerilog.");
     return false;
 }

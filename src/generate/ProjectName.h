@@ -3,11 +3,16 @@
 // the top-level entity, so it must be a Verilog identifier.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 constexpr std::size_t kMaxProjectName = 127;
 
+// A reserved word of Verilog or SystemVerilog (compared with case, as the
+// languages do): it can name no module and no port.
+bool IsReservedWord(std::string_view word);
+
 // Why `name` cannot name a project, as the words that follow "it" (such as
-// "is a reserved word of Verilog"); "" when it may be used.
+// "is a reserved word of Verilog or SystemVerilog"); "" when it may be used.
 std::string ProjectNameFault(const std::string& name);
 // "" when the name may be used, else the text of the error box.
 std::string ProjectNameError(const std::string& name);

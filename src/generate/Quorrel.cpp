@@ -30,12 +30,21 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
     if (!CheckProjectFileName(fileName) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
-    return WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
-           WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
-           WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&
-           ExportVerilogIP(board, platform::ExtractFilePath(fileName)) &&
-           WriteSdc(board, platform::ChangeFileExt(fileName, ".sdc")) &&
-           WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"));
+    // A project that no longer matches itself (a new .v beside an old .qsf)
+    // is worse than the previous one: nothing is replaced until all is written.
+    platform::TStagedFiles staged;
+    const bool written = WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
+                         WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
+                         WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&
+                         ExportVerilogIP(board, platform::ExtractFilePath(fileName)) &&
+                         WriteSdc(board, platform::ChangeFileExt(fileName, ".sdc")) &&
+                         WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"));
+    if (!written) return false;
+    std::string error, failed;
+    if (staged.Commit(&error, &failed)) return true;
+    platform::ShowException(error);
+    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()));
+    return false;
 }
 
 // ---- pin-name check ------------------------------------------------------------
@@ -45,10 +54,13 @@ namespace {
 constexpr size_t kMaxPinName = 128;
 
 bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$'; }
+// Verilog would take "$" inside a name too, but the .qsf is a Tcl script
+// that names each pin bare, and there "$" substitutes a variable.
+bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
 
-// A Verilog identifier, optionally followed by a decimal index in brackets
-// and nothing after it. `base` gets the identifier, `bus` whether an index follows.
+// A Verilog identifier made of letters, digits and "_", optionally followed
+// by a decimal index in brackets and nothing after it: nothing in it is
+// special to Tcl. `base` gets the identifier, `bus` whether an index follows.
 bool IsPortName(const std::string& name, std::string& base, bool& bus) {
     size_t i = 0;
     if (name.empty() || !IsIdentStart(name[0])) return false;
@@ -86,7 +98,12 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
             std::string base;
             bool bus = false;
             if (!IsPortName(name, base, bus))
-                return Refuse(platform::Format("Pin name \"%s\" is not a valid Verilog port name.", name.c_str()));
+                return Refuse(platform::Format("Pin name \"%s\" of %s is not a valid Verilog port name.",
+                                               name.c_str(), con->GetName().c_str()));
+            if (IsReservedWord(base))
+                return Refuse(platform::Format(
+                    "Pin name \"%s\" of %s cannot be used: \"%s\" is a reserved word of Verilog or SystemVerilog.",
+                    name.c_str(), con->GetName().c_str(), base.c_str()));
             if (pin->GetIOStandard() >= IOSTD_COUNT)
                 return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
             if (!names.insert(name).second)

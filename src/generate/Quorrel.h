@@ -10,13 +10,17 @@ public:
     // Writes every file beside `fileName` (its extension is replaced); stops
     // at the first step that fails. Refuses, before writing anything, a file
     // name that breaks the project-name rule or pins that CheckPinNames
-    // refuses; then sorts the board's pins.
+    // refuses; then sorts the board's pins. The project is replaced whole or
+    // not at all: every file goes to a temporary name first, and only when
+    // all were written are they renamed into place; a failure removes them.
     bool Generate(TMainBoard& board, const std::string& fileName);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
     // a broken project: duplicate names, a base name used both as a single
-    // pin and as a bus, names that are no Verilog identifier with an
-    // optional [n], names over 128 characters, IO standards outside the table.
+    // pin and as a bus, names that are no identifier of letters, digits and
+    // "_" with an optional [n] (so nothing Tcl substitutes reaches the .qsf),
+    // base names that are reserved words of Verilog or SystemVerilog, names
+    // over 128 characters, IO standards outside the table.
     bool CheckPinNames(const TMainBoard& board);
 
     // The Verilog controller files the board needs, from the program's

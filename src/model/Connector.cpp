@@ -20,7 +20,6 @@ struct SortKey {
     int baseRank = 0;
     bool indexRead = false;      // indexText is a decimal integer
     int index = 0;
-    std::string_view indexText;  // kept for the conversion error
 };
 
 // Gives each text its rank among `texts` by writing it through `rankOf`.
@@ -39,7 +38,8 @@ void AssignRanks(const std::vector<std::string_view>& texts, RankOf rankOf) {
 
 // The bus index when both are bus members of one base; a bracketed text
 // that is no number raises the conversion error only when it is compared.
-int IndexOf(const SortKey& k) { return k.indexRead ? k.index : platform::StrToInt(k.indexText); }
+// An index that is no number reads as -1, as TPin::GetBusIndex gives it.
+int IndexOf(const SortKey& k) { return k.indexRead ? k.index : -1; }
 
 std::array<int, 180> BuildTarvelTable() {
     std::array<int, 180> t;
@@ -138,7 +138,6 @@ void TConnector::SortPins() {
         const TBusName b = ReadBusName(names[k]);
         bases[k] = b.base;
         keys[k].bus = b.bus;
-        keys[k].indexText = b.indexText;
         keys[k].indexRead = b.bus && platform::TryStrToInt(b.indexText, keys[k].index);
     }
     AssignRanks(names, [&](size_t k) -> int& { return keys[k].nameRank; });

@@ -127,7 +127,8 @@ bool TPin::IsBusName() const { return ReadBusName(szName).bus; }
 
 int TPin::GetBusIndex() const {
     const TBusName b = ReadBusName(szName);
-    return b.bus ? platform::StrToInt(b.indexText) : -1;
+    int index;
+    return b.bus && platform::TryStrToInt(b.indexText, index) ? index : -1;
 }
 
 std::string TPin::GetBaseName() const { return std::string(ReadBusName(szName).base); }

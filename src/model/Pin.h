@@ -94,8 +94,8 @@ public:
 
     // Bus names: only the first "[" and the first "]" count.
     bool IsBusName() const;
-    // The index between the brackets, -1 when a bracket is missing; throws
-    // platform::EConvertError when the text there is not a decimal integer.
+    // The index between the brackets, -1 when a bracket is missing or the
+    // text there is not a decimal integer (names come from settings files).
     int GetBusIndex() const;
     std::string GetBaseName() const;
 };

@@ -8,12 +8,14 @@
 bool TPinParsing::SplitBusName(const std::string& name, std::string& baseName, int& busIndex) {
     const auto open = name.find('[');
     const auto close = name.find(']');
-    if (open == std::string::npos || close == std::string::npos || close < open) {
+    // A name whose brackets hold no number is no bus member: it stays a plain
+    // name, which Generate's name check then refuses.
+    if (open == std::string::npos || close == std::string::npos || close < open ||
+        !platform::TryStrToInt(std::string_view(name).substr(open + 1, close - open - 1), busIndex)) {
         baseName.clear();
         busIndex = -1;
         return false;
     }
-    busIndex = platform::StrToInt(std::string_view(name).substr(open + 1, close - open - 1));
     baseName = name.substr(0, open);
     return true;
 }

@@ -39,7 +39,7 @@ public:
     void Clear() { m_pPortList.clear(); }
 
     // "D[12]" gives D and 12. False (empty base, -1) when there is no "["
-    // before a "]"; a non-numeric index throws platform::EConvertError.
+    // before a "]" or the brackets hold no number.
     static bool SplitBusName(const std::string& name, std::string& baseName, int& busIndex);
     // Case-insensitive.
     PIN_INFO* FindPort(const std::string& baseName) const;

@@ -28,7 +28,11 @@ bool DirectoryExists(const std::string& path) {
 bool CreateDir(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == kPathSep) p.pop_back();
-    return mkdir(p.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(p));
+    if (mkdir(p.c_str(), 0777) == 0) {
+        if (TStagedFiles* staged = TStagedFiles::Active()) staged->AddFolder(p);
+        return true;
+    }
+    return errno == EEXIST && DirectoryExists(p);
 }
 
 bool ForceDirectories(const std::string& path) {
@@ -123,10 +127,84 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     // could leave an empty file where the previous one was.
     if (err == 0 && fsync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    if (err == 0) {
+        if (TStagedFiles* staged = TStagedFiles::Active()) {
+            // A folder in the file's place would fail the rename; it fails
+            // here, before any file of the group is in place.
+            struct stat st;
+            if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+                unlink(tmp.c_str());
+                return fail("write", EISDIR);
+            }
+            staged->AddFile(tmp, path);
+            return true;
+        }
+        if (std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    }
     if (err == 0) return true;
     unlink(tmp.c_str());
     return fail("write", err);
+}
+
+namespace {
+thread_local TStagedFiles* t_staged = nullptr;
+
+// The folder's entries reach the disk too, so that the renames survive a crash.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+}  // namespace
+
+TStagedFiles::TStagedFiles() : m_pOuter(t_staged) { t_staged = this; }
+
+TStagedFiles::~TStagedFiles() {
+    if (!m_bCommitted) Discard();
+    t_staged = m_pOuter;
+}
+
+TStagedFiles* TStagedFiles::Active() { return t_staged; }
+
+void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
+    // A file written twice keeps its last text.
+    for (TStaged& f : m_Files)
+        if (f.target == target) {
+            unlink(f.temporary.c_str());
+            f.temporary = temporary;
+            return;
+        }
+    m_Files.push_back({temporary, target});
+}
+
+bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
+    // The first file written (a project's .qpf) comes into place last.
+    while (!m_Files.empty()) {
+        const TStaged& f = m_Files.back();
+        if (std::rename(f.temporary.c_str(), f.target.c_str()) != 0) {
+            if (error) *error = Format("Cannot replace file \"%s\". %s", f.target.c_str(), std::strerror(errno));
+            if (failedFile) *failedFile = f.target;
+            Discard();
+            return false;
+        }
+        const std::string folder = ExtractFilePath(f.target);
+        m_Files.pop_back();
+        bool synced = false;
+        for (const TStaged& other : m_Files) synced = synced || ExtractFilePath(other.target) == folder;
+        if (!synced) SyncFolder(folder);
+    }
+    m_Folders.clear();
+    m_bCommitted = true;
+    return true;
+}
+
+void TStagedFiles::Discard() {
+    for (const TStaged& f : m_Files) unlink(f.temporary.c_str());
+    m_Files.clear();
+    // Inner folders first; one that holds anything stays.
+    for (auto it = m_Folders.rbegin(); it != m_Folders.rend(); ++it) rmdir(it->c_str());
+    m_Folders.clear();
 }
 
 std::string FolderError(const std::string& path) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -27,6 +28,44 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // reason: "Cannot create file ..." when no temporary file could be made,
 // "Cannot write file ..." otherwise.
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr);
+
+// Makes a group of files appear together or not at all. While one lives,
+// WriteWholeFile on this thread leaves each file it wrote (whole and synced)
+// under its temporary name, and CreateDir notes each folder it made. Commit
+// then renames the files into place, the last written first (a folder in a
+// file's place fails that file's write instead); without a
+// Commit that succeeded, the files not yet renamed are removed, and so are
+// the folders made meanwhile when nothing else is in them. Only a rename
+// failing midway can leave a mix of new and previous files.
+class TStagedFiles {
+public:
+    TStagedFiles();
+    ~TStagedFiles();
+    TStagedFiles(const TStagedFiles&) = delete;
+    TStagedFiles& operator=(const TStagedFiles&) = delete;
+
+    // True when every file is in place; else `error` names the file that
+    // could not be put there and the system's reason, and `failedFile` is
+    // that file.
+    bool Commit(std::string* error = nullptr, std::string* failedFile = nullptr);
+
+    // Called by WriteWholeFile and CreateDir: the group of this thread, if any.
+    static TStagedFiles* Active();
+    void AddFile(const std::string& temporary, const std::string& target);
+    void AddFolder(const std::string& folder) { m_Folders.push_back(folder); }
+
+private:
+    void Discard();
+
+    struct TStaged {
+        std::string temporary, target;
+    };
+    std::vector<TStaged> m_Files;
+    std::vector<std::string> m_Folders;
+    TStagedFiles* m_pOuter;
+    bool m_bCommitted = false;
+};
+
 // The message for a file whose folder could not be made, naming the file;
 // call it right after the failure, as it reads errno.
 std::string FolderError(const std::string& path);

@@ -49,6 +49,7 @@ void FileGuard::StartCounting(int failAt) {
     counting_ = true;
     failAt_ = failAt;
     changes_ = 0;
+    firstRename_ = 0;
 }
 
 void FileGuard::StopCounting() { counting_ = false; }
@@ -190,12 +191,14 @@ int __wrap_mkdirat(int dirFd, const char* path, mode_t mode) {
 
 int __wrap_rename(const char* from, const char* to) {
     Removal("rename", AT_FDCWD, from);
+    if (FileGuard* g = FileGuard::Active()) g->NoteRename();
     if (Change("rename", AT_FDCWD, to)) return -1;
     return __real_rename(from, to);
 }
 
 int __wrap_renameat(int fromFd, const char* from, int toFd, const char* to) {
     Removal("renameat", fromFd, from);
+    if (FileGuard* g = FileGuard::Active()) g->NoteRename();
     if (Change("renameat", toFd, to)) return -1;
     return __real_renameat(fromFd, from, toFd, to);
 }

@@ -26,6 +26,8 @@ public:
     void StartCounting(int failAt = 0);
     void StopCounting();
     int Changes() const { return changes_; }
+    // The number of the first change that renamed a file (0: none so far).
+    int FirstRename() const { return firstRename_; }
 
     // Each change that named a path outside the root, as "call: path".
     const std::vector<std::string>& Outside() const { return outside_; }
@@ -36,12 +38,17 @@ public:
     // True when this change must fail; `half` is set for the write that
     // fills the disk.
     bool CountChange(bool* half = nullptr);
+    // Called before a rename's change is counted.
+    void NoteRename() {
+        if (counting_ && firstRename_ == 0) firstRename_ = changes_ + 1;
+    }
 
 private:
     std::string root_, canonicalRoot_;
     bool counting_ = false;
     int failAt_ = 0;
     int changes_ = 0;
+    int firstRename_ = 0;
     std::vector<std::string> outside_;
 };
 

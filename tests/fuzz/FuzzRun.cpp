@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "boards/BoardPanelFrame.h"
+#include "forms/StdCtrls.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "tools/PanelDriver.h"
@@ -53,6 +55,22 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
         files[fs::relative(it->path(), folder).string()] = bytes;
     }
     return files;
+}
+
+namespace {
+void CollectEdits(forms::TControl* control, forms::TEdit* projectName, std::vector<forms::TEdit*>& edits) {
+    if (auto* edit = dynamic_cast<forms::TEdit*>(control); edit && edit != projectName && edit->CanTakeInput())
+        edits.push_back(edit);
+    if (auto* win = dynamic_cast<forms::TWinControl*>(control))
+        for (forms::TControl* child : win->Children()) CollectEdits(child, projectName, edits);
+}
+}  // namespace
+
+std::vector<forms::TEdit*> NameEdits(TBoardPanelBase* panel) {
+    std::vector<forms::TEdit*> edits;
+    if (panel->EditProjectName && panel->EditProjectName->CanTakeInput()) edits.push_back(panel->EditProjectName);
+    CollectEdits(panel, panel->EditProjectName, edits);
+    return edits;
 }
 
 uint64_t InputHash(const uint8_t* data, size_t size) {

@@ -1,12 +1,18 @@
 #pragma once
 // What the two fuzz targets share: the session's temporary folder with a
 // fresh run folder for each input, the fixed clock, the boards of the build,
-// the files a run left, and how a broken property is reported.
+// the edits a name is typed into, the files a run left, and how a broken
+// property is reported.
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
+
+class TBoardPanelBase;
+namespace forms {
+class TEdit;
+}
 
 namespace fuzz_support {
 
@@ -24,6 +30,10 @@ std::string FreshRunFolder();
 
 // Every file under `folder`, by its path relative to it, with its bytes.
 std::map<std::string, std::string> FilesUnder(const std::string& folder);
+
+// The edits of a panel the user can type a name into: the project name
+// first (when it takes input), then each prefix edit, in the panel's order.
+std::vector<forms::TEdit*> NameEdits(TBoardPanelBase* panel);
 
 // FNV-1a: a stable number from the input's bytes, for choices that must
 // repeat when the input is replayed.

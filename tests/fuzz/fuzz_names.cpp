@@ -29,7 +29,6 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardPanelFrame.h"
 #include "forms/StdCtrls.h"
 #include "fuzz/FileGuard.h"
 #include "fuzz/FuzzRun.h"
@@ -41,21 +40,6 @@
 using namespace fuzz_support;
 
 namespace {
-
-// The edits the user can reach, the project name first.
-void CollectEdits(forms::TControl* control, forms::TEdit* projectName, std::vector<forms::TEdit*>& edits) {
-    if (auto* edit = dynamic_cast<forms::TEdit*>(control); edit && edit != projectName && edit->CanTakeInput())
-        edits.push_back(edit);
-    if (auto* win = dynamic_cast<forms::TWinControl*>(control))
-        for (forms::TControl* child : win->Children()) CollectEdits(child, projectName, edits);
-}
-
-std::vector<forms::TEdit*> NameEdits(TBoardPanelBase* panel) {
-    std::vector<forms::TEdit*> edits;
-    if (panel->EditProjectName && panel->EditProjectName->CanTakeInput()) edits.push_back(panel->EditProjectName);
-    CollectEdits(panel, panel->EditProjectName, edits);
-    return edits;
-}
 
 std::vector<std::string> TypedTexts(const uint8_t* data, size_t size) {
     std::vector<std::string> texts;

@@ -11,7 +11,9 @@
 //  - every .qsf line has a shape the writer promises (QsfShapes);
 //  - for one successful input in four, the disk fills up at a change chosen
 //    from the input: Generate then reports failure, and every project file
-//    it left is whole, byte for byte the file of the run without the fault.
+//    it left is whole, byte for byte the file of the run without the fault;
+//    when the disk fills before the first file is renamed into place, no
+//    file of the project is there at all.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -33,6 +35,7 @@ struct Outcome {
     std::string projectFolder;  // relative to the run folder; "" when no dialog
     std::string stem;
     int changes = 0;
+    int firstRename = 0;
     std::map<std::string, std::string> files;
 };
 
@@ -56,6 +59,7 @@ Outcome Run(uint8_t board, const std::string& record, int failAt) {
             }
         }
         o.changes = guard.Changes();
+        o.firstRename = guard.FirstRename();
         if (!guard.Outside().empty()) Fail("changed outside the run's folder: " + guard.Outside().front());
     }
     o.files = FilesUnder(run);
@@ -107,6 +111,10 @@ void CheckDiskFull(const Outcome& o, const Outcome& clean, int failAt) {
         if (path == "in.cfg" || path.rfind(o.projectFolder, 0) != 0) continue;
         const auto c = clean.files.find(path);
         if (c == clean.files.end() || c->second != bytes) Fail(label + "a half-written file: " + path);
+        // Every file is written under a temporary name before any is renamed.
+        if (clean.firstRename > 0 && failAt < clean.firstRename)
+            Fail(label + "a file of the project before the first rename (change " +
+                 std::to_string(clean.firstRename) + "): " + path);
     }
 }
 

@@ -31,8 +31,12 @@ for cfg in "${files[@]}"; do
   # The exported controllers sit beside the top level or in a folder of
   # their own; an instance may leave an output it does not use out.
   for v in "$out"/*.v "$out"/*/*.v; do [ "$v" != "$out/$name.v" ] && extra+=("$v"); done
+  # A project may be named like a function argument or local of a
+  # controller (a Malvoro project "m"): the local only hides the module name
+  # inside that function, which is legal and changes nothing, so that
+  # warning is left out here.
   lint=(verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY
-        -Wno-PINMISSING -Wno-SYNCASYNCNET)
+        -Wno-PINMISSING -Wno-SYNCASYNCNET -Wno-VARHIDDEN)
   if ! "${lint[@]}" --top-module "$name" "$out/$name.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
     # verilator shortens long names with runs of underscores internally and
     # then cannot find them as --top-module, though they are legal Verilog

@@ -41,7 +41,8 @@ foreach(kind settings names)
 endforeach()
 
 if(NOT QUORREL_FUZZ)
-  add_executable(test_fuzz ${fuzz_dir}/qsf_shapes_test.cpp ${fuzz_dir}/seeds_test.cpp ${fuzz_dir}/file_guard_test.cpp)
+  add_executable(test_fuzz ${fuzz_dir}/qsf_shapes_test.cpp ${fuzz_dir}/seeds_test.cpp ${fuzz_dir}/file_guard_test.cpp
+                           ${fuzz_dir}/hostile_test.cpp)
   target_link_libraries(test_fuzz PRIVATE quorrel_fileguard quorrel_fuzzsupport quorrel_testsupport GTest::gtest_main)
   add_dependencies(test_fuzz quorrel-gen)
   add_test(NAME test_fuzz COMMAND test_fuzz WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})

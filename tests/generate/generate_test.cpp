@@ -29,18 +29,16 @@ protected:
     TempDir dir;
 };
 
+// A folder in a file's place stops generation at that file, and no file of
+// the project is put in place: the ones before it neither.
 TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
     struct Case {
         const char* blocked;
-        std::vector<std::string> left;  // besides the blocking folder
         bool box;
     } cases[] = {
-        {"top.qpf", {}, true},
-        {"top.qsf", {"top.qpf"}, true},
-        {"top.v", {"top.qpf", "top.qsf"}, true},
-        {"top.sdc", {"EXT_PLL_CTRL.v", "top.qpf", "top.qsf", "top.v"}, true},
+        {"top.qpf", true}, {"top.qsf", true}, {"top.v", true}, {"top.sdc", true},
         // The page writer shows only the exception box that names the page.
-        {"top.htm", {"EXT_PLL_CTRL.v", "top.qpf", "top.qsf", "top.sdc", "top.v"}, false},
+        {"top.htm", false},
     };
     for (const Case& c : cases) {
         RecordingSink s;
@@ -49,11 +47,7 @@ TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
         auto board = gen_fixture::GoldenBoard();
         TQuorrel q;
         EXPECT_FALSE(q.Generate(*board, d.path() + "top.qpf")) << c.blocked;
-        auto files = FilesIn(d.path());
-        files.erase(std::find(files.begin(), files.end(), c.blocked));
-        auto left = c.left;
-        std::sort(left.begin(), left.end());
-        EXPECT_EQ(files, left) << c.blocked;
+        EXPECT_EQ(FilesIn(d.path()), std::vector<std::string>{c.blocked});
         if (c.box)
             EXPECT_EQ(BoxTexts(s), std::vector<std::string>{platform::Format("Failed to create file %s", c.blocked)});
         else
@@ -77,7 +71,7 @@ TEST_F(GenerateFailures, MissingResourceStopsBeforeTimingFileAndPage) {
     TQuorrel q;
     EXPECT_FALSE(q.Generate(*board, dir.path() + "top.qpf"));
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to export verilog IP"});
-    EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"top.qpf", "top.qsf", "top.v"}));
+    EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
 TEST_F(GenerateFailures, GallowynExportsItsControllerEvenWithoutTheBlock) {
@@ -231,12 +225,27 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
         std::vector<gen_fixture::OnBoardPin> group1, group2;
         std::string box;
     } cases[] = {
-        {"index not a number", {{"A[x]", "A1", 2, 8}}, {}, "Pin name \"A[x]\" is not a valid Verilog port name."},
-        {"prefix holding a bracket", {{"P[_D[0]", "A1", 2, 8}}, {}, "Pin name \"P[_D[0]\" is not a valid Verilog port name."},
-        {"text after the index", {{"X[3]Y", "A1", 2, 8}}, {}, "Pin name \"X[3]Y\" is not a valid Verilog port name."},
-        {"leading digit", {{"9LED", "A1", 2, 8}}, {}, "Pin name \"9LED\" is not a valid Verilog port name."},
-        {"blank inside", {{"MY PIN", "A1", 2, 8}}, {}, "Pin name \"MY PIN\" is not a valid Verilog port name."},
-        {"no index in brackets", {{"D[]", "A1", 2, 8}}, {}, "Pin name \"D[]\" is not a valid Verilog port name."},
+        {"index not a number", {{"A[x]", "A1", 2, 8}}, {}, "Pin name \"A[x]\" of G1 is not a valid Verilog port name."},
+        {"prefix holding a bracket", {{"P[_D[0]", "A1", 2, 8}}, {},
+         "Pin name \"P[_D[0]\" of G1 is not a valid Verilog port name."},
+        {"text after the index", {{"X[3]Y", "A1", 2, 8}}, {},
+         "Pin name \"X[3]Y\" of G1 is not a valid Verilog port name."},
+        {"leading digit", {{"9LED", "A1", 2, 8}}, {}, "Pin name \"9LED\" of G1 is not a valid Verilog port name."},
+        {"blank inside", {{"MY PIN", "A1", 2, 8}}, {}, "Pin name \"MY PIN\" of G1 is not a valid Verilog port name."},
+        {"no index in brackets", {{"D[]", "A1", 2, 8}}, {}, "Pin name \"D[]\" of G1 is not a valid Verilog port name."},
+        // What Tcl substitutes in the .qsf, and words the Verilog reader takes as its own.
+        {"dollar", {{"OK", "A1", 2, 8}}, {{"a$bD[0]", "A2", 2, 8}},
+         "Pin name \"a$bD[0]\" of G2 is not a valid Verilog port name."},
+        {"brace", {{"a{b}", "A1", 2, 8}}, {}, "Pin name \"a{b}\" of G1 is not a valid Verilog port name."},
+        {"quote", {{"a\"b", "A1", 2, 8}}, {}, "Pin name \"a\"b\" of G1 is not a valid Verilog port name."},
+        {"backslash", {{"a\\b", "A1", 2, 8}}, {}, "Pin name \"a\\b\" of G1 is not a valid Verilog port name."},
+        {"semicolon", {{"a;b", "A1", 2, 8}}, {}, "Pin name \"a;b\" of G1 is not a valid Verilog port name."},
+        {"bracketed command", {{"a[exec x]", "A1", 2, 8}}, {},
+         "Pin name \"a[exec x]\" of G1 is not a valid Verilog port name."},
+        {"Verilog keyword as a bus", {{"module[0]", "A1", 2, 8}}, {},
+         "Pin name \"module[0]\" of G1 cannot be used: \"module\" is a reserved word of Verilog or SystemVerilog."},
+        {"SystemVerilog keyword", {{"logic", "A1", 2, 8}}, {},
+         "Pin name \"logic\" of G1 cannot be used: \"logic\" is a reserved word of Verilog or SystemVerilog."},
         {"used pin without a name", {{"OK", "A1", 2, 8}, {"", "A2", 3, 8}}, {}, "Pin 2 of G1 is used but has no name."},
         {"too long", {{longName.c_str(), "A1", 2, 8}}, {},
          "Pin name \"" + longName + "\" is longer than 128 characters."},
@@ -274,7 +283,8 @@ TEST(CheckPinNames, AcceptsWhatTheWritersHandle) {
     AddGroup(b, "G", {{"led[0]", "A1", 3, 8},
                       {"LED[1]", "A2", 3, 8},
                       {longest.c_str(), "A3", 2, 52},
-                      {"_x$1", "A4", 1, 0},
+                      {"_x1", "A4", 1, 0},
+                      {"Module", "A8", 1, 0},
                       {"D[007]", "A5", 1, 0},
                       {"bad name", "A6", DIRECTION_NONE, 99},
                       {"", "A7", DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER}});

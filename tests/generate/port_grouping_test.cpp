@@ -24,6 +24,9 @@ TEST(PinParsing, SplitBusName) {
         {"DQ[12]", true, "DQ", 12}, {"CLOCK_50", false, "", -1}, {"A[3][4]", true, "A", 3},
         {"[7]", true, "", 7},       {"X[3]Y", true, "X", 3},     {"A]1[", false, "", -1},
         {"DQ[", false, "", -1},
+        // Brackets that hold no number: a plain name, never an exception.
+        {"A[x]", false, "", -1},    {"a[b]D[0]", false, "", -1}, {"D[]", false, "", -1},
+        {"D[99999999999]", false, "", -1},
     };
     for (const Case& c : cases) {
         std::string base = "junk";
@@ -32,9 +35,6 @@ TEST(PinParsing, SplitBusName) {
         EXPECT_EQ(base, c.base) << c.name;
         EXPECT_EQ(index, c.index) << c.name;
     }
-    std::string base;
-    int index;
-    EXPECT_THROW(TPinParsing::SplitBusName("A[x]", base, index), platform::EConvertError);
 }
 
 // The port declarations of one on-board group.

@@ -28,7 +28,7 @@ bool GenerateAs(const TempDir& dir, const std::string& file) {
 }
 
 constexpr const char* kIdentifierFault = "may hold only letters, digits and \"_\", and cannot start with a digit";
-constexpr const char* kReservedFault = "is a reserved word of Verilog";
+constexpr const char* kReservedFault = "is a reserved word of Verilog or SystemVerilog";
 constexpr const char* kLongFault = "is longer than 127 characters";
 
 TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
@@ -38,6 +38,9 @@ TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
     } cases[] = {
         {"module.qpf", kReservedFault},
         {"wire.qpf", kReservedFault},
+        {"logic.qpf", kReservedFault},
+        {"class.qpf", kReservedFault},
+        {"always_ff.qpf", kReservedFault},
         {"1abc.qpf", kIdentifierFault},
         {"a b.qpf", kIdentifierFault},
         {"a[b].qpf", kIdentifierFault},
@@ -70,7 +73,7 @@ TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
                   "Project file \"" + c.file + "\" cannot be used: the project takes its name from the file, and \"" +
                       platform::FileStem(c.file) + "\" " + c.fault +
                       ". A project name must be a Verilog identifier of at most 127 characters that is not a "
-                      "reserved word of Verilog.")
+                      "reserved word of Verilog or SystemVerilog.")
             << c.file;
         EXPECT_TRUE(sink.exceptions.empty()) << c.file;
     }

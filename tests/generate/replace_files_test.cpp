@@ -1,6 +1,6 @@
 // Regenerating over an existing project: the writers replace files through
 // temporary files that nothing planted in the folder can redirect, and a
-// writer that fails leaves every previous file whole and names the file.
+// writer that fails leaves the previous project as it was and names the file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -160,8 +160,9 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
     EXPECT_EQ(sink.exceptions[0], "Cannot create file \"" + project + "top.qpf\". File exists");
 }
 
-TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousFilesWholeAndNamesTheFile) {
-    const auto expected = Expected();
+// The project is replaced whole or not at all: a writer failing at any file
+// leaves every previous file as it was, the ones written before it too.
+TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) {
     const std::string noSpace = std::strerror(ENOSPC);
     // The box each writer shows besides the exception box; the page writer
     // leaves its own to the panel.
@@ -181,9 +182,7 @@ TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousFilesWholeAndNamesTheFile) {
         EXPECT_FALSE(Regenerate()) << kWritten[k];
         const auto now = Snapshot(project);
         ASSERT_EQ(now.size(), previous.size()) << "a temporary file was left behind by " << kWritten[k];
-        for (size_t i = 0; i < std::size(kWritten); ++i)
-            EXPECT_EQ(now.at(kWritten[i]), (i < k ? expected : previous).at(kWritten[i]))
-                << kWritten[i] << " after " << kWritten[k] << " failed";
+        EXPECT_EQ(now, previous) << kWritten[k] << " failed";
         EXPECT_EQ(BoxTexts(s), ownBox[k]);
         EXPECT_EQ(s.exceptions, std::vector<std::string>{"Cannot write file \"" + failing + "\". " + noSpace});
     }

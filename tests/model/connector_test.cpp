@@ -101,10 +101,11 @@ TEST(Connector, SortPinsFollowsTheExchangeProcedure) {
     EXPECT_EQ(Names(*con2), (std::vector<std::string>{"DQS", "DQ[0]", "DQ[1]"}));
 }
 
-TEST(Connector, SortPassesOnConversionErrors) {
+// Names come from settings files: brackets without a number sort without an exception.
+TEST(Connector, SortTakesBracketsWithoutANumber) {
     auto con = Holding({"A[x]", "A[1]"});
-    EXPECT_THROW(con->SortPins(), platform::EConvertError);
-    // An index is converted only when two members of one base meet.
+    EXPECT_NO_THROW(con->SortPins());
+    EXPECT_EQ(Names(*con).size(), 2u);
     auto apart = Holding({"B[1]", "A[x]", "C"});
     EXPECT_NO_THROW(apart->SortPins());
     EXPECT_EQ(Names(*apart), (std::vector<std::string>{"A[x]", "B[1]", "C"}));
@@ -131,6 +132,11 @@ std::vector<size_t> ReferenceExchangeSort(const std::vector<std::string>& names)
             if (a[k] != b[k]) return static_cast<unsigned char>(a[k]) > static_cast<unsigned char>(b[k]);
         return a.size() > b.size();
     };
+    // An index that is no number reads as -1, as a pin's bus index does.
+    auto IndexOrNone = [](const std::string& text) {
+        int v;
+        return platform::TryStrToInt(text, v) ? v : -1;
+    };
     std::vector<size_t> list(names.size());
     for (size_t k = 0; k < list.size(); ++k) list[k] = k;
     for (size_t i = 0; i < list.size(); ++i) {
@@ -141,7 +147,7 @@ std::vector<size_t> ReferenceExchangeSort(const std::vector<std::string>& names)
             const Parts pa = parts(a), pb = parts(b);
             bool exchange;
             if (pa.bus && pb.bus)
-                exchange = pa.base == pb.base ? platform::StrToInt(pb.index) < platform::StrToInt(pa.index)
+                exchange = pa.base == pb.base ? IndexOrNone(pb.index) < IndexOrNone(pa.index)
                                               : greater(pa.base, pb.base);
             else
                 exchange = greater(a, b);
@@ -170,6 +176,7 @@ TEST(Connector, SortMatchesTheExchangeProcedurePinForPin) {
         "",        "LED",   "LEDR",   "LED",    "LED[0]", "LED[",    "LED]2[", "LED]1[x]", "[7]",    "[3]",
         "",        "b[0]",  "B[1]",   "A[5]",   "A[ 2]",  "A[-1]",   "A[+3]",  "\xc3\xa9", "Z",    "a",
         "CLK",     "CLK_P", "CLK[0]", "CLK[0]", "",       "D[2][1]", "D[2]",   "D[10]",    "D]x[1]", "",
+        "A[x]",
     };
     std::vector<std::string> names = awkward;
     std::mt19937 shuffler(29);

@@ -117,9 +117,10 @@ TEST(Pin, BusNameParsing) {
         EXPECT_EQ(p.GetBaseName(), c.base) << c.name;
         EXPECT_EQ(p.GetBusIndex(), c.index) << c.name;
     }
-    // A bracketed text that is no number, or a "]" before the "[", is a conversion error.
-    EXPECT_THROW(TPin("A[x]", DIRECTION_INOUT, 8, 1, 0).GetBusIndex(), platform::EConvertError);
+    // A bracketed text that is no number, or a "]" before the "[", gives no
+    // index and no exception: such names come from settings files.
+    EXPECT_EQ(TPin("A[x]", DIRECTION_INOUT, 8, 1, 0).GetBusIndex(), -1);
     TPin reversed("A]1[", DIRECTION_INOUT, 8, 1, 0);
     EXPECT_TRUE(reversed.IsBusName());
-    EXPECT_THROW(reversed.GetBusIndex(), platform::EConvertError);
+    EXPECT_EQ(reversed.GetBusIndex(), -1);
 }

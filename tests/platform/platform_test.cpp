@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/Assert.h"
 #include "platform/DateTime.h"
@@ -75,6 +76,62 @@ TEST(Files, WriteIsAtomicAndReportsFailure) {
     EXPECT_TRUE(ForceDirectories(dir.path() + "p/q/r"));
     EXPECT_TRUE(DirectoryExists(dir.path() + "p/q/r"));
     EXPECT_FALSE(CreateDir(dir.path() + "s/t"));
+}
+
+// A group of files comes into place together: nothing is visible before the
+// commit; without one, the temporary files and the folders made go.
+TEST(Files, StagedFilesAppearTogetherOrNotAtAll) {
+    testing_support::TempDir dir;
+    const std::string d = dir.path();
+    ASSERT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
+    {
+        TStagedFiles staged;
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "new a"));
+        EXPECT_TRUE(CreateDir(d + "sub"));
+        EXPECT_TRUE(WriteWholeFile(d + "sub/b.txt", "b"));
+        EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "old a");
+        EXPECT_FALSE(FileExists(d + "sub/b.txt"));
+    }
+    EXPECT_EQ(testing_support::FilesIn(d), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "old a");
+    {
+        TStagedFiles staged;
+        EXPECT_TRUE(CreateDir(d + "sub"));
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "first"));
+        EXPECT_TRUE(WriteWholeFile(d + "sub/b.txt", "b"));
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "new a"));
+        std::string error;
+        EXPECT_TRUE(staged.Commit(&error)) << error;
+    }
+    EXPECT_EQ(testing_support::FilesIn(d), (std::vector<std::string>{"a.txt", "sub"}));
+    EXPECT_EQ(testing_support::FilesIn(d + "sub"), std::vector<std::string>{"b.txt"});
+    EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "new a");
+    // A folder in a file's place fails that file's write, before any rename.
+    ASSERT_TRUE(ForceDirectories(d + "c.txt/full"));
+    {
+        TStagedFiles staged;
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "newer a"));
+        std::string error;
+        EXPECT_FALSE(WriteWholeFile(d + "c.txt", "c", &error));
+        EXPECT_EQ(error.rfind("Cannot write file \"" + d + "c.txt\". ", 0), 0u) << error;
+    }
+    EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "new a");
+    // A rename that fails midway (the last written comes first): the files
+    // already renamed stay, the others' temporary files go.
+    {
+        TStagedFiles staged;
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "newer a"));
+        EXPECT_TRUE(WriteWholeFile(d + "d.txt", "d"));
+        EXPECT_TRUE(WriteWholeFile(d + "sub/b.txt", "newer b"));
+        ASSERT_TRUE(std::filesystem::create_directories(d + "d.txt/full"));  // not the group's
+        std::string error, failed;
+        EXPECT_FALSE(staged.Commit(&error, &failed));
+        EXPECT_EQ(failed, d + "d.txt");
+        EXPECT_EQ(error.rfind("Cannot replace file \"" + d + "d.txt\". ", 0), 0u) << error;
+    }
+    EXPECT_EQ(testing_support::FilesIn(d), (std::vector<std::string>{"a.txt", "c.txt", "d.txt", "sub"}));
+    EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "new a");
+    EXPECT_EQ(testing_support::ReadFile(d + "sub/b.txt"), "newer b");
 }
 
 TEST(IniFile, RoundTripAndDefaults) {

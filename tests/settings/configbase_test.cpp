@@ -286,7 +286,8 @@ TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
 }
 
 TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
-    const char* refused[] = {"", "1abc", "a b", "../up", "a/b", "..", "abc.qpf", "na\xc3\xafve", "module", "a-b"};
+    const char* refused[] = {"",        "1abc", "a b", "../up", "a/b",   "..",
+                             "abc.qpf", "na\xc3\xafve", "module", "a-b", "logic", "class"};
     forms::TSaveDialog dlg;
     for (const char* name : refused) {
         user.ClearRecord();
@@ -298,7 +299,7 @@ TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
     }
     EXPECT_EQ(ProjectNameError(""), "Project Name cannot be empty.");
     EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
-    for (const char* name : {"abc", "_x9", "A_B_1", "Module"}) EXPECT_EQ(ProjectNameError(name), "") << name;
+    for (const char* name : {"abc", "_x9", "A_B_1", "Module", "Logic"}) EXPECT_EQ(ProjectNameError(name), "") << name;
 }
 
 TEST_F(SettingsTest, ExportResourceWritesOrKeepsThePreviousFile) {
