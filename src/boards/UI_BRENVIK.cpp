@@ -14,13 +14,13 @@ using platform::Format;
 namespace {
 
 const TPanelVariants kBrenvikVariants = {
-    "BRENVIK",               // board folder
-    false,                   // 1: colour as designed
-    TSavePoint::Destructor,  // 2
-    true,                    // 3: "Failed to load setting"
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
+    .boardFolder = "BRENVIK",
+    .bOwnColour = false,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = true,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
 };
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";

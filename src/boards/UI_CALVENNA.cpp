@@ -14,13 +14,13 @@ using platform::Format;
 namespace {
 
 const TPanelVariants kCalvennaVariants = {
-    "CALVENNA",              // board folder
-    true,                    // 1: own colour
-    TSavePoint::Destructor,  // 2
-    true,                    // 3: "Failed to load setting"
-    false,                   // 4: no success box, the reminder only
-    TButtonUse::Bound,       // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
+    .boardFolder = "CALVENNA",
+    .bOwnColour = true,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = true,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Bound,
+    .changeMainBoard = TButtonUse::Bound,
 };
 
 constexpr const char* kPicture = "CALVENNA_PANEL_BITMAP";

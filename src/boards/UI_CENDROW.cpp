@@ -14,16 +14,16 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kCendrowVariants = {
-    "CENDROW",           // board folder
-    false,               // 1: the layout's colour
-    TSavePoint::Never,   // 2: default.cfg neither read nor written
-    true,                // 3: "Failed to load setting"
-    false,               // 4: no success box
-    TButtonUse::Absent,  // 5: Default Setting
-    TButtonUse::Bound,   // 6: Change Main Board
-    false,               // 7: no batch
-    TReminderPlace::BeforeSuccess,
-    true,                // both checks run, the last failing one speaks
+    .boardFolder = "CENDROW",
+    .bOwnColour = false,
+    .savePoint = TSavePoint::Never,
+    .bLoadMessage = true,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
+    .bBatch = false,
+    .reminderPlace = TReminderPlace::BeforeSuccess,
+    .bAllChecksRun = true,
 };
 
 using FlagRow = panelkit::TFlagRow<TFormCendrow, CENDROW_CONFIG>;

@@ -12,13 +12,13 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kFennickVariants = {
-    "FENNICK",               // board folder
-    true,                    // 1: own colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
+    .boardFolder = "FENNICK",
+    .bOwnColour = true,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = false,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
 };
 
 constexpr const char* kPicture = "FENNICK_PANEL_BITMAP";

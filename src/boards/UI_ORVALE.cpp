@@ -13,16 +13,16 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kOrvaleVariants = {
-    "ORVALE",                // board folder
-    false,                   // 1: the layout's colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-    false,                   // 7: no batch
-    TReminderPlace::BeforeSuccess,
-    true,                    // both checks run, the last failing one speaks
+    .boardFolder = "ORVALE",
+    .bOwnColour = false,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = false,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
+    .bBatch = false,
+    .reminderPlace = TReminderPlace::BeforeSuccess,
+    .bAllChecksRun = true,
 };
 
 constexpr const char* kPicture = "ORVALE_PANEL_BITMAP";

@@ -15,13 +15,13 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kRuskethVariants = {
-    "RUSKETH",               // board folder
-    false,                   // 1: the layout's colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
+    .boardFolder = "RUSKETH",
+    .bOwnColour = false,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = false,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
 };
 
 constexpr const char* kPicture = "RUSKETH_PANEL_BITMAP";

@@ -12,13 +12,13 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kTindrelVariants = {
-    "TINDREL",               // board folder
-    false,                   // 1: no colour of its own
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
+    .boardFolder = "TINDREL",
+    .bOwnColour = false,
+    .savePoint = TSavePoint::Destructor,
+    .bLoadMessage = false,
+    .bSuccessBox = false,
+    .defaultSetting = TButtonUse::Absent,
+    .changeMainBoard = TButtonUse::Bound,
 };
 
 constexpr const char* kPicture = "TINDREL_PANEL_BITMAP";
