@@ -269,38 +269,33 @@ public:
         if (m_Project.headInDefaults) WriteHead(config);
         panelkit::WriteTextField(&config, m_Project.field, m_Project.initial);
         for (const TFlagUse& f : m_Flags) config.*f.flag = f.initial == panelkit::TFlagDefault::On ? 1 : 0;
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (s.voltagePort) panelkit::WriteNumberField(&config, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
         panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
         for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
-        for (const panelkit::TSlotUse& s : m_Slots) {
-            panelkit::WriteCardField(&config, s.facts.card, s.Card());
-            panelkit::WriteTextField(&config, s.facts.prefix, s.prefix->Text());
-        }
+        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
         return true;
     }
     virtual void ConfigToControls(const Record& config) {
         EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
         for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
-        for (const panelkit::TSlotUse& s : m_Slots)
-            ShowRecordCard(s.combo, s.prefix, s.ids.data(), static_cast<int>(s.ids.size()),
-                           panelkit::CardByte(panelkit::ReadCardField(&config, s.facts.card)),
-                           panelkit::ReadTextField(&config, s.facts.prefix));
+        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
         ShowCardPictures();
         UpdateShapes();
     }
     // Each slot's combo shows its card list; the settings object keeps the
     // first slot's list, which tests and batch plans read.
     virtual void FillComboBoxes() {
-        for (panelkit::TSlotUse& s : m_Slots) {
-            s.ids = panelkit::SlotCardList(s.facts.list);
-            FillCardCombo(s.combo, s.ids.data(), static_cast<int>(s.ids.size()));
-        }
-        if (!m_Slots.empty()) {
-            const panelkit::TCardListArgs& a = m_Slots.front().facts.list;
-            m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
-        }
+        for (panelkit::TSlotUse& s : m_Slots) s.Fill();
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (!s.voltagePort) {
+                const panelkit::TCardListArgs& a = s.facts.list;
+                m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+                break;
+            }
     }
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
@@ -310,13 +305,18 @@ public:
     void UpdateShapes() override {
         for (const TFlagUse& f : m_Flags)
             for (forms::TShape* shape : f.shapes) shape->SetVisible(f.box->Checked());
-        for (const panelkit::TSlotUse& s : m_Slots)
-            for (forms::TShape* shape : s.outlines) shape->SetVisible(s.combo->ItemIndex() > 0);
+        for (const panelkit::TSlotUse& s : m_Slots) s.ShowOutlines();
     }
     // The handlers of a flag box and of a slot's combo.
     void FlagClicked() { UpdateShapes(); }
     void SlotChosen() {
         ShowCardPictures();
+        UpdateShapes();
+    }
+    // A voltage port's voltage: its card list; the card picture keeps the
+    // previous card until the card combo changes.
+    void VoltageChosen(THsmcVoltagePort& port) {
+        port.VoltageChanged();
         UpdateShapes();
     }
     // The record of "Select All": the board's defaults with every group that
@@ -369,8 +369,7 @@ protected:
     // The card-attach steps; "" on success, else the message of the failure.
     virtual std::string AttachCards(TMainBoard* board, const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::AttachSlotCard(board, s.facts, panelkit::ReadCardField(&record, s.facts.card),
-                                                           panelkit::ReadTextField(&record, s.facts.prefix));
+            const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
             if (!e.empty()) return e;
         }
         return {};
@@ -387,7 +386,7 @@ protected:
         UseRows(self, project, flags);
         for (const panelkit::TSlotRow<Panel>& row : slotRows) {
             panelkit::TSlotUse use{self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr,
-                                   {}, row.facts, {}};
+                                   {}, row.facts, {}, nullptr};
             for (forms::TShape* Panel::*shape : row.outlines)
                 if (shape) use.outlines.push_back(self.*shape);
             m_Slots.push_back(std::move(use));
@@ -406,14 +405,19 @@ protected:
     // A slot whose controls sit in arrays, which a row cannot point into.
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
                  std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts) {
-        m_Slots.push_back({combo, prefix, picture, std::move(outlines), facts, {}});
+        m_Slots.push_back({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
+    }
+    // An HSMC port whose IO voltage the user picks, as a slot.
+    void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
+                        const panelkit::TSlotFacts& facts) {
+        m_Slots.push_back({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
     // Replaces empty prefixes by the board's literal for the cards it names
     // (a slot's default prefix for its HSMC Default cards), in the
     // generation's copy only.
     virtual void ApplyDefaultPrefixes(Record& record) {
-        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(&record, s.facts);
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(&record, s);
     }
     // Some boards generate from m_Config itself rather than from a copy.
     virtual bool GenerateFromConfigItself() const { return false; }

@@ -13,15 +13,7 @@ using platform::Format;
 
 namespace {
 
-const TPanelVariants kBrenvikVariants = {
-    .boardFolder = "BRENVIK",
-    .bOwnColour = false,
-    .savePoint = TSavePoint::Destructor,
-    .bLoadMessage = true,
-    .bSuccessBox = false,
-    .defaultSetting = TButtonUse::Absent,
-    .changeMainBoard = TButtonUse::Bound,
-};
+const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
 

@@ -11,15 +11,7 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kFennickVariants = {
-    .boardFolder = "FENNICK",
-    .bOwnColour = true,
-    .savePoint = TSavePoint::Destructor,
-    .bLoadMessage = false,
-    .bSuccessBox = false,
-    .defaultSetting = TButtonUse::Absent,
-    .changeMainBoard = TButtonUse::Bound,
-};
+const TPanelVariants kFennickVariants = {.boardFolder = "FENNICK", .bOwnColour = true};
 
 constexpr const char* kPicture = "FENNICK_PANEL_BITMAP";
 

@@ -16,14 +16,7 @@ using platform::Format;
 namespace {
 
 const TPanelVariants kMorvastVariants = {
-    .boardFolder = "MORVAST",
-    .bOwnColour = true,
-    .savePoint = TSavePoint::Destructor,
-    .bLoadMessage = true,
-    .bSuccessBox = false,
-    .defaultSetting = TButtonUse::Bound,
-    .changeMainBoard = TButtonUse::Bound,
-};
+    .boardFolder = "MORVAST", .bOwnColour = true, .bLoadMessage = true, .defaultSetting = TButtonUse::Bound};
 
 constexpr const char* kPicture = "MORVAST_PANEL_BITMAP";
 const char* const kPortLabels[TFormMorvast::kPorts] = {"HSMC-A (Transceiver x 4)", "HSMC-B (Transceiver x 8)"};

@@ -11,15 +11,7 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kTindrelVariants = {
-    .boardFolder = "TINDREL",
-    .bOwnColour = false,
-    .savePoint = TSavePoint::Destructor,
-    .bLoadMessage = false,
-    .bSuccessBox = false,
-    .defaultSetting = TButtonUse::Absent,
-    .changeMainBoard = TButtonUse::Bound,
-};
+const TPanelVariants kTindrelVariants = {.boardFolder = "TINDREL"};
 
 constexpr const char* kPicture = "TINDREL_PANEL_BITMAP";
 const char* const kBoardTypes[TINDREL_BOARD_TYPES] = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2",
