@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "boards/IoStandards.h"
 #include "boards/PanelHsmcVoltage.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
@@ -114,6 +115,17 @@ struct TSlotRow {
     TSlotFacts facts;
     forms::TShape* Panel::*outlines[4] = {};
 };
+
+// The row of a panel's one 40-pin GPIO header under the usual names: the
+// panel's ComboBoxGpio and EditPrefixGpio, the record's nGpioDaughterId and
+// szGpioPrefixName.
+template <class Panel, class R>
+TSlotRow<Panel> GpioHeaderRow(forms::TImage* Panel::*picture, forms::TShape* Panel::*outline, TAttachRule attach,
+                              uint8_t ioStandard, TPrefixRule rule = TPrefixRule::Name) {
+    return {&Panel::ComboBoxGpio, &Panel::EditPrefixGpio, picture,
+            GpioHeaderSlot(FieldOf(&R::nGpioDaughterId), FieldOf(&R::szGpioPrefixName), attach, ioStandard, rule),
+            {outline}};
+}
 
 // A slot as the frame runs it: the controls found, the combo's card list.
 struct TSlotUse {

@@ -47,7 +47,7 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&CALVENNA_CONFIG::szPr
 panelkit::TSlotFacts HsmcPort(int p) {
     panelkit::TSlotFacts f = panelkit::HsmcSlot(
         panelkit::FieldOf(&CALVENNA_CONFIG::nHSMCDaughterId, p), panelkit::FieldOf(&CALVENNA_CONFIG::szHSMCPrefixName, p),
-        kHsmcNames[p], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), 6, false,
+        kHsmcNames[p], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, false,
         panelkit::TPrefixRule::HsmcClass);
     f.port = p;
     f.defaultPrefix = kHsmcDefaultPrefixes[p];

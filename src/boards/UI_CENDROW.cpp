@@ -43,7 +43,7 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "C
 // cards compared as one.
 panelkit::TSlotFacts Port(int port, const char* name) {
     return panelkit::HsmcSlot(panelkit::FieldOf(&R::nPortDaughterId, port), panelkit::FieldOf(&R::szPortPrefixName, port),
-                              name, panelkit::TAttachRule::Hsmc, MasterHsmc(port), 6, true,
+                              name, panelkit::TAttachRule::Hsmc, MasterHsmc(port), iostd::V2_5, true,
                               panelkit::TPrefixRule::HsmcClass);
 }
 const panelkit::TSlotRow<F> kSlots[] = {

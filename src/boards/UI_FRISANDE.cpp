@@ -40,11 +40,7 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "F
 
 // The header's generic map is built as 2.5 V; the header keeps its own standard.
 const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxGpio, &F::EditPrefixGpio, &F::ImageGpio,
-     panelkit::GpioHeaderSlot(panelkit::FieldOf(&R::nGpioDaughterId), panelkit::FieldOf(&R::szGpioPrefixName),
-                              panelkit::TAttachRule::Gpio40, 6),
-     {&F::ShapeGpio}},
-};
+    panelkit::GpioHeaderRow<F, R>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40, iostd::V2_5)};
 
 }  // namespace
 

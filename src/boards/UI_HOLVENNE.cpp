@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kPicture = "HOLVENNE_PANEL_BITMAP";
 constexpr TColor kBlue = 0xFF0000;
-// The HSMC port's IO standard for every card: "2.5 V".
-constexpr uint8_t kHsmcIoStandard = 6;
+// The HSMC port's IO standard for every card.
+constexpr uint8_t kHsmcIoStandard = iostd::V2_5;
 
 using FlagRow = panelkit::TFlagRow<TFormHolvenne, HOLVENNE_CONFIG>;
 using F = TFormHolvenne;
@@ -70,10 +70,8 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "H
 // cards of different types and never clash.
 constexpr auto kEvenWithoutCard = panelkit::TPrefixRule::NameEvenWithoutCard;
 const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxGpio, &F::EditPrefixGpio, &F::ImageGpio,
-     panelkit::GpioHeaderSlot(panelkit::FieldOf(&C::nGpioDaughterId), panelkit::FieldOf(&C::szGpioPrefixName),
-                              panelkit::TAttachRule::Gpio40CardStandards, 0, kEvenWithoutCard),
-     {&F::ShapeGpio}},
+    panelkit::GpioHeaderRow<F, C>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0,
+                                  kEvenWithoutCard),
     {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
      panelkit::HsmcSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName), "HSMC",
                         panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, kHsmcIoStandard, true, kEvenWithoutCard),

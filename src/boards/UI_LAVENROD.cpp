@@ -46,11 +46,7 @@ const FlagRow kFlags[] = {
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "Lavenrod"};
 
 const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxGpio, &F::EditPrefixGpio, &F::ImageGpio,
-     panelkit::GpioHeaderSlot(panelkit::FieldOf(&R::nGpioDaughterId), panelkit::FieldOf(&R::szGpioPrefixName),
-                              panelkit::TAttachRule::Gpio40, 8),
-     {&F::ShapeGpio}},
-};
+    panelkit::GpioHeaderRow<F, R>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40, iostd::LVTTL)};
 
 }  // namespace
 

@@ -150,8 +150,8 @@ std::string TFormRusketh::AttachRuskethCard(TMainBoard* board, const RUSKETH_CON
     RUSKETH_ASSERT(pMasterConn, "pMasterConn", 308);
     auto pDaughter = std::make_unique<TDaughterBoard>();
     // Board id 0: the cards' plain maps, no board's variant; the adaptor
-    // cards' header pins at 3.3-V LVTTL (index 8).
-    if (!pDaughter->BuildCard(card, 0, 0, 8, "")) return NoPinMapMessage(kConnector, card);
+    // cards' header pins at 3.3-V LVTTL.
+    if (!pDaughter->BuildCard(card, 0, 0, iostd::LVTTL, "")) return NoPinMapMessage(kConnector, card);
     // The prefix is read within its field, whoever filled the record.
     const std::string prefix = FieldText(Config.szHSMCPrefixName);
     RUSKETH_ASSERT(pDaughter->UpdateMasterConnector(pMasterConn, prefix.c_str()),

@@ -56,13 +56,8 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "T
 
 // A batch puts the prefix before every card's pins, so it is checked
 // whenever it is there, with a card chosen or not.
-const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxGpio, &F::EditPrefixGpio, &F::ImageGpio0,
-     panelkit::GpioHeaderSlot(panelkit::FieldOf(&C::nGpioDaughterId), panelkit::FieldOf(&C::szGpioPrefixName),
-                              panelkit::TAttachRule::Gpio40CardStandards, 0,
-                              panelkit::TPrefixRule::NameEvenWithoutCard),
-     {&F::ShapeGpio}},
-};
+const panelkit::TSlotRow<F> kSlots[] = {panelkit::GpioHeaderRow<F, C>(
+    &F::ImageGpio0, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0, panelkit::TPrefixRule::NameEvenWithoutCard)};
 
 const char* const kHpsParts[9] = {"HPS",    "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
                                   "HpsUart", "HpsLTC", "HpsLCD",      "HpsLedButton"};
