@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boards/PanelFlagBoxes.h"
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -118,25 +119,13 @@ void TFormCalvenna::CreateControls() {
         ShapeFMC[p] = outline(Format("FMC_%c", 'A' + p).c_str(), Format("ShapeFMC_%c", 'A' + p).c_str());
 
     // Right: System Configuration and the buttons.
-    auto* groupSystem = Create<TGroupBox>();
-    groupSystem->SetCaption("System Configuration");
-    groupSystem->SetBounds(420, 4, 405, 10);
-    auto* labelProject = groupSystem->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = groupSystem->Create<TEdit>();
-    for (const FlagRow& f : kFlags) {
-        auto* c = groupSystem->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {420, 4, 405, 10}, 260);
+    TGroupBox* groupSystem = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 800 data rate");
     {
-        TLayout lay(groupSystem, 12, 26);
-        lay.Columns({100, 260}).RowHeight(24);
-        lay.Row({labelProject, EditProjectName});
-        TLayout boxes(groupSystem, 12, lay.Bottom() + 10);
+        TLayout boxes(groupSystem, 12, system.bottom + 10);
         boxes.Columns({122, 122, 130}, 4).RowHeight(22).RowGap(4);
         boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxSeg7})
             .Row({CheckBoxButton, CheckBoxSwitch, CheckBoxSma})
@@ -195,6 +184,6 @@ std::string TFormCalvenna::ReminderText() { return CheckBoxDDR3->Checked() ? Mem
 
 std::string TFormCalvenna::AttachCards(TMainBoard* board, const CALVENNA_CONFIG& record) {
     const std::string failure = TBoardPanel::AttachCards(board, record);
-    if (failure.empty() && record.bDDR3) AttachDdr3SodimmGallowyn(board, MASTER_DDR3_SODIMM, "mem_", 1, 0, 0);
+    if (failure.empty() && record.bDDR3) AttachDdr3SodimmGallowyn(board, MASTER_DDR3_SODIMM, "mem_", 1, iostd::V1_5, iostd::V1_5);
     return failure;
 }

@@ -125,6 +125,6 @@ void TFormCendrow::CreateControls() {
 void TFormCendrow::ComboBoxPortChange(TControl*) { SlotChosen(); }
 
 std::string TFormCendrow::AttachCards(TMainBoard* board, const CENDROW_CONFIG& record) {
-    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, 3, 3);
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, iostd::V1_8, iostd::V1_8);
     return TBoardPanel::AttachCards(board, record);
 }

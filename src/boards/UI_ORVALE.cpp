@@ -151,6 +151,6 @@ bool TFormOrvale::PrefixChecks(std::string& message) {
 }
 
 std::string TFormOrvale::AttachCards(TMainBoard* board, const ORVALE_CONFIG& record) {
-    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 0, 3, 3);
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 0, iostd::V1_8, iostd::V1_8);
     return TBoardPanel::AttachCards(board, record);
 }
