@@ -54,6 +54,22 @@ TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
     return logos;
 }
 
+TBoardPicture CreateBoardPicture(TWinControl* parent, const TPlace& place, const char* name, const TPlace& nameAt,
+                                 const TPlace& imageAt, const std::string& picture, bool stretch) {
+    auto* panel = parent->Create<TPanel>();
+    panel->SetBevelOuter(TBevelKind::Lowered);
+    panel->SetBounds(place.x, place.y, place.w, place.h);
+    auto* label = panel->Create<TLabel>();
+    label->SetCaption(name);
+    label->SetFont({"", 24, true, clBlack});
+    label->SetBounds(nameAt.x, nameAt.y, nameAt.w, nameAt.h);
+    auto* image = panel->Create<TImage>();
+    if (stretch) image->SetStretch(true);
+    image->SetBounds(imageAt.x, imageAt.y, imageAt.w, imageAt.h);
+    image->LoadPicture(picture);
+    return {panel, label, image};
+}
+
 TSystemGroup CreateSystemGroup(TWinControl* parent, const TPlace& place, int editWidth, const std::string& name) {
     auto* group = parent->Create<TGroupBox>();
     if (!name.empty()) group->SetName(name);

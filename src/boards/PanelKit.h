@@ -43,6 +43,18 @@ TLogos CreateLogos(forms::TWinControl* parent, int x, int y, int gap);
 // Whether a group is ticked in the panel's defaults.
 enum class TFlagDefault : uint8_t { On, Off };
 
+// The board under the logos: a lowered panel at `place` holding the board's
+// name in bold at `nameAt` and its picture at `imageAt` (stretched to fit
+// unless `stretch` is false), in that order.
+struct TBoardPicture {
+    forms::TPanel* panel;
+    forms::TLabel* name;
+    forms::TImage* image;
+};
+TBoardPicture CreateBoardPicture(forms::TWinControl* parent, const TPlace& place, const char* name,
+                                 const TPlace& nameAt, const TPlace& imageAt, const std::string& picture,
+                                 bool stretch = true);
+
 // The "System Configuration" group of a panel at `place` (the panel sets its
 // height once the content stands), named `name` unless empty, with the
 // "Project Name:" row from (12, 26): the label 100 wide, the edit `editWidth`.

@@ -73,17 +73,11 @@ void TFormCendrow::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 290);
-    LabelTitle = Panel1->Create<TLabel>();
-    LabelTitle->SetCaption("Cendrow");
-    LabelTitle->SetFont({"", 24, true, clBlack});
-    LabelTitle->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 219);
-    ImageBoard->LoadPicture("CENDROW_400_BITMAP");
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Cendrow", {18, 12, 350, 34}, {18, 56, 350, 219}, "CENDROW_400_BITMAP");
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     {
         TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);

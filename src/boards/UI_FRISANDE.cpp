@@ -65,17 +65,11 @@ void TFormFrisande::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 314);
-    LabelBoardName = Panel1->Create<TLabel>();
-    LabelBoardName->SetCaption("Frisande FPGA Board");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 244);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 314}, "Frisande FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 244}, kPicture);
+    Panel1 = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
     ShapeOSC = outline("OSC");
     ShapeVGA = outline("VGA");

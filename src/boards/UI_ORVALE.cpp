@@ -79,17 +79,11 @@ void TFormOrvale::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 290);
-    LabelTitle = Panel1->Create<TLabel>();
-    LabelTitle->SetCaption("Orvale FPGA Board");
-    LabelTitle->SetFont({"", 24, true, clBlack});
-    LabelTitle->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 220);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Orvale FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
     ShapeOSC = outline("OSC");
     ShapeLED = outline("LED");

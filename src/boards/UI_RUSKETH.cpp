@@ -74,16 +74,11 @@ void TFormRusketh::CreateControls() {
     ImageVelmora = logos.maker;
     ImageAltera->SetName("ImageAltera");
     ImageVelmora->SetName("ImageVelmora");
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 56, 400, 310);
-    LabelBoardName = PanelBoard->Create<TLabel>();
-    LabelBoardName->SetCaption("Rusketh");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(16, 8, 368, 34);
-    ImageBoard = PanelBoard->Create<TImage>();
-    ImageBoard->SetBounds(10, 50, 380, 250);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 400, 310}, "Rusketh", {16, 8, 368, 34}, {10, 50, 380, 250}, kPicture, false);
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part, const char* name) {
         TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3);
         s->SetName(name);
