@@ -145,42 +145,15 @@ void TFormDrevalt::CreateControls() {
     const int boxesBottom = panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, boxes);
 
     // The HSMC port: the voltage row above the card slot.
-    const int width = group->Width() - 100 - 12;
-    const int hsmcTop = boxesBottom + 12;
-    auto* hsmcHeader = group->Create<TLabel>();
-    hsmcHeader->SetCaption("HSMC");
-    hsmcHeader->SetFont({"", 0, true, clBlack});
-    hsmcHeader->SetBounds(12, hsmcTop, 250, 20);
-    auto* labelVoltage = group->Create<TLabel>();
-    labelVoltage->SetCaption("IO Voltage:");
-    ComboBoxHsmcVol = group->Create<TComboBox>();
-    ComboBoxHsmcVol->SetName("ComboBoxHsmcVol");
-    ComboBoxHsmcVol->SetCursor(TCursor::HandPoint);
-    {
-        TLayout row(group, 12, hsmcTop + 24);
-        row.Columns({88, 160}).RowHeight(24);
-        row.Row({labelVoltage, ComboBoxHsmcVol});
-    }
-    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(group, 12, hsmcTop + 30, "", "HSMC");
-    hsmc.header->SetVisible(false);
-    ComboBoxHSMC = hsmc.combo;
-    ComboBoxHSMC->SetName("ComboBoxHSMC");
-    EditPrefixHSMC = hsmc.prefix;
-    EditPrefixHSMC->SetName("EditPrefixHSMC");
-    ImageHSMC = hsmc.picture;
-    ImageHSMC->SetName("ImageHSMC");
-    ComboBoxHSMC->SetWidth(width);
-    EditPrefixHSMC->SetWidth(width);
+    m_Hsmc.Create(group, boxesBottom + 12, "HSMC", "HSMC", group->Width() - 100 - 12,
+                  {ShapeHsmc3V3, ShapeHsmc2V5, ShapeHsmc1V8, ShapeHsmc1V5});
+    ComboBoxHsmcVol = m_Hsmc.voltage;
+    ComboBoxHSMC = m_Hsmc.slot.combo;
+    EditPrefixHSMC = m_Hsmc.slot.prefix;
+    ImageHSMC = m_Hsmc.slot.picture;
     ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
     ComboBoxHsmcVol->OnChange = [this](TControl* s) { ComboBoxHsmcVolChange(s); };
     group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 12);
-
-    m_Hsmc.voltage = ComboBoxHsmcVol;
-    m_Hsmc.slot = hsmc;
-    m_Hsmc.marks[0] = ShapeHsmc3V3;
-    m_Hsmc.marks[1] = ShapeHsmc2V5;
-    m_Hsmc.marks[2] = ShapeHsmc1V8;
-    m_Hsmc.marks[3] = ShapeHsmc1V5;
 }
 
 void TFormDrevalt::CheckBoxClick(TControl*) { FlagClicked(); }

@@ -151,40 +151,15 @@ void TFormLavenrod::CreateControls() {
     m_pEditGpioPrefix[0] = EditPrefixGpio;
 
     // The HSMC header: the voltage row above the card slot.
-    const int hsmcTop = ImageGpio->Top() + ImageGpio->Height() + 12;
-    auto* hsmcHeader = group->Create<TLabel>();
-    hsmcHeader->SetCaption("HSMC Header");
-    hsmcHeader->SetFont({"", 0, true, clBlack});
-    hsmcHeader->SetBounds(12, hsmcTop, 250, 20);
-    auto* labelVoltage = group->Create<TLabel>();
-    labelVoltage->SetCaption("IO Voltage:");
-    ComboBoxHsmcVol = group->Create<TComboBox>();
-    ComboBoxHsmcVol->SetName("ComboBoxHsmcVol");
-    ComboBoxHsmcVol->SetCursor(TCursor::HandPoint);
-    {
-        TLayout row(group, 12, hsmcTop + 24);
-        row.Columns({88, 160}).RowHeight(24);
-        row.Row({labelVoltage, ComboBoxHsmcVol});
-    }
-    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(group, 12, hsmcTop + 30, "", "Hsmc");
-    hsmc.header->SetVisible(false);
-    ComboBoxHsmc = hsmc.combo;
-    EditPrefixHsmc = hsmc.prefix;
-    EditPrefixHsmc->SetName("EditPrefixHsmc");
-    ImageHSMC = hsmc.picture;
-    ImageHSMC->SetName("ImageHSMC");
-    ComboBoxHsmc->SetWidth(width);
-    EditPrefixHsmc->SetWidth(width);
+    m_Hsmc.Create(group, ImageGpio->Top() + ImageGpio->Height() + 12, "HSMC Header", "Hsmc", width,
+                  {ShapeHsmc3V3, ShapeHsmc2V5, ShapeHsmc1V8, ShapeHsmc1V5});
+    ComboBoxHsmcVol = m_Hsmc.voltage;
+    ComboBoxHsmc = m_Hsmc.slot.combo;
+    EditPrefixHsmc = m_Hsmc.slot.prefix;
+    ImageHSMC = m_Hsmc.slot.picture;
     ComboBoxHsmc->OnChange = [this](TControl* s) { ComboBoxHsmcChange(s); };
     ComboBoxHsmcVol->OnChange = [this](TControl* s) { ComboBoxHsmcVolChange(s); };
     group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 12);
-
-    m_Hsmc.voltage = ComboBoxHsmcVol;
-    m_Hsmc.slot = hsmc;
-    m_Hsmc.marks[0] = ShapeHsmc3V3;
-    m_Hsmc.marks[1] = ShapeHsmc2V5;
-    m_Hsmc.marks[2] = ShapeHsmc1V8;
-    m_Hsmc.marks[3] = ShapeHsmc1V5;
 }
 
 void TFormLavenrod::CheckBoxClick(TControl*) { FlagClicked(); }
