@@ -24,6 +24,8 @@
 
 #include "boards/CardRules.h"
 #include "boards/PanelHost.h"
+#include "boards/PanelKit.h"
+#include "boards/PanelSlotRows.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
@@ -39,16 +41,18 @@ enum class TButtonUse { Bound, Unbound, Hidden, Absent };
 // Where a board's reminder box stands beside the success box.
 enum class TReminderPlace { BeforeSuccess, AfterSuccess };
 
+// A board's variants name what it chooses at each point; a table gives
+// them by name (.savePoint = TSavePoint::Never), the rest keep these values.
 struct TPanelVariants {
-    const char* boardFolder;                         // CodeGenerated/<boardFolder>/
-    bool bOwnColour = false;                         // 1: colour 15591915
-    TSavePoint savePoint = TSavePoint::Destructor;   // 2
-    bool bLoadMessage = false;                       // 3: "Failed to load setting"
-    bool bSuccessBox = false;                        // 4
-    TButtonUse defaultSetting = TButtonUse::Absent;  // 5
-    TButtonUse changeMainBoard = TButtonUse::Bound;  // 6
-    bool bBatch = false;                             // 7: left Control at Generate
-    // 8, the prefix checks: the board's PrefixChecks.
+    const char* boardFolder;                              // CodeGenerated/<boardFolder>/
+    bool bOwnColour = false;                              // the panels' colour 15591915, not the layout's
+    TSavePoint savePoint = TSavePoint::Destructor;        // when default.cfg is written
+    bool bLoadMessage = false;                            // "Failed to load setting" on a refused load
+    bool bSuccessBox = false;                             // the success box after Generate
+    TButtonUse defaultSetting = TButtonUse::Absent;       // "Default Setting"
+    TButtonUse changeMainBoard = TButtonUse::Bound;       // "Change Main Board"
+    bool bBatch = false;                                  // the left Control key at Generate runs a batch
+    // The prefix checks are the board's PrefixChecks (the rows' by default).
     TReminderPlace reminderPlace = TReminderPlace::BeforeSuccess;
     // The board's checks run after an empty project name too, and the last
     // failing check's message is the one shown.
@@ -258,10 +262,64 @@ public:
     std::unique_ptr<TSettings> m_pSetting;
     Record& Config() { return m_pSetting->m_Config; }
 
-    virtual void SetDefaults(Record& config) = 0;
-    virtual bool ControlsToConfig(Record& config) = 0;
-    virtual void ConfigToControls(const Record& config) = 0;
-    virtual void FillComboBoxes() {}
+    // The default roles run the panel's rows (UseRows): its project row, its
+    // flag rows and its card slots. A panel overrides one only for a rule of
+    // its own, and calls the default first.
+    virtual void SetDefaults(Record& config) {
+        std::memset(&config, 0, sizeof config);
+        if (m_Project.headInDefaults) WriteHead(config);
+        panelkit::WriteTextField(&config, m_Project.field, m_Project.initial);
+        for (const TFlagUse& f : m_Flags) config.*f.flag = f.initial == panelkit::TFlagDefault::On ? 1 : 0;
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (s.voltagePort) panelkit::WriteNumberField(&config, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
+    }
+    virtual bool ControlsToConfig(Record& config) {
+        WriteHead(config);
+        panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
+        for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
+        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
+        return true;
+    }
+    virtual void ConfigToControls(const Record& config) {
+        EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
+        for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
+        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
+        ShowCardPictures();
+        UpdateShapes();
+    }
+    // Each slot's combo shows its card list; the settings object keeps the
+    // first slot's list, which tests and batch plans read.
+    virtual void FillComboBoxes() {
+        for (panelkit::TSlotUse& s : m_Slots) s.Fill();
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (!s.voltagePort) {
+                const panelkit::TCardListArgs& a = s.facts.list;
+                m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+                break;
+            }
+    }
+    void ShowCardPictures() override {
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (s.picture) ShowCard(s.picture, s.Card());
+    }
+    // A flag row's outlines show while its box is ticked, a slot's while a card is chosen.
+    void UpdateShapes() override {
+        for (const TFlagUse& f : m_Flags)
+            for (forms::TShape* shape : f.shapes) shape->SetVisible(f.box->Checked());
+        for (const panelkit::TSlotUse& s : m_Slots) s.ShowOutlines();
+    }
+    // The handlers of a flag box and of a slot's combo.
+    void FlagClicked() { UpdateShapes(); }
+    void SlotChosen() {
+        ShowCardPictures();
+        UpdateShapes();
+    }
+    // A voltage port's voltage: its card list; the card picture keeps the
+    // previous card until the card combo changes.
+    void VoltageChosen(THsmcVoltagePort& port) {
+        port.VoltageChanged();
+        UpdateShapes();
+    }
     // The record of "Select All": the board's defaults with every group that
     // has a check box ticked and the board's choice on its clock-chip combos.
     virtual void SelectAll(Record& config) { SetDefaults(config); }
@@ -272,11 +330,7 @@ public:
         if (&record == &local) local = Config();
         ControlsToConfig(record);
         // The definition asserts both; a file of another board can carry others.
-        auto* bytes = reinterpret_cast<unsigned char*>(&record);
-        const TRecordHead head = m_pSetting->Head();
-        bytes[head.boardIdOffset] = m_pSetting->BoardId();
-        const int32_t size = sizeof(Record);
-        std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
+        WriteHead(record);
         ApplyDefaultPrefixes(record);
         const std::string unfit = RecordCardsError(record);
         if (!unfit.empty()) return unfit;
@@ -306,11 +360,66 @@ protected:
     virtual void BuildBoard(TMainBoard* board, const Record& record) = 0;
     // "" when every card the record puts on a connector fits it (CardFits),
     // else NoPinMapMessage of the first that does not.
-    virtual std::string RecordCardsError(const Record& record) = 0;
+    virtual std::string RecordCardsError(const Record& record) {
+        for (const panelkit::TSlotUse& s : m_Slots) {
+            const std::string e = panelkit::SlotCardError(s.facts, panelkit::ReadCardField(&record, s.facts.card));
+            if (!e.empty()) return e;
+        }
+        return {};
+    }
     // The card-attach steps; "" on success, else the message of the failure.
-    virtual std::string AttachCards(TMainBoard* board, const Record& record) = 0;
-    // Replaces empty prefixes by the board's literal for the cards it names.
-    virtual void ApplyDefaultPrefixes(Record& record) { (void)record; }
+    virtual std::string AttachCards(TMainBoard* board, const Record& record) {
+        for (const panelkit::TSlotUse& s : m_Slots) {
+            const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
+            if (!e.empty()) return e;
+        }
+        return {};
+    }
+    bool PrefixChecks(std::string& message) override {
+        return panelkit::SlotPrefixChecks(m_Slots, Variants().bAllChecksRun, message);
+    }
+
+
+    // The panel's rows, once its controls exist (before InitPanel).
+    template <class Panel, std::size_t NF, std::size_t NS>
+    void UseRows(Panel& self, const panelkit::TProjectRow& project,
+                 const panelkit::TFlagRow<Panel, Record> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
+        UseRows(self, project, flags);
+        for (const panelkit::TSlotRow<Panel>& row : slotRows) {
+            panelkit::TSlotUse use{self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr,
+                                   {}, row.facts, {}, nullptr};
+            for (forms::TShape* Panel::*shape : row.outlines)
+                if (shape) use.outlines.push_back(self.*shape);
+            m_Slots.push_back(std::move(use));
+        }
+    }
+    template <class Panel, std::size_t NF>
+    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Record> (&flags)[NF]) {
+        m_Project = project;
+        for (const auto& row : flags) {
+            TFlagUse use{self.*row.box, row.flag, row.initial, {}};
+            for (forms::TShape* Panel::*shape : row.shapes)
+                if (shape) use.shapes.push_back(self.*shape);
+            m_Flags.push_back(std::move(use));
+        }
+    }
+    // A slot whose controls sit in arrays, which a row cannot point into.
+    void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
+                 std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts) {
+        m_Slots.push_back({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
+    }
+    // An HSMC port whose IO voltage the user picks, as a slot.
+    void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
+                        const panelkit::TSlotFacts& facts) {
+        m_Slots.push_back({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
+    }
+    const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
+    // Replaces empty prefixes by the board's literal for the cards it names
+    // (a slot's default prefix for its HSMC Default cards), in the
+    // generation's copy only.
+    virtual void ApplyDefaultPrefixes(Record& record) {
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(&record, s);
+    }
     // Some boards generate from m_Config itself rather than from a copy.
     virtual bool GenerateFromConfigItself() const { return false; }
 
@@ -321,4 +430,23 @@ protected:
     bool LoadRecordWithDialog() override { return LoadWithDialog(*m_pSetting, OpenDialog.get()); }
     bool SaveRecordWithDialog() override { return SaveWithDialog(*m_pSetting, SaveDialog.get()); }
     void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }
+
+private:
+    struct TFlagUse {
+        forms::TCheckBox* box;
+        uint8_t Record::*flag;
+        panelkit::TFlagDefault initial;
+        std::vector<forms::TShape*> shapes;
+    };
+    // The board's id and the record's size where the settings object's head puts them.
+    void WriteHead(Record& record) const {
+        auto* bytes = reinterpret_cast<unsigned char*>(&record);
+        const TRecordHead head = m_pSetting->Head();
+        bytes[head.boardIdOffset] = m_pSetting->BoardId();
+        const int32_t size = sizeof(Record);
+        std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
+    }
+    panelkit::TProjectRow m_Project;
+    std::vector<TFlagUse> m_Flags;
+    std::vector<panelkit::TSlotUse> m_Slots;
 };

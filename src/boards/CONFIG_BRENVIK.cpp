@@ -5,6 +5,7 @@
 
 #include "boards/CONFIG_BRENVIK_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "cards/SocketMaps.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
@@ -16,13 +17,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_BRENVIK";
 
-constexpr uint8_t LVTTL = 8;
-constexpr uint8_t IOSTD_2V5 = 6;
-constexpr uint8_t IOSTD_DIFF_SSTL15 = 12;
-constexpr uint8_t IOSTD_LVDS = 21;
-constexpr uint8_t IOSTD_SSTL15 = 29;
-constexpr uint8_t IOSTD_PCML_1V4 = 35;
-constexpr uint8_t IOSTD_HCSL = 37;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // A device byte beyond the two variants leaves the device text empty.
@@ -44,8 +39,8 @@ std::string I2cBusName(const BRENVIK_NODE_CONFIG& n) {
 // Transceiver lanes: only the positive halves of each pair are ports.
 void AddLanes(kit::TGroup& g, const char* rx, const char* tx) {
     for (int lane = 0; lane < 8; ++lane)
-        g.Rows({{Format("%s[%d]", rx, lane).c_str(), "?", IN, IOSTD_PCML_1V4},
-                {Format("%s[%d]", tx, lane).c_str(), "?", OUT, IOSTD_PCML_1V4}});
+        g.Rows({{Format("%s[%d]", rx, lane).c_str(), "?", IN, PCML1_4},
+                {Format("%s[%d]", tx, lane).c_str(), "?", OUT, PCML1_4}});
 }
 
 void AddDdr2Socket(TMainBoard* board) {
@@ -73,14 +68,14 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
     if (n.bOSC) kit::AddGroup(board, "CLOCK", {{"OSC_B[0..7]", brenvik::kOscLocations, IN, LVTTL}, {"CPU_RESET_n", "V34", IN, LVTTL}});
     if (n.bSma)
         kit::AddGroup(board, "SMA",
-                      {{"SMA_CLKIN_p", "B23", IN, IOSTD_LVDS},
-                       {"SMA_CLKIN_n", "A22", IN, IOSTD_LVDS},
-                       {"SMA_CLKOUT_p", "M20", OUT, IOSTD_LVDS},
-                       {"SMA_CLKOUT_n", "L20", OUT, IOSTD_LVDS},
-                       {"SMA_GXBCLK_p[0]", "G38", IN, IOSTD_LVDS},
-                       {"SMA_GXBCLK_n[0]", "G39", IN, IOSTD_LVDS},
-                       {"SMA_GXBCLK_p[1]", "W2", IN, IOSTD_LVDS},
-                       {"SMA_GXBCLK_n[1]", "W1", IN, IOSTD_LVDS}});
+                      {{"SMA_CLKIN_p", "B23", IN, LVDS},
+                       {"SMA_CLKIN_n", "A22", IN, LVDS},
+                       {"SMA_CLKOUT_p", "M20", OUT, LVDS},
+                       {"SMA_CLKOUT_n", "L20", OUT, LVDS},
+                       {"SMA_GXBCLK_p[0]", "G38", IN, LVDS},
+                       {"SMA_GXBCLK_n[0]", "G39", IN, LVDS},
+                       {"SMA_GXBCLK_p[1]", "W2", IN, LVDS},
+                       {"SMA_GXBCLK_n[1]", "W1", IN, LVDS}});
     if (n.bLED) kit::AddGroup(board, "LED x 8", {{"LED[0..7]", "?*8", OUT, LVTTL}});
     // Push buttons drive the FPGA.
     if (n.bButton) kit::AddGroup(board, "BUTTON x 8", {{"BUTTON[0..7]", "?*8", IN, LVTTL}});
@@ -128,8 +123,8 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
     if (n.bPCIe) {
         kit::TGroup g("PCIe x 8");
         AddLanes(g, "PCIE_RX_p", "PCIE_TX_p");
-        g.Rows({{"PCIE_REFCLKI_p", "AN38", IN, IOSTD_HCSL},
-                {"PCIE_REFCLKI_n", "AN39", IN, IOSTD_HCSL},
+        g.Rows({{"PCIE_REFCLKI_p", "AN38", IN, HCSL},
+                {"PCIE_REFCLKI_n", "AN39", IN, HCSL},
                 {"PCIE_RESET_n", "?", OUT, LVTTL},
                 {"PCIE_PREST_n", "?", IN, LVTTL},
                 {"PCIE_PWRON", "?", IN, LVTTL},
@@ -139,7 +134,7 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
     if (n.bFPGABridge) {
         kit::TGroup g("FPGA Bridge (Transceiver x 8)");
         AddLanes(g, "FPGA_RX_p", "FPGA_TX_p");
-        g.Row({"FPGA_REFCLK_p", "AA22", IN, IOSTD_HCSL});
+        g.Row({"FPGA_REFCLK_p", "AA22", IN, HCSL});
         g.Add(board);
     }
     if (n.bFlash || n.bSSRAM) {
@@ -171,27 +166,27 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
     BOARD_ASSERT(kUnit, !Config.F[f].bMax2);
     if (n.bDDR3)
         kit::AddGroup(board, "DDR3",
-                      {{"DDR3_ba[0..2]", "J18 L14 K14", OUT, IOSTD_SSTL15},
-                       {"DDR3_dm[0..3]", "H13 B11 N16 G16", OUT, IOSTD_SSTL15},
-                       {"DDR3_dqs[0]", "F13", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqsn[0]", "E13", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqs[1]", "D14", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqsn[1]", "C14", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqs[2]", "K16", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqsn[2]", "J16", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqs[3]", "D15", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_dqsn[3]", "C15", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_cke[0]", "A16", OUT, IOSTD_SSTL15},
-                       {"DDR3_clk[0]", "L13", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_clk_n[0]", "K13", IO, IOSTD_DIFF_SSTL15},
-                       {"DDR3_cs_n", "F17", OUT, IOSTD_SSTL15},
-                       {"DDR3_we_n", "C17", OUT, IOSTD_SSTL15},
-                       {"DDR3_ras_n", "D18", OUT, IOSTD_SSTL15},
-                       {"DDR3_cas_n", "C18", OUT, IOSTD_SSTL15},
-                       {"DDR3_reset_n", "F20", OUT, IOSTD_SSTL15},
-                       {"DDR3_odt", "G20", OUT, IOSTD_SSTL15},
-                       {"DDR3_dq[0..31]", "?*32", IO, IOSTD_SSTL15},
-                       {"DDR3_addr[0..14]", "?*15", OUT, IOSTD_SSTL15}});
+                      {{"DDR3_ba[0..2]", "J18 L14 K14", OUT, SSTL15},
+                       {"DDR3_dm[0..3]", "H13 B11 N16 G16", OUT, SSTL15},
+                       {"DDR3_dqs[0]", "F13", IO, DIFF_SSTL15},
+                       {"DDR3_dqsn[0]", "E13", IO, DIFF_SSTL15},
+                       {"DDR3_dqs[1]", "D14", IO, DIFF_SSTL15},
+                       {"DDR3_dqsn[1]", "C14", IO, DIFF_SSTL15},
+                       {"DDR3_dqs[2]", "K16", IO, DIFF_SSTL15},
+                       {"DDR3_dqsn[2]", "J16", IO, DIFF_SSTL15},
+                       {"DDR3_dqs[3]", "D15", IO, DIFF_SSTL15},
+                       {"DDR3_dqsn[3]", "C15", IO, DIFF_SSTL15},
+                       {"DDR3_cke[0]", "A16", OUT, SSTL15},
+                       {"DDR3_clk[0]", "L13", IO, DIFF_SSTL15},
+                       {"DDR3_clk_n[0]", "K13", IO, DIFF_SSTL15},
+                       {"DDR3_cs_n", "F17", OUT, SSTL15},
+                       {"DDR3_we_n", "C17", OUT, SSTL15},
+                       {"DDR3_ras_n", "D18", OUT, SSTL15},
+                       {"DDR3_cas_n", "C18", OUT, SSTL15},
+                       {"DDR3_reset_n", "F20", OUT, SSTL15},
+                       {"DDR3_odt", "G20", OUT, SSTL15},
+                       {"DDR3_dq[0..31]", "?*32", IO, SSTL15},
+                       {"DDR3_addr[0..14]", "?*15", OUT, SSTL15}});
 
     if (n.bDDR2) AddDdr2Socket(board);
     bool anyHsmc = false;
@@ -205,5 +200,5 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
                        kit::ExpandLocations(brenvik::kHsmcLocations[p], 160));
     }
     if (anyHsmc)
-        kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "G26", OUT, IOSTD_2V5}, {"HSMC_SDA", "F26", IO, IOSTD_2V5}});
+        kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "G26", OUT, V2_5}, {"HSMC_SDA", "F26", IO, V2_5}});
 }

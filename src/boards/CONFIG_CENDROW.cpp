@@ -5,6 +5,7 @@
 #include "boards/CONFIG_CENDROW_LOCATIONS.h"
 #include "boards/DDR2_SODIMM_112.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -12,8 +13,7 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_CENDROW";
-constexpr uint8_t IOSTD_1V8 = 3, IOSTD_2V5 = 6, IOSTD_LVPECL = 20, IOSTD_LVDS = 21, IOSTD_PCML_1V5 = 36,
-                  IOSTD_HCSL = 37;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Arria II GX", "EP2AGX125EF35C4ES", "FBGA", 1152, 4}};
@@ -33,16 +33,16 @@ void AddPcie(TMainBoard* board) {
     kit::TGroup g("PCIe x 8");
     // Only the p pin of each lane: its n pin follows it in the fitter.
     for (int i = 0; i < 8; ++i) {
-        g.Pin(platform::Format("PCIE_RX_p[%d]", i), kit::PinLocation(cendrow::kPcieLanes[i][0]), IN, IOSTD_PCML_1V5);
-        g.Pin(platform::Format("PCIE_TX_p[%d]", i), kit::PinLocation(cendrow::kPcieLanes[i][2]), OUT, IOSTD_PCML_1V5);
+        g.Pin(platform::Format("PCIE_RX_p[%d]", i), kit::PinLocation(cendrow::kPcieLanes[i][0]), IN, PCML1_5);
+        g.Pin(platform::Format("PCIE_TX_p[%d]", i), kit::PinLocation(cendrow::kPcieLanes[i][2]), OUT, PCML1_5);
     }
     const char* side = cendrow::kPcieSideband;
-    g.Rows({{"PCIE_REFCLK_p", "AE29", IN, IOSTD_HCSL},
-            {"PCIE_REFCLK_n", "AE30", IN, IOSTD_HCSL}});
+    g.Rows({{"PCIE_REFCLK_p", "AE29", IN, HCSL},
+            {"PCIE_REFCLK_n", "AE30", IN, HCSL}});
     const char* names[] = {"PCIE_PREST_n", "PCIE_WAKE_n", "PCIE_SMBCLK", "PCIE_SMBDAT",
                            "PCIE_LED_X1",  "PCIE_LED_X4", "PCIE_LED_X8"};
     const uint8_t dirs[] = {IN, OUT, IN, IN, OUT, OUT, OUT};
-    for (int k = 0; k < 7; ++k) g.Pin(names[k], kit::PinLocation(Entry(side, 7, k)), dirs[k], IOSTD_2V5);
+    for (int k = 0; k < 7; ++k) g.Pin(names[k], kit::PinLocation(Entry(side, 7, k)), dirs[k], V2_5);
     BOARD_ASSERT(kUnit, g.Count() == 25);
     g.Add(board);
 }
@@ -65,38 +65,38 @@ void BuildCendrowBoard(TMainBoard* board, const CENDROW_CONFIG* pConfig) {
 
     if (Config.bOSC) {
         kit::TGroup g("CLOCK");
-        g.Rows({{"CLK_155_P", "R29", IN, IOSTD_LVPECL, 0, 6},
-                {"CLKIN_BOT_P", "AJ19", IN, IOSTD_LVDS},
-                {"CLKIN_REF_Q2_P", "U29", IN, IOSTD_LVDS},
-                {"CLKIN_TOP_P", "F18", IN, IOSTD_LVDS},
-                {"CLKIN_REF_Q1_1_P", "AA29", IN, IOSTD_LVDS},
-                {"CLKIN_REF_Q1_2_P", "W29", IN, IOSTD_LVDS}});
-        if (extras) g.Row({"CLKIN_REF_Q3_P", "N29", IN, IOSTD_LVDS});
+        g.Rows({{"CLK_155_P", "R29", IN, LVPECL, 0, 6},
+                {"CLKIN_BOT_P", "AJ19", IN, LVDS},
+                {"CLKIN_REF_Q2_P", "U29", IN, LVDS},
+                {"CLKIN_TOP_P", "F18", IN, LVDS},
+                {"CLKIN_REF_Q1_1_P", "AA29", IN, LVDS},
+                {"CLKIN_REF_Q1_2_P", "W29", IN, LVDS}});
+        if (extras) g.Row({"CLKIN_REF_Q3_P", "N29", IN, LVDS});
         g.Add(board);
     }
     if (Config.bLED) {
         kit::TGroup g("LED");
-        g.Row({"USER_LED[0..3]", cendrow::kUserLedLocations, OUT, IOSTD_2V5});
+        g.Row({"USER_LED[0..3]", cendrow::kUserLedLocations, OUT, V2_5});
         const char* names[] = {"HSMA_TX_LED", "HSMA_RX_LED", "HSMB_TX_LED", "HSMB_RX_LED"};
         for (int k = 0; k < (extras ? 4 : 2); ++k)
-            g.Pin(names[k], kit::PinLocation(Entry(cendrow::kHsmcLedLocations, 4, k)), OUT, IOSTD_2V5);
+            g.Pin(names[k], kit::PinLocation(Entry(cendrow::kHsmcLedLocations, 4, k)), OUT, V2_5);
         g.Add(board);
     }
     if (Config.bButton) {
         kit::TGroup g("BUTTON and CPU Reset");
         for (int k = 0; k < 2; ++k)
             g.Pin(platform::Format("USER_PB[%d]", k), kit::PinLocation(Entry(cendrow::kButtonLocations, 3, k)), IN,
-                  IOSTD_1V8);
-        g.Pin("CPU_RESET", kit::PinLocation(Entry(cendrow::kButtonLocations, 3, 2)), IN, IOSTD_2V5);
+                  V1_8);
+        g.Pin("CPU_RESET", kit::PinLocation(Entry(cendrow::kButtonLocations, 3, 2)), IN, V2_5);
         g.Add(board);
     }
-    if (Config.bDIP) kit::AddGroup(board, "DIP", {{"USER_DIP[0..3]", cendrow::kDipLocations, IN, IOSTD_2V5}});
+    if (Config.bDIP) kit::AddGroup(board, "DIP", {{"USER_DIP[0..3]", cendrow::kDipLocations, IN, V2_5}});
     if (Config.bLCD) {
         kit::TGroup g("LCD");
-        g.Row({"LCD_DATA[0..7]", cendrow::kLcdDataLocations, IO, IOSTD_2V5});
+        g.Row({"LCD_DATA[0..7]", cendrow::kLcdDataLocations, IO, V2_5});
         const char* names[] = {"LCD_WEn", "LCD_CSn", "LCD_D_Cn"};
         for (int k = 0; k < 3; ++k)
-            g.Pin(names[k], kit::PinLocation(Entry(cendrow::kLcdControlLocations, 3, k)), OUT, IOSTD_2V5);
+            g.Pin(names[k], kit::PinLocation(Entry(cendrow::kLcdControlLocations, 3, k)), OUT, V2_5);
         g.Add(board);
     }
     if (Config.bPciBus) AddPcie(board);

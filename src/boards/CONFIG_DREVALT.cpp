@@ -4,6 +4,7 @@
 
 #include "boards/DefinitionKit.h"
 #include "boards/HsmcVoltage.h"
+#include "boards/IoStandards.h"
 #include "boards/MasterIndexes.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
@@ -14,7 +15,7 @@ constexpr const char* kUnit = "CONFIG_DREVALT";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "1.5 V", "2.5 V", "3.3-V LVTTL", "Differential 1.5-V SSTL
 // Class I", "SSTL-15 Class I", "HCSL".
-constexpr uint8_t V15 = 0, V25 = 6, LVTTL = 8, DIFF_SSTL15 = 12, SSTL15 = 29, HCSL = 37;
+using namespace iostd;
 
 const kit::TDeviceRow kDevice[] = {{"Cyclone V", "5CSXFC6D6F31C8ES", "FBGA", 896, 0, "8_H6"}};
 
@@ -42,10 +43,10 @@ constexpr const char* kRefClkLocation = "P9";
 
 void AddClocks(TMainBoard* board, bool refClock) {
     kit::TGroup g("CLOCK");
-    g.Rows({{"OSC_50_B3B", "AF14", IN, V15, 0.0f, 20},
-            {"OSC_50_B4A", "AA16", IN, V15, 0.0f, 20},
-            {"OSC_50_B5B", "Y26", IN, V25, 0.0f, 20},
-            {"OSC_50_B8A", "K14", IN, V25, 0.0f, 20}});
+    g.Rows({{"OSC_50_B3B", "AF14", IN, V1_5, 0.0f, 20},
+            {"OSC_50_B4A", "AA16", IN, V1_5, 0.0f, 20},
+            {"OSC_50_B5B", "Y26", IN, V2_5, 0.0f, 20},
+            {"OSC_50_B8A", "K14", IN, V2_5, 0.0f, 20}});
     if (refClock) g.Row({"HSMC_REF_CLK_p", kRefClkLocation, IN, HCSL, 0.0f, 10});
     g.Add(board);
 }
@@ -71,7 +72,7 @@ void AddDdr3(TMainBoard* board) {
                    {"DDR3_BA[0..2]", "AH10 AJ11 AK11", OUT, SSTL15},
                    {"DDR3_DM[0..3]", "AH17 AG23 AK23 AJ27", OUT, SSTL15},
                    {"DDR3_ODT", "AE16", OUT, SSTL15},
-                   {"DDR3_RZQ", "AG17", IN, V15},
+                   {"DDR3_RZQ", "AG17", IN, V1_5},
                    {"DDR3_DQ[0..31]",
                     "AF18 AE17 AG16 AF16 AH20 AG21 AJ16 AH18 AK18 AJ17 AG18 AK19 AG20 AF19 AJ20 AH24 "
                     "AE19 AE18 AG22 AK22 AF21 AF20 AH23 AK24 AF24 AF23 AJ24 AK26 AE23 AE22 AG25 AK27",
@@ -117,7 +118,7 @@ void BuildDrevaltBoard(TMainBoard* board, const DREVALT_CONFIG* pConfig) {
     if (Config.bLed) kit::AddGroup(board, "LED", {{"LED[0..3]", "AF10 AD10 AE11 AD7", OUT, LVTTL}});
     if (Config.bKey)
         kit::AddGroup(board, "KEY", {{"KEY[0..3]", "AE9 AE12 AD9 AD11", IN, LVTTL}, {"RESET_n", "AD27", IN, LVTTL}});
-    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..3]", "W25 V25 AC28 AC29", IN, V25}});
+    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..3]", "W25 V25 AC28 AC29", IN, V2_5}});
     if (Config.bSi5338)
         kit::AddGroup(board, "Si5338", {{"SI5338_SCL", "AE26", OUT, LVTTL}, {"SI5338_SDA", "AJ29", IO, LVTTL}});
     if (Config.bTemp)

@@ -4,12 +4,13 @@
 
 #include "boards/CONFIG_FENNICK_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_FENNICK";
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every pin of the board
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone IV E", "EP4CE22F17C6", "FBGA", 256, 6}};

@@ -5,13 +5,13 @@
 
 #include "boards/CONFIG_FRISANDE_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_FRISANDE";
-constexpr uint8_t LVTTL = 8;    // "3.3-V LVTTL"
-constexpr uint8_t SCHMITT = 50;  // "3.3 V Schmitt Trigger"
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"MAX 10 FPGA", "10M50DAF484C7G", "FBGA", 484, 0, "7"}};
@@ -69,7 +69,7 @@ void BuildFrisandeBoard(TMainBoard* board, TConfigFrisande* settings) {
                        {"HEX3[0..7]", "F21 E22 E21 C19 C20 D19 E17 D22", OUT, LVTTL},
                        {"HEX4[0..7]", "F18 E20 E19 J18 H19 F19 F20 F17", OUT, LVTTL},
                        {"HEX5[0..7]", "J20 K20 L18 N18 M20 N19 N20 L19", OUT, LVTTL}});
-    if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..1]", "B8 A7", IN, SCHMITT}});
+    if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..1]", "B8 A7", IN, SCHMITT3_3}});
     if (Config.bLed)
         kit::AddGroup(board, "LED", {{"LEDR[0..9]", "A8 A9 A10 B10 D13 C13 E14 D14 A11 B11", OUT, LVTTL}});
     if (Config.bSwitch)
@@ -92,7 +92,7 @@ void BuildFrisandeBoard(TMainBoard* board, TConfigFrisande* settings) {
         kit::AddGroup(board, "Arduino",
                       {{"ARDUINO_IO[0..15]", "AB5 AB6 AB7 AB8 AB9 Y10 AA11 AA12 AB17 AA17 AB19 AA19 Y19 AB20 AB21 AA20",
                         IO, LVTTL},
-                       {"ARDUINO_RESET_N", "F16", IO, SCHMITT}});
+                       {"ARDUINO_RESET_N", "F16", IO, SCHMITT3_3}});
     // A card id with the top bit set (a file's byte) is no card.
     if (Config.nGpioDaughterId > 0) {
         const auto card = static_cast<uint8_t>(Config.nGpioDaughterId);

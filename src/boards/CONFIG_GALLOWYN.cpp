@@ -6,6 +6,7 @@
 
 #include "boards/CONFIG_GALLOWYN_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "cards/SocketMaps.h"
 #include "model/DaughterBoard.h"
 #include "model/ExtPllVerilog.h"
@@ -19,11 +20,7 @@ namespace {
 constexpr const char* kUnit = "CONFIG_GALLOWYN";
 
 constexpr uint8_t F15 = 0;  // the fixed 1.5-V banks
-constexpr uint8_t IOSTD_2V5 = 6;
-constexpr uint8_t IOSTD_LVDS = 21;
-constexpr uint8_t IOSTD_PCML_1V4 = 35;
-constexpr uint8_t IOSTD_HCSL = 37;
-constexpr uint8_t IOSTD_PCI_X_3V0 = 39;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {
@@ -36,17 +33,17 @@ bool HasCard(int8_t id) { return id > 0; }
 void AddPcie(TMainBoard* board, int k, const char* refclk, uint8_t sa) {
     const char instance = static_cast<char>('0' + k);
     kit::TGroup g(k == 0 ? "PCIe0 4-Lane Downstream" : "PCIe1 4-Lane Downstream");
-    g.Rows({{"PCIE%c_REFCLK_p", refclk, IN, IOSTD_HCSL},
+    g.Rows({{"PCIE%c_REFCLK_p", refclk, IN, HCSL},
             {"PCIE%c_PERST_n", "?", IN, sa},
             {"PCIE%c_WAKE_n", "?", OUT, sa},
-            {"PCIE%c_TX_p[0]", "?", OUT, IOSTD_PCML_1V4},
-            {"PCIE%c_RX_p[0]", "?", IN, IOSTD_PCML_1V4},
-            {"PCIE%c_TX_p[1]", "?", OUT, IOSTD_PCML_1V4},
-            {"PCIE%c_RX_p[1]", "?", IN, IOSTD_PCML_1V4},
-            {"PCIE%c_TX_p[2]", "?", OUT, IOSTD_PCML_1V4},
-            {"PCIE%c_RX_p[2]", "?", IN, IOSTD_PCML_1V4},
-            {"PCIE%c_TX_p[3]", "?", OUT, IOSTD_PCML_1V4},
-            {"PCIE%c_RX_p[3]", "?", IN, IOSTD_PCML_1V4}},
+            {"PCIE%c_TX_p[0]", "?", OUT, PCML1_4},
+            {"PCIE%c_RX_p[0]", "?", IN, PCML1_4},
+            {"PCIE%c_TX_p[1]", "?", OUT, PCML1_4},
+            {"PCIE%c_RX_p[1]", "?", IN, PCML1_4},
+            {"PCIE%c_TX_p[2]", "?", OUT, PCML1_4},
+            {"PCIE%c_RX_p[2]", "?", IN, PCML1_4},
+            {"PCIE%c_TX_p[3]", "?", OUT, PCML1_4},
+            {"PCIE%c_RX_p[3]", "?", IN, PCML1_4}},
            instance);
     g.Add(board);
 }
@@ -89,7 +86,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                        {"OSC_50_BANK7", "A21", IN, F15, 0, 20},
                        {"OSC_50_BANK8", "B23", IN, F15, 0, 20}});
     else if (Config.bExtPLL)
-        kit::AddGroup(board, "CLOCK", {{"OSC_50_BANK1", "AB34", IN, IOSTD_2V5, 0, 20}});
+        kit::AddGroup(board, "CLOCK", {{"OSC_50_BANK1", "AB34", IN, V2_5, 0, 20}});
 
     kit::AddGroup(board, "Loop",
                   {{"LOOP_CLKIN0", "B22", IN, F15},
@@ -101,8 +98,8 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
         kit::AddGroup(board, "SMA",
                       {{"SMA_CLKIN", "AW19", IN, SF},
                        {"SMA_CLKOUT", "AN20", OUT, SF},
-                       {"SMA_CLKOUT_p", "AC11", OUT, IOSTD_LVDS},
-                       {"SMA_GXBCLK_p", "J38", IN, IOSTD_PCML_1V4}});
+                       {"SMA_CLKOUT_p", "AC11", OUT, LVDS},
+                       {"SMA_GXBCLK_p", "J38", IN, PCML1_4}});
     if (Config.bLED) kit::AddGroup(board, "LED x 4", {{"LED[0..3]", "B19 A18 D19 C19", OUT, F15}});
     if (Config.bButton) kit::AddGroup(board, "BUTTON x 4", {{"BUTTON[0..3]", "L19 M19 A19 P20", IN, F15}});
     if (Config.bSwitch)
@@ -119,33 +116,33 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
 
     if (Config.bFlash || Config.bSSRAM) {
         kit::TGroup g("Flash and SRAM Address/Data/OE/WM Share Bus");
-        g.Row({"FSM_D[0..31]", "?*32", IO, IOSTD_PCI_X_3V0});
-        g.Row(kit::SharedBusAddressRow(Config.bFlash, IOSTD_PCI_X_3V0));
-        g.Rows({{"FSM_OE_n", "AT16", OUT, IOSTD_PCI_X_3V0}, {"FSM_WE_n", "AL16", OUT, IOSTD_PCI_X_3V0}});
+        g.Row({"FSM_D[0..31]", "?*32", IO, PCI_X3_0});
+        g.Row(kit::SharedBusAddressRow(Config.bFlash, PCI_X3_0));
+        g.Rows({{"FSM_OE_n", "AT16", OUT, PCI_X3_0}, {"FSM_WE_n", "AL16", OUT, PCI_X3_0}});
         g.Add(board);
     }
     if (Config.bFlash)
         kit::AddGroup(board, "Flash Control",
                       {{"FLASH_RDY_BSY_n", "A23", IN, F15},
-                       {"FLASH_CLK", "AU15", OUT, IOSTD_PCI_X_3V0},
-                       {"FLASH_RESET_n", "AV16", OUT, IOSTD_PCI_X_3V0},
-                       {"FLASH_ADV_n", "AT15", OUT, IOSTD_PCI_X_3V0},
-                       {"FLASH_CE_n", "AP16", OUT, IOSTD_PCI_X_3V0},
+                       {"FLASH_CLK", "AU15", OUT, PCI_X3_0},
+                       {"FLASH_RESET_n", "AV16", OUT, PCI_X3_0},
+                       {"FLASH_ADV_n", "AT15", OUT, PCI_X3_0},
+                       {"FLASH_CE_n", "AP16", OUT, PCI_X3_0},
                        {"FLASH_WP_n", "A20", OUT, F15}});
     if (Config.bSSRAM)
         kit::AddGroup(board, "SSRAM Control",
-                      {{"SSRAM_CLK", "AG17", OUT, IOSTD_PCI_X_3V0},
-                       {"SSRAM_ADSC_n", "AP17", OUT, IOSTD_PCI_X_3V0},
-                       {"SSRAM_ADSP_n", "AR17", OUT, IOSTD_PCI_X_3V0},
-                       {"SSRAM_ADV_n", "AW16", OUT, IOSTD_PCI_X_3V0},
-                       {"SSRAM_CE1_n", "AF17", OUT, IOSTD_PCI_X_3V0},
-                       {"SSRAM_BE_n[0..3]", "AN16 AN17 AR16 AU16", OUT, IOSTD_PCI_X_3V0}});
+                      {{"SSRAM_CLK", "AG17", OUT, PCI_X3_0},
+                       {"SSRAM_ADSC_n", "AP17", OUT, PCI_X3_0},
+                       {"SSRAM_ADSP_n", "AR17", OUT, PCI_X3_0},
+                       {"SSRAM_ADV_n", "AW16", OUT, PCI_X3_0},
+                       {"SSRAM_CE1_n", "AF17", OUT, PCI_X3_0},
+                       {"SSRAM_BE_n[0..3]", "AN16 AN17 AR16 AU16", OUT, PCI_X3_0}});
     if (Config.bExtPLL) {
         kit::AddGroup(board, "MAX2", {{"MAX2_I2C_SCL", "C20", OUT, F15}, {"MAX2_I2C_SDA", "A17", IO, F15}});
         kit::AddGroup(board, "Programming PLL",
-                      {{"HSMA_REFCLK_p", "AA2", IN, IOSTD_PCML_1V4},
-                       {"HSME_REFCLK_p", "AA38", IN, IOSTD_PCML_1V4},
-                       {"PGM_GXB_CLK_p1", "J2", IN, IOSTD_PCML_1V4}});
+                      {{"HSMA_REFCLK_p", "AA2", IN, PCML1_4},
+                       {"HSME_REFCLK_p", "AA38", IN, PCML1_4},
+                       {"PGM_GXB_CLK_p1", "J2", IN, PCML1_4}});
     }
 
     if (Config.bDDR3) {

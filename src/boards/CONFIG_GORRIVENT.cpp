@@ -3,6 +3,7 @@
 #include <string>
 
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "boards/Si5340Blocks.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_GORRIVENT";
 
-constexpr uint8_t V18 = 3, HSTL = 4, DIFF_HSTL = 14, HCSL = 37, HSSI = 52;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // One QDRII+ port's locations, by column of the board's table.
@@ -71,15 +72,15 @@ void AddQdrPort(TMainBoard* board, int port, double refclkMHz) {
     const char x = static_cast<char>('A' + port);
     kit::TGroup g(Format("QDRII%c", x));
     si5340::AddReferenceClock(g, Format("QDRII%c_REFCLK_p", x), p.refclk, refclkMHz);
-    g.Rows({{"QDRII%c_A[0..21]", p.a, OUT, HSTL}}, x);
-    g.Pin(Format("QDRII%c_K_p", x), W(p.k, 0), OUT, DIFF_HSTL);
-    g.Pin(Format("QDRII%c_K_n", x), W(p.k, 1), OUT, DIFF_HSTL);
-    g.Rows({{"QDRII%c_D[0..17]", p.d, OUT, HSTL}}, x);
+    g.Rows({{"QDRII%c_A[0..21]", p.a, OUT, HSTL18}}, x);
+    g.Pin(Format("QDRII%c_K_p", x), W(p.k, 0), OUT, DIFF_HSTL18);
+    g.Pin(Format("QDRII%c_K_n", x), W(p.k, 1), OUT, DIFF_HSTL18);
+    g.Rows({{"QDRII%c_D[0..17]", p.d, OUT, HSTL18}}, x);
     const char* bwsCq[] = {"QDRII%c_BWS_n[0]", "QDRII%c_BWS_n[1]", "QDRII%c_CQ_p", "QDRII%c_CQ_n"};
-    for (int k = 0; k < 4; ++k) g.Pin(Format(bwsCq[k], x), W(p.bwsCq, k), k < 2 ? OUT : IN, HSTL);
-    g.Rows({{"QDRII%c_Q[0..17]", p.q, IN, HSTL}}, x);
+    for (int k = 0; k < 4; ++k) g.Pin(Format(bwsCq[k], x), W(p.bwsCq, k), k < 2 ? OUT : IN, HSTL18);
+    g.Rows({{"QDRII%c_Q[0..17]", p.q, IN, HSTL18}}, x);
     const char* control[] = {"QDRII%c_QVLD", "QDRII%c_WPS_n", "QDRII%c_RPS_n", "QDRII%c_DOFF_n", "QDRII%c_ODT"};
-    for (int k = 0; k < 5; ++k) g.Pin(Format(control[k], x), W(p.control, k), k == 0 ? IN : OUT, HSTL);
+    for (int k = 0; k < 5; ++k) g.Pin(Format(control[k], x), W(p.control, k), k == 0 ? IN : OUT, HSTL18);
     g.Add(board);
 }
 
@@ -92,7 +93,7 @@ void AddQsfpPort(TMainBoard* board, int port, double refclkMHz) {
     const char* names[] = {"QSFP%c_INTERRUPT_n", "QSFP%c_LP_MODE", "QSFP%c_MOD_PRS_n", "QSFP%c_MOD_SEL_n",
                            "QSFP%c_RST_n",       "QSFP%c_SCL",     "QSFP%c_SDA"};
     const uint8_t dirs[] = {IN, OUT, IN, OUT, OUT, OUT, IO};
-    for (int k = 0; k < 7; ++k) g.Pin(Format(names[k], x), W(p.control, k), dirs[k], V18);
+    for (int k = 0; k < 7; ++k) g.Pin(Format(names[k], x), W(p.control, k), dirs[k], V1_8);
     g.Add(board);
 }
 
@@ -115,39 +116,39 @@ void BuildGorriventBoard(TMainBoard* board, TConfigGorrivent* settings) {
     const auto low = [](int32_t v) { return static_cast<uint8_t>(v); };
     if (Config.bClock || chip)
         kit::AddGroup(board, "CLOCK",
-                      {{"CLK_100_B3D", "AJ11", IN, V18, 100},
-                       {"CLK_50_B2F", "AY31", IN, V18, 50},
-                       {"CLK_50_B2G", "AW35", IN, V18, 50},
-                       {"CLK_50_B2H", "AP34", IN, V18, 50},
-                       {"CLK_50_B3D", "AN7", IN, V18, 50},
-                       {"CLK_50_B3F", "G12", IN, V18, 50},
-                       {"CLK_50_B3H", "D21", IN, V18, 50},
-                       {"CLKUSR_100", "AV26", IN, V18, 100}});
+                      {{"CLK_100_B3D", "AJ11", IN, V1_8, 100},
+                       {"CLK_50_B2F", "AY31", IN, V1_8, 50},
+                       {"CLK_50_B2G", "AW35", IN, V1_8, 50},
+                       {"CLK_50_B2H", "AP34", IN, V1_8, 50},
+                       {"CLK_50_B3D", "AN7", IN, V1_8, 50},
+                       {"CLK_50_B3F", "G12", IN, V1_8, 50},
+                       {"CLK_50_B3H", "D21", IN, V1_8, 50},
+                       {"CLKUSR_100", "AV26", IN, V1_8, 100}});
     if (Config.bKey || chip)
-        kit::AddGroup(board, "KEY", {{"BUTTON[0..3]", "AC11 AC12 BA10 AP8", IN, V18}, {"CPU_RESET_n", "AP24", IN, V18}});
-    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..1]", "BD28 AM27", IN, V18}});
+        kit::AddGroup(board, "KEY", {{"BUTTON[0..3]", "AC11 AC12 BA10 AP8", IN, V1_8}, {"CPU_RESET_n", "AP24", IN, V1_8}});
+    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..1]", "BD28 AM27", IN, V1_8}});
     if (Config.bLed)
         kit::AddGroup(board, "LED",
-                      {{"LED_BRACKET[0..3]", "BB32 AW30 AV30 AM30", OUT, V18}, {"LED[0..3]", "T11 R11 N15 M15", OUT, V18}});
+                      {{"LED_BRACKET[0..3]", "BB32 AW30 AV30 AM30", OUT, V1_8}, {"LED[0..3]", "T11 R11 N15 M15", OUT, V1_8}});
     if (Config.bFan)
         kit::AddGroup(board, "FAN",
-                      {{"FAN_I2C_SCL", "AJ33", OUT, V18}, {"FAN_I2C_SDA", "AK33", IO, V18}, {"FAN_ALERT_n", "AL32", IN, V18}});
+                      {{"FAN_I2C_SCL", "AJ33", OUT, V1_8}, {"FAN_I2C_SDA", "AK33", IO, V1_8}, {"FAN_ALERT_n", "AL32", IN, V1_8}});
     if (Config.bFlash)
         kit::AddGroup(board, "FLASH",
-                      {{"FLASH_CLK", "T9", OUT, V18},
+                      {{"FLASH_CLK", "T9", OUT, V1_8},
                        {"FLASH_A[1..26]",
                         "U12 T12 H6 B14 A16 F6 B15 G7 H8 B18 A17 B17 G8 P15 D18 E18 F7 J10 L36 J18 H26 K11 A14 A15 G9 J11",
-                        OUT, V18},
+                        OUT, V1_8},
                        {"FLASH_D[0..31]",
                         "AA31 E24 Y31 C26 C25 C32 C33 C35 B24 H35 J33 J38 H38 C36 J39 H37 AB32 J34 K33 B35 A34 A31 A32 "
                         "J36 H36 B32 A35 B33 AA32 K34 J35 B34",
-                        IO, V18},
-                       {"FLASH_CE_n[0..1]", "J8 N16", OUT, V18},
-                       {"FLASH_WE_n", "C16", OUT, V18},
-                       {"FLASH_OE_n", "C17", IO, V18},
-                       {"FLASH_ADV_n", "U10", OUT, V18},
-                       {"FLASH_RESET_n", "H7", OUT, V18},
-                       {"FLASH_RDY_BSY_n[0..1]", "H10 N17", IN, V18}});
+                        IO, V1_8},
+                       {"FLASH_CE_n[0..1]", "J8 N16", OUT, V1_8},
+                       {"FLASH_WE_n", "C16", OUT, V1_8},
+                       {"FLASH_OE_n", "C17", IO, V1_8},
+                       {"FLASH_ADV_n", "U10", OUT, V1_8},
+                       {"FLASH_RESET_n", "H7", OUT, V1_8},
+                       {"FLASH_RDY_BSY_n[0..1]", "H10 N17", IN, V1_8}});
     bool anyQdr = false;
     const double qdrMHz = TConfigGorrivent::Si5340BQdrMHz(low(Config.nSi5340BFreqSel));
     for (int p = 0; p < 6; ++p)
@@ -156,52 +157,52 @@ void BuildGorriventBoard(TMainBoard* board, TConfigGorrivent* settings) {
             anyQdr = true;
         }
     if (anyQdr)
-        kit::AddGroup(board, "RZQ", {{"RZQ_QDRII_A", "L11", IN, V18}, {"RZQ_QDRII_B", "F17", IN, V18},
-                                     {"RZQ_QDRII_C", "L24", IN, V18}, {"RZQ_QDRII_D", "K37", IN, V18},
-                                     {"RZQ_QDRII_E", "AJ14", IN, V18}, {"RZQ_QDRII_F", "AR9", IN, V18}});
+        kit::AddGroup(board, "RZQ", {{"RZQ_QDRII_A", "L11", IN, V1_8}, {"RZQ_QDRII_B", "F17", IN, V1_8},
+                                     {"RZQ_QDRII_C", "L24", IN, V1_8}, {"RZQ_QDRII_D", "K37", IN, V1_8},
+                                     {"RZQ_QDRII_E", "AJ14", IN, V1_8}, {"RZQ_QDRII_F", "AR9", IN, V1_8}});
     if (settings->IsSi5340AUsed())
         kit::AddGroup(board, "SI5340A",
-                      {{"SI5340A_I2C_SCL", "AU27", OUT, V18},
-                       {"SI5340A_I2C_SDA", "AT27", IO, V18},
-                       {"SI5340A_INTR", "AW29", IN, V18},
-                       {"SI5340A_OE_n", "AV28", OUT, V18},
-                       {"SI5340A_RST_n", "AW28", OUT, V18}});
+                      {{"SI5340A_I2C_SCL", "AU27", OUT, V1_8},
+                       {"SI5340A_I2C_SDA", "AT27", IO, V1_8},
+                       {"SI5340A_INTR", "AW29", IN, V1_8},
+                       {"SI5340A_OE_n", "AV28", OUT, V1_8},
+                       {"SI5340A_RST_n", "AW28", OUT, V1_8}});
     if (settings->IsSi5340BUsed())
         kit::AddGroup(board, "SI5340B",
-                      {{"SI5340B_I2C_SCL", "G37", OUT, V18},
-                       {"SI5340B_I2C_SDA", "H31", IO, V18},
-                       {"SI5340B_INTR", "G32", IN, V18},
-                       {"SI5340B_OE_n", "AL31", OUT, V18},
-                       {"SI5340B_RST_n", "G38", OUT, V18}});
+                      {{"SI5340B_I2C_SCL", "G37", OUT, V1_8},
+                       {"SI5340B_I2C_SDA", "H31", IO, V1_8},
+                       {"SI5340B_INTR", "G32", IN, V1_8},
+                       {"SI5340B_OE_n", "AL31", OUT, V1_8},
+                       {"SI5340B_RST_n", "G38", OUT, V1_8}});
     if (Config.bRs422)
         kit::AddGroup(board, "RS422",
-                      {{"RS422_DOUT", "BD29", OUT, V18},
-                       {"RS422_DIN", "BC28", IN, V18},
-                       {"RS422_DE", "BD30", OUT, V18},
-                       {"RS422_RE_n", "BC30", OUT, V18},
-                       {"RJ45_LED_L", "AN27", OUT, V18},
-                       {"RJ45_LED_R", "AR29", OUT, V18}});
+                      {{"RS422_DOUT", "BD29", OUT, V1_8},
+                       {"RS422_DIN", "BC28", IN, V1_8},
+                       {"RS422_DE", "BD30", OUT, V1_8},
+                       {"RS422_RE_n", "BC30", OUT, V1_8},
+                       {"RJ45_LED_L", "AN27", OUT, V1_8},
+                       {"RJ45_LED_R", "AR29", OUT, V1_8}});
     if (Config.bTemp)
-        kit::AddGroup(board, "Temperature", {{"TEMP_I2C_SCL", "AU12", OUT, V18}, {"TEMP_I2C_SDA", "AV12", IO, V18}});
+        kit::AddGroup(board, "Temperature", {{"TEMP_I2C_SCL", "AU12", OUT, V1_8}, {"TEMP_I2C_SDA", "AV12", IO, V1_8}});
     if (Config.bPowerMonitor)
         kit::AddGroup(board, "POWER Monitor",
-                      {{"POWER_MONITOR_I2C_SCL", "AT26", OUT, V18},
-                       {"POWER_MONITOR_I2C_SDA", "AP25", IO, V18},
-                       {"POWER_MONITOR_ALERT_n", "BD23", IN, V18}});
+                      {{"POWER_MONITOR_I2C_SCL", "AT26", OUT, V1_8},
+                       {"POWER_MONITOR_I2C_SDA", "AP25", IO, V1_8},
+                       {"POWER_MONITOR_ALERT_n", "BD23", IN, V1_8}});
     if (Config.bPcie)
         kit::AddGroup(board, "PCIE",
-                      {{"PCIE_SMBCLK", "AM25", IN, V18},
-                       {"PCIE_SMBDAT", "AR24", IO, V18},
+                      {{"PCIE_SMBCLK", "AM25", IN, V1_8},
+                       {"PCIE_SMBDAT", "AR24", IO, V1_8},
                        {"PCIE_REFCLK_p", "AH40", IN, HCSL},
                        {"PCIE_TX_p[0..7]", "AV44 AT44 AP44 AM44 AK44 AH44 AF44 AD44", OUT, HSSI},
                        {"PCIE_RX_p[0..7]", "AU42 AR42 AN42 AL42 AJ42 AG42 AE42 AC42", IN, HSSI},
-                       {"PCIE_PERST_n", "AT25", IN, V18},
-                       {"PCIE_WAKE_n", "AN26", OUT, V18}});
+                       {"PCIE_PERST_n", "AT25", IN, V1_8},
+                       {"PCIE_WAKE_n", "AN26", OUT, V1_8}});
     for (int p = 0; p < 4; ++p)
         if (Config.bQsfp[p])
             AddQsfpPort(board, p, TConfigGorrivent::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
     if (Config.bLtm4677)
         kit::AddGroup(board, "LTM4677",
-                      {{"LTM4677_ALERT_n", "V36", IN, V18}, {"LTM4677_SCL", "A24", OUT, V18}, {"LTM4677_SDA", "A25", IO, V18}});
-    if (Config.bGpio) kit::AddGroup(board, "GPIO Expansion Header", {{"GPIO[0..6]", "AT36 AT35 AU35 AU34 AV35 AU32 AV32", IO, V18}});
+                      {{"LTM4677_ALERT_n", "V36", IN, V1_8}, {"LTM4677_SCL", "A24", OUT, V1_8}, {"LTM4677_SDA", "A25", IO, V1_8}});
+    if (Config.bGpio) kit::AddGroup(board, "GPIO Expansion Header", {{"GPIO[0..6]", "AT36 AT35 AU35 AU34 AV35 AU32 AV32", IO, V1_8}});
 }

@@ -6,6 +6,7 @@
 
 #include "boards/CONFIG_HOLVENNE_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* kUnit = "CONFIG_HOLVENNE";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "2.5 V", "3.3-V LVTTL", "LVDS", "1.5-V PCML", "1.2 V",
 // "1.2-V HSUL", "Differential 1.2-V HSUL".
-constexpr uint8_t V25 = 6, LVTTL = 8, LVDS = 21, PCML15 = 36, V12 = 40, HSUL12 = 43, DIFF_HSUL12 = 46;
+using namespace iostd;
 
 const kit::TDeviceRow kDevice[] = {{"Cyclone V", "5CGXFC5C6F27C7", "FBGA", 672, 0, "8_H6"}};
 
@@ -35,20 +36,20 @@ void BuildHolvenneBoard(TMainBoard* board, const HOLVENNE_CONFIG* pConfig) {
     if (Config.bClock)
         kit::AddGroup(board, "CLOCK",
                       {Clock("CLOCK_125_p", "U12", LVDS, 8), Clock("CLOCK_50_B5B", "R20", LVTTL, 20),
-                       Clock("CLOCK_50_B6A", "N20", LVTTL, 20), Clock("CLOCK_50_B7A", "H12", V25, 20),
-                       Clock("CLOCK_50_B8A", "M10", V25, 20)});
+                       Clock("CLOCK_50_B6A", "N20", LVTTL, 20), Clock("CLOCK_50_B7A", "H12", V2_5, 20),
+                       Clock("CLOCK_50_B8A", "M10", V2_5, 20)});
     if (Config.bLed)
         kit::AddGroup(board, "LED",
-                      {{"LEDG[0..7]", "L7 K6 D8 E9 A5 B6 H8 H9", OUT, V25},
-                       {"LEDR[0..9]", "F7 F6 G6 G7 J8 J7 K10 K8 H7 J10", OUT, V25}});
+                      {{"LEDG[0..7]", "L7 K6 D8 E9 A5 B6 H8 H9", OUT, V2_5},
+                       {"LEDR[0..9]", "F7 F6 G6 G7 J8 J7 K10 K8 H7 J10", OUT, V2_5}});
     if (Config.bKey)
-        kit::AddGroup(board, "KEY", {{"KEY[0..3]", "P11 P12 Y15 Y16", IN, V12}, {"CPU_RESET_n", "AB24", IN, LVTTL}});
+        kit::AddGroup(board, "KEY", {{"KEY[0..3]", "P11 P12 Y15 Y16", IN, V1_2}, {"CPU_RESET_n", "AB24", IN, LVTTL}});
     if (Config.bSwitch)
-        kit::AddGroup(board, "SW", {{"SW[0..9]", "AC9 AE10 AD13 AC8 W11 AB10 V10 AC10 Y11 AE19", IN, V12}});
+        kit::AddGroup(board, "SW", {{"SW[0..9]", "AC9 AE10 AD13 AC8 W11 AB10 V10 AC10 Y11 AE19", IN, V1_2}});
     if (Config.bSeg7) {
         kit::TGroup seg7("SEG7");
-        seg7.Rows({{"HEX0[0..6]", "V19 V18 V17 W18 Y20 Y19 Y18", OUT, V12},
-                   {"HEX1[0..6]", "AA18 AD26 AB19 AE26 AE25 AC19 AF24", OUT, V12}});
+        seg7.Rows({{"HEX0[0..6]", "V19 V18 V17 W18 Y20 Y19 Y18", OUT, V1_2},
+                   {"HEX1[0..6]", "AA18 AD26 AB19 AE26 AE25 AC19 AF24", OUT, V1_2}});
         if (Config.nGpioDaughterId == 0)
             seg7.Rows({{"HEX2[0..6]", "AD7 AD6 U20 V22 V20 W21 W20", OUT, LVTTL},
                        {"HEX3[0..6]", "Y24 Y23 AA23 AA22 AC24 AC23 AC22", OUT, LVTTL}});
@@ -60,36 +61,36 @@ void BuildHolvenneBoard(TMainBoard* board, const HOLVENNE_CONFIG* pConfig) {
                        {"HDMI_TX_VS", "U25", OUT, LVTTL},
                        {"HDMI_TX_CLK", "Y25", OUT, LVTTL},
                        {"HDMI_TX_DE", "Y26", OUT, LVTTL},
-                       {"HDMI_TX_INT", "T12", IN, V12},
+                       {"HDMI_TX_INT", "T12", IN, V1_2},
                        {"HDMI_TX_D[0..23]",
                         "V23 AA26 W25 W26 V24 V25 U24 T23 T24 T26 R23 R25 P22 P23 N25 P26 P21 R24 R26 AB26 AA24 "
                         "AB25 AC25 AD25",
                         OUT, LVTTL}});
     if (Config.bAdc)
         kit::AddGroup(board, "ADC SPI",
-                      {{"ADC_CONVST", "AB22", OUT, V12},
-                       {"ADC_SCK", "AA21", OUT, V12},
-                       {"ADC_SDI", "Y10", OUT, V12},
-                       {"ADC_SDO", "W10", IN, V12}});
+                      {{"ADC_CONVST", "AB22", OUT, V1_2},
+                       {"ADC_SCK", "AA21", OUT, V1_2},
+                       {"ADC_SDI", "Y10", OUT, V1_2},
+                       {"ADC_SDO", "W10", IN, V1_2}});
     if (Config.bAudio)
         kit::AddGroup(board, "Audio",
-                      {{"AUD_ADCLRCK", "C7", IO, V25},
-                       {"AUD_ADCDAT", "D7", IN, V25},
-                       {"AUD_DACLRCK", "G10", IO, V25},
-                       {"AUD_DACDAT", "H10", OUT, V25},
-                       {"AUD_XCK", "D6", OUT, V25},
-                       {"AUD_BCLK", "E6", IO, V25}});
+                      {{"AUD_ADCLRCK", "C7", IO, V2_5},
+                       {"AUD_ADCDAT", "D7", IN, V2_5},
+                       {"AUD_DACLRCK", "G10", IO, V2_5},
+                       {"AUD_DACDAT", "H10", OUT, V2_5},
+                       {"AUD_XCK", "D6", OUT, V2_5},
+                       {"AUD_BCLK", "E6", IO, V2_5}});
     // One I2C bus serves the audio codec, the HDMI transmitter, the clock
     // generator and the HSMC port.
     if (Config.bAudio || Config.bHdmiTx || Config.bSi5338 || Config.nHsmcDaughterId != 0)
         kit::AddGroup(board, "I2C for Audio/HDMI-TX/Si5338/HSMC",
-                      {{"I2C_SCL", "B7", OUT, V25}, {"I2C_SDA", "G11", IO, V25}});
+                      {{"I2C_SCL", "B7", OUT, V2_5}, {"I2C_SDA", "G11", IO, V2_5}});
     if (Config.bXcvrSma)
         kit::AddGroup(board, "SMA Transceiver x1",
-                      {{"REFCLK_p0", "V6", IN, PCML15},
-                       {"REFCLK_p1", "N7", IN, PCML15},
-                       {"SMA_GXB_RX_p", "M2", IN, PCML15},
-                       {"SMA_GXB_TX_p", "K2", OUT, PCML15}});
+                      {{"REFCLK_p0", "V6", IN, PCML1_5},
+                       {"REFCLK_p1", "N7", IN, PCML1_5},
+                       {"SMA_GXB_RX_p", "M2", IN, PCML1_5},
+                       {"SMA_GXB_TX_p", "K2", OUT, PCML1_5}});
     if (Config.bSdCard)
         kit::AddGroup(board, "SDCARD",
                       {{"SD_CMD", "W8", IO, LVTTL},
@@ -99,7 +100,7 @@ void BuildHolvenneBoard(TMainBoard* board, const HOLVENNE_CONFIG* pConfig) {
                        {"SD_DAT[2]", "V8", IO, LVTTL},
                        {"SD_DAT[3]", "T8", IO, LVTTL}});
     if (Config.bUart2Usb)
-        kit::AddGroup(board, "Uart to USB", {{"UART_TX", "L9", OUT, V25}, {"UART_RX", "M9", IN, V25}});
+        kit::AddGroup(board, "Uart to USB", {{"UART_TX", "L9", OUT, V2_5}, {"UART_RX", "M9", IN, V2_5}});
     if (Config.bSram)
         kit::AddGroup(board, "SRAM",
                       {{"SRAM_A[0..17]", "B25 B26 H19 H20 D25 C25 J20 J21 D22 E23 G20 F21 E21 F22 J25 J26 N24 M24",
@@ -127,7 +128,7 @@ void BuildHolvenneBoard(TMainBoard* board, const HOLVENNE_CONFIG* pConfig) {
                        {"DDR2LP_CS_n[0]", "R11", OUT, HSUL12},
                        {"DDR2LP_CS_n[1]", "T11", OUT, HSUL12},
                        {"DDR2LP_DM[0..3]", "AF11 AE18 AE20 AE24", OUT, HSUL12},
-                       {"DDR2LP_OCT_RZQ", "AE11", IN, V12},
+                       {"DDR2LP_OCT_RZQ", "AE11", IN, V1_2},
                        {"DDR2LP_DQ[0..31]",
                         "AA14 Y14 AD11 AD12 Y13 W12 AD10 AF12 AC15 AB15 AC14 AF13 AB16 AA16 AE14 AF18 "
                         "AD16 AD17 AC18 AF19 AC17 AB17 AF21 AE21 AE15 AE16 AC20 AD21 AF16 AF17 AD23 AF23",

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "boards/CONFIG_JUNIVAR_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "boards/TemplateSdcBlocks.h"
 #include "platform/Assert.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_JUNIVAR";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every on-board pin's
+using namespace iostd;
 using C = JUNIVAR_CONFIG;
 
 // A 50 MHz clock input, constrained by its frequency text.

@@ -21,9 +21,9 @@ using C = KELMARIN_CONFIG;
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
 const TOscillator kOscillators[8] = {
-    {"OSC_50_B3B", "AW35", IOSTD_2V5}, {"OSC_50_B3D", "BC28", IOSTD_1V8}, {"OSC_50_B4A", "AP10", IOSTD_1V8},
-    {"OSC_50_B4D", "AY18", IOSTD_1V8}, {"OSC_50_B7A", "M8", IOSTD_1V5},   {"OSC_50_B7D", "J18", IOSTD_1V5},
-    {"OSC_50_B8A", "R36", IOSTD_1V5},  {"OSC_50_B8D", "R25", IOSTD_1V8},
+    {"OSC_50_B3B", "AW35", V2_5}, {"OSC_50_B3D", "BC28", V1_8}, {"OSC_50_B4A", "AP10", V1_8},
+    {"OSC_50_B4D", "AY18", V1_8}, {"OSC_50_B7A", "M8", V1_5},   {"OSC_50_B7D", "J18", V1_5},
+    {"OSC_50_B8A", "R36", V1_5},  {"OSC_50_B8D", "R25", V1_8},
 };
 
 const TButtonsAndReset kButtons = FourButtonsAndReset("BC37");
@@ -35,7 +35,7 @@ void AddSata(TMainBoard* board, const C& config) {
                                      {"SATA_DEVICE_RX_p[1]", "SATA_DEVICE_TX_p[1]"}};
     kit::TGroup g("SATA");
     for (int k = 0; k < 4; ++k)
-        if (config.bSATA[k]) g.Rows({{names[k][0], "?", IN, IOSTD_PCML15}, {names[k][1], "?", OUT, IOSTD_PCML15}});
+        if (config.bSATA[k]) g.Rows({{names[k][0], "?", IN, PCML1_5}, {names[k][1], "?", OUT, PCML1_5}});
     const double f = CdcmFrequencyMHzShifted(static_cast<int8_t>(config.nCdcm61004Index));
     if (config.bSATA[0] || config.bSATA[1]) AddReferenceClock(g, "SATA_HOST_REFCLK_p", "V6", f, "%.2f MHz");
     if (config.bSATA[2] || config.bSATA[3]) AddReferenceClock(g, "SATA_DEVICE_REFCLK_p", "V39", f, "%.2f MHz");
@@ -61,13 +61,13 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
     if (Config.bSma) AddSma(board, "BB33");
     if (Config.bLED) AddTenLeds(board);
     AddButtonsAndReset(board, kButtons, Config.bButton, chipsUsed);
-    if (Config.bSwitch) kit::AddGroup(board, "SWITCH x 4", {{"SW[0..3]", "?*4", IN, IOSTD_1V8}});
+    if (Config.bSwitch) kit::AddGroup(board, "SWITCH x 4", {{"SW[0..3]", "?*4", IN, V1_8}});
     if (Config.bSeg7)
         kit::AddGroup(board, "7-Segement",
-                      {{"HEX0_D[0..6]", "?*7", OUT, IOSTD_1V5},
-                       {"HEX0_DP", "?", OUT, IOSTD_1V5},
-                       {"HEX1_D[0..6]", "?*7", OUT, IOSTD_1V5},
-                       {"HEX1_DP", "?", OUT, IOSTD_1V5}});
+                      {{"HEX0_D[0..6]", "?*7", OUT, V1_5},
+                       {"HEX0_DP", "?", OUT, V1_5},
+                       {"HEX1_D[0..6]", "?*7", OUT, V1_5},
+                       {"HEX1_DP", "?", OUT, V1_5}});
     if (Config.bTemp) AddTemperature(board, "?*4");
     if (Config.bFan) AddFan(board, "?");
     if (Config.bRs422) AddRs422(board, "?*5");
@@ -79,10 +79,10 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
     if (anySata) AddSata(board, Config);
     if (AnyFlag(Config.bDDR3, 2) || AnyFlag(Config.bQdr, 4))
         kit::AddGroup(board, "RZQ",
-                      {{"RZQ_0", "?", IN, IOSTD_2V5},
-                       {"RZQ_1", "?", IN, IOSTD_1V8},
-                       {"RZQ_4", "?", IN, IOSTD_1V5},
-                       {"RZQ_5", "?", IN, IOSTD_1V5}});
+                      {{"RZQ_0", "?", IN, V2_5},
+                       {"RZQ_1", "?", IN, V1_8},
+                       {"RZQ_4", "?", IN, V1_5},
+                       {"RZQ_5", "?", IN, V1_5}});
     for (int i = 0; i < 4; ++i) {
         if (!Config.bQdr[i]) continue;
         kit::TGroup g(platform::Format("QDRII+ SRAM %c", 'A' + i));
@@ -105,7 +105,7 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
         kit::TGroup g("SFP+ 10G Referece Clock and Programmalbe Oscillator Si570");
         AddReferenceClock(g, "SFP_REFCLK_p", "AK7", Si570FrequencyMHz(static_cast<int8_t>(Config.nSi570Index)),
                           "%.5f MHz");
-        g.Rows({{"CLOCK_SCL", "AE15", OUT, IOSTD_2V5}, {"CLOCK_SDA", "AE16", IO, IOSTD_2V5}});
+        g.Rows({{"CLOCK_SCL", "AE15", OUT, V2_5}, {"CLOCK_SDA", "AE16", IO, V2_5}});
         g.Add(board);
     }
     if (cdcm61001) {
@@ -119,7 +119,7 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
         const char* name = cdcm61001 && cdcm61004 ? "Programmalbe Oscillator CDCM61001/CDCM61004 for SPF1G/SATA"
                            : cdcm61001            ? "Programmalbe Oscillator CDCM61001 for SPF1G"
                                                   : "Programmalbe Oscillator CDCM61004 for SATA";
-        kit::AddGroup(board, name, {{"PLL_SCL", "AF32", OUT, IOSTD_2V5}, {"PLL_SDA", "AG32", IO, IOSTD_2V5}});
+        kit::AddGroup(board, name, {{"PLL_SCL", "AF32", OUT, V2_5}, {"PLL_SDA", "AG32", IO, V2_5}});
     }
 }
 

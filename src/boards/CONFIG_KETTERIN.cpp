@@ -3,6 +3,7 @@
 #include "boards/CONFIG_KETTERIN.h"
 
 #include "boards/CONFIG_SPINDRA_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "boards/TemplateSdcBlocks.h"
 #include "boards/SpindraTwins.h"
 #include "platform/Assert.h"
@@ -10,7 +11,7 @@
 namespace {
 
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL"
+using namespace iostd;
 using C = KETTERIN_CONFIG;
 
 }  // namespace

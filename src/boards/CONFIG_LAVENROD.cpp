@@ -4,17 +4,14 @@
 
 #include "boards/CONFIG_LAVENROD_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "boards/TemplateSdcBlocks.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_LAVENROD";
-constexpr uint8_t LVTTL = 8;           // "3.3-V LVTTL"
-constexpr uint8_t V25 = 6;             // "2.5 V"
-constexpr uint8_t V15 = 0;             // "1.5 V"
-constexpr uint8_t SSTL = 29;           // "SSTL-15 Class I"
-constexpr uint8_t DIFF_SSTL = 12;      // "Differential 1.5-V SSTL Class I"
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone V", "5CSXFC6D6F31C6", "FBGA", 896, 0, "6"}};
@@ -24,22 +21,22 @@ const kit::TDeviceRow kDevices[] = {{"Cyclone V", "5CSXFC6D6F31C6", "FBGA", 896,
 void AddHps(TMainBoard* board) {
     kit::AddGroup(board, "HPS",
                   {{"HPS_CONV_USB_N", "?", IO, LVTTL},
-                   {"HPS_DDR3_ADDR[0..14]", "?*15", OUT, SSTL},
-                   {"HPS_DDR3_BA[0..2]", "?*3", OUT, SSTL},
-                   {"HPS_DDR3_CAS_N", "?", OUT, SSTL},
-                   {"HPS_DDR3_CKE", "?", OUT, SSTL},
-                   {"HPS_DDR3_CK_N", "?", OUT, DIFF_SSTL},
-                   {"HPS_DDR3_CK_P", "?", OUT, DIFF_SSTL},
-                   {"HPS_DDR3_CS_N", "?", OUT, SSTL},
-                   {"HPS_DDR3_DM[0..3]", "?*4", OUT, SSTL},
-                   {"HPS_DDR3_DQ[0..31]", "?*32", IO, SSTL},
-                   {"HPS_DDR3_DQS_N[0..3]", "?*4", IO, DIFF_SSTL},
-                   {"HPS_DDR3_DQS_P[0..3]", "?*4", IO, DIFF_SSTL},
-                   {"HPS_DDR3_ODT", "?", OUT, SSTL},
-                   {"HPS_DDR3_RAS_N", "?", OUT, SSTL},
-                   {"HPS_DDR3_RESET_N", "?", OUT, SSTL},
-                   {"HPS_DDR3_RZQ", "?", IN, V15},
-                   {"HPS_DDR3_WE_N", "?", OUT, SSTL},
+                   {"HPS_DDR3_ADDR[0..14]", "?*15", OUT, SSTL15},
+                   {"HPS_DDR3_BA[0..2]", "?*3", OUT, SSTL15},
+                   {"HPS_DDR3_CAS_N", "?", OUT, SSTL15},
+                   {"HPS_DDR3_CKE", "?", OUT, SSTL15},
+                   {"HPS_DDR3_CK_N", "?", OUT, DIFF_SSTL15},
+                   {"HPS_DDR3_CK_P", "?", OUT, DIFF_SSTL15},
+                   {"HPS_DDR3_CS_N", "?", OUT, SSTL15},
+                   {"HPS_DDR3_DM[0..3]", "?*4", OUT, SSTL15},
+                   {"HPS_DDR3_DQ[0..31]", "?*32", IO, SSTL15},
+                   {"HPS_DDR3_DQS_N[0..3]", "?*4", IO, DIFF_SSTL15},
+                   {"HPS_DDR3_DQS_P[0..3]", "?*4", IO, DIFF_SSTL15},
+                   {"HPS_DDR3_ODT", "?", OUT, SSTL15},
+                   {"HPS_DDR3_RAS_N", "?", OUT, SSTL15},
+                   {"HPS_DDR3_RESET_N", "?", OUT, SSTL15},
+                   {"HPS_DDR3_RZQ", "?", IN, V1_5},
+                   {"HPS_DDR3_WE_N", "?", OUT, SSTL15},
                    {"HPS_ENET_GTX_CLK", "?", OUT, LVTTL},
                    {"HPS_ENET_INT_N", "?", IO, LVTTL},
                    {"HPS_ENET_MDC", "?", OUT, LVTTL},
@@ -118,11 +115,11 @@ void BuildLavenrodBoard(TMainBoard* board, TConfigLavenrod* pConfig) {
         kit::AddGroup(board, "CLOCK",
                       {{"CLOCK_50", "AF14", IN, LVTTL, 50.0f},
                        {"CLOCK2_50", "AA16", IN, LVTTL, 50.0f},
-                       {"CLOCK3_50", "Y26", IN, V25, 50.0f},
+                       {"CLOCK3_50", "Y26", IN, V2_5, 50.0f},
                        {"CLOCK4_50", "K14", IN, LVTTL, 50.0f}});
     if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "AJ4 AK4 AA14 AA15", IN, LVTTL}});
     if (Config.bSwitch)
-        kit::AddGroup(board, "SW", {{"SW[0..9]", "AB30 Y27 AB28 AC30 W25 V25 AC28 AD30 AC29 AA30", IN, V25}});
+        kit::AddGroup(board, "SW", {{"SW[0..9]", "AB30 Y27 AB28 AC30 W25 V25 AC28 AD30 AC29 AA30", IN, V2_5}});
     if (Config.bLed)
         kit::AddGroup(board, "LED",
                       {{"LEDR[0..9]", "AA24 AB23 AC23 AD24 AG25 AF25 AE24 AF24 AB22 AC22", OUT, LVTTL}});

@@ -4,13 +4,14 @@
 #include "boards/CONFIG_LUMBRIN.h"
 
 #include "boards/CONFIG_LUMBRIN_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_LUMBRIN";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every on-board pin's
+using namespace iostd;
 using C = LUMBRIN_CONFIG;
 
 // The audio codec and the TV decoder share one I2C bus, named after those

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boards/CONFIG_MALVORO_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "boards/Si5340Blocks.h"
 #include "platform/Assert.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_MALVORO";
 
-constexpr uint8_t V15 = 0, V25 = 6, DIFF_HSTL15 = 9, LVDS = 21, PCML14 = 35, HCSL = 37;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // Variant byte 1 selects the second row; any other value the first.
@@ -113,103 +114,103 @@ void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig) {
 
     if (Config.bClock || chip) {
         kit::TGroup g("CLOCK");
-        g.Rows({{"OSC_50_B3B", "AW35", IN, V15, 50}, {"OSC_50_B4A", "AP10", IN, V15, 50}});
+        g.Rows({{"OSC_50_B3B", "AW35", IN, V1_5, 50}, {"OSC_50_B4A", "AP10", IN, V1_5, 50}});
         if (Config.bClock)
-            g.Rows({{"OSC_50_B4D", "AY18", IN, V25, 50},
-                    {"OSC_50_B7A", "M8", IN, V25, 50},
-                    {"OSC_50_B7D", "J18", IN, V25, 50},
-                    {"OSC_50_B8A", "R36", IN, V25, 50},
-                    {"OSC_50_B8D", "R25", IN, V25, 50}});
+            g.Rows({{"OSC_50_B4D", "AY18", IN, V2_5, 50},
+                    {"OSC_50_B7A", "M8", IN, V2_5, 50},
+                    {"OSC_50_B7D", "J18", IN, V2_5, 50},
+                    {"OSC_50_B8A", "R36", IN, V2_5, 50},
+                    {"OSC_50_B8D", "R25", IN, V2_5, 50}});
         g.Add(board);
     }
     if (Config.bKey || chip) {
         kit::TGroup g("KEY");
-        if (Config.bKey) g.Row({"BUTTON[0..3]", "BC7 BD7 BB8 BB9", IN, V15});
-        g.Row({"CPU_RESET_n", "BC37", IN, V25});
+        if (Config.bKey) g.Row({"BUTTON[0..3]", "BC7 BD7 BB8 BB9", IN, V1_5});
+        g.Row({"CPU_RESET_n", "BC37", IN, V2_5});
         g.Add(board);
     }
-    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..3]", "AT9 AU8 AK9 AL9", IN, V15}});
-    if (Config.bLed) kit::AddGroup(board, "LED", {{"LED[0..3]", "AT32 BA31 AN27 AH27", OUT, V15}});
-    if (Config.bFan) kit::AddGroup(board, "FAN", {{"FAN_ALERT_n", "AM11", IN, V15}});
+    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..3]", "AT9 AU8 AK9 AL9", IN, V1_5}});
+    if (Config.bLed) kit::AddGroup(board, "LED", {{"LED[0..3]", "AT32 BA31 AN27 AH27", OUT, V1_5}});
+    if (Config.bFan) kit::AddGroup(board, "FAN", {{"FAN_ALERT_n", "AM11", IN, V1_5}});
     if (Config.bSsram)
         kit::AddGroup(board, "SSRAM",
-                      {{"SSRAM_CLK", "AP13", OUT, V25},
-                       {"SSRAM_CKE_n", "AW24", OUT, V25},
-                       {"SSRAM_CE_n", "AP24", OUT, V25},
-                       {"SSRAM_WE_n", "AV11", OUT, V25},
-                       {"SSRAM_OE_n", "AU10", OUT, V25},
-                       {"SSRAM_ADV", "BC26", OUT, V25},
-                       {"SSRAM_BWA_n", "AY25", OUT, V25},
-                       {"SSRAM_BWB_n", "BA24", OUT, V25}});
+                      {{"SSRAM_CLK", "AP13", OUT, V2_5},
+                       {"SSRAM_CKE_n", "AW24", OUT, V2_5},
+                       {"SSRAM_CE_n", "AP24", OUT, V2_5},
+                       {"SSRAM_WE_n", "AV11", OUT, V2_5},
+                       {"SSRAM_OE_n", "AU10", OUT, V2_5},
+                       {"SSRAM_ADV", "BC26", OUT, V2_5},
+                       {"SSRAM_BWA_n", "AY25", OUT, V2_5},
+                       {"SSRAM_BWB_n", "BA24", OUT, V2_5}});
     if (Config.bFlash)
         kit::AddGroup(board, "FLASH",
-                      {{"FLASH_CLK", "AU11", OUT, V25},
-                       {"FLASH_CE_n", "AU24", OUT, V25},
-                       {"FLASH_WE_n", "AT12", OUT, V25},
-                       {"FLASH_OE_n", "AP12", OUT, V25},
-                       {"FLASH_ADV_n", "BD26", OUT, V25},
-                       {"FLASH_RESET_n", "AV25", OUT, V25},
-                       {"FLASH_RDY_BSY_n", "AU25", IN, V25}});
+                      {{"FLASH_CLK", "AU11", OUT, V2_5},
+                       {"FLASH_CE_n", "AU24", OUT, V2_5},
+                       {"FLASH_WE_n", "AT12", OUT, V2_5},
+                       {"FLASH_OE_n", "AP12", OUT, V2_5},
+                       {"FLASH_ADV_n", "BD26", OUT, V2_5},
+                       {"FLASH_RESET_n", "AV25", OUT, V2_5},
+                       {"FLASH_RDY_BSY_n", "AU25", IN, V2_5}});
     if (Config.bFlash || Config.bSsram)
         kit::AddGroup(board, "Share Bus for Flash and SSRAM",
                       {{"FSM_A[1..26]",
                         "AE11 AD14 AE14 AE10 AF10 AE12 AF11 AG13 AJ10 AF13 AE13 AJ11 BD11 AW10 AF14 AY12 AY10 BD10 "
                         "BB12 BA12 BA10 BC11 AE9 AW11 BC10 BB11",
-                        OUT, V25},
+                        OUT, V2_5},
                        {"FSM_D[0..15]", "AG10 AH10 AG11 AK12 AV10 AR12 AL12 AR13 AG9 AH12 AG12 AL11 AN12 AU9 AM13 AJ12",
-                        IO, V25}});
+                        IO, V2_5}});
     if (Config.bSdCard)
         kit::AddGroup(board, "SD Card",
-                      {{"SD_CLK", "BB39", OUT, V25},
-                       {"SD_DATA[0..3]", "AV37 AY37 BB36 AW37", IO, V25},
-                       {"SD_CMD", "BA36", IO, V25}});
+                      {{"SD_CLK", "BB39", OUT, V2_5},
+                       {"SD_DATA[0..3]", "AV37 AY37 BB36 AW37", IO, V2_5},
+                       {"SD_CMD", "BA36", IO, V2_5}});
     if (Config.bDdr3)
         kit::AddMaster(board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, MASTER_DDR3_SODIMM_A, 204}, "DDR3 SODIMM",
                        MalvoroRunLocations(kMalvoroSodimm, 204));
     if (Config.bDdr3 || anyFmc) {
         kit::TGroup g(Config.bDdr3 && anyFmc ? "RZQ for FMC and DDR3" : Config.bDdr3 ? "RZQ for DDR3" : "RZQ for FMC");
-        if (Config.bDdr3) g.Row({"RZQ_DDR3", "AR8", IN, V15});
-        if (anyFmc) g.Row({"RZQ_FMC", "H9", IN, V25});
+        if (Config.bDdr3) g.Row({"RZQ_DDR3", "AR8", IN, V1_5});
+        if (anyFmc) g.Row({"RZQ_FMC", "H9", IN, V2_5});
         g.Add(board);
     }
     if (Config.bUart2Usb)
-        kit::AddGroup(board, "Uart to Usb", {{"UART_TX", "T26", OUT, V25}, {"UART_RX", "T25", IN, V25}});
+        kit::AddGroup(board, "Uart to Usb", {{"UART_TX", "T26", OUT, V2_5}, {"UART_RX", "T25", IN, V2_5}});
     if (Config.bLmk04906) {
         kit::TGroup g("LMK04906B External PLL");
-        g.Rows({{"LMK04906_CLK", "AT24", OUT, V25},
-                {"LMK04906_DATAIN", "BD25", OUT, V25},
-                {"LMK04906_DATAOUT", "BC29", IN, V15},
-                {"LMK04906_LE", "AT33", OUT, V15}});
+        g.Rows({{"LMK04906_CLK", "AT24", OUT, V2_5},
+                {"LMK04906_DATAIN", "BD25", OUT, V2_5},
+                {"LMK04906_DATAOUT", "BC29", IN, V1_5},
+                {"LMK04906_LE", "AT33", OUT, V1_5}});
         AddChipOutputs(g, kLmk04906Outputs, TConfigMalvoro::kLmk04906Outputs,
                        [&](int8_t n) { return pConfig->Lmk04906OutputMHz(n); });
         g.Add(board);
     }
     if (Config.bCdcm6208) {
         kit::TGroup g("CDCM6208 External PLL");
-        g.Rows({{"CLOCK_SCL", "AR25", OUT, V25}, {"CLOCK_SDA", "BC25", IO, V25}});
+        g.Rows({{"CLOCK_SCL", "AR25", OUT, V2_5}, {"CLOCK_SDA", "BC25", IO, V2_5}});
         AddChipOutputs(g, kCdcm6208Outputs, TConfigMalvoro::kCdcm6208Outputs,
                        [&](int8_t n) { return pConfig->Cdcm6208OutputMHz(n); });
         g.Add(board);
     }
     if (Config.bTemp || Config.bFan || Config.bPowerMonitor)
         kit::AddGroup(board, "I2C for Temperature-Sensor or Fan-Control or Power-Monitor",
-                      {{"FPGA_I2C_SCL", "AN11", IO, V15}, {"FPGA_I2C_SDA", "AP9", IO, V15}});
+                      {{"FPGA_I2C_SCL", "AN11", IO, V1_5}, {"FPGA_I2C_SDA", "AP9", IO, V1_5}});
     if (Config.bTemp)
-        kit::AddGroup(board, "Temperature", {{"TEMP_INT_n", "AT8", IN, V15}, {"TEMP_OVERT_n", "AR9", IN, V15}});
-    if (Config.bPowerMonitor) kit::AddGroup(board, "POWER Monitor", {{"POWER_MONITOR_ALERT", "AY9", IN, V15}});
+        kit::AddGroup(board, "Temperature", {{"TEMP_INT_n", "AT8", IN, V1_5}, {"TEMP_OVERT_n", "AR9", IN, V1_5}});
+    if (Config.bPowerMonitor) kit::AddGroup(board, "POWER Monitor", {{"POWER_MONITOR_ALERT", "AY9", IN, V1_5}});
     if (Config.bPcie)
         kit::AddGroup(board, "PCIE",
                       {{"PCIE_REFCLK_p", "AK38", IN, HCSL},
-                       {"PCIE_TX_p[0..3]", "AY39 AV39 AT39 AU41", OUT, PCML14},
-                       {"PCIE_RX_p[0..3]", "BB43 BA41 AW41 AY43", IN, PCML14},
-                       {"PCIE_PERST_n", "AU33", IN, V15},
-                       {"PCIE_WAKE_n", "BD35", OUT, V15}});
+                       {"PCIE_TX_p[0..3]", "AY39 AV39 AT39 AU41", OUT, PCML1_4},
+                       {"PCIE_RX_p[0..3]", "BB43 BA41 AW41 AY43", IN, PCML1_4},
+                       {"PCIE_PERST_n", "AU33", IN, V1_5},
+                       {"PCIE_WAKE_n", "BD35", OUT, V1_5}});
     if (Config.bSataHost)
         kit::AddGroup(board, "Sata Host",
-                      {{"SATA_HOST_TX_p", "AU4", OUT, PCML14}, {"SATA_HOST_RX_p", "AY2", IN, PCML14}});
+                      {{"SATA_HOST_TX_p", "AU4", OUT, PCML1_4}, {"SATA_HOST_RX_p", "AY2", IN, PCML1_4}});
     if (Config.bSataDevice)
         kit::AddGroup(board, "Sata Device",
-                      {{"SATA_DEVICE_TX_p", "AY6", OUT, PCML14}, {"SATA_DEVICE_RX_p", "BB2", IN, PCML14}});
+                      {{"SATA_DEVICE_TX_p", "AY6", OUT, PCML1_4}, {"SATA_DEVICE_RX_p", "BB2", IN, PCML1_4}});
     if (Config.bSma)
         kit::AddGroup(board, "SMA",
                       {{"SMA_CLKIN_p", "BC8", IN, DIFF_HSTL15}, {"SMA_CLKOUT_p", "AV8", OUT, DIFF_HSTL15}});

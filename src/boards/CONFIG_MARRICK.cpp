@@ -7,13 +7,14 @@
 
 #include "boards/CONFIG_MARRICK_LOCATIONS.h"
 #include "boards/HpsPins.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_MARRICK";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every on-board pin's
+using namespace iostd;
 using C = MARRICK_CONFIG;
 using hps::Row;
 

@@ -5,6 +5,7 @@
 #include "boards/CONFIG_ORVALE_LOCATIONS.h"
 #include "boards/DDR2_SODIMM_112.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_ORVALE";
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every on-board pin
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // A pin count of -1: the .qsf writes no device-filter pin count.

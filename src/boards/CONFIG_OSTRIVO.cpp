@@ -19,13 +19,13 @@ using C = OSTRIVO_CONFIG;
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
 const TOscillator kOscillators[8] = {
-    {"OSC_50_B3B", "AW35", IOSTD_2V5}, {"OSC_50_B3D", "BC28", IOSTD_2V5}, {"OSC_50_B4A", "AP10", IOSTD_1V5},
-    {"OSC_50_B4D", "AY18", IOSTD_1V5}, {"OSC_50_B7A", "M9", IOSTD_1V8},   {"OSC_50_B7D", "J18", IOSTD_1V8},
-    {"OSC_50_B8A", "R36", IOSTD_1V8},  {"OSC_50_B8D", "R25", IOSTD_1V8},
+    {"OSC_50_B3B", "AW35", V2_5}, {"OSC_50_B3D", "BC28", V2_5}, {"OSC_50_B4A", "AP10", V1_5},
+    {"OSC_50_B4D", "AY18", V1_5}, {"OSC_50_B7A", "M9", V1_8},   {"OSC_50_B7D", "J18", V1_8},
+    {"OSC_50_B8A", "R36", V1_8},  {"OSC_50_B8D", "R25", V1_8},
 };
 
-const TButtonsAndReset kButtons = {"BUTTON x 2", {"BUTTON[0..1]", "A35 A34", IN, IOSTD_2V5}, "CPU RESET", "BC37",
-                                   IOSTD_2V5, "CPU_RESET_n for reset programmable oscillator"};
+const TButtonsAndReset kButtons = {"BUTTON x 2", {"BUTTON[0..1]", "A35 A34", IN, V2_5}, "CPU RESET", "BC37",
+                                   V2_5, "CPU_RESET_n for reset programmable oscillator"};
 
 // In the order of s5::AddQdrPins: A[0..20], D[0..17], Q[0..17], BWS_n[0..1],
 // K_p, K_n, CQ_p, CQ_n, DOFF_n, ODT, QVLD, RPS_n, WPS_n.
@@ -67,21 +67,21 @@ const char* const kSfpLocations[2] = {"AY6 BB2 AY25 AV25 AW24 BA25 BA24 BB26 BC2
 void AddDdr3(TMainBoard* board, int bank) {
     const TDdr3Bank& l = kDdr3[bank];
     kit::AddGroup(board, platform::Format("DDR3 SDRAM  %c", 'A' + bank),
-                  {{"DDR3%c_A[0..15]", l.a, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_BA[0..2]", l.ba, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_DQ[0..15]", l.dq, IO, IOSTD_SSTL15},
-                   {"DDR3%c_DQS[0..1]", l.dqs, IO, IOSTD_DIFF_SSTL15},
-                   {"DDR3%c_DQS_n[0..1]", l.dqsN, IO, IOSTD_DIFF_SSTL15},
-                   {"DDR3%c_DM[0..1]", l.dm, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_ODT[0..0]", l.odt, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_CS_n[0..0]", l.csN, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_CKE[0..0]", l.cke, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_CK", l.ck, OUT, IOSTD_DIFF_SSTL15},
-                   {"DDR3%c_CK_n", l.ckN, OUT, IOSTD_DIFF_SSTL15},
-                   {"DDR3%c_CAS_n", l.casN, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_RAS_n", l.rasN, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_WE_n", l.weN, OUT, IOSTD_SSTL15},
-                   {"DDR3%c_RESET_n", l.resetN, OUT, IOSTD_SSTL15}},
+                  {{"DDR3%c_A[0..15]", l.a, OUT, SSTL15},
+                   {"DDR3%c_BA[0..2]", l.ba, OUT, SSTL15},
+                   {"DDR3%c_DQ[0..15]", l.dq, IO, SSTL15},
+                   {"DDR3%c_DQS[0..1]", l.dqs, IO, DIFF_SSTL15},
+                   {"DDR3%c_DQS_n[0..1]", l.dqsN, IO, DIFF_SSTL15},
+                   {"DDR3%c_DM[0..1]", l.dm, OUT, SSTL15},
+                   {"DDR3%c_ODT[0..0]", l.odt, OUT, SSTL15},
+                   {"DDR3%c_CS_n[0..0]", l.csN, OUT, SSTL15},
+                   {"DDR3%c_CKE[0..0]", l.cke, OUT, SSTL15},
+                   {"DDR3%c_CK", l.ck, OUT, DIFF_SSTL15},
+                   {"DDR3%c_CK_n", l.ckN, OUT, DIFF_SSTL15},
+                   {"DDR3%c_CAS_n", l.casN, OUT, SSTL15},
+                   {"DDR3%c_RAS_n", l.rasN, OUT, SSTL15},
+                   {"DDR3%c_WE_n", l.weN, OUT, SSTL15},
+                   {"DDR3%c_RESET_n", l.resetN, OUT, SSTL15}},
                   static_cast<char>('A' + bank));
 }
 
@@ -101,10 +101,10 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
     AddClockGroup(board, kOscillators, Config.bOSC, si570 || cdcm);
     if (Config.bLED)
         kit::AddGroup(board, "LED x 8",
-                      {{"LED[0..3]", "C33 B32 C34 B34", OUT, IOSTD_2V5},
-                       {"LED_BRACKET[0..3]", "BC29 BD29 BA28 BB29", OUT, IOSTD_2V5}});
+                      {{"LED[0..3]", "C33 B32 C34 B34", OUT, V2_5},
+                       {"LED_BRACKET[0..3]", "BC29 BD29 BA28 BB29", OUT, V2_5}});
     AddButtonsAndReset(board, kButtons, Config.bButton, si570 || cdcm);
-    if (Config.bSwitch) kit::AddGroup(board, "DIP SWITCH x 4", {{"SW[0..1]", "E33 D33", IN, IOSTD_2V5}});
+    if (Config.bSwitch) kit::AddGroup(board, "DIP SWITCH x 4", {{"SW[0..1]", "E33 D33", IN, V2_5}});
     if (Config.bTemp) AddTemperature(board, "F35 E35 G34 H35");
     if (Config.bFan) AddFan(board, "F34");
     if (Config.bRs422) AddRs422(board, "AU23 AR24 AV23 AL24 AL23");
@@ -124,10 +124,10 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
         memory = memory || f;
     if (memory)
         kit::AddGroup(board, "RZQ",
-                      {{"RZQ_0", "BA36", IN, IOSTD_2V5},
-                       {"RZQ_1", "AR8", IN, IOSTD_1V5},
-                       {"RZQ_4", "H9", IN, IOSTD_1V8},
-                       {"RZQ_5", "P35", IN, IOSTD_1V8}});
+                      {{"RZQ_0", "BA36", IN, V2_5},
+                       {"RZQ_1", "AR8", IN, V1_5},
+                       {"RZQ_4", "H9", IN, V1_8},
+                       {"RZQ_5", "P35", IN, V1_8}});
     for (int i = 0; i < 4; ++i) {
         if (!Config.bQdr[i]) continue;
         kit::TGroup g(platform::Format("QDRII+ SRAM %c", 'A' + i));
@@ -138,9 +138,9 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
         if (Config.bDDR3[i]) AddDdr3(board, i);
     if (Config.bSATA)
         kit::AddGroup(board, "SATA",
-                      {{"SATA_HOST_RX_p", "AP2", IN, IOSTD_PCML15},
-                       {"SATA_HOST_TX_p", "AL4", OUT, IOSTD_PCML15},
-                       {"SATA_REFCLK_p", "AF7", IN, IOSTD_HCSL}});
+                      {{"SATA_HOST_RX_p", "AP2", IN, PCML1_5},
+                       {"SATA_HOST_TX_p", "AL4", OUT, PCML1_5},
+                       {"SATA_REFCLK_p", "AF7", IN, HCSL}});
     for (int i = 0; i < 2; ++i) {
         if (!Config.bSfp[i]) continue;
         kit::TGroup g(platform::Format("SFP+ %c", 'A' + i));
@@ -152,18 +152,18 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
         kit::TGroup g("SFP+ 10G Referece Clock which is generated by Si570");
         AddReferenceClock(g, "SFP_REFCLK_p", "AK7", Si570FrequencyMHz(static_cast<int8_t>(Config.nSi570Index)),
                           "%.5f MHz");
-        g.Rows({{"CLOCK_SCL", "B35", OUT, IOSTD_2V5}, {"CLOCK_SDA", "C36", IO, IOSTD_2V5}});
+        g.Rows({{"CLOCK_SCL", "B35", OUT, V2_5}, {"CLOCK_SDA", "C36", IO, V2_5}});
         g.Add(board);
     }
     if (cdcm) {
         kit::TGroup g("SFP+ 1G Referece Clock which is generated by CDCM61004");
         AddReferenceClock(g, "SFP1G_REFCLK_p", "AH6", CdcmFrequencyMHz(static_cast<int8_t>(Config.nCdcm61004Index)),
                           "%.2f MHz");
-        g.Rows({{"CLK_CE", "AT23", OUT, IOSTD_2V5},
-                {"CLK_RST_n", "AY24", OUT, IOSTD_2V5},
-                {"CLK_OD[0..2]", "BB23 BB24 BC23", OUT, IOSTD_2V5},
-                {"CLK_OS[0..1]", "AW23 AR23", OUT, IOSTD_2V5},
-                {"CLK_PR[0..1]", "BC25 BD25", OUT, IOSTD_2V5}});
+        g.Rows({{"CLK_CE", "AT23", OUT, V2_5},
+                {"CLK_RST_n", "AY24", OUT, V2_5},
+                {"CLK_OD[0..2]", "BB23 BB24 BC23", OUT, V2_5},
+                {"CLK_OS[0..1]", "AW23 AR23", OUT, V2_5},
+                {"CLK_PR[0..1]", "BC25 BD25", OUT, V2_5}});
         g.Add(board);
     }
 }

@@ -24,9 +24,9 @@ using C = PASTOVIN_CONFIG;
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA3K2F40C3", "FBGA", 1517, 0, "3_H2"};
 
 const TOscillator kOscillators[8] = {
-    {"OSC_50_B3B", "AV29", IOSTD_2V5}, {"OSC_50_B3D", "AK23", IOSTD_2V5}, {"OSC_50_B4A", "AL7", IOSTD_2V5},
-    {"OSC_50_B4D", "AF17", IOSTD_2V5}, {"OSC_50_B7A", "G7", IOSTD_2V5},   {"OSC_50_B7D", "P16", IOSTD_2V5},
-    {"OSC_50_B8A", "E34", IOSTD_2V5},  {"OSC_50_B8D", "J23", IOSTD_2V5},
+    {"OSC_50_B3B", "AV29", V2_5}, {"OSC_50_B3D", "AK23", V2_5}, {"OSC_50_B4A", "AL7", V2_5},
+    {"OSC_50_B4D", "AF17", V2_5}, {"OSC_50_B7A", "G7", V2_5},   {"OSC_50_B7D", "P16", V2_5},
+    {"OSC_50_B8A", "E34", V2_5},  {"OSC_50_B8D", "J23", V2_5},
 };
 
 const TButtonsAndReset kButtons = FourButtonsAndReset("AM34");
@@ -54,7 +54,7 @@ void BuildPastovinBoard(TMainBoard* board, const PASTOVIN_CONFIG* pConfig) {
     if (Config.bSma) AddSma(board, "U15");
     if (Config.bLED) AddTenLeds(board);
     AddButtonsAndReset(board, kButtons, Config.bButton, si570 || cdcm);
-    if (Config.bSwitch) kit::AddGroup(board, "SWITCH x 4", {{"SW[0..3]", "?*4", IN, IOSTD_2V5}});
+    if (Config.bSwitch) kit::AddGroup(board, "SWITCH x 4", {{"SW[0..3]", "?*4", IN, V2_5}});
     if (Config.bTemp) AddTemperature(board, "?*4");
     if (Config.bFan) AddFan(board, "?");
     if (Config.bRs422) AddRs422(board, "?*5");
@@ -63,24 +63,24 @@ void BuildPastovinBoard(TMainBoard* board, const PASTOVIN_CONFIG* pConfig) {
     if (Config.bFlash) AddFlashControl(board, "?*9");
     if (Config.bSSRAM)
         kit::AddGroup(board, "SSRAM Control",
-                      {{"SSRAM_ADSC_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_ADSP_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_ADV_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_BE_n[0..3]", "?*4", OUT, IOSTD_2V5},
-                       {"SSRAM_CE1_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_CLK", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_DPA[0..3]", "?*4", IO, IOSTD_2V5},
-                       {"SSRAM_GW_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_MODE", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_OE_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_WE_n", "?", OUT, IOSTD_2V5},
-                       {"SSRAM_ZZ", "?", OUT, IOSTD_2V5}});
+                      {{"SSRAM_ADSC_n", "?", OUT, V2_5},
+                       {"SSRAM_ADSP_n", "?", OUT, V2_5},
+                       {"SSRAM_ADV_n", "?", OUT, V2_5},
+                       {"SSRAM_BE_n[0..3]", "?*4", OUT, V2_5},
+                       {"SSRAM_CE1_n", "?", OUT, V2_5},
+                       {"SSRAM_CLK", "?", OUT, V2_5},
+                       {"SSRAM_DPA[0..3]", "?*4", IO, V2_5},
+                       {"SSRAM_GW_n", "?", OUT, V2_5},
+                       {"SSRAM_MODE", "?", OUT, V2_5},
+                       {"SSRAM_OE_n", "?", OUT, V2_5},
+                       {"SSRAM_WE_n", "?", OUT, V2_5},
+                       {"SSRAM_ZZ", "?", OUT, V2_5}});
     if (anySata) {
         kit::TGroup g("SATA");
         if (Config.bSATA[0])
-            g.Rows({{"SATA_HOST_RX_p", "?", IN, IOSTD_PCML15}, {"SATA_HOST_TX_p", "?", OUT, IOSTD_PCML15}});
+            g.Rows({{"SATA_HOST_RX_p", "?", IN, PCML1_5}, {"SATA_HOST_TX_p", "?", OUT, PCML1_5}});
         if (Config.bSATA[1])
-            g.Rows({{"SATA_DEVICE_RX_p", "?", IN, IOSTD_PCML15}, {"SATA_DEVICE_TX_p", "?", OUT, IOSTD_PCML15}});
+            g.Rows({{"SATA_DEVICE_RX_p", "?", IN, PCML1_5}, {"SATA_DEVICE_TX_p", "?", OUT, PCML1_5}});
         AddReferenceClock(g, "SATA_REFCLK_p", "V6", cdcmMHz, "%.2f MHz");
         g.Add(board);
     }
@@ -106,17 +106,17 @@ void BuildPastovinBoard(TMainBoard* board, const PASTOVIN_CONFIG* pConfig) {
 
     if (si570)
         kit::AddGroup(board, "Programmalbe Oscillator SI570",
-                      {{"CLOCK_SCL", "AD15", OUT, IOSTD_2V5}, {"CLOCK_SDA", "AD16", IO, IOSTD_2V5}});
+                      {{"CLOCK_SCL", "AD15", OUT, V2_5}, {"CLOCK_SDA", "AD16", IO, V2_5}});
     if (cdcm) {
         const char* name = anySfp && anySata ? "Programmalbe Oscillator CDCM61004 for referece clock of SFP+1G and SATA"
                            : anySata         ? "Programmalbe Oscillator CDCM61004 for referece clock of SATA"
                                              : "Programmalbe Oscillator CDCM61004 for referece clock of SFP+ 1G";
         kit::AddGroup(board, name,
-                      {{"CLK_CE", "AH15", OUT, IOSTD_2V5},
-                       {"CLK_RST_n", "AC15", OUT, IOSTD_2V5},
-                       {"CLK_OD[0..2]", "AB15 AA15 AA14", OUT, IOSTD_2V5},
-                       {"CLK_OS[0..1]", "AG14 AG15", OUT, IOSTD_2V5},
-                       {"CLK_PR[0..1]", "AB16 AJ15", OUT, IOSTD_2V5}});
+                      {{"CLK_CE", "AH15", OUT, V2_5},
+                       {"CLK_RST_n", "AC15", OUT, V2_5},
+                       {"CLK_OD[0..2]", "AB15 AA15 AA14", OUT, V2_5},
+                       {"CLK_OS[0..1]", "AG14 AG15", OUT, V2_5},
+                       {"CLK_PR[0..1]", "AB16 AJ15", OUT, V2_5}});
     }
     if (card != 0) {
         kit::AddMaster(board, {"HSMC-A", CONNECTOR_HSMC, MasterHsmc(0), 160},

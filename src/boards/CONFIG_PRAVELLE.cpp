@@ -88,16 +88,16 @@ void BuildPravelleBoard(TMainBoard* board, const PRAVELLE_CONFIG* pConfig) {
 
     if (Config.bClock)
         AddRows(board, "CLOCK",
-                {Clock("ADC_CLK_10", "M9", V25, "10.0 MHz"), Clock("MAX10_CLK1_50", "M8", V25, "50.0 MHz"),
+                {Clock("ADC_CLK_10", "M9", V2_5, "10.0 MHz"), Clock("MAX10_CLK1_50", "M8", V2_5, "50.0 MHz"),
                  Clock("MAX10_CLK2_50", "P11", LVTTL, "50.0 MHz")});
-    if (Config.bKey) AddRows(board, "KEY", {{"KEY[0..1]", "H21 H22", IN, SCHMITT15}});
-    if (Config.bLed) AddRows(board, "LED", {{"LED[0..7]", "C7 C8 A6 B7 C4 A5 B4 C5", OUT, V12}});
+    if (Config.bKey) AddRows(board, "KEY", {{"KEY[0..1]", "H21 H22", IN, SCHMITT1_5}});
+    if (Config.bLed) AddRows(board, "LED", {{"LED[0..7]", "C7 C8 A6 B7 C4 A5 B4 C5", OUT, V1_2}});
     if (Config.bCapButton)
         AddRows(board, "CapSense Button",
                 {{"CAP_SENSE_I2C_SCL", "AB2", IO, LVTTL}, {"CAP_SENSE_I2C_SDA", "AB3", IO, LVTTL}});
     if (Config.bAudio)
         AddRows(board, "Audio",
-                AudioRows({"R14", "M22", "M21", "P21", "R15", "P15", "P14", "P19", "P20", "N22", "P18", "N21"}, V15));
+                AudioRows({"R14", "M22", "M21", "P21", "R15", "P15", "P14", "P19", "P20", "N22", "P18", "N21"}, V1_5));
     if (Config.bDDR3)
         AddRows(board, "SDRAM",
                 Ddr3Rows({2,
@@ -110,63 +110,63 @@ void BuildPravelleBoard(TMainBoard* board, const PRAVELLE_CONFIG* pConfig) {
     if (Config.bGSensor) {
         if (revC)
             AddRows(board, "G-Sensor",
-                    {{"G_SENSOR_CS_n", "E9", OUT, V12},
-                     {"G_SENSOR_SCLK", "B5", IO, V12},
-                     {"G_SENSOR_INT1", "E8", IN, V12},
-                     {"G_SENSOR_SDO", "D5", IO, V12},
-                     {"G_SENSOR_INT2", "D7", IN, V12},
-                     {"G_SENSOR_SDI", "C6", IO, V12}});
+                    {{"G_SENSOR_CS_n", "E9", OUT, V1_2},
+                     {"G_SENSOR_SCLK", "B5", IO, V1_2},
+                     {"G_SENSOR_INT1", "E8", IN, V1_2},
+                     {"G_SENSOR_SDO", "D5", IO, V1_2},
+                     {"G_SENSOR_INT2", "D7", IN, V1_2},
+                     {"G_SENSOR_SDI", "C6", IO, V1_2}});
         else
             AddRows(board, "G-Sensor", {{"GSENSOR_PD", "AB5", OUT, LVTTL}, {"GSENSOR_ST", "AA5", OUT, LVTTL}});
     }
     if (Config.bHdmiTx)
         AddRows(board, "HDMI-TX",
-                {{"HDMI_I2C_SCL", "C10", IO, V18},
-                 {"HDMI_I2C_SDA", "B15", IO, V18},
-                 {"HDMI_I2S[0..3]", "A9 A11 A8 B8", IO, V18},
-                 {"HDMI_LRCLK", "A10", IO, V18},
-                 {"HDMI_MCLK", "A7", IO, V18},
-                 {"HDMI_SCLK", "D12", IO, V18},
-                 {"HDMI_TX_CLK", revA ? "D6" : "A20", OUT, revA ? V12 : V18},
+                {{"HDMI_I2C_SCL", "C10", IO, V1_8},
+                 {"HDMI_I2C_SDA", "B15", IO, V1_8},
+                 {"HDMI_I2S[0..3]", "A9 A11 A8 B8", IO, V1_8},
+                 {"HDMI_LRCLK", "A10", IO, V1_8},
+                 {"HDMI_MCLK", "A7", IO, V1_8},
+                 {"HDMI_SCLK", "D12", IO, V1_8},
+                 {"HDMI_TX_CLK", revA ? "D6" : "A20", OUT, revA ? V1_2 : V1_8},
                  {"HDMI_TX_D[0..23]",
                   "C18 D17 C17 C19 D14 B19 D13 A19 C14 A17 B16 C15 A14 A15 A12 A16 A13 C16 C12 B17 B12 B14 A18 C13", OUT,
-                  V18},
-                 {"HDMI_TX_DE", "C9", OUT, V18},
-                 {"HDMI_TX_HS", "B11", OUT, V18},
-                 {"HDMI_TX_VS", "C11", OUT, V18},
-                 {"HDMI_TX_INT", "B10", IN, V18}});
+                  V1_8},
+                 {"HDMI_TX_DE", "C9", OUT, V1_8},
+                 {"HDMI_TX_HS", "B11", OUT, V1_8},
+                 {"HDMI_TX_VS", "C11", OUT, V1_8},
+                 {"HDMI_TX_INT", "B10", IN, V1_8}});
     if (Config.bLightSensor)
         AddRows(board, "Light Sensor",
                 {{"LIGHT_I2C_SCL", "Y8", OUT, LVTTL}, {"LIGHT_I2C_SDA", "AA8", IO, LVTTL}, {"LIGHT_INT", "AA9", IO, LVTTL}});
     if (Config.bMipi)
         AddRows(board, "MIPI",
-                {{"MIPI_CORE_EN", "V3", OUT, V25},
-                 {"MIPI_I2C_SCL", "M1", OUT, V25},
-                 {"MIPI_MCLK", "U3", OUT, V25},
-                 {"MIPI_RESET_n", "T3", OUT, V25},
-                 {"MIPI_WP", "U1", OUT, V25},
-                 {"MIPI_I2C_SDA", "M2", IO, V25},
-                 {"MIPI_LP_MC_n", "E10", IN, V12},
-                 {"MIPI_LP_MC_p", "E11", IN, V12},
-                 {"MIPI_LP_MD_n[0..3]", "A3 C2 B2 A2", IN, V12},
-                 {"MIPI_LP_MD_p[0..3]", "A4 C3 B1 B3", IN, V12},
+                {{"MIPI_CORE_EN", "V3", OUT, V2_5},
+                 {"MIPI_I2C_SCL", "M1", OUT, V2_5},
+                 {"MIPI_MCLK", "U3", OUT, V2_5},
+                 {"MIPI_RESET_n", "T3", OUT, V2_5},
+                 {"MIPI_WP", "U1", OUT, V2_5},
+                 {"MIPI_I2C_SDA", "M2", IO, V2_5},
+                 {"MIPI_LP_MC_n", "E10", IN, V1_2},
+                 {"MIPI_LP_MC_p", "E11", IN, V1_2},
+                 {"MIPI_LP_MD_n[0..3]", "A3 C2 B2 A2", IN, V1_2},
+                 {"MIPI_LP_MD_p[0..3]", "A4 C3 B1 B3", IN, V1_2},
                  {"MIPI_MC_p", "N5", IN, LVDS},
                  {"MIPI_MD_p[0..3]", "R2 N1 T2 N2", IN, LVDS}});
     if (Config.bEthernet)
         AddRows(board, "Ethernet",
-                {{"NET_COL", "R4", IN, V25},
-                 {"NET_CRS", "P5", IN, V25},
-                 {"NET_RXD[0..3]", "U5 U4 R7 P8", IN, V25},
-                 Clock("NET_RX_CLK", "T6", V25, "25.0 MHz"),
-                 {"NET_RX_DV", "P4", IN, V25},
-                 {"NET_RX_ER", "V1", IN, V25},
-                 Clock("NET_TX_CLK", "T5", V25, "25.0 MHz"),
-                 {"NET_MDC", "R5", OUT, V25},
+                {{"NET_COL", "R4", IN, V2_5},
+                 {"NET_CRS", "P5", IN, V2_5},
+                 {"NET_RXD[0..3]", "U5 U4 R7 P8", IN, V2_5},
+                 Clock("NET_RX_CLK", "T6", V2_5, "25.0 MHz"),
+                 {"NET_RX_DV", "P4", IN, V2_5},
+                 {"NET_RX_ER", "V1", IN, V2_5},
+                 Clock("NET_TX_CLK", "T5", V2_5, "25.0 MHz"),
+                 {"NET_MDC", "R5", OUT, V2_5},
                  {"NET_PCF_EN", "V9", OUT, LVTTL},
-                 {"NET_RESET_n", "R3", OUT, V25},
-                 {"NET_TXD[0..3]", "U2 W1 N9 W2", OUT, V25},
-                 {"NET_TX_EN", "P3", OUT, V25},
-                 {"NET_MDIO", "N8", IO, V25}});
+                 {"NET_RESET_n", "R3", OUT, V2_5},
+                 {"NET_TXD[0..3]", "U2 W1 N9 W2", OUT, V2_5},
+                 {"NET_TX_EN", "P3", OUT, V2_5},
+                 {"NET_MDIO", "N8", IO, V2_5}});
     if (Config.bPowerMonitor)
         AddRows(board, "Power Monitor",
                 {{"PMONITOR_ALERT", "Y4", IN, LVTTL},
@@ -175,27 +175,27 @@ void BuildPravelleBoard(TMainBoard* board, const PRAVELLE_CONFIG* pConfig) {
     if (Config.bHumiditySensor) AddRows(board, "Humidity and Temperature Sensor", HumidityRows("AB9", "Y10", "AA10"));
     if (Config.bSdCard)
         AddRows(board, "MicroSD Card",
-                {{"SD_CLK", "T20", OUT, V15},
-                 {"SD_CMD_DIR", "U22", OUT, V15},
-                 {"SD_D0_DIR", "T22", OUT, V15},
+                {{"SD_CLK", "T20", OUT, V1_5},
+                 {"SD_CMD_DIR", "U22", OUT, V1_5},
+                 {"SD_D0_DIR", "T22", OUT, V1_5},
                  {"SD_SEL", "P13", OUT, LVTTL},
-                 {"SD_CMD", "T21", IO, V15},
-                 {"SD_D123_DIR", "U21", IO, V15},
-                 {"SD_DAT[0..3]", "R18 T18 T19 R20", IO, V15},
-                 {"SD_FB_CLK", "R22", IN, V15}});
-    if (Config.bSwitch) AddRows(board, "SW", {{"SW[0..1]", "J21 J22", IN, SCHMITT15}});
+                 {"SD_CMD", "T21", IO, V1_5},
+                 {"SD_D123_DIR", "U21", IO, V1_5},
+                 {"SD_DAT[0..3]", "R18 T18 T19 R20", IO, V1_5},
+                 {"SD_FB_CLK", "R22", IN, V1_5}});
+    if (Config.bSwitch) AddRows(board, "SW", {{"SW[0..1]", "J21 J22", IN, SCHMITT1_5}});
     if (Config.bTempSensor)
         AddRows(board, "Board Temperature Sensor",
                 {{"TEMP_CS_n", "AB4", OUT, LVTTL}, {"TEMP_SC", "AA1", OUT, LVTTL}, {"TEMP_SIO", "Y2", IO, LVTTL}});
     if (Config.bUsb)
         AddRows(board, "USB",
-                {Clock("USB_CLKIN", "H11", V12, "60.0 MHz"),
-                 {"USB_CS", "J11", OUT, V18},
-                 {"USB_DATA[0..7]", "E12 E13 H13 E14 H14 D15 E15 F15", IO, V18},
-                 {"USB_DIR", "J13", IN, V18},
-                 {"USB_FAULT_n", "D8", IN, V12},
-                 {"USB_NXT", "H12", IN, V18},
-                 {"USB_RESET_n", "E16", OUT, V18},
-                 {"USB_STP", "J12", OUT, V18}});
+                {Clock("USB_CLKIN", "H11", V1_2, "60.0 MHz"),
+                 {"USB_CS", "J11", OUT, V1_8},
+                 {"USB_DATA[0..7]", "E12 E13 H13 E14 H14 D15 E15 F15", IO, V1_8},
+                 {"USB_DIR", "J13", IN, V1_8},
+                 {"USB_FAULT_n", "D8", IN, V1_2},
+                 {"USB_NXT", "H12", IN, V1_8},
+                 {"USB_RESET_n", "E16", OUT, V1_8},
+                 {"USB_STP", "J12", OUT, V1_8}});
     if (Config.nBbbMode != 0) AddBbbHeader(board, Config.nBbbMode);
 }

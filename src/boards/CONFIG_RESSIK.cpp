@@ -5,13 +5,14 @@
 #include <string>
 
 #include "boards/CONFIG_RESSIK_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_RESSIK";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8, V2_5 = 6;
+using namespace iostd;
 using C = RESSIK_CONFIG;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone IV E", "EP4CE40F29C7", "FBGA", 0, 7}};

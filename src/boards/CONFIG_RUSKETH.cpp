@@ -5,13 +5,13 @@
 
 #include "boards/CONFIG_RUSKETH_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_RUSKETH";
-constexpr uint8_t V25 = 6;     // "2.5 V"
-constexpr uint8_t SSTL2 = 33;  // "SSTL-2 Class I"
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone III", "EP3C25F324C6", "FBGA", 324, 6}};
@@ -81,16 +81,16 @@ void BuildRuskethBoard(TMainBoard* board, const RUSKETH_CONFIG* pConfig) {
     board->ClearConnectors();
     kit::SetDevice(board, kDevices, 0);
 
-    if (Config.bOSC) kit::AddGroup(board, "CLOCK", {{"OSC_CLK", "V9", IN, V25, 0, 20}});
-    if (Config.bLED) AddGroupAt(board, "LED", rusketh::kLedLocations, {{"LED[0..3]", OUT, V25}});
+    if (Config.bOSC) kit::AddGroup(board, "CLOCK", {{"OSC_CLK", "V9", IN, V2_5, 0, 20}});
+    if (Config.bLED) AddGroupAt(board, "LED", rusketh::kLedLocations, {{"LED[0..3]", OUT, V2_5}});
     if (Config.bButton)
-        AddGroupAt(board, "KEY", rusketh::kKeyLocations, {{"CPU_RESET_N", IN, V25}, {"KEY[0..3]", IN, V25}});
+        AddGroupAt(board, "KEY", rusketh::kKeyLocations, {{"CPU_RESET_N", IN, V2_5}, {"KEY[0..3]", IN, V2_5}});
     if (Config.bSDRAM)
         AddGroupAt(board, "DDR SDRAM", rusketh::kDdrLocations,
                  {{"DDR_CLK", IO, SSTL2},
                   {"DDR_CLK_N", IO, SSTL2},
-                  {"DDR_CS_N", OUT, V25},
-                  {"DDR_CKE", OUT, V25},
+                  {"DDR_CS_N", OUT, V2_5},
+                  {"DDR_CKE", OUT, V2_5},
                   {"DDR_ADDR[0..12]", OUT, SSTL2},
                   {"DDR_BA[0..1]", OUT, SSTL2},
                   {"DDR_RAS_N", OUT, SSTL2},
@@ -103,14 +103,14 @@ void BuildRuskethBoard(TMainBoard* board, const RUSKETH_CONFIG* pConfig) {
     // has no control lines of its own here.
     if (Config.bFlashSSRAM)
         AddGroupAt(board, "FLASH and SSRAM", rusketh::kFlashSsramLocations,
-                 {{"FLASH_SRAM_A[1..25]", OUT, V25},
-                  {"FLASH_SRAM_DQ[0..31]", IO, V25},
-                  {"SRAM_OE_N", OUT, V25},
-                  {"SRAM_CE_N", OUT, V25},
-                  {"SRAM_WE_N", OUT, V25},
-                  {"SRAM_BE_N[0..3]", OUT, V25},
-                  {"SRAM_ADSC_N", OUT, V25},
-                  {"SRAM_CLK", OUT, V25}});
+                 {{"FLASH_SRAM_A[1..25]", OUT, V2_5},
+                  {"FLASH_SRAM_DQ[0..31]", IO, V2_5},
+                  {"SRAM_OE_N", OUT, V2_5},
+                  {"SRAM_CE_N", OUT, V2_5},
+                  {"SRAM_WE_N", OUT, V2_5},
+                  {"SRAM_BE_N[0..3]", OUT, V2_5},
+                  {"SRAM_ADSC_N", OUT, V2_5},
+                  {"SRAM_CLK", OUT, V2_5}});
 
     if (Config.nHSMCDaughterId > 0)
         kit::AddMaster(board, {"HSMC", CONNECTOR_HSMC, MASTER_HSMC_A, RUSKETH_HSMC_POSITIONS},

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "boards/CONFIG_SKELLAN_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_SKELLAN";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8, V2_5 = 6;
+using namespace iostd;
 using C = SKELLAN_CONFIG;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone IV E", "EP4CE115F29C7", "FBGA", 780, 7}};

@@ -4,6 +4,7 @@
 
 #include "boards/CONFIG_SORREVAN_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "boards/Si5340Blocks.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_SORREVAN";
 
-constexpr uint8_t V15 = 0, V18 = 3, HSTL = 4, DIFF_HSTL = 14, LVDS = 21, HCSL = 37, HSSI = 52;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // The fourth variant's part number carries no leading TAB here: a TAB in the
@@ -68,21 +69,21 @@ void AddQdrPort(TMainBoard* board, int port, double refclkMHz) {
     const QdrPort& p = kQdr[port];
     const char x = static_cast<char>('A' + port);
     kit::TGroup g(Format("QDRII%c", x));
-    g.Rows({{"QDRII%c_A[0..21]", p.a, OUT, HSTL}}, x);
+    g.Rows({{"QDRII%c_A[0..21]", p.a, OUT, HSTL18}}, x);
     for (int k = 0; k < 4; ++k) {
         const char* names[] = {"QDRII%c_BWS_n[0]", "QDRII%c_BWS_n[1]", "QDRII%c_CQ_n", "QDRII%c_CQ_p"};
-        g.Pin(Format(names[k], x), W(p.bwsCq, k), k < 2 ? OUT : IN, HSTL);
+        g.Pin(Format(names[k], x), W(p.bwsCq, k), k < 2 ? OUT : IN, HSTL18);
     }
-    g.Rows({{"QDRII%c_D[0..17]", p.d, OUT, HSTL}}, x);
-    g.Pin(Format("QDRII%c_DOFF_n", x), W(p.doffKOdt, 0), OUT, HSTL);
-    g.Pin(Format("QDRII%c_K_n", x), W(p.doffKOdt, 1), OUT, DIFF_HSTL);
-    g.Pin(Format("QDRII%c_K_p", x), W(p.doffKOdt, 2), OUT, DIFF_HSTL);
-    g.Pin(Format("QDRII%c_ODT", x), W(p.doffKOdt, 3), OUT, HSTL);
-    g.Rows({{"QDRII%c_Q[0..17]", p.q, IN, HSTL}}, x);
-    g.Pin(Format("QDRII%c_QVLD", x), W(p.qvldRefRpsWps, 0), IN, HSTL);
+    g.Rows({{"QDRII%c_D[0..17]", p.d, OUT, HSTL18}}, x);
+    g.Pin(Format("QDRII%c_DOFF_n", x), W(p.doffKOdt, 0), OUT, HSTL18);
+    g.Pin(Format("QDRII%c_K_n", x), W(p.doffKOdt, 1), OUT, DIFF_HSTL18);
+    g.Pin(Format("QDRII%c_K_p", x), W(p.doffKOdt, 2), OUT, DIFF_HSTL18);
+    g.Pin(Format("QDRII%c_ODT", x), W(p.doffKOdt, 3), OUT, HSTL18);
+    g.Rows({{"QDRII%c_Q[0..17]", p.q, IN, HSTL18}}, x);
+    g.Pin(Format("QDRII%c_QVLD", x), W(p.qvldRefRpsWps, 0), IN, HSTL18);
     si5340::AddReferenceClock(g, Format("QDRII%c_REFCLK_p", x), W(p.qvldRefRpsWps, 1), refclkMHz);
-    g.Pin(Format("QDRII%c_RPS_n", x), W(p.qvldRefRpsWps, 2), OUT, HSTL);
-    g.Pin(Format("QDRII%c_WPS_n", x), W(p.qvldRefRpsWps, 3), OUT, HSTL);
+    g.Pin(Format("QDRII%c_RPS_n", x), W(p.qvldRefRpsWps, 2), OUT, HSTL18);
+    g.Pin(Format("QDRII%c_WPS_n", x), W(p.qvldRefRpsWps, 3), OUT, HSTL18);
     g.Add(board);
 }
 
@@ -91,12 +92,12 @@ void AddQsfpPort(TMainBoard* board, int port, double refclkMHz) {
     const char x = static_cast<char>('A' + port);
     kit::TGroup g(Format("QSFP%c", x));
     const char* control[] = {"QSFP%c_INTERRUPT_n", "QSFP%c_LP_MODE", "QSFP%c_MOD_PRS_n", "QSFP%c_MOD_SEL_n"};
-    for (int k = 0; k < 4; ++k) g.Pin(Format(control[k], x), W(p.control, k), k % 2 ? OUT : IN, V18);
+    for (int k = 0; k < 4; ++k) g.Pin(Format(control[k], x), W(p.control, k), k % 2 ? OUT : IN, V1_8);
     si5340::AddReferenceClock(g, Format("QSFP%c_REFCLK_p", x), p.refclk, refclkMHz);
-    g.Pin(Format("QSFP%c_RST_n", x), p.rst, OUT, V18);
+    g.Pin(Format("QSFP%c_RST_n", x), p.rst, OUT, V1_8);
     g.Rows({{"QSFP%c_RX_p[0..3]", p.rx, IN, HSSI}}, x);
-    g.Pin(Format("QSFP%c_SCL", x), W(p.sclSda, 0), OUT, V18);
-    g.Pin(Format("QSFP%c_SDA", x), W(p.sclSda, 1), IO, V18);
+    g.Pin(Format("QSFP%c_SCL", x), W(p.sclSda, 0), OUT, V1_8);
+    g.Pin(Format("QSFP%c_SDA", x), W(p.sclSda, 1), IO, V1_8);
     g.Rows({{"QSFP%c_TX_p[0..3]", p.tx, OUT, HSSI}}, x);
     g.Add(board);
 }
@@ -135,71 +136,71 @@ void BuildSorrevanBoard(TMainBoard* board, TConfigSorrevan* settings) {
     // The controllers run on CLK_50_B2J and restart on BUTTON[0].
     if (Config.bKey || chip) {
         kit::TGroup g("KEY");
-        g.Row({"BUTTON[0]", "AJ13", IN, V15});
-        if (Config.bKey) g.Row({"BUTTON[1..3]", "AE13 AV16 AR9", IN, V15});
-        g.Row({"CPU_RESET_n", "AP24", IN, V18});
+        g.Row({"BUTTON[0]", "AJ13", IN, V1_5});
+        if (Config.bKey) g.Row({"BUTTON[1..3]", "AE13 AV16 AR9", IN, V1_5});
+        g.Row({"CPU_RESET_n", "AP24", IN, V1_8});
         g.Add(board);
     }
     if (Config.bClock || chip) {
         kit::TGroup g("CLOCK");
-        g.Row({"CLK_50_B2J", "W36", IN, V18, 50});
+        g.Row({"CLK_50_B2J", "W36", IN, V1_8, 50});
         if (Config.bClock)
-            g.Rows({{"CLK_50_B2L", "H32", IN, V18, 50},
-                    {"CLK_50_B3D", "AN7", IN, V18, 50},
-                    {"CLK_50_B3F", "G12", IN, V18, 50},
-                    {"CLK_50_B3H", "D21", IN, V18, 50},
-                    {"CLK_100_B3D", "AH11", IN, V18, 100},
-                    {"CLKUSR_100", "AV26", IN, V18, 100}});
+            g.Rows({{"CLK_50_B2L", "H32", IN, V1_8, 50},
+                    {"CLK_50_B3D", "AN7", IN, V1_8, 50},
+                    {"CLK_50_B3F", "G12", IN, V1_8, 50},
+                    {"CLK_50_B3H", "D21", IN, V1_8, 50},
+                    {"CLK_100_B3D", "AH11", IN, V1_8, 100},
+                    {"CLKUSR_100", "AV26", IN, V1_8, 100}});
         g.Add(board);
     }
-    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..1]", "AY28 AM27", IN, V15}});
+    if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..1]", "AY28 AM27", IN, V1_5}});
     if (Config.bLed) {
-        kit::AddGroup(board, "LED", {{"LED[0..3]", "T11 R11 N15 M15", OUT, V18}});
-        kit::AddGroup(board, "LED_BRACKET", {{"LED_BRACKET[0..3]", "AF10 AF9 Y13 W11", OUT, V18}});
+        kit::AddGroup(board, "LED", {{"LED[0..3]", "T11 R11 N15 M15", OUT, V1_8}});
+        kit::AddGroup(board, "LED_BRACKET", {{"LED_BRACKET[0..3]", "AF10 AF9 Y13 W11", OUT, V1_8}});
     }
     if (Config.bSeg7)
         kit::AddGroup(board, "SEG7",
-                      {{"HEX0_D[0..6]", "AV10 AV11 AW8 AY8 AY9 BA9 AW10", OUT, V15},
-                       {"HEX0_DP", "AW9", OUT, V15},
-                       {"HEX1_D[0..6]", "AM33 AN33 AM32 AN32 AN31 AP31 AK32", OUT, V15},
-                       {"HEX1_DP", "AK31", OUT, V15}});
+                      {{"HEX0_D[0..6]", "AV10 AV11 AW8 AY8 AY9 BA9 AW10", OUT, V1_5},
+                       {"HEX0_DP", "AW9", OUT, V1_5},
+                       {"HEX1_D[0..6]", "AM33 AN33 AM32 AN32 AN31 AP31 AK32", OUT, V1_5},
+                       {"HEX1_DP", "AK31", OUT, V1_5}});
     for (int s = 0; s < 2; ++s)
         if (Config.bDdr3[s]) AddSocket(board, s, ddrMHz);
     if (Config.bFan)
         kit::AddGroup(board, "FAN",
-                      {{"FAN_ALERT_n", "AL32", IN, V15}, {"FAN_I2C_SCL", "AJ33", IO, V15}, {"FAN_I2C_SDA", "AK33", IO, V15}});
+                      {{"FAN_ALERT_n", "AL32", IN, V1_5}, {"FAN_I2C_SCL", "AJ33", IO, V1_5}, {"FAN_I2C_SDA", "AK33", IO, V1_5}});
     if (Config.bFlash)
         kit::AddGroup(board, "FLASH",
                       {{"FLASH_A[1..26]",
                         "H26 J18 N17 P15 B18 E18 D18 J10 B17 J11 H8 A17 G8 G9 A16 K11 B15 G7 F6 A15 A14 H6 T12 U12 F7 B14",
-                        OUT, V18},
-                       {"FLASH_ADV_n", "H7", OUT, V18},
-                       {"FLASH_CE_n[0..1]", "H10 N16", OUT, V18},
-                       {"FLASH_CLK", "T9", OUT, V18},
+                        OUT, V1_8},
+                       {"FLASH_ADV_n", "H7", OUT, V1_8},
+                       {"FLASH_CE_n[0..1]", "H10 N16", OUT, V1_8},
+                       {"FLASH_CLK", "T9", OUT, V1_8},
                        {"FLASH_D[0..31]",
                         "B35 A35 C35 C33 C32 A32 C26 B24 C36 B34 A34 B33 B32 A31 E24 C25 K33 J39 AA32 J35 H36 AB32 J34 "
                         "AA31 J36 J38 K34 H38 H37 Y31 H35 J33",
-                        IO, V18},
-                       {"FLASH_OE_n", "C16", IO, V18},
-                       {"FLASH_RDY_BSY_n[0..1]", "J8 L36", IN, V18},
-                       {"FLASH_RESET_n", "C17", OUT, V18},
-                       {"FLASH_WE_n", "U10", OUT, V18}});
+                        IO, V1_8},
+                       {"FLASH_OE_n", "C16", IO, V1_8},
+                       {"FLASH_RDY_BSY_n[0..1]", "J8 L36", IN, V1_8},
+                       {"FLASH_RESET_n", "C17", OUT, V1_8},
+                       {"FLASH_WE_n", "U10", OUT, V1_8}});
     if (Config.bPcieRefClock && Config.nSi5340BFreqSel[2] != 0)
         kit::AddGroup(board, "PCIe On-Board Ref Clock", {{"OB_PCIE_REFCLK_p", "AK40", IN, LVDS}});
     if (Config.bPcie)
         kit::AddGroup(board, "PCIE",
-                      {{"PCIE_PERST_n", "AT25", IN, V18},
+                      {{"PCIE_PERST_n", "AT25", IN, V1_8},
                        {"PCIE_REFCLK_p", "AH40", IN, HCSL},
                        {"PCIE_RX_p[0..7]", "AU42 AR42 AN42 AL42 AJ42 AG42 AE42 AC42", IN, HSSI},
-                       {"PCIE_SMBCLK", "AM25", IN, V18},
-                       {"PCIE_SMBDAT", "AR24", IO, V18},
+                       {"PCIE_SMBCLK", "AM25", IN, V1_8},
+                       {"PCIE_SMBDAT", "AR24", IO, V1_8},
                        {"PCIE_TX_p[0..7]", "AV44 AT44 AP44 AM44 AK44 AH44 AF44 AD44", OUT, HSSI},
-                       {"PCIE_WAKE_n", "AN26", OUT, V18}});
+                       {"PCIE_WAKE_n", "AN26", OUT, V1_8}});
     if (Config.bPowerMonitor)
         kit::AddGroup(board, "POWER Monitor",
-                      {{"POWER_MONITOR_ALERT", "BD23", IN, V18},
-                       {"POWER_MONITOR_I2C_SCL", "AT26", IO, V18},
-                       {"POWER_MONITOR_I2C_SDA", "AP25", IO, V18}});
+                      {{"POWER_MONITOR_ALERT", "BD23", IN, V1_8},
+                       {"POWER_MONITOR_I2C_SCL", "AT26", IO, V1_8},
+                       {"POWER_MONITOR_I2C_SDA", "AP25", IO, V1_8}});
     for (int p = 0; p < 4; ++p)
         if (Config.bQdrii[p]) AddQdrPort(board, p, qdrMHz);
     for (int p = 0; p < 4; ++p)
@@ -207,40 +208,40 @@ void BuildSorrevanBoard(TMainBoard* board, TConfigSorrevan* settings) {
             AddQsfpPort(board, p, TConfigSorrevan::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
     if (Config.bRs422)
         kit::AddGroup(board, "RS422",
-                      {{"RS422_DE", "Y14", OUT, V18},
-                       {"RS422_DIN", "AM9", IN, V18},
-                       {"RS422_DOUT", "W14", OUT, V18},
-                       {"RS422_RE_n", "AD9", OUT, V18},
-                       {"RJ45_LED_L", "AE11", OUT, V18},
-                       {"RJ45_LED_R", "AF11", OUT, V18}});
+                      {{"RS422_DE", "Y14", OUT, V1_8},
+                       {"RS422_DIN", "AM9", IN, V1_8},
+                       {"RS422_DOUT", "W14", OUT, V1_8},
+                       {"RS422_RE_n", "AD9", OUT, V1_8},
+                       {"RJ45_LED_L", "AE11", OUT, V1_8},
+                       {"RJ45_LED_R", "AF11", OUT, V1_8}});
     const bool anyQdr = Config.bQdrii[0] || Config.bQdrii[1] || Config.bQdrii[2] || Config.bQdrii[3];
     if (Config.bDdr3[0] || Config.bDdr3[1] || anyQdr)
         kit::AddGroup(board, "RZQ",
-                      {{"RZQ_DDR3_A", "AU28", IN, V15},
-                       {"RZQ_DDR3_B", "BB15", IN, V15},
-                       {"RZQ_QDRII_A", "L11", IN, V18},
-                       {"RZQ_QDRII_B", "F17", IN, V18},
-                       {"RZQ_QDRII_C", "L24", IN, V18},
-                       {"RZQ_QDRII_D", "K37", IN, V18}});
+                      {{"RZQ_DDR3_A", "AU28", IN, V1_5},
+                       {"RZQ_DDR3_B", "BB15", IN, V1_5},
+                       {"RZQ_QDRII_A", "L11", IN, V1_8},
+                       {"RZQ_QDRII_B", "F17", IN, V1_8},
+                       {"RZQ_QDRII_C", "L24", IN, V1_8},
+                       {"RZQ_QDRII_D", "K37", IN, V1_8}});
     if (chipA)
         kit::AddGroup(board, "SI5340A",
-                      {{"SI5340A_I2C_SCL", "AJ11", IO, V18},
-                       {"SI5340A_I2C_SDA", "AN8", IO, V18},
-                       {"SI5340A_INTR", "AM6", IN, V18},
-                       {"SI5340A_OE_n", "AJ10", OUT, V18},
-                       {"SI5340A_RST_n", "AN6", OUT, V18}});
+                      {{"SI5340A_I2C_SCL", "AJ11", IO, V1_8},
+                       {"SI5340A_I2C_SDA", "AN8", IO, V1_8},
+                       {"SI5340A_INTR", "AM6", IN, V1_8},
+                       {"SI5340A_OE_n", "AJ10", OUT, V1_8},
+                       {"SI5340A_RST_n", "AN6", OUT, V1_8}});
     if (settings->IsSi5340BUsed())
         kit::AddGroup(board, "SI5340B",
-                      {{"SI5340B_I2C_SCL", "G37", IO, V18},
-                       {"SI5340B_I2C_SDA", "H31", IO, V18},
-                       {"SI5340B_INTR", "G32", IN, V18},
-                       {"SI5340B_OE_n", "AL31", OUT, V15},
-                       {"SI5340B_RST_n", "G38", OUT, V18}});
-    if (Config.bSma) kit::AddGroup(board, "SMA", {{"SMA_CLKIN", "AC32", IN, V18}, {"SMA_CLKOUT", "AA36", OUT, V18}});
+                      {{"SI5340B_I2C_SCL", "G37", IO, V1_8},
+                       {"SI5340B_I2C_SDA", "H31", IO, V1_8},
+                       {"SI5340B_INTR", "G32", IN, V1_8},
+                       {"SI5340B_OE_n", "AL31", OUT, V1_5},
+                       {"SI5340B_RST_n", "G38", OUT, V1_8}});
+    if (Config.bSma) kit::AddGroup(board, "SMA", {{"SMA_CLKIN", "AC32", IN, V1_8}, {"SMA_CLKOUT", "AA36", OUT, V1_8}});
     if (Config.bTemp)
         kit::AddGroup(board, "Temperature",
-                      {{"TEMP_I2C_SCL", "AU12", IO, V15},
-                       {"TEMP_I2C_SDA", "AV12", IO, V15},
-                       {"TEMP_INT_n", "AY12", IN, V15},
-                       {"TEMP_OVERT_n", "AW11", IN, V15}});
+                      {{"TEMP_I2C_SCL", "AU12", IO, V1_5},
+                       {"TEMP_I2C_SDA", "AV12", IO, V1_5},
+                       {"TEMP_INT_n", "AY12", IN, V1_5},
+                       {"TEMP_OVERT_n", "AW11", IN, V1_5}});
 }

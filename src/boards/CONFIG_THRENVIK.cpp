@@ -28,18 +28,18 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
     if (Config.bClock)
         AddRows(board, "CLOCK",
                 {Clock("ADC_CLK_10", "M9", LVTTL, "10.0 MHz"), Clock("MAX10_CLK1_50", "N5", LVTTL, "50.0 MHz"),
-                 Clock("MAX10_CLK2_50", "V9", LVTTL, "50.0 MHz"), Clock("MAX10_CLK3_50", "N14", V15, "50.0 MHz")});
+                 Clock("MAX10_CLK2_50", "V9", LVTTL, "50.0 MHz"), Clock("MAX10_CLK3_50", "N14", V1_5, "50.0 MHz")});
     if (Config.bKey)
         AddRows(board, "KEY",
-                {{"KEY[0..4]", "T22 U22 AA22 AA21 R22", IN, SCHMITT15}, {"FPGA_RESET_n", "D9", IN, LVTTL}});
-    if (Config.bSwitch) AddRows(board, "SW", {{"SW[0..9]", "N22 M22 N21 L22 J22 H22 J21 C21 G19 H21", IN, V15}});
+                {{"KEY[0..4]", "T22 U22 AA22 AA21 R22", IN, SCHMITT1_5}, {"FPGA_RESET_n", "D9", IN, LVTTL}});
+    if (Config.bSwitch) AddRows(board, "SW", {{"SW[0..9]", "N22 M22 N21 L22 J22 H22 J21 C21 G19 H21", IN, V1_5}});
     if (Config.bLed) AddRows(board, "LEDR", {{"LEDR[0..9]", "C2 B3 A3 C3 A4 B4 C4 B5 C5 D5", OUT, LVTTL}});
     if (Config.bHex)
         AddRows(board, "HEX",
                 {{"HEX0[0..6]", "D6 A5 C6 A6 F7 D7 B7", OUT, LVTTL}, {"HEX1[0..6]", "C7 C8 D8 D10 E10 H11 E6", OUT, LVTTL}});
     if (Config.bAudio)
         AddRows(board, "Audio",
-                AudioRows({"J12", "D14", "D13", "F16", "H12", "J13", "J11", "H14", "F15", "E14", "H13", "E13"}, V25));
+                AudioRows({"J12", "D14", "D13", "F16", "H12", "J13", "J11", "H14", "F15", "E14", "H13", "E13"}, V2_5));
     if (Config.bDAC)
         AddRows(board, "DAC", {{"DAC_DATA", "A2", IO, LVTTL}, {"DAC_SCLK", "B1", OUT, LVTTL}, {"DAC_SYNC_n", "B2", OUT, LVTTL}});
     if (Config.bDDR3)
@@ -51,11 +51,11 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
     if (Config.bQspiFlash) AddRows(board, "QSPI Flash", FlashRows("AB18 AA19 AB19 AA20", "AB17", "AB21", "AB20"));
     if (Config.bGSensor)
         AddRows(board, "G-Sensor",
-                {{"GSENSOR_CS_n", "C16", OUT, V25},
-                 {"GSENSOR_INT[1..2]", "B15 D17", IN, V25},
-                 {"GSENSOR_SCLK", "A15", IO, V25},
-                 {"GSENSOR_SDI", "C15", IO, V25},
-                 {"GSENSOR_SDO", "B16", IO, V25}});
+                {{"GSENSOR_CS_n", "C16", OUT, V2_5},
+                 {"GSENSOR_INT[1..2]", "B15 D17", IN, V2_5},
+                 {"GSENSOR_SCLK", "A15", IO, V2_5},
+                 {"GSENSOR_SDI", "C15", IO, V2_5},
+                 {"GSENSOR_SDO", "B16", IO, V2_5}});
     if (Config.bHdmiRx)
         AddRows(board, "HDMI-RX",
                 {{"HDMI_AP", "W9", IN, LVTTL},
@@ -89,8 +89,8 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
                  {"MIPI_PIXEL_VS", "AA1", IN, LVTTL},
                  {"MIPI_RESET_n", "AA3", OUT, LVTTL},
                  {"MIPI_REFCLK", "W17", OUT, LVTTL},
-                 {"CAMERA_I2C_SCL", "A20", OUT, V25},
-                 {"CAMERA_I2C_SDA", "B19", IO, V25},
+                 {"CAMERA_I2C_SCL", "A20", OUT, V2_5},
+                 {"CAMERA_I2C_SDA", "B19", IO, V2_5},
                  {"CAMERA_PWDN_n", "R11", IO, LVTTL}});
     if (Config.bOrrick2)
         AddRows(board, "ORRICK2",
@@ -106,22 +106,22 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
                  {"ORRICK2_VSD", "N2", OUT, LVTTL}});
     if (Config.bEthernet)
         AddRows(board, "Ethernet",
-                {{"NET_GTX_CLK", "C11", OUT, V25},
-                 {"NET_INT_n", "C13", IN, V25},
-                 {"NET_LINK100", "A7", IN, V25},
-                 {"NET_MDC", "D12", OUT, V25},
-                 {"NET_MDIO", "E12", IO, V25},
-                 {"NET_RST_N", "C14", OUT, V25},
+                {{"NET_GTX_CLK", "C11", OUT, V2_5},
+                 {"NET_INT_n", "C13", IN, V2_5},
+                 {"NET_LINK100", "A7", IN, V2_5},
+                 {"NET_MDC", "D12", OUT, V2_5},
+                 {"NET_MDIO", "E12", IO, V2_5},
+                 {"NET_RST_N", "C14", OUT, V2_5},
                  Clock("NET_RX_CLK", "J10", LVTTL, "125.0 MHz"),
-                 {"NET_RX_COL", "C9", IN, V25},
-                 {"NET_RX_CRS", "A9", IN, V25},
-                 {"NET_RX_D[0..3]", "A10 B10 A11 B11", IN, V25},
-                 {"NET_RX_DV", "A8", IN, V25},
-                 {"NET_RX_ER", "B8", IN, V25},
+                 {"NET_RX_COL", "C9", IN, V2_5},
+                 {"NET_RX_CRS", "A9", IN, V2_5},
+                 {"NET_RX_D[0..3]", "A10 B10 A11 B11", IN, V2_5},
+                 {"NET_RX_DV", "A8", IN, V2_5},
+                 {"NET_RX_ER", "B8", IN, V2_5},
                  Clock("NET_TX_CLK", "E11", LVTTL, "125.0 MHz"),
-                 {"NET_TX_D[0..3]", "A12 B12 A13 A14", OUT, V25},
-                 {"NET_TX_EN", "C10", OUT, V25},
-                 {"NET_TX_ER", "C12", OUT, V25}});
+                 {"NET_TX_D[0..3]", "A12 B12 A13 A14", OUT, V2_5},
+                 {"NET_TX_EN", "C10", OUT, V2_5},
+                 {"NET_TX_ER", "C12", OUT, V2_5}});
     if (Config.bPowerMonitor)
         AddRows(board, "Power Monitor", {{"PM_I2C_SCL", "E8", OUT, LVTTL}, {"PM_I2C_SDA", "E9", IO, LVTTL}});
     if (Config.bPs2)
@@ -133,10 +133,10 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
     if (Config.bHumiditySensor) AddRows(board, "Humidity and Temperature Sensor", HumidityRows("Y19", "Y18", "W18"));
     if (Config.bSdCard)
         AddRows(board, "MicroSD Card",
-                {{"SD_CLK", "A16", OUT, V25}, {"SD_CMD", "C18", IO, V25}, {"SD_DATA[0..3]", "A17 A18 B17 C17", IO, V25}});
+                {{"SD_CLK", "A16", OUT, V2_5}, {"SD_CMD", "C18", IO, V2_5}, {"SD_DATA[0..3]", "A17 A18 B17 C17", IO, V2_5}});
     if (Config.bUart2Usb)
         AddRows(board, "Uart to USB",
-                {{"UART_RESET_n", "D15", OUT, V25}, {"UART_TX", "E15", OUT, V25}, {"UART_RX", "E16", IN, V25}});
+                {{"UART_RESET_n", "D15", OUT, V2_5}, {"UART_TX", "E15", OUT, V2_5}, {"UART_RX", "E16", IN, V2_5}});
     if (Config.nDrellDaughterId != 0) {
         // Every position keeps 3.3-V LVTTL whatever the card's pins say; the
         // direction is the card's.

@@ -4,13 +4,14 @@
 
 #include "boards/CONFIG_TINDREL_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
 
 namespace {
 
 constexpr const char* kUnit = "CONFIG_TINDREL";
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL", every on-board pin
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // The family is the device family's own name: the .qsf hands it to Quartus.

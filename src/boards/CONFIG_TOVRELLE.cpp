@@ -8,6 +8,7 @@
 #include "boards/CONFIG_TOVRELLE_LOCATIONS.h"
 #include "boards/DefinitionKit.h"
 #include "boards/HpsPins.h"
+#include "boards/IoStandards.h"
 #include "boards/TemplateSdcBlocks.h"
 #include "platform/Assert.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr const char* kUnit = "CONFIG_TOVRELLE";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "1.5 V", "3.3-V LVTTL", "Differential 1.5-V SSTL Class I", "SSTL-15 Class I".
-constexpr uint8_t V15 = 0, LVTTL = 8, DIFF_SSTL15 = 12, SSTL15 = 29;
+using namespace iostd;
 
 const kit::TDeviceRow kDevice[] = {{"Cyclone V", "5CSEMA6F31C6", "FBGA", 896, 0, "6"}};
 
@@ -72,7 +73,7 @@ void BuildTovrelleBoard(TMainBoard* board, const TOVRELLE_CONFIG* pConfig) {
 
     if (Config.bClock)
         kit::AddGroup(board, "CLOCK",
-                      {Clock("CLOCK_50", "AF14", V15, "BANK 3B"), Clock("CLOCK2_50", "AA16", V15, "BANK 4A"),
+                      {Clock("CLOCK_50", "AF14", V1_5, "BANK 3B"), Clock("CLOCK2_50", "AA16", V1_5, "BANK 4A"),
                        Clock("CLOCK3_50", "Y26", LVTTL, "BANK 5B"), Clock("CLOCK4_50", "K14", LVTTL, "BANK 8A")});
     if (Config.bAdc)
         kit::AddGroup(board, "ADC",
@@ -106,11 +107,11 @@ void BuildTovrelleBoard(TMainBoard* board, const TOVRELLE_CONFIG* pConfig) {
                        {"HDMI_TX_VS", "C8", OUT, LVTTL}});
     if (Config.bSeg7)
         kit::AddGroup(board, "SEG7",
-                      {{"HEX0[0]", "AK28", OUT, V15},
+                      {{"HEX0[0]", "AK28", OUT, V1_5},
                        {"HEX0[1..6]", "AH28 AG28 AJ29 AH29 AH30 AG30", OUT, LVTTL},
-                       {"HEX1[0..6]", "AD21 AC22 AC23 AE24 AD24 AF25 AH27", OUT, V15},
-                       {"HEX2[0..6]", "AB17 AD17 AC18 Y19 AJ19 AA20 AD20", OUT, V15},
-                       {"HEX3[0..6]", "AE13 AF15 AE14 AD14 AC14 AG13 AF13", OUT, V15},
+                       {"HEX1[0..6]", "AD21 AC22 AC23 AE24 AD24 AF25 AH27", OUT, V1_5},
+                       {"HEX2[0..6]", "AB17 AD17 AC18 Y19 AJ19 AA20 AD20", OUT, V1_5},
+                       {"HEX3[0..6]", "AE13 AF15 AE14 AD14 AC14 AG13 AF13", OUT, V1_5},
                        {"HEX4[0..6]", "AG8 AF8 AE7 AD7 AF9 AF10 AE9", OUT, LVTTL},
                        {"HEX5[0..6]", "AF4 AH5 AF5 AG5 AF6 AG6 AG7", OUT, LVTTL}});
     if (Config.bDdr3)
@@ -138,7 +139,7 @@ void BuildTovrelleBoard(TMainBoard* board, const TOVRELLE_CONFIG* pConfig) {
              {"FPGA_DDR3_WE_N", "AJ6", OUT, SSTL15}});
     if (Config.bHps) AddRows(board, "HPS", HpsRows());
     if (Config.bIr) kit::AddGroup(board, "IR", {{"IRDA_RXD", "AA30", IN, LVTTL}, {"IRDA_TXD", "AB30", OUT, LVTTL}});
-    if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "AA13 AB13 W15 Y16", IN, V15}});
+    if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "AA13 AB13 W15 Y16", IN, V1_5}});
     if (Config.bLed)
         kit::AddGroup(board, "LED", {{"LEDR[0..9]", "AA12 AB12 AC12 AD12 AE12 AD11 AE11 AD10 AC9 AD9", OUT, LVTTL}});
     if (Config.bPs2)
@@ -148,7 +149,7 @@ void BuildTovrelleBoard(TMainBoard* board, const TOVRELLE_CONFIG* pConfig) {
                        {"PS2_DAT", "AH3", IO, LVTTL},
                        {"PS2_DAT2", "AH4", IO, LVTTL}});
     if (Config.bSwitch)
-        kit::AddGroup(board, "SW", {{"SW[0..9]", "AG11 AG10 AF11 AH9 AK6 AJ5 AJ4 AK4 AK3 AK2", IN, V15}});
+        kit::AddGroup(board, "SW", {{"SW[0..9]", "AG11 AG10 AF11 AH9 AK6 AJ5 AJ4 AK4 AK3 AK2", IN, V1_5}});
     if (Config.bVideoIn)
         kit::AddGroup(board, "Video-In",
                       {{"TD_CLK27", "H15", IN, LVTTL},

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "boards/CONFIG_WENDARO_LOCATIONS.h"
+#include "boards/IoStandards.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_WENDARO";
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8, V2_5 = 6, HCSL = 37, PCML1_5 = 36;
+using namespace iostd;
 using C = WENDARO_CONFIG;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone IV GX", "EP4CGX150DF31C7", "FBGA", 896, 7}};

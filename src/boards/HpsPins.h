@@ -9,15 +9,13 @@
 #include <vector>
 
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 
 namespace hps {
 
 using TRows = std::vector<kit::TPinRow>;
 
-constexpr uint8_t SSTL15 = 29;       // "SSTL-15 Class I"
-constexpr uint8_t DIFF_SSTL15 = 12;  // "Differential 1.5-V SSTL Class I"
-constexpr uint8_t V1_5 = 0;          // "1.5 V"
-constexpr uint8_t LVTTL = 8;         // "3.3-V LVTTL"
+using namespace iostd;
 
 // A row of HPS pins: no locations.
 constexpr kit::TPinRow Row(const char* name, uint8_t direction, uint8_t ioStandard = LVTTL) {

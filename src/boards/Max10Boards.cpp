@@ -61,7 +61,7 @@ std::vector<kit::TPinRow> Ddr3Rows(const TDdr3Balls& b) {
                                       {"DDR3_RESET_n", b.reset, OUT, SSTL15},
                                       {"DDR3_WE_n", b.we, OUT, SSTL15}};
     // The memory's own clock input stands between the clock pair and CS_n.
-    if (b.clk50) rows.insert(rows.begin() + 6, kit::TPinRow{"DDR3_CLK_50", b.clk50, IN, V15});
+    if (b.clk50) rows.insert(rows.begin() + 6, kit::TPinRow{"DDR3_CLK_50", b.clk50, IN, V1_5});
     return rows;
 }
 

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 
 namespace max10 {
 
 // IO standards of the two boards.
-constexpr uint8_t V15 = 0, V18 = 3, V25 = 6, LVTTL = 8, DIFF_SSTL15 = 12, LVDS = 21, SSTL15 = 29, V12 = 40,
-                  SCHMITT15 = 47;
+using namespace iostd;
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 extern const kit::TDeviceRow kDevice[1];

@@ -2,7 +2,31 @@
 
 #include "boards/BoardPanelFrame.h"
 #include "forms/Dialogs.h"
+#include "forms/Layout.h"
 #include "settings/RecordText.h"
+
+void THsmcVoltagePort::Create(forms::TWinControl* parent, int top, const char* header, const std::string& suffix,
+                              int width, forms::TShape* const (&jumperMarks)[HSMC_VOLTAGE_COUNT]) {
+    auto* title = parent->Create<forms::TLabel>();
+    title->SetCaption(header);
+    title->SetFont({"", 0, true, forms::clBlack});
+    title->SetBounds(12, top, 250, 20);
+    auto* label = parent->Create<forms::TLabel>();
+    label->SetCaption("IO Voltage:");
+    voltage = parent->Create<forms::TComboBox>();
+    voltage->SetName("ComboBoxHsmcVol");
+    voltage->SetCursor(forms::TCursor::HandPoint);
+    forms::TLayout row(parent, 12, top + 24);
+    row.Columns({88, 160}).RowHeight(24);
+    row.Row({label, voltage});
+    slot = panelkit::CreateCardSlot(parent, 12, top + 30, "", suffix);
+    slot.header->SetVisible(false);
+    slot.prefix->SetName("EditPrefix" + suffix);
+    slot.picture->SetName("ImageHSMC");
+    slot.combo->SetWidth(width);
+    slot.prefix->SetWidth(width);
+    for (int entry = 0; entry < HSMC_VOLTAGE_COUNT; ++entry) marks[entry] = jumperMarks[entry];
+}
 
 void THsmcVoltagePort::Fill(bool bAllowXcvr) {
     voltage->ClearItems();

@@ -19,6 +19,12 @@ public:
     forms::TShape* marks[HSMC_VOLTAGE_COUNT]{};  // one per voltage entry, in entry order
     THsmcCardLists lists;
 
+    // Creates the port's controls in `parent` from (12, top): the bold
+    // `header`, the "IO Voltage:" row, the card slot below it without a
+    // header (ComboBox<suffix>, EditPrefix<suffix>, ImageHSMC; combo and
+    // edit `width` wide); `marks` are the jumper's, in entry order.
+    void Create(forms::TWinControl* parent, int top, const char* header, const std::string& suffix, int width,
+                forms::TShape* const (&marks)[HSMC_VOLTAGE_COUNT]);
     // The four voltages with the default selected, every voltage's card
     // list, and the card combo on the default voltage's list.
     void Fill(bool bAllowXcvr);

@@ -61,6 +61,46 @@ TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
     return logos;
 }
 
+TBoardPicture CreateBoardPicture(TWinControl* parent, const TPlace& place, const char* name, const TPlace& nameAt,
+                                 const TPlace& imageAt, const std::string& picture, bool stretch) {
+    auto* panel = parent->Create<TPanel>();
+    panel->SetBevelOuter(TBevelKind::Lowered);
+    panel->SetBounds(place.x, place.y, place.w, place.h);
+    auto* label = panel->Create<TLabel>();
+    label->SetCaption(name);
+    label->SetFont({"", 24, true, clBlack});
+    label->SetBounds(nameAt.x, nameAt.y, nameAt.w, nameAt.h);
+    auto* image = panel->Create<TImage>();
+    if (stretch) image->SetStretch(true);
+    image->SetBounds(imageAt.x, imageAt.y, imageAt.w, imageAt.h);
+    image->LoadPicture(picture);
+    return {panel, label, image};
+}
+
+TSystemGroup CreateSystemGroup(TWinControl* parent, const TPlace& place, int editWidth, const std::string& name) {
+    auto* group = parent->Create<TGroupBox>();
+    if (!name.empty()) group->SetName(name);
+    group->SetCaption("System Configuration");
+    group->SetBounds(place.x, place.y, place.w, place.h);
+    auto* label = group->Create<TLabel>();
+    label->SetCaption("Project Name:");
+    auto* edit = group->Create<TEdit>();
+    TLayout lay(group, 12, 26);
+    lay.Columns({100, editWidth}).RowHeight(24);
+    lay.Row({label, edit});
+    return {group, edit, lay.Bottom()};
+}
+
+int LayOutBoxes(TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
+                const std::vector<TControl*>& boxes) {
+    const size_t n = columns.size();
+    TLayout lay(parent, 12, top);
+    lay.Columns(std::move(columns), gap).RowHeight(22).RowGap(rowGap);
+    auto at = [&boxes](size_t k) { return k < boxes.size() ? boxes[k] : nullptr; };
+    for (size_t k = 0; k < boxes.size(); k += n) lay.Row({at(k), at(k + 1), n > 2 ? at(k + 2) : nullptr});
+    return lay.Bottom();
+}
+
 TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth) {
     TCardSlot slot;

@@ -5,6 +5,7 @@
 // their interface is switched off.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "forms/Form.h"
 #include "forms/Graphics.h"
@@ -42,14 +43,47 @@ struct TLogos {
 };
 TLogos CreateLogos(forms::TWinControl* parent, int x, int y, int gap);
 
+// Whether a group is ticked in the panel's defaults.
+enum class TFlagDefault : uint8_t { On, Off };
+
+// The board under the logos: a lowered panel at `place` holding the board's
+// name in bold at `nameAt` and its picture at `imageAt` (stretched to fit
+// unless `stretch` is false), in that order.
+struct TBoardPicture {
+    forms::TPanel* panel;
+    forms::TLabel* name;
+    forms::TImage* image;
+};
+TBoardPicture CreateBoardPicture(forms::TWinControl* parent, const TPlace& place, const char* name,
+                                 const TPlace& nameAt, const TPlace& imageAt, const std::string& picture,
+                                 bool stretch = true);
+
+// The "System Configuration" group of a panel at `place` (the panel sets its
+// height once the content stands), named `name` unless empty, with the
+// "Project Name:" row from (12, 26): the label 100 wide, the edit `editWidth`.
+struct TSystemGroup {
+    forms::TGroupBox* group;
+    forms::TEdit* project;
+    int bottom;  // of the project row
+};
+TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TPlace& place, int editWidth,
+                               const std::string& name = {});
+// Check boxes (or any controls) in rows of two or three cells (`columns`) from
+// (12, top) of `parent`, row by row in the order given; a null leaves its
+// cell empty. Returns the bottom of the last row.
+int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
+                const std::vector<forms::TControl*>& boxes);
+
 // One on-board group of a panel: its check box, its record flag, the box's
-// caption and the outline shapes that follow the box (unused places null).
+// caption, the outline shapes that follow the box (unused places null) and
+// its state in the defaults.
 template <class Panel, class Record>
 struct TFlagRow {
     forms::TCheckBox* Panel::*box;
     uint8_t Record::*flag;
     const char* caption;
     forms::TShape* Panel::*shapes[3];
+    TFlagDefault initial = TFlagDefault::On;
 };
 
 template <class Panel, class Record, size_t N>

@@ -1,12 +1,13 @@
 #include "boards/SpindraTwins.h"
 
 #include "boards/HpsPins.h"
+#include "boards/IoStandards.h"
 
 namespace spindra {
 
 namespace {
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t LVTTL = 8;  // "3.3-V LVTTL"
+using namespace iostd;
 }  // namespace
 
 std::vector<kit::TPinRow> AdcRows() {

@@ -6,12 +6,12 @@
 #include <cstdint>
 
 #include "boards/DefinitionKit.h"
+#include "boards/IoStandards.h"
 
 namespace s5 {
 
 constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-constexpr uint8_t IOSTD_1V5 = 0, IOSTD_1V8 = 3, IOSTD_HSTL18 = 4, IOSTD_2V5 = 6, IOSTD_DIFF_SSTL15 = 12,
-                  IOSTD_DIFF_HSTL18 = 14, IOSTD_SSTL15 = 29, IOSTD_PCML15 = 36, IOSTD_HCSL = 37;
+using namespace iostd;
 
 // One 50-MHz oscillator of a board's CLOCK group.
 struct TOscillator {

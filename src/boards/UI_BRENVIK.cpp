@@ -13,15 +13,7 @@ using platform::Format;
 
 namespace {
 
-const TPanelVariants kBrenvikVariants = {
-    "BRENVIK",               // board folder
-    false,                   // 1: colour as designed
-    TSavePoint::Destructor,  // 2
-    true,                    // 3: "Failed to load setting"
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-};
+const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
 

@@ -41,35 +41,20 @@ public:
     // The two card lists: the first settings object's (HSMC), the second's (FMC).
     const TConfigBase<CALVENNA_CONFIG>& HsmcCardList() const { return *m_pSetting; }
     const TConfigBase<CALVENNA_CONFIG>& FmcCardList() const { return *m_pFmcCards; }
-    uint8_t HsmcCard(int port) const;
-    uint8_t FmcCard(int port) const;
-
-    void SetDefaults(CALVENNA_CONFIG& config) override;
-    bool ControlsToConfig(CALVENNA_CONFIG& config) override;
-    void ConfigToControls(const CALVENNA_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
+    uint8_t HsmcCard(int port) const { return Slots()[port].Card(); }
+    uint8_t FmcCard(int port) const { return Slots()[kHsmcPorts + port].Card(); }
 
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void ComboBoxFMCChange(forms::TControl* Sender);
 
-    // The steps of one request on a record: its cards' fit, the default
-    // HSMC prefixes, the attach steps on a model BuildCalvennaBoard filled.
-    static std::string CalvennaCardsError(const CALVENNA_CONFIG& config);
-    static void DefaultPrefixes(CALVENNA_CONFIG& config);
-    static std::string AttachCalvennaCards(TMainBoard* board, const CALVENNA_CONFIG& config);
-
 protected:
-    bool PrefixChecks(std::string& message) override;
+    // The rows' lists, and the FMC list in the second settings object.
+    void FillComboBoxes() override;
     std::string ReminderText() override;
     void BuildBoard(TMainBoard* board, const CALVENNA_CONFIG& record) override { BuildCalvennaBoard(board, &record); }
-    std::string RecordCardsError(const CALVENNA_CONFIG& record) override { return CalvennaCardsError(record); }
-    std::string AttachCards(TMainBoard* board, const CALVENNA_CONFIG& record) override {
-        return AttachCalvennaCards(board, record);
-    }
-    void ApplyDefaultPrefixes(CALVENNA_CONFIG& record) override { DefaultPrefixes(record); }
+    // The ports' cards, then the DDR3 socket's module.
+    std::string AttachCards(TMainBoard* board, const CALVENNA_CONFIG& record) override;
 
 private:
     void CreateControls();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -14,39 +15,47 @@ using namespace forms;
 namespace {
 
 const TPanelVariants kCendrowVariants = {
-    "CENDROW",           // board folder
-    false,               // 1: the layout's colour
-    TSavePoint::Never,   // 2: default.cfg neither read nor written
-    true,                // 3: "Failed to load setting"
-    false,               // 4: no success box
-    TButtonUse::Absent,  // 5: Default Setting
-    TButtonUse::Bound,   // 6: Change Main Board
-    false,               // 7: no batch
-    TReminderPlace::BeforeSuccess,
-    true,                // both checks run, the last failing one speaks
-};
+    .boardFolder = "CENDROW", .savePoint = TSavePoint::Never, .bLoadMessage = true, .bAllChecksRun = true};
 
 using FlagRow = panelkit::TFlagRow<TFormCendrow, CENDROW_CONFIG>;
+using F = TFormCendrow;
+using R = CENDROW_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 // No outline follows a box on this panel.
 const FlagRow kFlags[] = {
-    {&TFormCendrow::CheckBoxOSC, &CENDROW_CONFIG::bOSC, "CLOCK", {}},
-    {&TFormCendrow::CheckBoxLED, &CENDROW_CONFIG::bLED, "LED x 4", {}},
-    {&TFormCendrow::CheckBoxButton, &CENDROW_CONFIG::bButton, "Button x 2", {}},
-    {&TFormCendrow::CheckBoxDIP, &CENDROW_CONFIG::bDIP, "DIP x 4", {}},
-    {&TFormCendrow::CheckBoxLCD, &CENDROW_CONFIG::bLCD, "LCD(?)", {}},
-    {&TFormCendrow::CheckBoxDDR2, &CENDROW_CONFIG::bDDR2, "DDR2 SODIMM(!)", {}},
-    {&TFormCendrow::CheckBoxDDR3, &CENDROW_CONFIG::bDDR3, "DDR3(!)", {}},
-    {&TFormCendrow::CheckBoxEthernet, &CENDROW_CONFIG::bEthernet, "Ethernet(?)", {}},
-    {&TFormCendrow::CheckBoxPciBus, &CENDROW_CONFIG::bPciBus, "PCIe(!)", {}},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", {}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", {}},
+    {&F::CheckBoxDIP, &R::bDIP, "DIP x 4", {}},
+    {&F::CheckBoxLCD, &R::bLCD, "LCD(?)", {}},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM(!)", {}, kOff},
+    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3(!)", {}, kOff},
+    {&F::CheckBoxEthernet, &R::bEthernet, "Ethernet(?)", {}},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCIe(!)", {}, kOff},
 };
 
-std::string PortName(int port) { return platform::Format("HSMC-%c", 'A' + port); }
+// Id and size stay 0 in the defaults: the controls write them before every
+// save and every generation. Byte 136 stays 0 for good: no control sets it.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "CENDROW", false};
+
+// Both ports over one list with the transceiver cards, their HSMC Default
+// cards compared as one.
+panelkit::TSlotFacts Port(int port, const char* name) {
+    return panelkit::HsmcSlot(panelkit::FieldOf(&R::nPortDaughterId, port), panelkit::FieldOf(&R::szPortPrefixName, port),
+                              name, panelkit::TAttachRule::Hsmc, MasterHsmc(port), iostd::V2_5, true,
+                              panelkit::TPrefixRule::HsmcClass);
+}
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxPortA, &F::EditPrefixPortA, &F::ImagePortA, Port(0, "HSMC-A")},
+    {&F::ComboBoxPortB, &F::EditPrefixPortB, &F::ImagePortB, Port(1, "HSMC-B")},
+};
 
 }  // namespace
 
 TFormCendrow::TFormCendrow(TForm* owner) : TBoardPanel(owner, kCendrowVariants, MAINBOARD_CENDROW) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -64,17 +73,11 @@ void TFormCendrow::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 290);
-    LabelTitle = Panel1->Create<TLabel>();
-    LabelTitle->SetCaption("Cendrow");
-    LabelTitle->SetFont({"", 24, true, clBlack});
-    LabelTitle->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 219);
-    ImageBoard->LoadPicture("CENDROW_400_BITMAP");
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Cendrow", {18, 12, 350, 34}, {18, 56, 350, 219}, "CENDROW_400_BITMAP");
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     {
         TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
@@ -85,32 +88,17 @@ void TFormCendrow::CreateControls() {
     ButtonGen->SetCaption("Generate");
 
     Button1->SetBounds(405, 8, 160, 30);
-    auto* group = Create<TGroupBox>();
-    group->SetCaption("System Configuration");
-    group->SetBounds(405, 46, 393, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
-    auto box = [&](const char* caption) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(caption);
-        c->SetCursor(TCursor::HandPoint);
-        return c;
-    };
-    for (const FlagRow& f : kFlags) this->*f.box = box(f.caption);
-    CheckBox2 = box("LED x 4");
-    CheckBoxProgSoc = box("Prog. OSC(/)");
-    CheckBox6 = box("PCIe(!)");
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 250}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName}).Skip(4);
-    TLayout boxes(group, 12, lay.Bottom() + 4);
-    boxes.Columns({105, 145, 110}, 4).RowHeight(22).RowGap(3);
-    boxes.Row({CheckBoxOSC, CheckBoxDDR2, CheckBoxLED})
-        .Row({CheckBoxButton, CheckBoxEthernet, CheckBoxDIP})
-        .Row({CheckBoxLCD, CheckBoxDDR3, CheckBoxPciBus})
-        .Row({CheckBox2, CheckBoxProgSoc, CheckBox6});
-    int y = boxes.Bottom() + 8;
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 393, 10}, 250);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
+    CheckBox2 = panelkit::CreateFlagBox(group, "", "LED x 4", {});
+    CheckBoxProgSoc = panelkit::CreateFlagBox(group, "", "Prog. OSC(/)", {});
+    CheckBox6 = panelkit::CreateFlagBox(group, "", "PCIe(!)", {});
+    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {105, 145, 110}, 4, 3,
+                                  {CheckBoxOSC, CheckBoxDDR2, CheckBoxLED, CheckBoxButton, CheckBoxEthernet, CheckBoxDIP,
+                                   CheckBoxLCD, CheckBoxDDR3, CheckBoxPciBus, CheckBox2, CheckBoxProgSoc, CheckBox6}) +
+            8;
     const char* headers[2] = {"HSMC - Port A", "HSMC - Port B"};
     for (int p = 0; p < 2; ++p) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, headers[p], p == 0 ? "PortA" : "PortB");
@@ -129,88 +117,9 @@ void TFormCendrow::CreateControls() {
     group->SetHeight(y + 4);
 }
 
-uint8_t TFormCendrow::PortCard(int port) const {
-    return CardAtEntry(ComboBoxPort[port], m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormCendrow::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_HSMC, true, VOLTAGE_2V5);
-    for (TComboBox* c : ComboBoxPort) FillCardCombo(c, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormCendrow::SetDefaults(CENDROW_CONFIG& config) {
-    // Id and size stay 0: ControlsToConfig writes them before every save
-    // and every generation. Byte 136 stays 0 for good: no control sets it.
-    std::memset(&config, 0, sizeof config);
-    SetFieldText(config.szProjectName, "CENDROW");
-    config.bLCD = config.bOSC = config.bLED = config.bButton = config.bDIP = config.bEthernet = 1;
-}
-
-bool TFormCendrow::ControlsToConfig(CENDROW_CONFIG& config) {
-    config.BoardId = MAINBOARD_CENDROW;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    for (int p = 0; p < 2; ++p) {
-        config.nPortDaughterId[p] = static_cast<int8_t>(PortCard(p));
-        SetFieldText(config.szPortPrefixName[p], EditPrefixPort[p]->Text());
-    }
-    return true;
-}
-
-void TFormCendrow::ConfigToControls(const CENDROW_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    for (int p = 0; p < 2; ++p) {
-        ShowRecordCard(ComboBoxPort[p], EditPrefixPort[p], m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                       config.nPortDaughterId[p], FieldText(config.szPortPrefixName[p]));
-    }
-    ShowCardPictures();
-}
-
-void TFormCendrow::ShowCardPictures() {
-    ShowCard(ImagePortA, PortCard(0));
-    ShowCard(ImagePortB, PortCard(1));
-}
-
-void TFormCendrow::ComboBoxPortChange(TControl*) { ShowCardPictures(); }
-
-bool TFormCendrow::PrefixChecks(std::string& message) {
-    bool ok = true;
-    const uint8_t cards[2] = {PortCard(0), PortCard(1)};
-    const std::string prefixes[2] = {EditPrefixPortA->Text(), EditPrefixPortB->Text()};
-    for (int p = 0; p < 2; ++p) {
-        const std::string e = cards[p] > 0 ? PrefixNameError(PortName(p), prefixes[p]) : std::string();
-        if (!e.empty()) {
-            message = e;
-            ok = false;
-        }
-    }
-    const uint8_t classes[2] = {HsmcPrefixCheckClass(cards[0]), HsmcPrefixCheckClass(cards[1])};
-    std::string same;
-    if (!CheckHsmcPrefixNames(2, classes, prefixes, same)) {
-        message = same;
-        ok = false;
-    }
-    return ok;
-}
-
-std::string TFormCendrow::RecordCardsError(const CENDROW_CONFIG& record) {
-    for (int p = 0; p < 2; ++p) {
-        const int8_t id = record.nPortDaughterId[p];
-        if (id > 0 && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC}))
-            return NoPinMapMessage(PortName(p), static_cast<uint8_t>(id));
-    }
-    return {};
-}
+void TFormCendrow::ComboBoxPortChange(TControl*) { SlotChosen(); }
 
 std::string TFormCendrow::AttachCards(TMainBoard* board, const CENDROW_CONFIG& record) {
-    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, 3, 3);
-    for (int p = 0; p < 2; ++p) {
-        const int8_t id = record.nPortDaughterId[p];
-        if (id > 0 && !AttachHsmc(board, MasterHsmc(p), static_cast<uint8_t>(id),
-                                  FieldText(record.szPortPrefixName[p]).c_str(), 6, 0))
-            return NoPinMapMessage(PortName(p), static_cast<uint8_t>(id));
-    }
-    return {};
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, iostd::V1_8, iostd::V1_8);
+    return TBoardPanel::AttachCards(board, record);
 }

@@ -30,20 +30,12 @@ public:
     forms::TEdit* EditPrefixPort[2];
 
     const TConfigBase<CENDROW_CONFIG>& CardList() const { return *m_pSetting; }
-    uint8_t PortCard(int port) const;
-
-    void SetDefaults(CENDROW_CONFIG& config) override;
-    bool ControlsToConfig(CENDROW_CONFIG& config) override;
-    void ConfigToControls(const CENDROW_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
 
     void ComboBoxPortChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const CENDROW_CONFIG& record) override { BuildCendrowBoard(board, &record); }
-    std::string RecordCardsError(const CENDROW_CONFIG& record) override;
+    // The DDR2 socket's module before the ports' cards.
     std::string AttachCards(TMainBoard* board, const CENDROW_CONFIG& record) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "boards/CardRules.h"
 #include "boards/MasterIndexes.h"
@@ -40,11 +41,19 @@ const char* const kBoxNames[] = {"CheckBoxOSC",   "CheckBoxLED",  "CheckBoxButto
                                  "CheckBoxSi5338", "CheckBoxTemperature"};
 static_assert(std::size(kBoxNames) == std::size(kFlags));
 
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "Drevalt"};
+
 }  // namespace
 
 TFormDrevalt::TFormDrevalt(TForm* owner)
     : TBoardPanel(owner, TemplatePanelVariants("DREVALT", TButtonUse::Bound, false), MAINBOARD_DREVALT) {
     CreateControls();
+    UseRows(*this, kProject, kFlags);
+    // The card's pins take the port's voltage; position 40 stays an input.
+    const panelkit::TSlotFacts hsmc =
+        panelkit::VoltagePortSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName),
+                                  panelkit::FieldOf(&C::nHsmcIoVoltage), panelkit::TAttachRule::HsmcKeepingFixedPins, true);
+    UseVoltagePort(m_Hsmc, {ShapeHSMC}, hsmc);
     InitPanel();
 }
 
@@ -121,137 +130,34 @@ void TFormDrevalt::CreateControls() {
     ButtonExit->SetDefault(true);
 
     // Right: System Configuration.
-    auto* group = Create<TGroupBox>();
-    group->SetName("GroupBox1");
-    group->SetCaption("System Configuration");
-    group->SetBounds(512, 8, 387, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {512, 8, 387, 10}, 250, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 250}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName});
-    TLayout boxes(group, 12, lay.Bottom() + 10);
-    boxes.Columns({175, 175}, 8).RowHeight(22).RowGap(3);
-    for (size_t r = 0; r < std::size(kFlags); r += 2) boxes.Row({this->*kFlags[r].box, this->*kFlags[r + 1].box});
+    std::vector<TControl*> boxes;
+    for (size_t k = 0; k < std::size(kFlags); ++k) {
+        (this->*kFlags[k].box)->SetName(kBoxNames[k]);
+        boxes.push_back(this->*kFlags[k].box);
+    }
+    const int boxesBottom = panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, boxes);
 
     // The HSMC port: the voltage row above the card slot.
-    const int width = group->Width() - 100 - 12;
-    const int hsmcTop = boxes.Bottom() + 12;
-    auto* hsmcHeader = group->Create<TLabel>();
-    hsmcHeader->SetCaption("HSMC");
-    hsmcHeader->SetFont({"", 0, true, clBlack});
-    hsmcHeader->SetBounds(12, hsmcTop, 250, 20);
-    auto* labelVoltage = group->Create<TLabel>();
-    labelVoltage->SetCaption("IO Voltage:");
-    ComboBoxHsmcVol = group->Create<TComboBox>();
-    ComboBoxHsmcVol->SetName("ComboBoxHsmcVol");
-    ComboBoxHsmcVol->SetCursor(TCursor::HandPoint);
-    {
-        TLayout row(group, 12, hsmcTop + 24);
-        row.Columns({88, 160}).RowHeight(24);
-        row.Row({labelVoltage, ComboBoxHsmcVol});
-    }
-    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(group, 12, hsmcTop + 30, "", "HSMC");
-    hsmc.header->SetVisible(false);
-    ComboBoxHSMC = hsmc.combo;
-    ComboBoxHSMC->SetName("ComboBoxHSMC");
-    EditPrefixHSMC = hsmc.prefix;
-    EditPrefixHSMC->SetName("EditPrefixHSMC");
-    ImageHSMC = hsmc.picture;
-    ImageHSMC->SetName("ImageHSMC");
-    ComboBoxHSMC->SetWidth(width);
-    EditPrefixHSMC->SetWidth(width);
+    m_Hsmc.Create(group, boxesBottom + 12, "HSMC", "HSMC", group->Width() - 100 - 12,
+                  {ShapeHsmc3V3, ShapeHsmc2V5, ShapeHsmc1V8, ShapeHsmc1V5});
+    ComboBoxHsmcVol = m_Hsmc.voltage;
+    ComboBoxHSMC = m_Hsmc.slot.combo;
+    EditPrefixHSMC = m_Hsmc.slot.prefix;
+    ImageHSMC = m_Hsmc.slot.picture;
     ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
     ComboBoxHsmcVol->OnChange = [this](TControl* s) { ComboBoxHsmcVolChange(s); };
     group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 12);
-
-    m_Hsmc.voltage = ComboBoxHsmcVol;
-    m_Hsmc.slot = hsmc;
-    m_Hsmc.marks[0] = ShapeHsmc3V3;
-    m_Hsmc.marks[1] = ShapeHsmc2V5;
-    m_Hsmc.marks[2] = ShapeHsmc1V8;
-    m_Hsmc.marks[3] = ShapeHsmc1V5;
 }
 
-void TFormDrevalt::FillComboBoxes() { m_Hsmc.Fill(true); }
-
-void TFormDrevalt::SetDefaults(DREVALT_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_DREVALT;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "Drevalt");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-    config.nHsmcIoVoltage = HSMC_VOLTAGE_DEFAULT;
-}
-
-bool TFormDrevalt::ControlsToConfig(DREVALT_CONFIG& config) {
-    config.BoardId = MAINBOARD_DREVALT;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    m_Hsmc.ToRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, config.szHSMCPrefixName);
-    return true;
-}
-
-void TFormDrevalt::ConfigToControls(const DREVALT_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    m_Hsmc.FromRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, FieldText(config.szHSMCPrefixName));
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormDrevalt::ShowCardPictures() { m_Hsmc.ShowPicture(this); }
-
-void TFormDrevalt::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
-    m_Hsmc.ShowMarks();
-}
-
-void TFormDrevalt::CheckBoxClick(TControl*) { UpdateShapes(); }
-
-void TFormDrevalt::ComboBoxHSMCChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormDrevalt::ComboBoxHsmcVolChange(TControl*) {
-    // The card picture keeps the previous card until the card combo changes.
-    m_Hsmc.VoltageChanged();
-    UpdateShapes();
-}
-
-bool TFormDrevalt::PrefixChecks(std::string& message) {
-    message = m_Hsmc.PrefixError();
-    return message.empty();
-}
+void TFormDrevalt::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormDrevalt::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
+void TFormDrevalt::ComboBoxHsmcVolChange(TControl*) { VoltageChosen(m_Hsmc); }
 
 void TFormDrevalt::AfterSuccessBox() {
     m_Hsmc.WarnIfNotDefault("Please remember to change the shunt position on JP7 accordingly.");
-}
-
-void TFormDrevalt::ApplyDefaultPrefixes(DREVALT_CONFIG& record) {
-    // Only the generation's copy: the edit and m_Config keep the empty text.
-    THsmcVoltagePort::ApplyDefaultPrefix(record.nHsmcDaughterId, record.szHSMCPrefixName);
-}
-
-std::string TFormDrevalt::RecordCardsError(const DREVALT_CONFIG& record) {
-    const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
-    if (record.nHsmcDaughterId > 0 && !CardFits(card, {CONNECTOR_HSMC})) return NoPinMapMessage("HSMC", card);
-    return {};
-}
-
-std::string TFormDrevalt::AttachCards(TMainBoard* board, const DREVALT_CONFIG& record) {
-    if (record.nHsmcDaughterId <= 0) return {};
-    const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
-    // The card's pins take the port's voltage; position 40 stays an input.
-    if (!AttachHsmcKeepingFixedPins(board, MASTER_HSMC_A, card, FieldText(record.szHSMCPrefixName),
-                                    HsmcVoltageIoStandard(record.nHsmcIoVoltage), 0))
-        return NoPinMapMessage("HSMC", card);
-    return {};
 }

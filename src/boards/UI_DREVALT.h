@@ -33,26 +33,15 @@ public:
     // The HSMC port with its card list per voltage.
     const THsmcVoltagePort& Hsmc() const { return m_Hsmc; }
 
-    // Roles of the frame.
-    void SetDefaults(DREVALT_CONFIG& config) override;
-    bool ControlsToConfig(DREVALT_CONFIG& config) override;
-    void ConfigToControls(const DREVALT_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
-
     // Published handlers.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void ComboBoxHsmcVolChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
+    // The jumper warning after the success box while the voltage is not the default.
     void AfterSuccessBox() override;
-    void ApplyDefaultPrefixes(DREVALT_CONFIG& record) override;
     void BuildBoard(TMainBoard* board, const DREVALT_CONFIG& record) override { BuildDrevaltBoard(board, &record); }
-    std::string RecordCardsError(const DREVALT_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const DREVALT_CONFIG& record) override;
 
 private:
     void CreateControls();

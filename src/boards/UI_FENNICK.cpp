@@ -11,15 +11,7 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kFennickVariants = {
-    "FENNICK",               // board folder
-    true,                    // 1: own colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-};
+const TPanelVariants kFennickVariants = {.boardFolder = "FENNICK", .bOwnColour = true};
 
 constexpr const char* kPicture = "FENNICK_PANEL_BITMAP";
 

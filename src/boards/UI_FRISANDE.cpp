@@ -36,10 +36,17 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
 };
 
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FRISANDE"};
+
+// The header's generic map is built as 2.5 V; the header keeps its own standard.
+const panelkit::TSlotRow<F> kSlots[] = {
+    panelkit::GpioHeaderRow<F, R>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40, iostd::V2_5)};
+
 }  // namespace
 
 TFormFrisande::TFormFrisande(TForm* owner) : TBoardPanel(owner, kFrisandeVariants) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -58,17 +65,11 @@ void TFormFrisande::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 314);
-    LabelBoardName = Panel1->Create<TLabel>();
-    LabelBoardName->SetCaption("Frisande FPGA Board");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 244);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 314}, "Frisande FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 244}, kPicture);
+    Panel1 = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
     ShapeOSC = outline("OSC");
     ShapeVGA = outline("VGA");
@@ -92,24 +93,16 @@ void TFormFrisande::CreateControls() {
 
     // Right: System Configuration with the header; Change Main Board on top.
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
-    auto* group = Create<TGroupBox>();
-    group->SetName("GroupBox1");
-    group->SetCaption("System Configuration");
-    group->SetBounds(405, 46, 380, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 380, 10}, 250, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 250}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName}).Skip(4);
-    TLayout boxes(group, 12, lay.Bottom() + 4);
-    boxes.Columns({110, 110, 140}, 4).RowHeight(22).RowGap(3);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
-        .Row({CheckBoxSwitch, CheckBoxAccelerometer, CheckBoxSDRAM})
-        .Row({CheckBoxVGA, CheckBoxSeg7, CheckBoxArduino});
-    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 10, "2x20 GPIO Header", "Gpio");
+    const int boxesBottom =
+        panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 140}, 4, 3,
+                              {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxAccelerometer,
+                               CheckBoxSDRAM, CheckBoxVGA, CheckBoxSeg7, CheckBoxArduino});
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxesBottom + 10, "2x20 GPIO Header", "Gpio");
     ComboBoxGpio = slot.combo;
     EditPrefixGpio = slot.prefix;
     EditPrefixGpio->SetName("EditPrefixGpio");
@@ -124,63 +117,8 @@ void TFormFrisande::CreateControls() {
     group->SetHeight(ImageGpio->Top() + ImageGpio->Height() + 12);
 }
 
-uint8_t TFormFrisande::GpioCard() const {
-    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormFrisande::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormFrisande::SetDefaults(BOARD_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.Size = sizeof config;
-    config.BoardId = MAINBOARD_FRISANDE;
-    SetFieldText(config.szProjectName, "FRISANDE");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-}
-
-bool TFormFrisande::ControlsToConfig(BOARD_CONFIG& config) {
-    config.Size = sizeof config;
-    config.BoardId = MAINBOARD_FRISANDE;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
-    // The field ends the record: at most 127 characters and its terminator.
-    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
-    return true;
-}
-
-void TFormFrisande::ConfigToControls(const BOARD_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                   config.nGpioDaughterId, FieldText(config.szGpioPrefixName));
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormFrisande::ShowCardPictures() { ShowCard(ImageGpio, GpioCard()); }
-
-void TFormFrisande::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
-}
-
-void TFormFrisande::CheckBoxClick(TControl*) { UpdateShapes(); }
-
-void TFormFrisande::ComboBoxGpioChange(TControl* Sender) {
-    PairGpioHeaders(Sender);  // one header: nothing to pair
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-bool TFormFrisande::PrefixChecks(std::string& message) {
-    if (GpioCard() == 0) return true;
-    message = PrefixNameError("GPIO", EditPrefixGpio->Text());
-    return message.empty();
-}
+void TFormFrisande::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormFrisande::ComboBoxGpioChange(TControl*) { SlotChosen(); }
 
 TBatchPlan TFormFrisande::BatchPlan() {
     TBatchStage stage;
@@ -195,19 +133,4 @@ TBatchPlan TFormFrisande::BatchPlan() {
     plan.beep = false;
     plan.stages = {stage};
     return plan;
-}
-
-std::string TFormFrisande::RecordCardsError(const BOARD_CONFIG& record) {
-    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-    if (record.nGpioDaughterId <= 0 || CardFits(card, {CONNECTOR_GPIO40})) return {};
-    return NoPinMapMessage("GPIO", card);
-}
-
-std::string TFormFrisande::AttachCards(TMainBoard* board, const BOARD_CONFIG& record) {
-    if (record.nGpioDaughterId <= 0) return {};
-    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-    // The generic map's pins are built as 2.5 V; the header keeps its own standard.
-    const std::string prefix = FieldText(record.szGpioPrefixName);
-    if (!board->AttachGpioCard(MASTER_GPIO_0, card, prefix.c_str(), "", 6)) return NoPinMapMessage("GPIO", card);
-    return {};
 }

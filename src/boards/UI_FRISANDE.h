@@ -34,27 +34,16 @@ public:
     forms::TEdit* m_pEditGpioPrefix[1];
 
     const TConfigFrisande& CardList() const { return *m_pSetting; }
-    uint8_t GpioCard() const;
-
-    // Roles of the frame.
-    void SetDefaults(BOARD_CONFIG& config) override;
-    bool ControlsToConfig(BOARD_CONFIG& config) override;
-    void ConfigToControls(const BOARD_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
+    uint8_t GpioCard() const { return Slots()[0].Card(); }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     TBatchPlan BatchPlan() override;
     bool GenerateFromConfigItself() const override { return true; }
     void BuildBoard(TMainBoard* board, const BOARD_CONFIG&) override { BuildFrisandeBoard(board, m_pSetting.get()); }
-    std::string RecordCardsError(const BOARD_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const BOARD_CONFIG& record) override;
 
 private:
     void CreateControls();

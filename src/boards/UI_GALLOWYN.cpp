@@ -16,13 +16,13 @@ using platform::Format;
 namespace {
 
 const TPanelVariants kGallowynVariants = {
-    "GALLOWYN",                // board folder
-    true,                      // 1: own colour
-    TSavePoint::CloseHandler,  // 2
-    true,                      // 3: "Failed to load setting"
-    true,                      // 4: success box
-    TButtonUse::Bound,         // 5: Default Setting
-    TButtonUse::Hidden,        // 6: Change Main Board
+    .boardFolder = "GALLOWYN",
+    .bOwnColour = true,
+    .savePoint = TSavePoint::CloseHandler,
+    .bLoadMessage = true,
+    .bSuccessBox = true,
+    .defaultSetting = TButtonUse::Bound,
+    .changeMainBoard = TButtonUse::Hidden,
 };
 
 const char* const kPortLabels[TFormGallowyn::kPorts] = {"HSMC-A (Transceiver x 8)", "HSMC-B", "HSMC-C/GPIO",

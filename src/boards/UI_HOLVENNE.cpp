@@ -19,8 +19,8 @@ namespace {
 
 constexpr const char* kPicture = "HOLVENNE_PANEL_BITMAP";
 constexpr TColor kBlue = 0xFF0000;
-// The HSMC port's IO standard for every card: "2.5 V".
-constexpr uint8_t kHsmcIoStandard = 6;
+// The HSMC port's IO standard for every card.
+constexpr uint8_t kHsmcIoStandard = iostd::V2_5;
 
 using FlagRow = panelkit::TFlagRow<TFormHolvenne, HOLVENNE_CONFIG>;
 using F = TFormHolvenne;
@@ -40,8 +40,9 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
     {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", {&F::ShapeUart2USB}},
     {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", {&F::ShapeSDCARD}},
-    {&F::CheckBoxXcvrSma, &C::bXcvrSma, "SMA XCVR (DNI)", {&F::ShapeXcvrSma, &F::ShapeXcvrSma2}},
-    {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}},
+    {&F::CheckBoxXcvrSma, &C::bXcvrSma, "SMA XCVR (DNI)", {&F::ShapeXcvrSma, &F::ShapeXcvrSma2},
+     panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}, panelkit::TFlagDefault::Off},
     {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
 };
 constexpr size_t kLeftColumn = 7;
@@ -62,6 +63,21 @@ TShape* F::*const kShapes[] = {&F::ShapeOSC,      &F::ShapeLED,       &F::ShapeB
                                &F::ShapeGpio,     &F::ShapeHSMC,      &F::ShapeArduino_0, &F::ShapeArduino_1};
 static_assert(std::size(kShapeNames) == std::size(kShapes));
 
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "HOLVENNE"};
+
+// Each connector its own list; a batch puts each prefix before every card's
+// pins, so a prefix is checked whenever it is there. The two connectors take
+// cards of different types and never clash.
+constexpr auto kEvenWithoutCard = panelkit::TPrefixRule::NameEvenWithoutCard;
+const panelkit::TSlotRow<F> kSlots[] = {
+    panelkit::GpioHeaderRow<F, C>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0,
+                                  kEvenWithoutCard),
+    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+     panelkit::HsmcSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName), "HSMC",
+                        panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, kHsmcIoStandard, true, kEvenWithoutCard),
+     {&F::ShapeHSMC}},
+};
+
 constexpr const char* kGpioSharingNote =
     "Please note that the 2x20 GPIO header share FPGA pins with HEX2/HEX3.\r\n"
     "Before you use the GPIO header, be sure to follow the procedures listed\r\n"
@@ -80,6 +96,7 @@ TFormHolvenne::TFormHolvenne(TForm* owner)
                   }(),
                   MAINBOARD_HOLVENNE) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -143,20 +160,13 @@ void TFormHolvenne::CreateControls() {
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
     // Right: System Configuration.
-    auto* group = Create<TGroupBox>();
-    group->SetName("GroupBox1");
-    group->SetCaption("System Configuration");
-    group->SetBounds(432, 46, 354, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 226}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName});
-    TLayout boxes(group, 12, lay.Bottom() + 8);
+    TLayout boxes(group, 12, system.bottom + 8);
     boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
     for (size_t r = 0; r < kLeftColumn; ++r) boxes.Row({this->*kFlags[r].box, this->*kFlags[kLeftColumn + r].box});
 
@@ -188,53 +198,9 @@ void TFormHolvenne::CreateControls() {
     SetClientHeight(std::max(group->Top() + group->Height(), ButtonExit->Top() + ButtonExit->Height()) + 8);
 }
 
-uint8_t TFormHolvenne::GpioCard() const {
-    return CardAtEntry(ComboBoxGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum);
-}
-
-uint8_t TFormHolvenne::HsmcCard() const {
-    return CardAtEntry(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormHolvenne::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_HSMC, true, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-    m_GpioList.BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum);
-}
-
-void TFormHolvenne::SetDefaults(HOLVENNE_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_HOLVENNE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "HOLVENNE");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-    config.bXcvrSma = 0;
-    config.bSi5338 = 0;
-}
-
-bool TFormHolvenne::ControlsToConfig(HOLVENNE_CONFIG& config) {
-    config.BoardId = MAINBOARD_HOLVENNE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
-    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
-    config.nHsmcDaughterId = static_cast<int8_t>(HsmcCard());
-    SetFieldText(config.szHSMCPrefixName, EditPrefixHSMC->Text());
-    return true;
-}
-
 void TFormHolvenne::ConfigToControls(const HOLVENNE_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_GpioList.m_CardIds, m_GpioList.m_nCardNum, config.nGpioDaughterId,
-                   FieldText(config.szGpioPrefixName));
-    ShowRecordCard(ComboBoxHSMC, EditPrefixHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                   config.nHsmcDaughterId, FieldText(config.szHSMCPrefixName));
+    TBoardPanel::ConfigToControls(config);
     UpdateSeg7Caption();
-    ShowCardPictures();
-    UpdateShapes();
 }
 
 void TFormHolvenne::UpdateSeg7Caption() {
@@ -242,15 +208,12 @@ void TFormHolvenne::UpdateSeg7Caption() {
 }
 
 void TFormHolvenne::ShowCardPictures() {
-    ShowCard(ImageHSMC, HsmcCard());
-    ShowCard(ImageGpio, GpioCard());
+    TBoardPanel::ShowCardPictures();
     ImageHex->LoadPicture(IsSeg7x4Available() ? "HOLVENNE_HEX_x4_BITMAP" : "HOLVENNE_HEX_x2_BITMAP");
 }
 
 void TFormHolvenne::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
-    ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
+    TBoardPanel::UpdateShapes();
     ShapeArduino_0->SetVisible(false);
     ShapeArduino_1->SetVisible(false);
     const bool four = IsSeg7x4Available();
@@ -258,60 +221,28 @@ void TFormHolvenne::UpdateShapes() {
     ShapeSeg7_x2->SetVisible(!four && CheckBoxSeg7->Checked());
 }
 
-void TFormHolvenne::CheckBoxClick(TControl*) { UpdateShapes(); }
+void TFormHolvenne::CheckBoxClick(TControl*) { FlagClicked(); }
 
 void TFormHolvenne::ComboBoxGpioChange(TControl*) {
     UpdateSeg7Caption();
-    UpdateShapes();
-    ShowCardPictures();
+    SlotChosen();
 }
 
-void TFormHolvenne::ComboBoxHSMCChange(TControl*) {
-    UpdateShapes();
-    ShowCardPictures();
-}
-
-bool TFormHolvenne::PrefixChecks(std::string& message) {
-    // A batch puts each prefix before every card's pins, so a prefix is
-    // checked whenever it is there, with a card chosen or not. The two
-    // connectors take cards of different types and never clash.
-    message = PrefixNameError("GPIO", EditPrefixGpio->Text());
-    if (message.empty()) message = PrefixNameError("HSMC", EditPrefixHSMC->Text());
-    return message.empty();
-}
+void TFormHolvenne::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
 
 void TFormHolvenne::ApplyDefaultPrefixes(HOLVENNE_CONFIG& record) {
     const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
     SetFieldText(record.szHSMCPrefixName, HsmcGeneratePrefix(hsmc, FieldText(record.szHSMCPrefixName)));
 }
 
-std::string TFormHolvenne::RecordCardsError(const HOLVENNE_CONFIG& record) {
-    const auto gpio = static_cast<uint8_t>(record.nGpioDaughterId);
-    if (record.nGpioDaughterId > 0 && !CardFits(gpio, {CONNECTOR_GPIO40})) return NoPinMapMessage("GPIO", gpio);
-    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
-    if (record.nHsmcDaughterId > 0 && !CardFits(hsmc, {CONNECTOR_HSMC})) return NoPinMapMessage("HSMC", hsmc);
-    return {};
-}
-
-std::string TFormHolvenne::AttachCards(TMainBoard* board, const HOLVENNE_CONFIG& record) {
-    if (record.nGpioDaughterId > 0) {
-        const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-        const std::string prefix = FieldText(record.szGpioPrefixName);
-        if (!AttachGpio(board, MASTER_GPIO_0, card, prefix.c_str(), nullptr)) return NoPinMapMessage("GPIO", card);
-    }
-    if (record.nHsmcDaughterId > 0) {
-        const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
-        const std::string prefix = FieldText(record.szHSMCPrefixName);
-        if (!AttachHsmc(board, MASTER_HSMC_A, card, prefix.c_str(), kHsmcIoStandard, 0))
-            return NoPinMapMessage("HSMC", card);
-    }
-    return {};
-}
-
-std::string TFormHolvenne::ReminderText() { return GpioCard() > 0 ? kGpioSharingNote : std::string(); }
+std::string TFormHolvenne::ReminderText() { return Slots()[0].Card() > 0 ? kGpioSharingNote : std::string(); }
 
 TBatchPlan TFormHolvenne::BatchPlan() {
-    TBatchStage hsmc{{ComboBoxHSMC}, {}, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, 0, "HOLVENNE_HSMC_%s", {}};
-    TBatchStage gpio{{ComboBoxGpio}, {}, m_GpioList.m_CardIds, m_GpioList.m_nCardNum, 1, "HOLVENNE_GPIO_%s", {}};
+    auto stage = [this](int slot, int firstEntry, const char* nameFormat) {
+        const panelkit::TSlotUse& s = Slots()[slot];
+        return TBatchStage{{s.combo}, {}, s.ids.data(), static_cast<int>(s.ids.size()), firstEntry, nameFormat, {}};
+    };
+    const TBatchStage hsmc = stage(1, 0, "HOLVENNE_HSMC_%s");
+    const TBatchStage gpio = stage(0, 1, "HOLVENNE_GPIO_%s");
     return {true, {hsmc, gpio}};
 }

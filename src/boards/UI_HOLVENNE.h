@@ -30,20 +30,12 @@ public:
     forms::TEdit *EditPrefixGpio, *EditPrefixHSMC;
     forms::TImage *ImageGpio, *ImageHSMC;
 
-    // The GPIO card list; m_pSetting holds the record and the HSMC list.
-    TConfigBase<HOLVENNE_CONFIG> m_GpioList{MAINBOARD_HOLVENNE};
-
-    uint8_t GpioCard() const;
-    uint8_t HsmcCard() const;
     // All four digits are free exactly while the GPIO header has no card.
     bool IsSeg7x4Available() const { return ComboBoxGpio->ItemIndex() == 0; }
     void UpdateSeg7Caption();
 
-    // Roles of the frame.
-    void SetDefaults(HOLVENNE_CONFIG& config) override;
-    bool ControlsToConfig(HOLVENNE_CONFIG& config) override;
+    // Roles of the frame: its rows, with the digits the GPIO header leaves.
     void ConfigToControls(const HOLVENNE_CONFIG& config) override;
-    void FillComboBoxes() override;
     void ShowCardPictures() override;
     void UpdateShapes() override;
 
@@ -53,11 +45,9 @@ public:
     void ComboBoxHSMCChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const HOLVENNE_CONFIG& record) override { BuildHolvenneBoard(board, &record); }
+    // The HSMC Default cards (2, 3) take "HSMC_" while the prefix is empty.
     void ApplyDefaultPrefixes(HOLVENNE_CONFIG& record) override;
-    std::string RecordCardsError(const HOLVENNE_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const HOLVENNE_CONFIG& record) override;
     // The GPIO sharing note after the success box of a single Generate.
     std::string ReminderText() override;
     TBatchPlan BatchPlan() override;

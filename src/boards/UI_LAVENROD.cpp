@@ -36,17 +36,28 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
     {&F::CheckBoxAudio, &R::bAudio, "Audio", {&F::ShapeAudio}},
     {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 32MB", {&F::ShapeSDRAM}},
-    {&F::CheckBoxHPS, &R::bHps, "HPS", {&F::ShapeHPS}},
+    {&F::CheckBoxHPS, &R::bHps, "HPS", {&F::ShapeHPS}, panelkit::TFlagDefault::Off},
     {&F::CheckBoxIR, &R::bIr, "IR TX/RX", {&F::ShapeIR}},
     {&F::CheckBoxVideoIn, &R::bVideoIn, "Video-In", {&F::ShapeVideoIn}},
     {&F::CheckBoxADC, &R::bAdc, "ADC", {&F::ShapeADC}},
     {&F::CheckBoxPS2, &R::bPs2, "PS2", {&F::ShapePS2}},
 };
 
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "Lavenrod"};
+
+const panelkit::TSlotRow<F> kSlots[] = {
+    panelkit::GpioHeaderRow<F, R>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40, iostd::LVTTL)};
+
 }  // namespace
 
 TFormLavenrod::TFormLavenrod(TForm* owner) : TBoardPanel(owner, kLavenrodVariants) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    // The HSMC card goes on with its own maps and IO standards.
+    const panelkit::TSlotFacts hsmc =
+        panelkit::VoltagePortSlot(panelkit::FieldOf(&R::nHsmcDaughterId), panelkit::FieldOf(&R::szHSMCPrefixName),
+                                  panelkit::FieldOf(&R::nHsmcIoVoltage), panelkit::TAttachRule::HsmcCardMaps, false);
+    UseVoltagePort(m_Hsmc, {ShapeHSMC}, hsmc);
     InitPanel();
 }
 
@@ -115,28 +126,18 @@ void TFormLavenrod::CreateControls() {
     ButtonGen->SetCaption("Generate");
 
     // Right: System Configuration.
-    auto* group = Create<TGroupBox>();
-    group->SetName("GroupBox1");
-    group->SetCaption("System Configuration");
-    group->SetBounds(405, 8, 387, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 8, 387, 10}, 250, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 250}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName}).Skip(4);
-    TLayout boxes(group, 12, lay.Bottom() + 4);
-    boxes.Columns({115, 115, 115}, 4).RowHeight(22).RowGap(3);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
-        .Row({CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA})
-        .Row({CheckBoxAudio, CheckBoxSDRAM, CheckBoxHPS})
-        .Row({CheckBoxIR, CheckBoxVideoIn, CheckBoxADC})
-        .Row({CheckBoxPS2});
+    const int boxesBottom = panelkit::LayOutBoxes(
+        group, system.bottom + 8, {115, 115, 115}, 4, 3,
+        {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA, CheckBoxAudio,
+         CheckBoxSDRAM, CheckBoxHPS, CheckBoxIR, CheckBoxVideoIn, CheckBoxADC, CheckBoxPS2});
     const int width = group->Width() - 100 - 12;
     const panelkit::TCardSlot gpio =
-        panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 10, "GPIO Header (3.3V)", "Gpio");
+        panelkit::CreateCardSlot(group, 12, boxesBottom + 10, "GPIO Header (3.3V)", "Gpio");
     ComboBoxGpio = gpio.combo;
     EditPrefixGpio = gpio.prefix;
     EditPrefixGpio->SetName("EditPrefixGpio");
@@ -148,148 +149,24 @@ void TFormLavenrod::CreateControls() {
     m_pEditGpioPrefix[0] = EditPrefixGpio;
 
     // The HSMC header: the voltage row above the card slot.
-    const int hsmcTop = ImageGpio->Top() + ImageGpio->Height() + 12;
-    auto* hsmcHeader = group->Create<TLabel>();
-    hsmcHeader->SetCaption("HSMC Header");
-    hsmcHeader->SetFont({"", 0, true, clBlack});
-    hsmcHeader->SetBounds(12, hsmcTop, 250, 20);
-    auto* labelVoltage = group->Create<TLabel>();
-    labelVoltage->SetCaption("IO Voltage:");
-    ComboBoxHsmcVol = group->Create<TComboBox>();
-    ComboBoxHsmcVol->SetName("ComboBoxHsmcVol");
-    ComboBoxHsmcVol->SetCursor(TCursor::HandPoint);
-    {
-        TLayout row(group, 12, hsmcTop + 24);
-        row.Columns({88, 160}).RowHeight(24);
-        row.Row({labelVoltage, ComboBoxHsmcVol});
-    }
-    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(group, 12, hsmcTop + 30, "", "Hsmc");
-    hsmc.header->SetVisible(false);
-    ComboBoxHsmc = hsmc.combo;
-    EditPrefixHsmc = hsmc.prefix;
-    EditPrefixHsmc->SetName("EditPrefixHsmc");
-    ImageHSMC = hsmc.picture;
-    ImageHSMC->SetName("ImageHSMC");
-    ComboBoxHsmc->SetWidth(width);
-    EditPrefixHsmc->SetWidth(width);
+    m_Hsmc.Create(group, ImageGpio->Top() + ImageGpio->Height() + 12, "HSMC Header", "Hsmc", width,
+                  {ShapeHsmc3V3, ShapeHsmc2V5, ShapeHsmc1V8, ShapeHsmc1V5});
+    ComboBoxHsmcVol = m_Hsmc.voltage;
+    ComboBoxHsmc = m_Hsmc.slot.combo;
+    EditPrefixHsmc = m_Hsmc.slot.prefix;
+    ImageHSMC = m_Hsmc.slot.picture;
     ComboBoxHsmc->OnChange = [this](TControl* s) { ComboBoxHsmcChange(s); };
     ComboBoxHsmcVol->OnChange = [this](TControl* s) { ComboBoxHsmcVolChange(s); };
     group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 12);
-
-    m_Hsmc.voltage = ComboBoxHsmcVol;
-    m_Hsmc.slot = hsmc;
-    m_Hsmc.marks[0] = ShapeHsmc3V3;
-    m_Hsmc.marks[1] = ShapeHsmc2V5;
-    m_Hsmc.marks[2] = ShapeHsmc1V8;
-    m_Hsmc.marks[3] = ShapeHsmc1V5;
 }
 
-uint8_t TFormLavenrod::GpioCard() const {
-    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormLavenrod::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-    m_Hsmc.Fill(false);
-}
-
-void TFormLavenrod::SetDefaults(LAVENROD_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_LAVENROD;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "Lavenrod");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-    config.bHps = 0;
-    config.nHsmcIoVoltage = HSMC_VOLTAGE_DEFAULT;
-}
-
-bool TFormLavenrod::ControlsToConfig(LAVENROD_CONFIG& config) {
-    config.BoardId = MAINBOARD_LAVENROD;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
-    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
-    m_Hsmc.ToRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, config.szHSMCPrefixName);
-    return true;
-}
-
-void TFormLavenrod::ConfigToControls(const LAVENROD_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                   config.nGpioDaughterId, FieldText(config.szGpioPrefixName));
-    m_Hsmc.FromRecord(config.nHsmcIoVoltage, config.nHsmcDaughterId, FieldText(config.szHSMCPrefixName));
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormLavenrod::ShowCardPictures() {
-    ShowCard(ImageGpio, GpioCard());
-    m_Hsmc.ShowPicture(this);
-}
-
-void TFormLavenrod::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
-    ShapeHSMC->SetVisible(ComboBoxHsmc->ItemIndex() > 0);
-    m_Hsmc.ShowMarks();
-}
-
-void TFormLavenrod::CheckBoxClick(TControl*) { UpdateShapes(); }
-
-void TFormLavenrod::ComboBoxGpioChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormLavenrod::ComboBoxHsmcChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormLavenrod::ComboBoxHsmcVolChange(TControl*) {
-    // The card picture keeps the previous card until the card combo changes.
-    m_Hsmc.VoltageChanged();
-    UpdateShapes();
-}
-
-bool TFormLavenrod::PrefixChecks(std::string& message) {
-    if (GpioCard() > 0 && !(message = PrefixNameError("GPIO", EditPrefixGpio->Text())).empty()) return false;
-    message = m_Hsmc.PrefixError();
-    return message.empty();
-}
+void TFormLavenrod::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormLavenrod::ComboBoxGpioChange(TControl*) { SlotChosen(); }
+void TFormLavenrod::ComboBoxHsmcChange(TControl*) { SlotChosen(); }
+void TFormLavenrod::ComboBoxHsmcVolChange(TControl*) { VoltageChosen(m_Hsmc); }
 
 std::string TFormLavenrod::ReminderText() { return CheckBoxHPS->Checked() ? HpsReminder() : std::string(); }
 
 void TFormLavenrod::AfterSuccessBox() {
     m_Hsmc.WarnIfNotDefault("Please remember to change the jumper position on JP3 accordingly.");
-}
-
-void TFormLavenrod::ApplyDefaultPrefixes(LAVENROD_CONFIG& record) {
-    // Written into the settings record itself; the edit stays empty.
-    THsmcVoltagePort::ApplyDefaultPrefix(record.nHsmcDaughterId, record.szHSMCPrefixName);
-}
-
-std::string TFormLavenrod::RecordCardsError(const LAVENROD_CONFIG& record) {
-    const auto gpio = static_cast<uint8_t>(record.nGpioDaughterId);
-    if (record.nGpioDaughterId > 0 && !CardFits(gpio, {CONNECTOR_GPIO40})) return NoPinMapMessage("GPIO", gpio);
-    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
-    if (record.nHsmcDaughterId > 0 && !CardFits(hsmc, {CONNECTOR_HSMC})) return NoPinMapMessage("HSMC", hsmc);
-    return {};
-}
-
-std::string TFormLavenrod::AttachCards(TMainBoard* board, const LAVENROD_CONFIG& record) {
-    if (record.nGpioDaughterId > 0) {
-        const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-        const std::string prefix = FieldText(record.szGpioPrefixName);
-        if (!board->AttachGpioCard(MASTER_GPIO_0, card, prefix.c_str(), "", 8)) return NoPinMapMessage("GPIO", card);
-    }
-    if (record.nHsmcDaughterId > 0) {
-        const auto card = static_cast<uint8_t>(record.nHsmcDaughterId);
-        const std::string prefix = FieldText(record.szHSMCPrefixName);
-        if (!board->AttachHsmcCard(MASTER_HSMC_A, card, prefix.c_str())) return NoPinMapMessage("HSMC", card);
-    }
-    return {};
 }

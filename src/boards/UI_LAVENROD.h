@@ -41,15 +41,7 @@ public:
     // card list per voltage.
     const TConfigLavenrod& GpioCardList() const { return *m_pSetting; }
     const THsmcVoltagePort& Hsmc() const { return m_Hsmc; }
-    uint8_t GpioCard() const;
-
-    // Roles of the frame.
-    void SetDefaults(LAVENROD_CONFIG& config) override;
-    bool ControlsToConfig(LAVENROD_CONFIG& config) override;
-    void ConfigToControls(const LAVENROD_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
+    uint8_t GpioCard() const { return Slots()[0].Card(); }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl* Sender);
@@ -58,14 +50,11 @@ public:
     void ComboBoxHsmcVolChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     std::string ReminderText() override;
+    // The jumper warning after the success box while the voltage is not the default.
     void AfterSuccessBox() override;
     bool GenerateFromConfigItself() const override { return true; }
-    void ApplyDefaultPrefixes(LAVENROD_CONFIG& record) override;
     void BuildBoard(TMainBoard* board, const LAVENROD_CONFIG&) override { BuildLavenrodBoard(board, m_pSetting.get()); }
-    std::string RecordCardsError(const LAVENROD_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const LAVENROD_CONFIG& record) override;
 
 private:
     void CreateControls();

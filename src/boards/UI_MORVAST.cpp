@@ -16,14 +16,7 @@ using platform::Format;
 namespace {
 
 const TPanelVariants kMorvastVariants = {
-    "MORVAST",               // board folder
-    true,                    // 1: own colour
-    TSavePoint::Destructor,  // 2
-    true,                    // 3: "Failed to load setting"
-    false,                   // 4: only the reminder box
-    TButtonUse::Bound,       // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-};
+    .boardFolder = "MORVAST", .bOwnColour = true, .bLoadMessage = true, .defaultSetting = TButtonUse::Bound};
 
 constexpr const char* kPicture = "MORVAST_PANEL_BITMAP";
 const char* const kPortLabels[TFormMorvast::kPorts] = {"HSMC-A (Transceiver x 4)", "HSMC-B (Transceiver x 8)"};

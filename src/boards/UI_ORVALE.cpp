@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -12,39 +13,55 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kOrvaleVariants = {
-    "ORVALE",                // board folder
-    false,                   // 1: the layout's colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-    false,                   // 7: no batch
-    TReminderPlace::BeforeSuccess,
-    true,                    // both checks run, the last failing one speaks
-};
+const TPanelVariants kOrvaleVariants = {.boardFolder = "ORVALE", .bAllChecksRun = true};
 
 constexpr const char* kPicture = "ORVALE_PANEL_BITMAP";
 
 using FlagRow = panelkit::TFlagRow<TFormOrvale, ORVALE_CONFIG>;
+using F = TFormOrvale;
+using R = ORVALE_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 const FlagRow kFlags[] = {
-    {&TFormOrvale::CheckBoxOSC, &ORVALE_CONFIG::bOSC, "CLOCK", {&TFormOrvale::ShapeOSC}},
-    {&TFormOrvale::CheckBoxLED, &ORVALE_CONFIG::bLED, "LED x 4", {&TFormOrvale::ShapeLED}},
-    {&TFormOrvale::CheckBoxButton, &ORVALE_CONFIG::bButton, "Button x 2", {&TFormOrvale::ShapeButton}},
-    {&TFormOrvale::CheckBoxGpio, &ORVALE_CONFIG::bGpio, "PIO Header", {&TFormOrvale::ShapePio}},
-    {&TFormOrvale::CheckBoxDDR2, &ORVALE_CONFIG::bDDR2, "DDR2 SODIMM", {&TFormOrvale::ShapeDDR2}},
-    {&TFormOrvale::CheckBoxPciBus, &ORVALE_CONFIG::bPciBus, "PCI Bridge Local Bus", {&TFormOrvale::ShapeBridge}},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", {&F::ShapeButton}},
+    {&F::CheckBoxGpio, &R::bGpio, "PIO Header", {&F::ShapePio}, kOff},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCI Bridge Local Bus", {&F::ShapeBridge}, kOff},
 };
 
-// A 32-bit card field from a file can hold what no byte of the list holds.
-int8_t CardByte(int32_t id) { return id >= -128 && id <= 127 ? static_cast<int8_t>(id) : int8_t{-1}; }
+// Id and size stay 0 in the defaults: the controls write them before every
+// save and every generation.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "ORVALE", false};
+
+// Both connectors over one list; the TARVEL 1 card is a 32-bit field.
+panelkit::TSlotFacts Tarvel(panelkit::TRecordField card, panelkit::TRecordField prefix, const char* checkName,
+                            const char* modelName, uint8_t master) {
+    return {.card = card,
+            .prefix = prefix,
+            .list = {CONNECTOR_TARVEL, false, VOLTAGE_2V5},
+            .checkName = checkName,
+            .modelName = modelName,
+            .attach = panelkit::TAttachRule::Tarvel,
+            .master = master};
+}
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxTarvel23, &F::EditPrefixTarvel23, &F::ImageTarvel23,
+     Tarvel(panelkit::FieldOf(&R::nTarvel23DaughterId), panelkit::FieldOf(&R::szTarvel23PrefixName), "TARVEL 2/3",
+            "TARVEL_23", MASTER_TARVEL_0 + 1),
+     {&F::ShapeTarvel2, &F::ShapeTarvel3, &F::ShapeTarvel23}},
+    {&F::ComboBoxTarvel1, &F::EditPrefixTarvel1, &F::ImageTarvel1,
+     Tarvel(panelkit::FieldOf(&R::nTarvel1DaughterId), panelkit::FieldOf(&R::szTarvel1PrefixName), "TARVEL 1",
+            "TARVEL_1", MASTER_TARVEL_0),
+     {&F::ShapeTarvel1}},
+};
 
 }  // namespace
 
 TFormOrvale::TFormOrvale(TForm* owner) : TBoardPanel(owner, kOrvaleVariants, MAINBOARD_ORVALE) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -62,17 +79,11 @@ void TFormOrvale::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 290);
-    LabelTitle = Panel1->Create<TLabel>();
-    LabelTitle->SetCaption("Orvale FPGA Board");
-    LabelTitle->SetFont({"", 24, true, clBlack});
-    LabelTitle->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 220);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Orvale FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
     ShapeOSC = outline("OSC");
     ShapeLED = outline("LED");
@@ -96,26 +107,13 @@ void TFormOrvale::CreateControls() {
     ButtonGen->SetCaption("Generate");
 
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
-    auto* group = Create<TGroupBox>();
-    group->SetCaption("System Configuration");
-    group->SetBounds(405, 46, 397, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
-    for (const FlagRow& f : kFlags) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 250}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName}).Skip(4);
-    TLayout boxes(group, 12, lay.Bottom() + 4);
-    boxes.Columns({110, 110, 150}, 4).RowHeight(22).RowGap(3);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton}).Row({CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus});
-    int y = boxes.Bottom() + 8;
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 397, 10}, 250);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
+                                  {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +
+            8;
     const panelkit::TCardSlot s23 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 2/3 Connector", "Tarvel23");
     panelkit::WidenToParent(s23);
     ComboBoxTarvel23 = s23.combo;
@@ -134,104 +132,21 @@ void TFormOrvale::CreateControls() {
     group->SetHeight(s1.picture->Top() + s1.picture->Height() + 10);
 }
 
-uint8_t TFormOrvale::CardOf(const TComboBox* combo) const {
-    return CardAtEntry(combo, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormOrvale::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_TARVEL, false, VOLTAGE_2V5);
-    for (TComboBox* c : {ComboBoxTarvel23, ComboBoxTarvel1})
-        FillCardCombo(c, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormOrvale::SetDefaults(ORVALE_CONFIG& config) {
-    // Id and size stay 0: ControlsToConfig writes them before every save
-    // and every generation.
-    std::memset(&config, 0, sizeof config);
-    SetFieldText(config.szProjectName, "ORVALE");
-    config.bOSC = config.bLED = config.bButton = 1;
-}
-
-bool TFormOrvale::ControlsToConfig(ORVALE_CONFIG& config) {
-    config.BoardId = MAINBOARD_ORVALE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nTarvel23DaughterId = static_cast<int8_t>(CardOf(ComboBoxTarvel23));
-    SetFieldText(config.szTarvel23PrefixName, EditPrefixTarvel23->Text());
-    config.nTarvel1DaughterId = static_cast<int8_t>(CardOf(ComboBoxTarvel1));
-    SetFieldText(config.szTarvel1PrefixName, EditPrefixTarvel1->Text());
-    return true;
-}
-
-void TFormOrvale::ConfigToControls(const ORVALE_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    auto show = [this](TComboBox* combo, TEdit* edit, int8_t id, const char(&prefix)[128]) {
-        ShowRecordCard(combo, edit, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, id, FieldText(prefix));
-    };
-    show(ComboBoxTarvel1, EditPrefixTarvel1, CardByte(config.nTarvel1DaughterId), config.szTarvel1PrefixName);
-    show(ComboBoxTarvel23, EditPrefixTarvel23, config.nTarvel23DaughterId, config.szTarvel23PrefixName);
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormOrvale::ShowCardPictures() {
-    ShowCard(ImageTarvel23, CardOf(ComboBoxTarvel23));
-    ShowCard(ImageTarvel1, CardOf(ComboBoxTarvel1));
-}
-
-void TFormOrvale::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeTarvel1->SetVisible(ComboBoxTarvel1->ItemIndex() != 0);
-    const bool t23 = ComboBoxTarvel23->ItemIndex() != 0;
-    for (TShape* s : {ShapeTarvel2, ShapeTarvel3, ShapeTarvel23}) s->SetVisible(t23);
-}
-
-void TFormOrvale::CheckBoxClick(TControl*) { UpdateShapes(); }
-
-void TFormOrvale::ComboBoxTarvelChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
+void TFormOrvale::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormOrvale::ComboBoxTarvelChange(TControl*) { SlotChosen(); }
 
 bool TFormOrvale::PrefixChecks(std::string& message) {
-    const std::string p23 = EditPrefixTarvel23->Text(), p1 = EditPrefixTarvel1->Text();
-    bool ok = true;
-    const auto fail = [&](const std::string& text) {
-        if (text.empty()) return;
-        message = text;
+    bool ok = TBoardPanel::PrefixChecks(message);
+    const int entry = ComboBoxTarvel23->ItemIndex();
+    if (entry > 0 && entry == ComboBoxTarvel1->ItemIndex() && EditPrefixTarvel23->Text() == EditPrefixTarvel1->Text()) {
+        message = "TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
+                  "daughter boards.";
         ok = false;
-    };
-    if (ComboBoxTarvel23->ItemIndex() > 0) fail(PrefixNameError("TARVEL 2/3", p23));
-    if (ComboBoxTarvel1->ItemIndex() > 0) fail(PrefixNameError("TARVEL 1", p1));
-    if (ComboBoxTarvel23->ItemIndex() > 0 && ComboBoxTarvel23->ItemIndex() == ComboBoxTarvel1->ItemIndex() &&
-        p23 == p1)
-        fail("TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
-             "daughter boards.");
+    }
     return ok;
 }
 
-std::string TFormOrvale::RecordCardsError(const ORVALE_CONFIG& record) {
-    if (record.nTarvel23DaughterId > 0 && !TarvelCardFits(static_cast<uint8_t>(record.nTarvel23DaughterId)))
-        return NoPinMapMessage("TARVEL_23", static_cast<uint8_t>(record.nTarvel23DaughterId));
-    if (record.nTarvel1DaughterId > 0 &&
-        (record.nTarvel1DaughterId > 255 || !TarvelCardFits(static_cast<uint8_t>(record.nTarvel1DaughterId))))
-        return NoPinMapMessage("TARVEL_1", static_cast<uint8_t>(record.nTarvel1DaughterId));
-    return {};
-}
-
 std::string TFormOrvale::AttachCards(TMainBoard* board, const ORVALE_CONFIG& record) {
-    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 0, 3, 3);
-    if (record.nTarvel23DaughterId > 0) {
-        const std::string failure =
-            AttachTarvelCard(board, static_cast<uint8_t>(MASTER_TARVEL_0 + 1),
-                             static_cast<uint8_t>(record.nTarvel23DaughterId), FieldText(record.szTarvel23PrefixName),
-                             "TARVEL_23");
-        if (!failure.empty()) return failure;
-    }
-    if (record.nTarvel1DaughterId > 0)
-        return AttachTarvelCard(board, MASTER_TARVEL_0, static_cast<uint8_t>(record.nTarvel1DaughterId),
-                                FieldText(record.szTarvel1PrefixName), "TARVEL_1");
-    return {};
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 0, iostd::V1_8, iostd::V1_8);
+    return TBoardPanel::AttachCards(board, record);
 }

@@ -28,22 +28,15 @@ public:
 
     // The card list of both connectors.
     const TConfigBase<ORVALE_CONFIG>& CardList() const { return *m_pSetting; }
-    uint8_t CardOf(const forms::TComboBox* combo) const;
-
-    void SetDefaults(ORVALE_CONFIG& config) override;
-    bool ControlsToConfig(ORVALE_CONFIG& config) override;
-    void ConfigToControls(const ORVALE_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
 
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxTarvelChange(forms::TControl* Sender);
 
 protected:
+    // The rows' checks, then the same card on both connectors needs two prefixes.
     bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const ORVALE_CONFIG& record) override { BuildOrvaleBoard(board, &record); }
-    std::string RecordCardsError(const ORVALE_CONFIG& record) override;
+    // The DDR2 socket's module before the connectors' cards.
     std::string AttachCards(TMainBoard* board, const ORVALE_CONFIG& record) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -14,15 +15,7 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kRuskethVariants = {
-    "RUSKETH",               // board folder
-    false,                   // 1: the layout's colour
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-};
+const TPanelVariants kRuskethVariants = {.boardFolder = "RUSKETH"};
 
 constexpr const char* kPicture = "RUSKETH_PANEL_BITMAP";
 constexpr const char* kConnector = "HSMC";
@@ -39,6 +32,16 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
 };
 
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "RUSKETH"};
+
+// Its fit is the HSMC rule; AttachRuskethCard attaches it.
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+     panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId), panelkit::FieldOf(&R::szHSMCPrefixName), kConnector,
+                        panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, 0, false),
+     {&F::ShapeHSMC}},
+};
+
 // The attach step's invariants, reported under this unit's name with fixed
 // texts and lines, the report a user quotes: it stays the same when this
 // file is edited.
@@ -48,6 +51,7 @@ const FlagRow kFlags[] = {
 
 TFormRusketh::TFormRusketh(TForm* owner) : TBoardPanel(owner, kRuskethVariants, MAINBOARD_RUSKETH) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -71,16 +75,11 @@ void TFormRusketh::CreateControls() {
     ImageVelmora = logos.maker;
     ImageAltera->SetName("ImageAltera");
     ImageVelmora->SetName("ImageVelmora");
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 56, 400, 310);
-    LabelBoardName = PanelBoard->Create<TLabel>();
-    LabelBoardName->SetCaption("Rusketh");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(16, 8, 368, 34);
-    ImageBoard = PanelBoard->Create<TImage>();
-    ImageBoard->SetBounds(10, 50, 380, 250);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 400, 310}, "Rusketh", {16, 8, 368, 34}, {10, 50, 380, 250}, kPicture, false);
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part, const char* name) {
         TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3);
         s->SetName(name);
@@ -96,27 +95,16 @@ void TFormRusketh::CreateControls() {
     ButtonMainBoardSelect->SetBounds(8, PanelBoard->Top() + PanelBoard->Height() + 12, 180, 30);
 
     // Right: System Configuration, then the buttons.
-    auto* group = Create<TGroupBox>();
-    group->SetCaption("System Configuration");
-    group->SetBounds(420, 8, 375, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
-    for (const FlagRow& f : kFlags) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        this->*f.box = c;
-    }
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {420, 8, 375, 10}, 240);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
     CheckBoxOSC->OnClick = [this](TControl* s) { CheckBoxOSCClick(s); };
     CheckBoxLED->OnClick = [this](TControl* s) { CheckBoxLEDClick(s); };
     CheckBoxButton->OnClick = [this](TControl* s) { CheckBoxButtonClick(s); };
     CheckBoxSDRAM->OnClick = [this](TControl* s) { CheckBoxSDRAMClick(s); };
     CheckBoxFlashSSRAM->OnClick = [this](TControl* s) { CheckBoxFlashSSRAMClick(s); };
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 240}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName});
-    TLayout boxes(group, 12, lay.Bottom() + 10);
+    TLayout boxes(group, 12, system.bottom + 10);
     boxes.Columns({130, 212}, 8).RowHeight(22).RowGap(4);
     boxes.Row({CheckBoxOSC, CheckBoxLED})
         .Row({{CheckBoxButton, 0, 2}})
@@ -138,71 +126,15 @@ void TFormRusketh::CreateControls() {
     buttons.Row({ButtonSave, ButtonLoad}).Row({ButtonGen, ButtonExit});
 }
 
-uint8_t TFormRusketh::HsmcCard() const {
-    return CardAtEntry(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormRusketh::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_HSMC, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormRusketh::SetDefaults(RUSKETH_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_RUSKETH;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "RUSKETH");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-}
-
-bool TFormRusketh::ControlsToConfig(RUSKETH_CONFIG& config) {
-    config.BoardId = MAINBOARD_RUSKETH;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nHSMCDaughterId = static_cast<int8_t>(HsmcCard());
-    SetFieldText(config.szHSMCPrefixName, EditPrefixHSMC->Text());
-    return true;
-}
-
-void TFormRusketh::ConfigToControls(const RUSKETH_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    ShowRecordCard(ComboBoxHSMC, EditPrefixHSMC, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                   config.nHSMCDaughterId, FieldText(config.szHSMCPrefixName));
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormRusketh::ShowCardPictures() { ShowCard(ImageHSMC, HsmcCard()); }
-
-void TFormRusketh::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
-}
-
-void TFormRusketh::CheckBoxOSCClick(TControl*) { UpdateShapes(); }
-void TFormRusketh::CheckBoxLEDClick(TControl*) { UpdateShapes(); }
-void TFormRusketh::CheckBoxButtonClick(TControl*) { UpdateShapes(); }
-void TFormRusketh::CheckBoxFlashSSRAMClick(TControl*) { UpdateShapes(); }
-void TFormRusketh::CheckBoxSDRAMClick(TControl*) { UpdateShapes(); }
-
-void TFormRusketh::ComboBoxHSMCChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-// One connector: no prefix to compare, but a prefix in use starts port names.
-bool TFormRusketh::PrefixChecks(std::string& message) {
-    if (HsmcCard() > 0) message = PrefixNameError(kConnector, EditPrefixHSMC->Text());
-    return message.empty();
-}
+void TFormRusketh::CheckBoxOSCClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxLEDClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxButtonClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxFlashSSRAMClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxSDRAMClick(TControl*) { FlagClicked(); }
+void TFormRusketh::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
 
 std::string TFormRusketh::RuskethCardError(const RUSKETH_CONFIG& config) {
-    const int8_t id = config.nHSMCDaughterId;
-    if (id > 0 && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC}))
-        return NoPinMapMessage(kConnector, static_cast<uint8_t>(id));
-    return {};
+    return panelkit::SlotCardError(kSlots[0].facts, config.nHSMCDaughterId);
 }
 
 std::string TFormRusketh::AttachRuskethCard(TMainBoard* board, const RUSKETH_CONFIG& Config) {
@@ -214,8 +146,8 @@ std::string TFormRusketh::AttachRuskethCard(TMainBoard* board, const RUSKETH_CON
     RUSKETH_ASSERT(pMasterConn, "pMasterConn", 308);
     auto pDaughter = std::make_unique<TDaughterBoard>();
     // Board id 0: the cards' plain maps, no board's variant; the adaptor
-    // cards' header pins at 3.3-V LVTTL (index 8).
-    if (!pDaughter->BuildCard(card, 0, 0, 8, "")) return NoPinMapMessage(kConnector, card);
+    // cards' header pins at 3.3-V LVTTL.
+    if (!pDaughter->BuildCard(card, 0, 0, iostd::LVTTL, "")) return NoPinMapMessage(kConnector, card);
     // The prefix is read within its field, whoever filled the record.
     const std::string prefix = FieldText(Config.szHSMCPrefixName);
     RUSKETH_ASSERT(pDaughter->UpdateMasterConnector(pMasterConn, prefix.c_str()),

@@ -1,6 +1,7 @@
 #pragma once
 // The Rusketh's configuration panel: five on-board groups and one HSMC
-// connector, whose card it attaches with steps of its own.
+// connector, whose card it attaches with steps of its own; the rest is
+// its rows on the frame.
 #include <string>
 
 #include "boards/BoardPanelFrame.h"
@@ -25,14 +26,7 @@ public:
     forms::TImage* ImageHSMC;
 
     const TConfigBase<RUSKETH_CONFIG>& CardList() const { return *m_pSetting; }
-    uint8_t HsmcCard() const;
-
-    void SetDefaults(RUSKETH_CONFIG& config) override;
-    bool ControlsToConfig(RUSKETH_CONFIG& config) override;
-    void ConfigToControls(const RUSKETH_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
+    uint8_t HsmcCard() const { return Slots()[0].Card(); }
 
     // Published handlers.
     void CheckBoxOSCClick(forms::TControl* Sender);
@@ -43,15 +37,14 @@ public:
     void ComboBoxHSMCChange(forms::TControl* Sender);
 
     // The steps of one request on a record: whether its card fits the
-    // connector, and the attach step on a model BuildRuskethBoard filled;
-    // "" on success, else the message.
+    // connector (the slot row's rule), and the attach step on a model
+    // BuildRuskethBoard filled; "" on success, else the message.
     static std::string RuskethCardError(const RUSKETH_CONFIG& config);
     static std::string AttachRuskethCard(TMainBoard* board, const RUSKETH_CONFIG& config);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const RUSKETH_CONFIG& record) override { BuildRuskethBoard(board, &record); }
-    std::string RecordCardsError(const RUSKETH_CONFIG& record) override { return RuskethCardError(record); }
+    // The card goes on with steps of the board's own (AttachRuskethCard).
     std::string AttachCards(TMainBoard* board, const RUSKETH_CONFIG& record) override {
         return AttachRuskethCard(board, record);
     }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "boards/IoStandards.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
@@ -11,20 +12,12 @@ using namespace forms;
 
 namespace {
 
-const TPanelVariants kTindrelVariants = {
-    "TINDREL",               // board folder
-    false,                   // 1: no colour of its own
-    TSavePoint::Destructor,  // 2
-    false,                   // 3: no load message
-    false,                   // 4: no success box
-    TButtonUse::Absent,      // 5: Default Setting
-    TButtonUse::Bound,       // 6: Change Main Board
-};
+const TPanelVariants kTindrelVariants = {.boardFolder = "TINDREL"};
 
 constexpr const char* kPicture = "TINDREL_PANEL_BITMAP";
 const char* const kBoardTypes[TINDREL_BOARD_TYPES] = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2",
                                                        "TINDREL 340C3", "TINDREL 150ES"};
-constexpr uint8_t LVTTL = 8;
+using namespace iostd;
 
 using FlagRow = panelkit::TFlagRow<TFormTindrel, TINDREL_CONFIG>;
 

@@ -6,6 +6,7 @@
 
 #include "boards/CardRules.h"
 #include "boards/MasterIndexes.h"
+#include "boards/PanelFlagBoxes.h"
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -38,7 +39,7 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxVideoIn, &C::bVideoIn, "Video-In", {&F::ShapeVideoIn}},
     {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
     {&F::CheckBoxPS2, &C::bPs2, "PS2", {&F::ShapePS2}},
-    {&F::CheckBoxHPS, &C::bHps, "HPS", {}},
+    {&F::CheckBoxHPS, &C::bHps, "HPS", {}, panelkit::TFlagDefault::Off},
 };
 constexpr size_t kLeftColumn = 7;
 const char* const kBoxNames[] = {"CheckBoxOSC",  "CheckBoxLED",    "CheckBoxButton",  "CheckBoxVGA", "CheckBoxHDMI",
@@ -51,6 +52,13 @@ const char* const kShapeNames[] = {"OSC",  "LED", "Button",  "VGA", "Hdmi", "Aud
 TShape* F::*const kShapes[] = {&F::ShapeOSC,  &F::ShapeLED,    &F::ShapeButton, &F::ShapeVGA, &F::ShapeHdmi,
                                &F::ShapeAudio, &F::ShapeDDR3,  &F::ShapeSeg7,   &F::ShapeSwitch, &F::ShapeIR,
                                &F::ShapeVideoIn, &F::ShapeADC, &F::ShapePS2};
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "TOVRELLE"};
+
+// A batch puts the prefix before every card's pins, so it is checked
+// whenever it is there, with a card chosen or not.
+const panelkit::TSlotRow<F> kSlots[] = {panelkit::GpioHeaderRow<F, C>(
+    &F::ImageGpio0, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0, panelkit::TPrefixRule::NameEvenWithoutCard)};
+
 const char* const kHpsParts[9] = {"HPS",    "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
                                   "HpsUart", "HpsLTC", "HpsLCD",      "HpsLedButton"};
 
@@ -61,6 +69,7 @@ TFormTovrelle::TFormTovrelle(TForm* owner)
     CreateControls();
     m_pComboGpio[0] = ComboBoxGpio;
     m_pEditGpioPrefix[0] = EditPrefixGpio;
+    UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
@@ -109,27 +118,14 @@ void TFormTovrelle::CreateControls() {
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
     // Right: System Configuration.
-    auto* group = Create<TGroupBox>();
-    group->SetName("GroupBox1");
-    group->SetCaption("System Configuration");
-    group->SetBounds(432, 46, 354, 10);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
-    for (size_t k = 0; k < std::size(kFlags); ++k) {
-        const FlagRow& f = kFlags[k];
-        auto* c = group->Create<TCheckBox>();
-        c->SetName(kBoxNames[k]);
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, 226}).RowHeight(24);
-    lay.Row({labelProject, EditProjectName});
-    TLayout boxes(group, 12, lay.Bottom() + 10);
+    for (size_t k = 0; k < std::size(kFlags); ++k)
+        this->*kFlags[k].box =
+            panelkit::CreateFlagBox(group, kBoxNames[k], kFlags[k].caption, [this](TControl* s) { CheckBoxClick(s); });
+    TLayout boxes(group, 12, system.bottom + 10);
     boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(3);
     for (size_t r = 0; r < kLeftColumn; ++r) {
         const size_t right = kLeftColumn + r;
@@ -150,80 +146,13 @@ void TFormTovrelle::CreateControls() {
     group->SetHeight(ImageGpio0->Top() + ImageGpio0->Height() + 12);
 }
 
-uint8_t TFormTovrelle::GpioCard() const {
-    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormTovrelle::FillComboBoxes() {
-    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormTovrelle::SetDefaults(TOVRELLE_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_TOVRELLE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "TOVRELLE");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-    config.bHps = 0;
-}
-
-bool TFormTovrelle::ControlsToConfig(TOVRELLE_CONFIG& config) {
-    config.BoardId = MAINBOARD_TOVRELLE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    config.nGpioDaughterId = static_cast<int8_t>(GpioCard());
-    SetFieldText(config.szGpioPrefixName, EditPrefixGpio->Text());
-    return true;
-}
-
-void TFormTovrelle::ConfigToControls(const TOVRELLE_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    ShowRecordCard(ComboBoxGpio, EditPrefixGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                   config.nGpioDaughterId, FieldText(config.szGpioPrefixName));
-    PairGpioHeaders(ComboBoxGpio);
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormTovrelle::ShowCardPictures() { ShowCard(ImageGpio0, GpioCard()); }
-
 void TFormTovrelle::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
+    TBoardPanel::UpdateShapes();
     for (TShape* s : ShapeHps) s->SetVisible(CheckBoxHPS->Checked());
-    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
 }
 
-void TFormTovrelle::CheckBoxClick(TControl*) { UpdateShapes(); }
-
-void TFormTovrelle::ComboBoxGpioChange(TControl* Sender) {
-    PairGpioHeaders(Sender);
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-bool TFormTovrelle::PrefixChecks(std::string& message) {
-    // A batch puts the prefix before every card's pins, so it is checked
-    // whenever it is there, with a card chosen or not.
-    message = PrefixNameError("GPIO", EditPrefixGpio->Text());
-    return message.empty();
-}
-
-std::string TFormTovrelle::RecordCardsError(const TOVRELLE_CONFIG& record) {
-    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-    if (record.nGpioDaughterId > 0 && !CardFits(card, {CONNECTOR_GPIO40})) return NoPinMapMessage("GPIO", card);
-    return {};
-}
-
-std::string TFormTovrelle::AttachCards(TMainBoard* board, const TOVRELLE_CONFIG& record) {
-    if (record.nGpioDaughterId <= 0) return {};
-    const auto card = static_cast<uint8_t>(record.nGpioDaughterId);
-    const std::string prefix = FieldText(record.szGpioPrefixName);
-    return AttachGpio(board, MASTER_GPIO_0, card, prefix.c_str(), nullptr) ? std::string()
-                                                                            : NoPinMapMessage("GPIO", card);
-}
+void TFormTovrelle::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormTovrelle::ComboBoxGpioChange(TControl*) { SlotChosen(); }
 
 std::string TFormTovrelle::ReminderText() { return CheckBoxHPS->Checked() ? HpsReminder() : std::string(); }
 

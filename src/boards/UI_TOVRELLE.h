@@ -32,27 +32,17 @@ public:
     forms::TComboBox* m_pComboGpio[1];
     forms::TEdit* m_pEditGpioPrefix[1];
 
-    uint8_t GpioCard() const;
+    uint8_t GpioCard() const { return Slots()[0].Card(); }
 
-    // Roles of the frame.
-    void SetDefaults(TOVRELLE_CONFIG& config) override;
-    bool ControlsToConfig(TOVRELLE_CONFIG& config) override;
-    void ConfigToControls(const TOVRELLE_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
+    // Roles of the frame: its rows, and the HPS's outlines.
     void UpdateShapes() override;
-    // One header: nothing to pair, and never the two-header default setting.
-    void PairGpioHeaders(forms::TControl* Sender) override { (void)Sender; }
 
     // Published handlers.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const TOVRELLE_CONFIG& record) override { BuildTovrelleBoard(board, &record); }
-    std::string RecordCardsError(const TOVRELLE_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const TOVRELLE_CONFIG& record) override;
     std::string ReminderText() override;
     TBatchPlan BatchPlan() override;
 

@@ -59,6 +59,7 @@ struct FrameRoles : TBoardPanelBase {
     static void Defaults(TBoardPanelBase& p) { (p.*&FrameRoles::DefaultsToRecord)(); }
     static void SaveDefault(TBoardPanelBase& p) { (p.*&FrameRoles::SaveDefaultRecord)(); }
     static void Show(TBoardPanelBase& p) { (p.*&FrameRoles::RecordToControls)(); }
+    static void Keep(TBoardPanelBase& p) { (p.*&FrameRoles::ControlsToRecord)(); }
     static bool BatchBeeps(TBoardPanelBase& p) { return (p.*&FrameRoles::BatchPlan)().beep; }
 };
 

@@ -1,0 +1,245 @@
+#include "boards/PanelSlotRows.h"
+
+#include <cstring>
+
+#include "boards/BoardPanelFrame.h"
+#include "boards/CardRules.h"
+#include "boards/HsmcVoltage.h"
+#include "boards/MasterIndexes.h"
+#include "model/DaughterBoard.h"
+#include "settings/ConfigBase.h"
+
+namespace panelkit {
+
+TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule attach, uint8_t ioStandard,
+                          TPrefixRule rule) {
+    return {.card = card,
+            .prefix = prefix,
+            .list = {CONNECTOR_GPIO40, false, VOLTAGE_2V5},
+            .checkName = "GPIO",
+            .modelName = "GPIO",
+            .attach = attach,
+            .master = MASTER_GPIO_0,
+            .ioStandard = ioStandard,
+            .prefixRule = rule};
+}
+
+TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
+                    uint8_t ioStandard, bool transceivers, TPrefixRule rule) {
+    return {.card = card,
+            .prefix = prefix,
+            .list = {CONNECTOR_HSMC, transceivers, VOLTAGE_2V5},
+            .checkName = name,
+            .modelName = name,
+            .attach = attach,
+            .master = master,
+            .ioStandard = ioStandard,
+            .prefixRule = rule};
+}
+
+TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
+                           bool transceivers) {
+    TSlotFacts f = HsmcSlot(card, prefix, "HSMC", attach, MASTER_HSMC_A, 0, transceivers);
+    f.voltage = voltage;
+    return f;
+}
+
+uint8_t TSlotUse::Card() const {
+    return voltagePort ? voltagePort->Card() : CardAtEntry(combo, ids.data(), static_cast<int>(ids.size()));
+}
+
+void TSlotUse::Fill() {
+    if (voltagePort) return voltagePort->Fill(facts.list.transceivers);
+    ids = SlotCardList(facts.list);
+    FillCardCombo(combo, ids.data(), static_cast<int>(ids.size()));
+}
+
+void TSlotUse::FromRecord(const void* record) const {
+    const int8_t card = CardByte(ReadCardField(record, facts.card));
+    const std::string text = ReadTextField(record, facts.prefix);
+    if (voltagePort)
+        voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
+    else
+        ShowRecordCard(combo, prefix, ids.data(), static_cast<int>(ids.size()), card, text);
+}
+
+void TSlotUse::ToRecord(void* record) const {
+    if (voltagePort) WriteNumberField(record, facts.voltage, voltagePort->Voltage());
+    WriteCardField(record, facts.card, Card());
+    WriteTextField(record, facts.prefix, prefix->Text());
+}
+
+void TSlotUse::ShowOutlines() const {
+    for (forms::TShape* shape : outlines) shape->SetVisible(combo->ItemIndex() > 0);
+    if (voltagePort) voltagePort->ShowMarks();
+}
+
+std::vector<uint8_t> SlotCardList(const TCardListArgs& list) {
+    uint8_t ids[256]{};
+    const int32_t count = BuildCardIdList(list.connectorType, list.transceivers, list.voltageClass, ids);
+    return std::vector<uint8_t>(ids, ids + count);
+}
+
+int32_t ReadCardField(const void* record, TRecordField field) {
+    const auto* at = static_cast<const unsigned char*>(record) + field.offset;
+    if (field.width == sizeof(int32_t)) {
+        int32_t id = 0;
+        std::memcpy(&id, at, sizeof id);
+        return id;
+    }
+    return static_cast<int8_t>(*at);
+}
+
+void WriteNumberField(void* record, TRecordField field, int32_t value) {
+    auto* at = static_cast<unsigned char*>(record) + field.offset;
+    if (field.width == sizeof(int32_t))
+        std::memcpy(at, &value, sizeof value);
+    else
+        *at = static_cast<unsigned char>(value);
+}
+
+// Stored as the signed byte the combos' lists hold, widened where the field is wider.
+void WriteCardField(void* record, TRecordField field, uint8_t cardId) {
+    WriteNumberField(record, field, static_cast<int8_t>(cardId));
+}
+
+std::string ReadTextField(const void* record, TRecordField field) {
+    const auto* at = static_cast<const char*>(record) + field.offset;
+    return std::string(at, strnlen(at, field.width));
+}
+
+void WriteTextField(void* record, TRecordField field, const std::string& text) {
+    auto* at = static_cast<char*>(record) + field.offset;
+    std::memset(at, 0, field.width);
+    std::memcpy(at, text.data(), text.size() < field.width ? text.size() : field.width - 1);
+}
+
+int8_t CardByte(int32_t id) { return id >= -128 && id <= 127 ? static_cast<int8_t>(id) : int8_t{-1}; }
+
+namespace {
+
+bool Fits(TAttachRule rule, uint8_t card) {
+    switch (rule) {
+        case TAttachRule::Hsmc:
+        case TAttachRule::HsmcKeepingFixedPins:
+        case TAttachRule::HsmcCardMaps:
+            return CardFits(card, {CONNECTOR_HSMC});
+        case TAttachRule::Tarvel:
+            return TarvelCardFits(card);
+        case TAttachRule::Gpio40:
+        case TAttachRule::Gpio40CardStandards:
+            return CardFits(card, {CONNECTOR_GPIO40});
+        case TAttachRule::FmcHpc:
+            return CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC});
+        case TAttachRule::Own:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SlotCardError(const TSlotFacts& slot, int32_t id) {
+    if (id <= 0) return {};
+    const auto card = static_cast<uint8_t>(id);
+    if (id > 255 || !Fits(slot.attach, card)) return NoPinMapMessage(slot.modelName, card);
+    return {};
+}
+
+std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record) {
+    const int32_t id = ReadCardField(record, slot.card);
+    if (id <= 0) return {};
+    const auto card = static_cast<uint8_t>(id);
+    const std::string prefix = ReadTextField(record, slot.prefix);
+    // A voltage port's cards take its voltage's standard.
+    const uint8_t ioStandard =
+        slot.voltage.width ? HsmcVoltageIoStandard(ReadCardField(record, slot.voltage)) : slot.ioStandard;
+    bool attached = true;
+    switch (slot.attach) {
+        case TAttachRule::Hsmc:
+            attached = AttachHsmc(board, slot.master, card, prefix.c_str(), ioStandard, slot.port);
+            break;
+        case TAttachRule::HsmcKeepingFixedPins:
+            attached = AttachHsmcKeepingFixedPins(board, slot.master, card, prefix, ioStandard, slot.port);
+            break;
+        case TAttachRule::HsmcCardMaps:
+            attached = board->AttachHsmcCard(slot.master, card, prefix.c_str());
+            break;
+        case TAttachRule::Tarvel:
+            return AttachTarvelCard(board, slot.master, card, prefix, slot.modelName);
+        case TAttachRule::Gpio40:
+            attached = board->AttachGpioCard(slot.master, card, prefix.c_str(), "", ioStandard);
+            break;
+        case TAttachRule::Gpio40CardStandards:
+            attached = AttachGpio(board, slot.master, card, prefix.c_str(), nullptr);
+            break;
+        case TAttachRule::FmcHpc:
+            attached = AttachFmcHpc(board, slot.master, card, prefix.c_str());
+            break;
+        case TAttachRule::Own:
+            break;
+    }
+    return attached ? std::string() : NoPinMapMessage(slot.modelName, card);
+}
+
+void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot) {
+    const TSlotFacts& f = slot.facts;
+    const int32_t id = ReadCardField(record, f.card);
+    if (slot.voltagePort) {
+        WriteTextField(record, f.prefix, HsmcGeneratePrefix(static_cast<uint8_t>(id), ReadTextField(record, f.prefix)));
+        return;
+    }
+    if (!f.defaultPrefix || !ReadTextField(record, f.prefix).empty()) return;
+    if (id > 0 && IsHsmcDefaultCard(static_cast<uint8_t>(id))) WriteTextField(record, f.prefix, f.defaultPrefix);
+}
+
+namespace {
+
+// The prefix Generate will use for the slot's card.
+std::string PrefixInUse(const TSlotUse& s) {
+    std::string prefix = s.prefix->Text();
+    if (prefix.empty() && s.facts.defaultPrefix && IsHsmcDefaultCard(s.Card())) prefix = s.facts.defaultPrefix;
+    return prefix;
+}
+
+}  // namespace
+
+bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message) {
+    bool ok = true;
+    auto fail = [&](const std::string& text) {
+        if (!ok && !allRun) return;
+        message = text;
+        ok = false;
+    };
+    for (const TSlotUse& s : cardSlots) {
+        const TPrefixRule rule = s.facts.prefixRule;
+        if (rule == TPrefixRule::None || (s.Card() == 0 && rule != TPrefixRule::NameEvenWithoutCard)) continue;
+        const std::string e =
+            s.voltagePort ? s.voltagePort->PrefixError() : PrefixNameError(s.facts.checkName, PrefixInUse(s));
+        if (!e.empty()) fail(e);
+    }
+    using TCheck = bool (*)(int, const uint8_t*, const std::string*, std::string&);
+    const struct {
+        TPrefixRule rule;
+        uint8_t (*cardClass)(uint8_t);
+        TCheck check;
+    } compared[] = {
+        {TPrefixRule::HsmcClass, HsmcPrefixCheckClass, CheckHsmcPrefixNames},
+        {TPrefixRule::FmcClass, FmcPrefixCheckClass, CheckFmcPrefixNames},
+    };
+    for (const auto& c : compared) {
+        std::vector<uint8_t> classes;
+        std::vector<std::string> prefixes;
+        for (const TSlotUse& s : cardSlots)
+            if (s.facts.prefixRule == c.rule) {
+                classes.push_back(c.cardClass(s.Card()));
+                prefixes.push_back(PrefixInUse(s));
+            }
+        std::string same;
+        if (!classes.empty() && !c.check(static_cast<int>(classes.size()), classes.data(), prefixes.data(), same))
+            fail(same);
+    }
+    return ok;
+}
+
+}  // namespace panelkit

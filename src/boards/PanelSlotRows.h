@@ -1,0 +1,180 @@
+#pragma once
+// A panel's card slots as rows: each row names the controls of one
+// expansion connector (card combo, prefix edit, picture, the outlines that
+// show while a card is chosen) and what the slot stands for (the record's
+// card-id and prefix fields, the card list its combo offers, the attach rule
+// with its master, IO standard and port, the prefix rule). The frame
+// (BoardPanelFrame.h) runs the default roles over these rows; the functions
+// here are the parts of those roles that do not need the record's type.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "boards/IoStandards.h"
+#include "boards/PanelHsmcVoltage.h"
+#include "forms/Graphics.h"
+#include "forms/StdCtrls.h"
+#include "model/MainBoard.h"
+
+namespace panelkit {
+
+// Where a slot's card goes on the model.
+enum class TAttachRule : uint8_t {
+    Hsmc,                  // AttachHsmc with the row's IO standard and port
+    HsmcKeepingFixedPins,  // the same, then the board's fixed pins leave the card's buses
+    HsmcCardMaps,          // the card's own maps and IO standards (TMainBoard::AttachHsmcCard)
+    Tarvel,                // a Tarvel card, or an HSMC card through the adaptor
+    Gpio40,                // one 40-pin GPIO header, the row's IO standard
+    Gpio40CardStandards,   // one 40-pin GPIO header, the card's own IO standards
+    FmcHpc,                // an FMC HPC port (an LPC card fits it too)
+    Own,                   // the panel's AttachCards attaches it
+};
+
+// How a slot's prefix is checked: not at all; as the start of port names;
+// or also against the prefixes of the other slots of the same rule, their
+// cards compared through a class (the HSMC Default cards count as one card,
+// the FMC maps that share names likewise).
+// A prefix a batch puts before every card's pins is checked whenever it is
+// there, with a card chosen or not (NameEvenWithoutCard).
+enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, FmcClass };
+
+// A field of a record by its place: a card id (one byte, or four on records
+// that keep it as a 32-bit number), or a prefix text.
+struct TRecordField {
+    std::size_t offset = 0;
+    std::size_t width = 0;
+};
+// The place of `member` (or of element `index` of an array member) in R.
+template <class R, class T>
+TRecordField FieldOf(T R::*member) {
+    static const R probe{};
+    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*member));
+    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
+}
+template <class R, class T, std::size_t N>
+TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
+    static const R probe{};
+    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*array)[index]);
+    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
+}
+
+// The project name's field and its text in the defaults; whether the
+// defaults carry the record's head (board id and size) or leave it 0 until
+// the controls are read.
+struct TProjectRow {
+    TRecordField field;
+    const char* initial = "";
+    bool headInDefaults = true;
+};
+
+// The cards a slot's combo offers (BuildCardIdList's arguments).
+struct TCardListArgs {
+    uint8_t connectorType = 0;
+    bool transceivers = false;
+    uint8_t voltageClass = 0;
+};
+
+// What a slot stands for, apart from its controls.
+struct TSlotFacts {
+    TRecordField card = {};
+    TRecordField prefix = {};
+    TCardListArgs list;
+    const char* checkName = "";  // the connector in the prefix messages ("HSMC-A", "TARVEL 2/3")
+    const char* modelName = "";  // the connector in the no-pin-map message ("TARVEL_23")
+    TAttachRule attach = TAttachRule::Own;
+    uint8_t master = 0;
+    uint8_t ioStandard = 0;
+    int32_t port = 0;
+    TPrefixRule prefixRule = TPrefixRule::Name;
+    // The prefix an HSMC Default card takes while the edit is empty, as
+    // Generate and the prefix checks use it; none when null.
+    const char* defaultPrefix = nullptr;
+    // An HSMC port whose IO voltage the user picks: the record's 32-bit
+    // voltage entry, which also gives the attach its IO standard.
+    TRecordField voltage = {};
+};
+
+// The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
+// header on GPIO_0, named "GPIO" in the messages; an HSMC port named `name`
+// in them. A row sets what else its slot does (port, default prefix, voltage).
+TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule attach, uint8_t ioStandard,
+                          TPrefixRule rule = TPrefixRule::Name);
+TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
+                    uint8_t ioStandard, bool transceivers, TPrefixRule rule = TPrefixRule::Name);
+// The HSMC port on HSMC-A whose IO voltage the user picks, "HSMC" in the
+// messages; `voltage` is the record's 32-bit voltage entry.
+TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
+                           bool transceivers);
+
+template <class Panel>
+struct TSlotRow {
+    forms::TComboBox* Panel::*combo;
+    forms::TEdit* Panel::*prefix;
+    forms::TImage* Panel::*picture;  // null: the slot shows no picture
+    TSlotFacts facts;
+    forms::TShape* Panel::*outlines[4] = {};
+};
+
+// The row of a panel's one 40-pin GPIO header under the usual names: the
+// panel's ComboBoxGpio and EditPrefixGpio, the record's nGpioDaughterId and
+// szGpioPrefixName.
+template <class Panel, class R>
+TSlotRow<Panel> GpioHeaderRow(forms::TImage* Panel::*picture, forms::TShape* Panel::*outline, TAttachRule attach,
+                              uint8_t ioStandard, TPrefixRule rule = TPrefixRule::Name) {
+    return {&Panel::ComboBoxGpio, &Panel::EditPrefixGpio, picture,
+            GpioHeaderSlot(FieldOf(&R::nGpioDaughterId), FieldOf(&R::szGpioPrefixName), attach, ioStandard, rule),
+            {outline}};
+}
+
+// A slot as the frame runs it: the controls found, the combo's card list.
+struct TSlotUse {
+    forms::TComboBox* combo = nullptr;
+    forms::TEdit* prefix = nullptr;
+    forms::TImage* picture = nullptr;
+    std::vector<forms::TShape*> outlines;
+    TSlotFacts facts;
+    std::vector<uint8_t> ids;
+    // The port whose voltage chooses the card list, when the slot is one.
+    THsmcVoltagePort* voltagePort = nullptr;
+
+    // The card at the combo's entry.
+    uint8_t Card() const;
+    // The combo's lists and entry from a record, the picture, the outlines
+    // (and a voltage port's marks), the record from the controls.
+    void Fill();
+    void FromRecord(const void* record) const;
+    void ToRecord(void* record) const;
+    void ShowOutlines() const;
+};
+
+// The cards of a list, entry 0 "None".
+std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
+
+// The card id a record keeps in `field`, as a signed number.
+int32_t ReadCardField(const void* record, TRecordField field);
+void WriteCardField(void* record, TRecordField field, uint8_t cardId);
+void WriteNumberField(void* record, TRecordField field, int32_t value);
+std::string ReadTextField(const void* record, TRecordField field);
+// At most width - 1 characters, the rest of the field zero.
+void WriteTextField(void* record, TRecordField field, const std::string& text);
+
+// A card id a record holds, as the combos look it up: one a byte cannot
+// hold finds no entry.
+int8_t CardByte(int32_t id);
+// "" when the card a record puts on the slot fits it, else the message.
+std::string SlotCardError(const TSlotFacts& slot, int32_t id);
+// Attaches the card the record puts on the slot by the slot's rule; "" on
+// success, else the message.
+std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record);
+// The slot's default prefix into the record while its field is empty and
+// its card is an HSMC Default card (a voltage port: "HSMC_" for cards 2 and 3).
+void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);
+// The prefix checks of the slots, with the prefixes as Generate will use
+// them: each prefix in use must be able to start port names, and the slots
+// of a comparing rule may not repeat a card class with the same prefix.
+// With `allRun` every check runs and the last failing one's message is
+// kept, else the first failure ends them. False with `message`.
+bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+
+}  // namespace panelkit
