@@ -379,7 +379,9 @@ TEST_F(GallowynPanelTest, SaveSettingAfterGenerateProposesACfgAndAsksBeforeRepla
     EXPECT_FALSE(user.fileDialogs[0].overwritePrompt);
     const auto texts = BoxTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0);
-    EXPECT_EQ(testing_support::ReadFile(qpf).substr(0, 40), generated.substr(0, 40));
+    // The project file again, not the record; its first line holds the time of generation.
+    const auto afterDate = [](const std::string& text) { return text.substr(std::min(text.find('\n'), text.size())); };
+    EXPECT_EQ(afterDate(testing_support::ReadFile(qpf)), afterDate(generated));
 }
 
 TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
