@@ -53,23 +53,19 @@ namespace {
 
 constexpr size_t kMaxPinName = 128;
 
-bool IsIdentStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
-// Verilog would take "$" inside a name too, but the .qsf is a Tcl script
-// that names each pin bare, and there "$" substitutes a variable.
-bool IsIdentChar(char c) { return IsIdentStart(c) || (c >= '0' && c <= '9'); }
-
-// A Verilog identifier made of letters, digits and "_", optionally followed
-// by a decimal index in brackets and nothing after it: nothing in it is
-// special to Tcl. `base` gets the identifier, `bus` whether an index follows.
+// A plain identifier (letters, digits and "_"; Verilog would take "$" inside
+// a name too, but the .qsf is a Tcl script that names each pin bare, and
+// there "$" substitutes a variable), optionally followed by a decimal index in
+// brackets and nothing after it: nothing in it is special to Tcl. `base` gets
+// the identifier, `bus` whether an index follows.
 bool IsPortName(const std::string& name, std::string& base, bool& bus) {
-    size_t i = 0;
-    if (name.empty() || !IsIdentStart(name[0])) return false;
-    while (i < name.size() && IsIdentChar(name[i])) ++i;
-    base = name.substr(0, i);
-    bus = i < name.size();
+    const size_t open = name.find('[');
+    base = name.substr(0, open);
+    if (!platform::IsPlainIdentifier(base)) return false;
+    bus = open != std::string::npos;
     if (!bus) return true;
-    if (name[i] != '[' || name.back() != ']' || name.size() - i < 3) return false;
-    for (size_t k = i + 1; k + 1 < name.size(); ++k)
+    if (name.back() != ']' || name.size() - open < 3) return false;
+    for (size_t k = open + 1; k + 1 < name.size(); ++k)
         if (name[k] < '0' || name[k] > '9') return false;
     return true;
 }

@@ -6,17 +6,15 @@
 #include "platform/Text.h"
 
 bool TPinParsing::SplitBusName(const std::string& name, std::string& baseName, int& busIndex) {
-    const auto open = name.find('[');
-    const auto close = name.find(']');
     // A name whose brackets hold no number is no bus member: it stays a plain
     // name, which Generate's name check then refuses.
-    if (open == std::string::npos || close == std::string::npos || close < open ||
-        !platform::TryStrToInt(std::string_view(name).substr(open + 1, close - open - 1), busIndex)) {
+    const TBusName b = ReadBusName(name);
+    if (!b.bus || !platform::TryStrToInt(b.indexText, busIndex)) {
         baseName.clear();
         busIndex = -1;
         return false;
     }
-    baseName = name.substr(0, open);
+    baseName = b.base;
     return true;
 }
 
