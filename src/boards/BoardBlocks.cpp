@@ -1,6 +1,8 @@
-// The blocks of the boards that do not provide their own yet: a board that
-// is written on the board kit keeps its blocks with its definition and
-// joins the table below by its own row.
+// The board-blocks table: for every board with a definition, what it adds
+// to the .qsf and the top-level module and which controllers it exports.
+// Each board keeps its blocks beside its definition (<Board>Blocks); the
+// settings-class boards let their settings object write them, and a board
+// that adds nothing points at the empty blocks. A new board joins by its row.
 #include <cstring>
 #include <iterator>
 

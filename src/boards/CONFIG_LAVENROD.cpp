@@ -85,15 +85,15 @@ void AddHps(TMainBoard* board) {
 // The record of this generation, which the definition hands to the model
 // with its settings object; a model without one has no flag ticked.
 const uint8_t* LavenrodRecord(const TMainBoard& board) {
-    static const uint8_t kNothingTicked[sizeof(LAVENROD_BOARD_CONFIG)] = {};
+    static const uint8_t kNothingTicked[sizeof(LAVENROD_CONFIG)] = {};
     const auto* settings = dynamic_cast<const TConfigLavenrod*>(board.m_pConfigBoard);
     return settings ? reinterpret_cast<const uint8_t*>(&settings->m_Config) : kNothingTicked;
 }
 
-const templatesdc::TClockBlock kClocks[] = {{offsetof(LAVENROD_BOARD_CONFIG, bVideoIn), templatesdc::kTvClock},
-                                            {offsetof(LAVENROD_BOARD_CONFIG, bSdram), templatesdc::kSdramClock},
-                                            {offsetof(LAVENROD_BOARD_CONFIG, bAudio), templatesdc::kAudioClocks},
-                                            {offsetof(LAVENROD_BOARD_CONFIG, bVga), templatesdc::kVgaClock}};
+const templatesdc::TClockBlock kClocks[] = {{offsetof(LAVENROD_CONFIG, bVideoIn), templatesdc::kTvClock},
+                                            {offsetof(LAVENROD_CONFIG, bSdram), templatesdc::kSdramClock},
+                                            {offsetof(LAVENROD_CONFIG, bAudio), templatesdc::kAudioClocks},
+                                            {offsetof(LAVENROD_CONFIG, bVga), templatesdc::kVgaClock}};
 
 }  // namespace
 

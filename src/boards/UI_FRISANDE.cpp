@@ -20,9 +20,9 @@ const TPanelVariants kFrisandeVariants = TemplatePanelVariants("FRISANDE", TButt
 
 constexpr const char* kPicture = "FRISANDE_PANEL_BITMAP";
 
-using FlagRow = panelkit::TFlagRow<TFormFrisande, FRISANDE_BOARD_CONFIG>;
+using FlagRow = panelkit::TFlagRow<TFormFrisande, FRISANDE_CONFIG>;
 using F = TFormFrisande;
-using R = FRISANDE_BOARD_CONFIG;
+using R = FRISANDE_CONFIG;
 
 const FlagRow kFlags[] = {
     {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},

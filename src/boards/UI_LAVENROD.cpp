@@ -23,9 +23,9 @@ constexpr const char* kPicture = "LAVENROD_PANEL_BITMAP";
 constexpr const char* kJumperPicture = "LAVENROD_JP3_BITMAP";
 constexpr TColor kLime = 0x00FF00;
 
-using FlagRow = panelkit::TFlagRow<TFormLavenrod, LAVENROD_BOARD_CONFIG>;
+using FlagRow = panelkit::TFlagRow<TFormLavenrod, LAVENROD_CONFIG>;
 using F = TFormLavenrod;
-using R = LAVENROD_BOARD_CONFIG;
+using R = LAVENROD_CONFIG;
 
 const FlagRow kFlags[] = {
     {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},

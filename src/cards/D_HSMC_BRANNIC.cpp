@@ -1,6 +1,6 @@
 // Brannic multimedia card: VGA, audio codec, TV decoder, Ethernet PHY, PS/2,
 // SD card, UART and an LCD with a touch-screen ADC.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

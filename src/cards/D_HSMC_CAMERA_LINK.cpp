@@ -1,7 +1,7 @@
 // Camera Link receiver card. The FULL lines that reach this connector are
 // whole names (RX_FULL9_HSMC ...), not members of a bus; RX_BASE and
 // RX_MEDIUM have no member 23.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

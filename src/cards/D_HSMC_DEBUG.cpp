@@ -1,5 +1,5 @@
 // HSMC Debug card: general-purpose lines and LED lines.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 #include "model/MainBoard.h"
 

@@ -1,5 +1,5 @@
 // DVI card: a DVI receiver and a DVI transmitter on one HSMC card.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // HDMI receiver card.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // HSMC Loopback card, with and without the transceiver lanes: every signal
 // is a left/right pair, L_ at the odd and R_ at the next even position.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Lurrow card: GPIO and parallel IO, RS-232, four RS-485 and two CAN ports,
 // and the connector's JTAG positions.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // LVDS crossover card: both halves of every pair are named, each half a pin
 // of its own.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // NET card: two 10/100/1000 Ethernet PHYs, NET0 and NET1.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Plenn card: Santa Cruz interface, SD card socket and Mictor connector.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

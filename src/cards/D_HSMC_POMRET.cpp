@@ -1,5 +1,5 @@
 // Pomret card, HSMC version: two-channel ADC and two-channel DAC.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SATA/SAS card: eight ports on all 32 transceiver positions, a red and a
 // green LED per port and direction, a DIP switch and SAS sideband pins.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SDI card: two serial digital video channels, AES audio and the control
 // pins of its clock generator.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"

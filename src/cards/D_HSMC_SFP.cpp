@@ -1,7 +1,7 @@
 // SFP card: eight SFP cages, 0-3 on transceiver lanes (plus a fifth lane of
 // its own), 4-7 on LVDS lanes. Only the positive half of each pair is named;
 // the negative half's position stays empty.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

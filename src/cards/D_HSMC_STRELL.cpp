@@ -1,6 +1,6 @@
 // Strell and Strell2: 8-inch LCD with touch controller and camera; the
 // Strell2 adds an acceleration sensor on positions the Strell leaves free.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Tamsel adaptor for an image-sensor headboard. Only the positive half of
 // each LVDS pair is named; the negative halves are empty slots.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Vaskin card: two-channel ADC, two-channel DAC and an audio codec.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // carries a parallel camera and an acceleration sensor, the Wendle2 a MIPI
 // camera bridge and a motion sensor, and the two differ in a few pins of
 // the shared range as well.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Yselt card: four transceiver lanes and the clock pairs brought out to SMA
 // connectors; only the positive half of each pair is named.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // used as Tarvel positions directly (no Tarvel-to-HSMC mapping). Only the I2C
 // pair differs: it is fixed at 2.5 V here.
 #include "cards/FmcTarvelMaps.h"
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 #include "cards/PinMap.h"
 
 namespace {

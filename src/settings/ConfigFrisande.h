@@ -8,7 +8,7 @@
 #include "settings/Configboard.h"
 
 #pragma pack(push, 1)
-struct FRISANDE_BOARD_CONFIG {
+struct FRISANDE_CONFIG {
     int32_t Size;
     uint8_t BoardId;
     char szProjectName[128];
@@ -28,28 +28,28 @@ struct FRISANDE_BOARD_CONFIG {
 };
 #pragma pack(pop)
 
-static_assert(sizeof(FRISANDE_BOARD_CONFIG) == 272);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, Size) == 0);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, BoardId) == 4);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, szProjectName) == 5);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bClock) == 133);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bLed) == 134);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bKey) == 135);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bSwitch) == 136);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, reserved137) == 137);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bAccelerometer) == 138);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bSdram) == 139);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bVga) == 140);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bSeg7) == 141);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, bArduino) == 142);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, nGpioDaughterId) == 143);
-static_assert(offsetof(FRISANDE_BOARD_CONFIG, szGpioPrefixName) == 144);
+static_assert(sizeof(FRISANDE_CONFIG) == 272);
+static_assert(offsetof(FRISANDE_CONFIG, Size) == 0);
+static_assert(offsetof(FRISANDE_CONFIG, BoardId) == 4);
+static_assert(offsetof(FRISANDE_CONFIG, szProjectName) == 5);
+static_assert(offsetof(FRISANDE_CONFIG, bClock) == 133);
+static_assert(offsetof(FRISANDE_CONFIG, bLed) == 134);
+static_assert(offsetof(FRISANDE_CONFIG, bKey) == 135);
+static_assert(offsetof(FRISANDE_CONFIG, bSwitch) == 136);
+static_assert(offsetof(FRISANDE_CONFIG, reserved137) == 137);
+static_assert(offsetof(FRISANDE_CONFIG, bAccelerometer) == 138);
+static_assert(offsetof(FRISANDE_CONFIG, bSdram) == 139);
+static_assert(offsetof(FRISANDE_CONFIG, bVga) == 140);
+static_assert(offsetof(FRISANDE_CONFIG, bSeg7) == 141);
+static_assert(offsetof(FRISANDE_CONFIG, bArduino) == 142);
+static_assert(offsetof(FRISANDE_CONFIG, nGpioDaughterId) == 143);
+static_assert(offsetof(FRISANDE_CONFIG, szGpioPrefixName) == 144);
 
 // The board adds nothing to the generated files: its text and export slots
 // give nothing and succeed.
-class TConfigFrisande : public TConfigBoardRecord<FRISANDE_BOARD_CONFIG> {
+class TConfigFrisande : public TConfigBoardRecord<FRISANDE_CONFIG> {
 public:
-    using BOARD_CONFIG = FRISANDE_BOARD_CONFIG;
+    using BOARD_CONFIG = FRISANDE_CONFIG;
     TConfigFrisande();
     ~TConfigFrisande() override;
     std::string ExtraQsfText() override;

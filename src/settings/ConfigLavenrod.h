@@ -7,7 +7,7 @@
 #include "settings/Configboard.h"
 
 #pragma pack(push, 1)
-struct LAVENROD_BOARD_CONFIG {
+struct LAVENROD_CONFIG {
     uint8_t BoardId;
     uint8_t reserved1[3];
     int32_t Size;
@@ -35,33 +35,33 @@ struct LAVENROD_BOARD_CONFIG {
 };
 #pragma pack(pop)
 
-static_assert(sizeof(LAVENROD_BOARD_CONFIG) == 416);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, Size) == 4);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, szProjectName) == 8);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bClock) == 136);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bLed) == 137);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bKey) == 138);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bSwitch) == 139);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bVga) == 140);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bSdram) == 141);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bAudio) == 142);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bVideoIn) == 143);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bAdc) == 144);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bSeg7) == 145);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bIr) == 146);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bPs2) == 147);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, bHps) == 148);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, nGpioDaughterId) == 149);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, szGpioPrefixName) == 150);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, nHsmcIoVoltage) == 280);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, nHsmcDaughterId) == 284);
-static_assert(offsetof(LAVENROD_BOARD_CONFIG, szHSMCPrefixName) == 285);
+static_assert(sizeof(LAVENROD_CONFIG) == 416);
+static_assert(offsetof(LAVENROD_CONFIG, Size) == 4);
+static_assert(offsetof(LAVENROD_CONFIG, szProjectName) == 8);
+static_assert(offsetof(LAVENROD_CONFIG, bClock) == 136);
+static_assert(offsetof(LAVENROD_CONFIG, bLed) == 137);
+static_assert(offsetof(LAVENROD_CONFIG, bKey) == 138);
+static_assert(offsetof(LAVENROD_CONFIG, bSwitch) == 139);
+static_assert(offsetof(LAVENROD_CONFIG, bVga) == 140);
+static_assert(offsetof(LAVENROD_CONFIG, bSdram) == 141);
+static_assert(offsetof(LAVENROD_CONFIG, bAudio) == 142);
+static_assert(offsetof(LAVENROD_CONFIG, bVideoIn) == 143);
+static_assert(offsetof(LAVENROD_CONFIG, bAdc) == 144);
+static_assert(offsetof(LAVENROD_CONFIG, bSeg7) == 145);
+static_assert(offsetof(LAVENROD_CONFIG, bIr) == 146);
+static_assert(offsetof(LAVENROD_CONFIG, bPs2) == 147);
+static_assert(offsetof(LAVENROD_CONFIG, bHps) == 148);
+static_assert(offsetof(LAVENROD_CONFIG, nGpioDaughterId) == 149);
+static_assert(offsetof(LAVENROD_CONFIG, szGpioPrefixName) == 150);
+static_assert(offsetof(LAVENROD_CONFIG, nHsmcIoVoltage) == 280);
+static_assert(offsetof(LAVENROD_CONFIG, nHsmcDaughterId) == 284);
+static_assert(offsetof(LAVENROD_CONFIG, szHSMCPrefixName) == 285);
 
 // The board adds nothing to the generated files through its slots; its
 // .sdc clocks read the record (the board's blocks, CONFIG_LAVENROD).
-class TConfigLavenrod : public TConfigBoardRecord<LAVENROD_BOARD_CONFIG> {
+class TConfigLavenrod : public TConfigBoardRecord<::LAVENROD_CONFIG> {
 public:
-    using LAVENROD_CONFIG = LAVENROD_BOARD_CONFIG;
+    using LAVENROD_CONFIG = ::LAVENROD_CONFIG;
     TConfigLavenrod();
     ~TConfigLavenrod() override;
     std::string ExtraQsfText() override;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "cards/FmcTarvelMaps.h"
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
 #include "support/MapChecks.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 #include "support/MapChecks.h"
 
 using testing_support::ExpectMapInvariants;

@@ -74,7 +74,7 @@ const CountCase kCases[] = {
 
 }  // namespace
 
-TEST(HsmcCardMaps2, CountsAndInvariants) {
+TEST(HsmcTestAdaptorCardMaps, CountsAndInvariants) {
     for (const CountCase& k : kCases) {
         SCOPED_TRACE(k.label);
         TDaughterBoard d;

@@ -11,7 +11,7 @@
 // HDMI receiver on the Morvast, whose I2C pair takes "1.8 V".
 using testing_support::RunTestTool;
 
-TEST(HsmcCardMaps2, PrintedMapsMatchGoldenFiles) {
+TEST(HsmcTestAdaptorCardMaps, PrintedMapsMatchGoldenFiles) {
     const std::string ovrek = RunTestTool("quorrel-card", "--card 58 --board 5").out;
     ASSERT_FALSE(ovrek.empty()) << "quorrel-card did not run; build the quorrel-card target";
     testing_support::ExpectGolden(ovrek, "cards_hsmc2/sevrin_both_ovrek_skellan.txt");

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "HsmcTestSupport.h"
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
@@ -203,7 +203,7 @@ std::set<int> EmptyPositions(const TConnector& c) {
 
 }  // namespace
 
-TEST(HsmcCardMaps2, RowsAsTheTablesGiveThem) {
+TEST(HsmcTestAdaptorCardMaps, RowsAsTheTablesGiveThem) {
     for (const Spot& s : kSpots) {
         SCOPED_TRACE(testing::Message() << "card " << int(s.card) << ", board " << int(s.board) << ", position "
                                         << s.position);
@@ -220,7 +220,7 @@ TEST(HsmcCardMaps2, RowsAsTheTablesGiveThem) {
     }
 }
 
-TEST(HsmcCardMaps2, WhatDiffersBetweenBoardsAndRelatedCards) {
+TEST(HsmcTestAdaptorCardMaps, WhatDiffersBetweenBoardsAndRelatedCards) {
     struct Case {
         const char* label;
         uint8_t cardA, boardA, cardB, boardB;
@@ -254,7 +254,7 @@ TEST(HsmcCardMaps2, WhatDiffersBetweenBoardsAndRelatedCards) {
     }
 }
 
-TEST(HsmcCardMaps2, WendleAndWendle2ShareExactlyThirtyNinePins) {
+TEST(HsmcTestAdaptorCardMaps, WendleAndWendle2ShareExactlyThirtyNinePins) {
     auto w = Build(DAUGHTER_WENDLE, MAINBOARD_GALLOWYN);
     auto w2 = Build(DAUGHTER_WENDLE2, MAINBOARD_GALLOWYN);
     std::set<int> same;
@@ -269,7 +269,7 @@ TEST(HsmcCardMaps2, WendleAndWendle2ShareExactlyThirtyNinePins) {
     EXPECT_EQ(Differences(*w, *w2), differ);
 }
 
-TEST(HsmcCardMaps2, EmptySlots) {
+TEST(HsmcTestAdaptorCardMaps, EmptySlots) {
     // Sevrin: exactly 1-46, 99-106, 159, 160 and the two positions after each group of four.
     std::set<int> sevrin = Positions({{1, 46}, {99, 106}, {159, 160}});
     for (int p = 51; p <= 93; p += 6) sevrin.insert({p, p + 1});
@@ -296,7 +296,7 @@ TEST(HsmcCardMaps2, EmptySlots) {
     }
 }
 
-TEST(HsmcCardMaps2, OvrekCamerasSwitchOffTheHeaderPinsTheyDoNotUse) {
+TEST(HsmcTestAdaptorCardMaps, OvrekCamerasSwitchOffTheHeaderPinsTheyDoNotUse) {
     const std::set<int> offJ2 = {107, 108, 109, 110, 113, 114, 115, 116, 119, 121, 125, 132, 137, 155, 156};
     const std::set<int> offJ3 = {47, 48, 49, 50, 53, 54, 55, 56, 59, 61, 65, 72, 77, 95, 96};
     std::set<int> offBoth = offJ2;
@@ -323,14 +323,14 @@ TEST(HsmcCardMaps2, OvrekCamerasSwitchOffTheHeaderPinsTheyDoNotUse) {
     }
 }
 
-TEST(HsmcCardMaps2, OvrekNeedsACamera) {
+TEST(HsmcTestAdaptorCardMaps, OvrekNeedsACamera) {
     platform::ThrowOnAssert();
     TConnector c("", "", CONNECTOR_HSMC, -1);
     EXPECT_THROW(LoadHsmcSevrinOvrekPins(c, 0, 0, 8, MAINBOARD_GALLOWYN), platform::AssertionFailure);
     platform::SetAssertHandler(nullptr);
 }
 
-TEST(HsmcCardMaps2, EveryCardHasOneRoute) {
+TEST(HsmcTestAdaptorCardMaps, EveryCardHasOneRoute) {
     const uint8_t ids[] = {17, 18, 19, 27, 28, 29, 31, 32, 33, 35, 36, 37, 55, 56, 57, 58, 59, 60};
     std::multiset<int> routed;
     for (const CardRoute& r : HsmcCardRoutes()) routed.insert(r.id);

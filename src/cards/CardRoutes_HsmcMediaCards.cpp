@@ -1,6 +1,6 @@
 // Dispatcher routes of the HSMC video, converter, network, transceiver and
 // storage cards: card id -> map call with the board-derived standards.
-#include "cards/HsmcCardMaps1.h"
+#include "cards/HsmcMediaCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
 #include "model/DaughterBoard.h"
 

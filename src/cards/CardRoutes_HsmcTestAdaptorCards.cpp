@@ -1,6 +1,6 @@
 // Dispatcher routes of the HSMC test, interface, adaptor, display, HDMI and
 // Camera Link cards: card id -> map call with the board-derived values.
-#include "cards/HsmcCardMaps2.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
 #include "model/DaughterBoard.h"
 
