@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "forms/Layout.h"
 #include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
@@ -178,6 +179,22 @@ void TBoardPanelBase::CreateFrameControls() {
     OpenDialog = std::make_unique<forms::TOpenDialog>();
     SaveDialog = std::make_unique<forms::TSaveDialog>();
     BindFrameHandlers();
+}
+
+void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight) {
+    SetName(name);
+    SetCaption(caption);
+    SetBorderStyle(forms::TBorderStyle::None);
+    SetClientWidth(clientWidth);
+    SetClientHeight(clientHeight);
+    SetFont({"MS Sans Serif", 16, false, forms::clBlack});
+    CreateFrameControls();
+}
+
+void TBoardPanelBase::LayOutButtons(int x, int y, std::vector<int> columns, int rowGap) {
+    forms::TLayout lay(this, x, y);
+    lay.Columns(std::move(columns)).RowHeight(30).RowGap(rowGap);
+    lay.Row({ButtonDefaultSetting, ButtonLoad, ButtonSave}).Row({ButtonMainBoardSelect, ButtonGen, ButtonExit});
 }
 
 void TBoardPanelBase::BindFrameHandlers() {

@@ -25,6 +25,7 @@
 #include "boards/CardRules.h"
 #include "boards/PanelHost.h"
 #include "boards/PanelKit.h"
+#include "boards/PanelRecordUses.h"
 #include "boards/PanelSlotRows.h"
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
@@ -206,6 +207,12 @@ protected:
     // Creates the frame's buttons and dialogs with their captions; the
     // board places them.
     void CreateFrameControls();
+    // The panel's name, caption, client size, no border and the panels' font,
+    // then the frame's controls.
+    void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight);
+    // The buttons in two rows of 30 from (x, y), `rowGap` apart: Default
+    // Setting, Load and Save above Change Main Board, Generate and Exit.
+    void LayOutButtons(int x, int y, std::vector<int> columns, int rowGap);
     // The board's checks after the project name; false with `message`.
     virtual bool PrefixChecks(std::string& message) {
         (void)message;
@@ -263,33 +270,46 @@ public:
     Record& Config() { return m_pSetting->m_Config; }
 
     // The default roles run the panel's rows (UseRows): its project row, its
-    // flag rows and its card slots. A panel overrides one only for a rule of
-    // its own, and calls the default first.
+    // flag rows and its card slots, and the board type, PLL and GPIO pair
+    // where the panel has them. A panel overrides one only for a rule of its
+    // own, and calls the default first.
     virtual void SetDefaults(Record& config) {
         std::memset(&config, 0, sizeof config);
         if (m_Project.headInDefaults) WriteHead(config);
         panelkit::WriteTextField(&config, m_Project.field, m_Project.initial);
-        for (const TFlagUse& f : m_Flags) config.*f.flag = f.initial == panelkit::TFlagDefault::On ? 1 : 0;
+        for (const TFlagUse& f : m_Flags)
+            panelkit::WriteNumberField(&config, f.flag, f.initial == panelkit::TFlagDefault::On ? 1 : 0);
         for (const panelkit::TSlotUse& s : m_Slots)
             if (s.voltagePort) panelkit::WriteNumberField(&config, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
+        if (m_Pll.combos) m_Pll.Defaults(&config);
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
+        if (m_BoardType.combo) m_BoardType.ToRecord(&config);
         panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
-        for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
+        for (const TFlagUse& f : m_Flags) panelkit::WriteNumberField(&config, f.flag, f.box->Checked() ? 1 : 0);
+        // The entries the user chose, shown or waiting behind an unticked box.
+        if (m_Pll.combos) m_Pll.ToRecord(&config);
         for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
+        if (m_Gpio.headers) m_Gpio.ToRecord(&config);
         return true;
     }
     virtual void ConfigToControls(const Record& config) {
+        // Before the flags: a PLL box that changes shows these entries.
+        if (m_Pll.combos) m_Pll.FromRecord(&config);
+        if (m_BoardType.combo) m_BoardType.FromRecord(&config);
         EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
-        for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
+        for (const TFlagUse& f : m_Flags) f.box->SetChecked(panelkit::ReadCardField(&config, f.flag) != 0);
         for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
+        if (m_Gpio.headers) m_Gpio.FromRecord(&config);
         ShowCardPictures();
         UpdateShapes();
+        if (m_Pll.combos) m_Pll.Apply();
     }
     // Each slot's combo shows its card list; the settings object keeps the
     // first slot's list, which tests and batch plans read.
     virtual void FillComboBoxes() {
+        if (m_BoardType.combo) m_BoardType.Fill();
         for (panelkit::TSlotUse& s : m_Slots) s.Fill();
         for (const panelkit::TSlotUse& s : m_Slots)
             if (!s.voltagePort) {
@@ -297,22 +317,43 @@ public:
                 m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
                 break;
             }
+        if (m_Gpio.headers) m_Gpio.Fill();
+        if (m_Pll.combos) m_Pll.combos->Fill();
     }
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
             if (s.picture) ShowCard(s.picture, s.Card());
+        if (m_Gpio.headers) m_Gpio.headers->ShowPictures(this);
     }
-    // A flag row's outlines show while its box is ticked, a slot's while a card is chosen.
+    // A flag row's outlines show while its box is ticked, a slot's (and a
+    // GPIO header's) while a card is chosen.
     void UpdateShapes() override {
         for (const TFlagUse& f : m_Flags)
             for (forms::TShape* shape : f.shapes) shape->SetVisible(f.box->Checked());
         for (const panelkit::TSlotUse& s : m_Slots) s.ShowOutlines();
+        if (m_Gpio.headers) m_Gpio.headers->ShowOutlines(m_Gpio.outlines);
     }
-    // The handlers of a flag box and of a slot's combo.
-    void FlagClicked() { UpdateShapes(); }
+    void PairGpioHeaders(forms::TControl* Sender) override {
+        if (m_Gpio.headers) m_Gpio.headers->Pair(m_Gpio.headers->HeaderOf(Sender));
+    }
+    // The handlers of a flag box, of a slot's combo, of a GPIO header's combo
+    // and of the board-type combo (the record read from the controls and
+    // shown again).
+    void FlagClicked() {
+        UpdateShapes();
+        if (m_Pll.combos) m_Pll.Apply();
+    }
     void SlotChosen() {
         ShowCardPictures();
         UpdateShapes();
+    }
+    void GpioHeaderChosen(forms::TControl* Sender) {
+        PairGpioHeaders(Sender);
+        SlotChosen();
+    }
+    void BoardTypeChosen() {
+        ControlsToConfig(Config());
+        ConfigToControls(Config());
     }
     // A voltage port's voltage: its card list; the card picture keeps the
     // previous card until the card combo changes.
@@ -365,7 +406,7 @@ protected:
             const std::string e = panelkit::SlotCardError(s.facts, panelkit::ReadCardField(&record, s.facts.card));
             if (!e.empty()) return e;
         }
-        return {};
+        return m_Gpio.headers ? m_Gpio.CardsError(&record) : std::string();
     }
     // The card-attach steps; "" on success, else the message of the failure.
     virtual std::string AttachCards(TMainBoard* board, const Record& record) {
@@ -373,10 +414,20 @@ protected:
             const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
             if (!e.empty()) return e;
         }
-        return {};
+        return m_Gpio.headers ? m_Gpio.Attach(board, &record) : std::string();
     }
+    // The GPIO pair's checks first, then the slots'.
     bool PrefixChecks(std::string& message) override {
-        return panelkit::SlotPrefixChecks(m_Slots, Variants().bAllChecksRun, message);
+        const bool allRun = Variants().bAllChecksRun;
+        bool gpioOk = true;
+        if (m_Gpio.headers) {
+            std::string gpio;
+            gpioOk = m_Gpio.headers->CheckPrefixes(gpio);
+            if (!gpioOk) message = gpio;
+            if (!gpioOk && !allRun) return false;
+        }
+        const bool slotsOk = panelkit::SlotPrefixChecks(m_Slots, allRun, message);
+        return gpioOk && slotsOk;
     }
 
 
@@ -396,12 +447,32 @@ protected:
     template <class Panel, std::size_t NF>
     void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Record> (&flags)[NF]) {
         m_Project = project;
-        for (const auto& row : flags) {
-            TFlagUse use{self.*row.box, row.flag, row.initial, {}};
-            for (forms::TShape* Panel::*shape : row.shapes)
-                if (shape) use.shapes.push_back(self.*shape);
-            m_Flags.push_back(std::move(use));
-        }
+        for (const auto& row : flags) UseFlag(self, row.box, panelkit::FieldOf(row.flag), row.initial, row.shapes);
+    }
+    // Flag rows whose flags are elements of record arrays.
+    template <class Panel, std::size_t NF>
+    void UseFlagFields(Panel& self, const panelkit::TFlagFieldRow<Panel> (&flags)[NF]) {
+        for (const auto& row : flags) UseFlag(self, row.box, row.flag, row.initial, row.shapes);
+    }
+    // A combo over fixed entries (the board type) whose entry a record byte keeps.
+    void UseBoardTypes(forms::TComboBox* combo, uint8_t Record::*field, std::vector<const char*> entries) {
+        m_BoardType = {combo, panelkit::FieldOf(field), std::move(entries)};
+    }
+    // The programmable PLL's combos, in use while `box` is ticked, each at
+    // entry `initial` in the defaults.
+    void UsePll(panelkit::TPllCombos& combos, uint8_t (Record::*entries)[3], forms::TCheckBox* box, uint8_t initial) {
+        m_Pll = {&combos, panelkit::FieldOf(entries), box, initial};
+    }
+    // Two GPIO headers with their 80-pin pair: the record's card ids and
+    // prefixes, each header's outline, how a shown record pairs them.
+    void UseGpioPair(panelkit::TGpioHeaders& headers, int8_t (Record::*cards)[2], char (Record::*prefixes)[2][128],
+                     forms::TShape* const (&outlines)[2], panelkit::TGpioPairing pairing) {
+        m_Gpio.headers = &headers;
+        m_Gpio.cards = panelkit::FieldOf(cards);
+        m_Gpio.prefixes = panelkit::FieldOf(prefixes);
+        m_Gpio.outlines[0] = outlines[0];
+        m_Gpio.outlines[1] = outlines[1];
+        m_Gpio.pairing = pairing;
     }
     // A slot whose controls sit in arrays, which a row cannot point into.
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
@@ -434,10 +505,18 @@ protected:
 private:
     struct TFlagUse {
         forms::TCheckBox* box;
-        uint8_t Record::*flag;
+        panelkit::TRecordField flag;
         panelkit::TFlagDefault initial;
         std::vector<forms::TShape*> shapes;
     };
+    template <class Panel>
+    void UseFlag(Panel& self, forms::TCheckBox* Panel::*box, panelkit::TRecordField flag, panelkit::TFlagDefault initial,
+                 forms::TShape* Panel::*const (&shapes)[3]) {
+        TFlagUse use{self.*box, flag, initial, {}};
+        for (forms::TShape* Panel::*shape : shapes)
+            if (shape) use.shapes.push_back(self.*shape);
+        m_Flags.push_back(std::move(use));
+    }
     // The board's id and the record's size where the settings object's head puts them.
     void WriteHead(Record& record) const {
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
@@ -449,4 +528,7 @@ private:
     panelkit::TProjectRow m_Project;
     std::vector<TFlagUse> m_Flags;
     std::vector<panelkit::TSlotUse> m_Slots;
+    panelkit::TChoiceUse m_BoardType;
+    panelkit::TPllUse m_Pll;
+    panelkit::TGpioPairUse m_Gpio;
 };

@@ -81,11 +81,11 @@ struct TFlagBoxes {
 
 namespace panelkit {
 
-// One check box per row in `parent`, in row order, with the row's caption,
-// the hand cursor and `onClick`; each is stored in the panel's member.
-template <class Panel, class Record, std::size_t N, class OnClick>
-void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const TFlagRow<Panel, Record> (&rows)[N],
-                     OnClick onClick) {
+// One check box per row (TFlagRow, TFlagFieldRow) in `parent`, in row order,
+// with the row's caption, the hand cursor and `onClick`; each is stored in
+// the panel's member.
+template <class Panel, class Row, std::size_t N, class OnClick>
+void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)[N], OnClick onClick) {
     for (const auto& f : rows) panel.*f.box = CreateFlagBox(parent, "", f.caption, onClick);
 }
 

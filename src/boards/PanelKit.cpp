@@ -77,6 +77,46 @@ TBoardPicture CreateBoardPicture(TWinControl* parent, const TPlace& place, const
     return {panel, label, image};
 }
 
+TBoardPicture CreateBoardImage(TWinControl* parent, const TPlace& place, TBevelKind bevel, const std::string& picture) {
+    auto* panel = parent->Create<TPanel>();
+    panel->SetBevelOuter(bevel);
+    panel->SetBounds(place.x, place.y, place.w, place.h);
+    auto* image = panel->Create<TImage>();
+    image->SetBounds(0, 0, place.w, place.h);
+    image->LoadPicture(picture);
+    return {panel, nullptr, image};
+}
+
+namespace {
+
+TGroupBox* CreateCaptionedGroup(TWinControl* parent, const char* caption, const TPlace& place) {
+    auto* group = parent->Create<TGroupBox>();
+    group->SetCaption(caption);
+    group->SetBounds(place.x, place.y, place.w, place.h);
+    return group;
+}
+
+TLabel* CreateLabel(TWinControl* parent, const char* caption) {
+    auto* label = parent->Create<TLabel>();
+    label->SetCaption(caption);
+    return label;
+}
+
+}  // namespace
+
+TSystemGroup CreateSystemGroupWithBoardType(TWinControl* parent, const TPlace& place, int top, int rowGap) {
+    TGroupBox* group = CreateCaptionedGroup(parent, "System Configuration", place);
+    TLabel* boardLabel = CreateLabel(group, "Board Type:");
+    auto* board = group->Create<TComboBox>();
+    board->SetCursor(TCursor::HandPoint);
+    TLabel* projectLabel = CreateLabel(group, "Project Name:");
+    auto* edit = group->Create<TEdit>();
+    TLayout lay(group, 12, top);
+    lay.Columns({100, 130, 130}).RowHeight(24).RowGap(rowGap);
+    lay.Row({boardLabel, board}).Row({projectLabel, {edit, 0, 2}});
+    return {group, edit, lay.Bottom(), board};
+}
+
 TSystemGroup CreateSystemGroup(TWinControl* parent, const TPlace& place, int editWidth, const std::string& name) {
     auto* group = parent->Create<TGroupBox>();
     if (!name.empty()) group->SetName(name);
@@ -243,6 +283,13 @@ void TPllCombos::Create(TWinControl* parent, const char* const (&captions)[3], i
         combo[i] = TRememberedCombo(c);
     }
     lay.FitParent(10);
+}
+
+TGroupBox* TPllCombos::CreateGroup(TWinControl* parent, const TPlace& place, const char* const (&captions)[3],
+                                   int captionWidth) {
+    TGroupBox* group = CreateCaptionedGroup(parent, "Programmable PLL", place);
+    Create(group, captions, captionWidth);
+    return group;
 }
 
 void TPllCombos::Fill() {

@@ -57,6 +57,10 @@ struct TBoardPicture {
 TBoardPicture CreateBoardPicture(forms::TWinControl* parent, const TPlace& place, const char* name,
                                  const TPlace& nameAt, const TPlace& imageAt, const std::string& picture,
                                  bool stretch = true);
+// The board's picture alone (no name): a panel at `place` with `bevel`,
+// the image filling it as drawn.
+TBoardPicture CreateBoardImage(forms::TWinControl* parent, const TPlace& place, forms::TBevelKind bevel,
+                               const std::string& picture);
 
 // The "System Configuration" group of a panel at `place` (the panel sets its
 // height once the content stands), named `name` unless empty, with the
@@ -65,9 +69,14 @@ struct TSystemGroup {
     forms::TGroupBox* group;
     forms::TEdit* project;
     int bottom;  // of the project row
+    forms::TComboBox* boardType = nullptr;
 };
 TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TPlace& place, int editWidth,
                                const std::string& name = {});
+// The same group with a "Board Type:" combo row above the project row, the
+// rows from (12, top) `rowGap` apart in columns 100, 130 and 130, the edit
+// over the last two.
+TSystemGroup CreateSystemGroupWithBoardType(forms::TWinControl* parent, const TPlace& place, int top, int rowGap);
 // Check boxes (or any controls) in rows of two or three cells (`columns`) from
 // (12, top) of `parent`, row by row in the order given; a null leaves its
 // cell empty. Returns the bottom of the last row.
@@ -203,6 +212,9 @@ public:
     // Rows "<caption> [combo] MHZ" in `parent` from (12, 26), the caption
     // column `captionWidth` wide; the parent is fitted to them.
     void Create(forms::TWinControl* parent, const char* const (&captions)[3], int captionWidth);
+    // The same rows in a "Programmable PLL" group at `place`, which is returned.
+    forms::TGroupBox* CreateGroup(forms::TWinControl* parent, const TPlace& place, const char* const (&captions)[3],
+                                  int captionWidth);
     // Every combo: the 13 entries, entry 0 shown.
     void Fill();
     void FromRecord(const uint8_t (&entries)[3]);

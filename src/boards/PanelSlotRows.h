@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "boards/IoStandards.h"
+#include "boards/PanelKit.h"
 #include "boards/PanelHsmcVoltage.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
@@ -58,6 +59,18 @@ TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
     const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*array)[index]);
     return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
 }
+
+// An on-board group whose flag is an element of a record array (bSATA[2]),
+// which a member pointer cannot name: a flag row (TFlagRow) with the flag
+// by its place.
+template <class Panel>
+struct TFlagFieldRow {
+    forms::TCheckBox* Panel::*box;
+    TRecordField flag;
+    const char* caption;
+    forms::TShape* Panel::*shapes[3];
+    TFlagDefault initial = TFlagDefault::On;
+};
 
 // The project name's field and its text in the defaults; whether the
 // defaults carry the record's head (board id and size) or leave it 0 until

@@ -48,17 +48,6 @@ public:
 
     const TConfigBase<MORVAST_CONFIG>& HsmcCardList() const { return *m_pSetting; }
     const TConfigBase<MORVAST_CONFIG>& GpioCardList() const { return *m_pGpioCards; }
-    uint8_t PortCard(int port) const;
-
-    // Roles of the frame.
-    void SetDefaults(MORVAST_CONFIG& config) override;
-    bool ControlsToConfig(MORVAST_CONFIG& config) override;
-    void ConfigToControls(const MORVAST_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
-    void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
-    void EnablePllComboBoxes() { m_Pll.Apply(CheckBoxExtPLL->Checked()); }
 
     // Published handlers.
     void ComboBoxBoardChange(forms::TControl* Sender);
@@ -69,26 +58,17 @@ public:
     // The warning on HSMC-A's missing transceiver lanes for the cards on
     // the two ports ("" when there is none).
     static std::string TransceiverWarning(uint8_t cardA, uint8_t cardB);
-    // "HSMA_" and "HSMB_" for the HSMC Default cards with an empty prefix.
-    static void DefaultPrefixes(MORVAST_CONFIG& config);
-    // "" when every card of `config` in use fits its connector.
-    static std::string MorvastCardsError(const MORVAST_CONFIG& config);
-    // The attach steps of one request on a model that BuildMorvastBoard
-    // filled from `config`: "" on success, else what failed.
-    static std::string AttachMorvastCards(TMainBoard* board, const MORVAST_CONFIG& config);
-    // The reminders after a successful Generate of `config`.
-    static std::string Reminders(const MORVAST_CONFIG& config);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
+    // The rows', then bMax2, which no control sets and the definition needs 0.
+    bool ControlsToConfig(MORVAST_CONFIG& config) override;
+    // The rows' lists, and the GPIO list in the second settings object.
+    void FillComboBoxes() override;
     bool BeforeProjectDialog() override;
-    std::string ReminderText() override { return Reminders(Config()); }
+    std::string ReminderText() override;
     void BuildBoard(TMainBoard* board, const MORVAST_CONFIG& record) override { BuildMorvastBoard(board, &record); }
-    std::string RecordCardsError(const MORVAST_CONFIG& record) override { return MorvastCardsError(record); }
-    std::string AttachCards(TMainBoard* board, const MORVAST_CONFIG& record) override {
-        return AttachMorvastCards(board, record);
-    }
-    void ApplyDefaultPrefixes(MORVAST_CONFIG& record) override { DefaultPrefixes(record); }
+    // The connectors' cards, then the DDR2 sockets' modules.
+    std::string AttachCards(TMainBoard* board, const MORVAST_CONFIG& record) override;
     bool GenerateFromConfigItself() const override { return true; }
 
 private:
