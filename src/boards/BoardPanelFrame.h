@@ -263,27 +263,31 @@ public:
     Record& Config() { return m_pSetting->m_Config; }
 
     // The default roles run the panel's rows (UseRows): its project row, its
-    // flag rows and its card slots. A panel overrides one only for a rule of
-    // its own, and calls the default first.
+    // flag rows and its card slots, in the record's part the controls show
+    // (RowsOffset). A panel overrides one only for a rule of its own, and
+    // calls the default first.
     virtual void SetDefaults(Record& config) {
         std::memset(&config, 0, sizeof config);
         if (m_Project.headInDefaults) WriteHead(config);
-        panelkit::WriteTextField(&config, m_Project.field, m_Project.initial);
-        for (const TFlagUse& f : m_Flags) config.*f.flag = f.initial == panelkit::TFlagDefault::On ? 1 : 0;
+        unsigned char* rows = RowsOf(config);
+        panelkit::WriteTextField(rows, m_Project.field, m_Project.initial);
+        for (const TFlagUse& f : m_Flags) rows[f.flag.offset] = f.initial == panelkit::TFlagDefault::On ? 1 : 0;
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.voltagePort) panelkit::WriteNumberField(&config, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
+            if (s.voltagePort) panelkit::WriteNumberField(rows, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
-        panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
-        for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
-        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
+        unsigned char* rows = RowsOf(config);
+        panelkit::WriteTextField(rows, m_Project.field, EditProjectName->Text());
+        for (const TFlagUse& f : m_Flags) rows[f.flag.offset] = f.box->Checked() ? 1 : 0;
+        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(rows);
         return true;
     }
     virtual void ConfigToControls(const Record& config) {
-        EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
-        for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
-        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
+        const unsigned char* rows = RowsOf(config);
+        EditProjectName->SetText(panelkit::ReadTextField(rows, m_Project.field));
+        for (const TFlagUse& f : m_Flags) f.box->SetChecked(rows[f.flag.offset] != 0);
+        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(rows);
         ShowCardPictures();
         UpdateShapes();
     }
@@ -349,12 +353,23 @@ protected:
         FillComboBoxes();
         m_pSetting->m_LastDir = platform::ExeFolder();
         const bool loaded = Variants().savePoint != TSavePoint::Never && m_pSetting->LoadDefault();
-        if (!loaded) SetDefaults(Config());
+        if (loaded)
+            RecordLoaded(Config());
+        else
+            SetDefaults(Config());
         ConfigToControls(Config());
         AfterConfigToControls();
     }
     virtual void BeforeFillComboBoxes() {}
     virtual void AfterConfigToControls() {}
+    // A record just read from default.cfg or a settings file, before the
+    // controls show it: the board's rules on what a file may hold that no
+    // control sets.
+    virtual void RecordLoaded(Record& record) { (void)record; }
+    // Where the rows' fields begin in the record: at its start, or on a
+    // record of like blocks of which the controls show one (a board's FPGA
+    // nodes) at the block shown.
+    virtual std::size_t RowsOffset() const { return 0; }
 
     // Build<Board>Board on the fresh model.
     virtual void BuildBoard(TMainBoard* board, const Record& record) = 0;
@@ -362,7 +377,8 @@ protected:
     // else NoPinMapMessage of the first that does not.
     virtual std::string RecordCardsError(const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::SlotCardError(s.facts, panelkit::ReadCardField(&record, s.facts.card));
+            const int32_t id = panelkit::ReadCardField(RowsOf(record), s.facts.card);
+            const std::string e = panelkit::SlotCardError(s.facts, id);
             if (!e.empty()) return e;
         }
         return {};
@@ -370,7 +386,7 @@ protected:
     // The card-attach steps; "" on success, else the message of the failure.
     virtual std::string AttachCards(TMainBoard* board, const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
+            const std::string e = panelkit::AttachSlotCard(board, s.facts, RowsOf(record));
             if (!e.empty()) return e;
         }
         return {};
@@ -380,10 +396,12 @@ protected:
     }
 
 
-    // The panel's rows, once its controls exist (before InitPanel).
-    template <class Panel, std::size_t NF, std::size_t NS>
+    // The panel's rows, once its controls exist (before InitPanel). The
+    // flag rows name fields of the record, or of the block RowsOffset
+    // places, as the project row and the slot rows do.
+    template <class Panel, class Rows, std::size_t NF, std::size_t NS>
     void UseRows(Panel& self, const panelkit::TProjectRow& project,
-                 const panelkit::TFlagRow<Panel, Record> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
+                 const panelkit::TFlagRow<Panel, Rows> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
         UseRows(self, project, flags);
         for (const panelkit::TSlotRow<Panel>& row : slotRows) {
             panelkit::TSlotUse use{self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr,
@@ -393,11 +411,11 @@ protected:
             m_Slots.push_back(std::move(use));
         }
     }
-    template <class Panel, std::size_t NF>
-    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Record> (&flags)[NF]) {
+    template <class Panel, class Rows, std::size_t NF>
+    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
         for (const auto& row : flags) {
-            TFlagUse use{self.*row.box, row.flag, row.initial, {}};
+            TFlagUse use{self.*row.box, panelkit::FieldOf(row.flag), row.initial, {}};
             for (forms::TShape* Panel::*shape : row.shapes)
                 if (shape) use.shapes.push_back(self.*shape);
             m_Flags.push_back(std::move(use));
@@ -418,7 +436,7 @@ protected:
     // (a slot's default prefix for its HSMC Default cards), in the
     // generation's copy only.
     virtual void ApplyDefaultPrefixes(Record& record) {
-        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(&record, s);
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(RowsOf(record), s);
     }
     // Some boards generate from m_Config itself rather than from a copy.
     virtual bool GenerateFromConfigItself() const { return false; }
@@ -427,17 +445,25 @@ protected:
     void RecordToControls() override { ConfigToControls(Config()); }
     void DefaultsToRecord() override { SetDefaults(Config()); }
     void SelectAllToRecord() override { SelectAll(Config()); }
-    bool LoadRecordWithDialog() override { return LoadWithDialog(*m_pSetting, OpenDialog.get()); }
+    bool LoadRecordWithDialog() override {
+        if (!LoadWithDialog(*m_pSetting, OpenDialog.get())) return false;
+        RecordLoaded(Config());
+        return true;
+    }
     bool SaveRecordWithDialog() override { return SaveWithDialog(*m_pSetting, SaveDialog.get()); }
     void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }
 
 private:
     struct TFlagUse {
         forms::TCheckBox* box;
-        uint8_t Record::*flag;
+        panelkit::TRecordField flag;  // one byte
         panelkit::TFlagDefault initial;
         std::vector<forms::TShape*> shapes;
     };
+    unsigned char* RowsOf(Record& record) const { return reinterpret_cast<unsigned char*>(&record) + RowsOffset(); }
+    const unsigned char* RowsOf(const Record& record) const {
+        return reinterpret_cast<const unsigned char*>(&record) + RowsOffset();
+    }
     // The board's id and the record's size where the settings object's head puts them.
     void WriteHead(Record& record) const {
         auto* bytes = reinterpret_cast<unsigned char*>(&record);
