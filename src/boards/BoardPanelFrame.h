@@ -270,27 +270,30 @@ public:
     Record& Config() { return m_pSetting->m_Config; }
 
     // The default roles run the panel's rows (UseRows): its project row, its
-    // flag rows and its card slots, and the board type, PLL and GPIO pair
-    // where the panel has them. A panel overrides one only for a rule of its
-    // own, and calls the default first.
+    // flag rows and its card slots, in the record's part the controls show
+    // (RowsOffset), and the board type, PLL and GPIO pair where the panel
+    // has them. A panel overrides one only for a rule of its own, and calls
+    // the default first.
     virtual void SetDefaults(Record& config) {
         std::memset(&config, 0, sizeof config);
         if (m_Project.headInDefaults) WriteHead(config);
-        panelkit::WriteTextField(&config, m_Project.field, m_Project.initial);
+        unsigned char* rows = RowsOf(config);
+        panelkit::WriteTextField(rows, m_Project.field, m_Project.initial);
         for (const TFlagUse& f : m_Flags)
-            panelkit::WriteNumberField(&config, f.flag, f.initial == panelkit::TFlagDefault::On ? 1 : 0);
+            panelkit::WriteNumberField(rows, f.flag, f.initial == panelkit::TFlagDefault::On ? 1 : 0);
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.voltagePort) panelkit::WriteNumberField(&config, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
+            if (s.voltagePort) panelkit::WriteNumberField(rows, s.facts.voltage, HSMC_VOLTAGE_DEFAULT);
         if (m_Pll.combos) m_Pll.Defaults(&config);
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
         if (m_BoardType.combo) m_BoardType.ToRecord(&config);
-        panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
-        for (const TFlagUse& f : m_Flags) panelkit::WriteNumberField(&config, f.flag, f.box->Checked() ? 1 : 0);
+        unsigned char* rows = RowsOf(config);
+        panelkit::WriteTextField(rows, m_Project.field, EditProjectName->Text());
+        for (const TFlagUse& f : m_Flags) panelkit::WriteNumberField(rows, f.flag, f.box->Checked() ? 1 : 0);
         // The entries the user chose, shown or waiting behind an unticked box.
         if (m_Pll.combos) m_Pll.ToRecord(&config);
-        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
+        for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(rows);
         if (m_Gpio.headers) m_Gpio.ToRecord(&config);
         return true;
     }
@@ -298,9 +301,10 @@ public:
         // Before the flags: a PLL box that changes shows these entries.
         if (m_Pll.combos) m_Pll.FromRecord(&config);
         if (m_BoardType.combo) m_BoardType.FromRecord(&config);
-        EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
-        for (const TFlagUse& f : m_Flags) f.box->SetChecked(panelkit::ReadCardField(&config, f.flag) != 0);
-        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
+        const unsigned char* rows = RowsOf(config);
+        EditProjectName->SetText(panelkit::ReadTextField(rows, m_Project.field));
+        for (const TFlagUse& f : m_Flags) f.box->SetChecked(panelkit::ReadCardField(rows, f.flag) != 0);
+        for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(rows);
         if (m_Gpio.headers) m_Gpio.FromRecord(&config);
         ShowCardPictures();
         UpdateShapes();
@@ -390,12 +394,23 @@ protected:
         FillComboBoxes();
         m_pSetting->m_LastDir = platform::ExeFolder();
         const bool loaded = Variants().savePoint != TSavePoint::Never && m_pSetting->LoadDefault();
-        if (!loaded) SetDefaults(Config());
+        if (loaded)
+            RecordLoaded(Config());
+        else
+            SetDefaults(Config());
         ConfigToControls(Config());
         AfterConfigToControls();
     }
     virtual void BeforeFillComboBoxes() {}
     virtual void AfterConfigToControls() {}
+    // A record just read from default.cfg or a settings file, before the
+    // controls show it: the board's rules on what a file may hold that no
+    // control sets.
+    virtual void RecordLoaded(Record& record) { (void)record; }
+    // Where the rows' fields begin in the record: at its start, or on a
+    // record of like blocks of which the controls show one (a board's FPGA
+    // nodes) at the block shown.
+    virtual std::size_t RowsOffset() const { return 0; }
 
     // Build<Board>Board on the fresh model.
     virtual void BuildBoard(TMainBoard* board, const Record& record) = 0;
@@ -403,7 +418,8 @@ protected:
     // else NoPinMapMessage of the first that does not.
     virtual std::string RecordCardsError(const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::SlotCardError(s.facts, panelkit::ReadCardField(&record, s.facts.card));
+            const int32_t id = panelkit::ReadCardField(RowsOf(record), s.facts.card);
+            const std::string e = panelkit::SlotCardError(s.facts, id);
             if (!e.empty()) return e;
         }
         return m_Gpio.headers ? m_Gpio.CardsError(&record) : std::string();
@@ -411,7 +427,7 @@ protected:
     // The card-attach steps; "" on success, else the message of the failure.
     virtual std::string AttachCards(TMainBoard* board, const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
+            const std::string e = panelkit::AttachSlotCard(board, s.facts, RowsOf(record));
             if (!e.empty()) return e;
         }
         return m_Gpio.headers ? m_Gpio.Attach(board, &record) : std::string();
@@ -431,10 +447,12 @@ protected:
     }
 
 
-    // The panel's rows, once its controls exist (before InitPanel).
-    template <class Panel, std::size_t NF, std::size_t NS>
+    // The panel's rows, once its controls exist (before InitPanel). The
+    // flag rows name fields of the record, or of the block RowsOffset
+    // places, as the project row and the slot rows do.
+    template <class Panel, class Rows, std::size_t NF, std::size_t NS>
     void UseRows(Panel& self, const panelkit::TProjectRow& project,
-                 const panelkit::TFlagRow<Panel, Record> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
+                 const panelkit::TFlagRow<Panel, Rows> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
         UseRows(self, project, flags);
         for (const panelkit::TSlotRow<Panel>& row : slotRows) {
             panelkit::TSlotUse use{self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr,
@@ -444,8 +462,8 @@ protected:
             m_Slots.push_back(std::move(use));
         }
     }
-    template <class Panel, std::size_t NF>
-    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Record> (&flags)[NF]) {
+    template <class Panel, class Rows, std::size_t NF>
+    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
         for (const auto& row : flags) UseFlag(self, row.box, panelkit::FieldOf(row.flag), row.initial, row.shapes);
     }
@@ -489,7 +507,7 @@ protected:
     // (a slot's default prefix for its HSMC Default cards), in the
     // generation's copy only.
     virtual void ApplyDefaultPrefixes(Record& record) {
-        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(&record, s);
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::ApplySlotDefaultPrefix(RowsOf(record), s);
     }
     // Some boards generate from m_Config itself rather than from a copy.
     virtual bool GenerateFromConfigItself() const { return false; }
@@ -498,17 +516,25 @@ protected:
     void RecordToControls() override { ConfigToControls(Config()); }
     void DefaultsToRecord() override { SetDefaults(Config()); }
     void SelectAllToRecord() override { SelectAll(Config()); }
-    bool LoadRecordWithDialog() override { return LoadWithDialog(*m_pSetting, OpenDialog.get()); }
+    bool LoadRecordWithDialog() override {
+        if (!LoadWithDialog(*m_pSetting, OpenDialog.get())) return false;
+        RecordLoaded(Config());
+        return true;
+    }
     bool SaveRecordWithDialog() override { return SaveWithDialog(*m_pSetting, SaveDialog.get()); }
     void SaveDefaultRecord() override { m_pSetting->SaveDefault(); }
 
 private:
     struct TFlagUse {
         forms::TCheckBox* box;
-        panelkit::TRecordField flag;
+        panelkit::TRecordField flag;  // one byte
         panelkit::TFlagDefault initial;
         std::vector<forms::TShape*> shapes;
     };
+    unsigned char* RowsOf(Record& record) const { return reinterpret_cast<unsigned char*>(&record) + RowsOffset(); }
+    const unsigned char* RowsOf(const Record& record) const {
+        return reinterpret_cast<const unsigned char*>(&record) + RowsOffset();
+    }
     template <class Panel>
     void UseFlag(Panel& self, forms::TCheckBox* Panel::*box, panelkit::TRecordField flag, panelkit::TFlagDefault initial,
                  forms::TShape* Panel::*const (&shapes)[3]) {

@@ -57,10 +57,11 @@ void TSlotUse::Fill() {
 void TSlotUse::FromRecord(const void* record) const {
     const int8_t card = CardByte(ReadCardField(record, facts.card));
     const std::string text = ReadTextField(record, facts.prefix);
+    const int count = static_cast<int>(ids.size());
     if (voltagePort)
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
-    else
-        ShowRecordCard(combo, prefix, ids.data(), static_cast<int>(ids.size()), card, text);
+    else if (!facts.unlistedKeepsControls || FindCardEntry(ids.data(), count, card) >= 0)
+        ShowRecordCard(combo, prefix, ids.data(), count, card, text);
 }
 
 void TSlotUse::ToRecord(void* record) const {

@@ -106,6 +106,10 @@ struct TSlotFacts {
     // An HSMC port whose IO voltage the user picks: the record's 32-bit
     // voltage entry, which also gives the attach its IO standard.
     TRecordField voltage = {};
+    // A record naming a card the list lacks: the combo keeps its entry and
+    // the edit takes the record's prefix unless the combo is on "None"
+    // (ShowRecordCard), or with this set both keep what they show.
+    bool unlistedKeepsControls = false;
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO

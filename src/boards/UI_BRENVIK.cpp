@@ -1,10 +1,9 @@
 #include "boards/UI_BRENVIK.h"
 
-#include <cstring>
+#include <cstddef>
 
-#include "boards/PanelKit.h"
+#include "boards/PanelFlagBoxes.h"
 #include "forms/Layout.h"
-#include "model/DaughterBoard.h"
 #include "platform/Text.h"
 #include "settings/RecordText.h"
 
@@ -16,8 +15,6 @@ namespace {
 const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
-
-std::string PortName(int port) { return Format("HSMC-%c", 'A' + port); }
 
 // The eighteen on-board groups of a node: check box, node flag, caption and
 // the outline that follows the box.
@@ -34,10 +31,10 @@ const FlagRow kFlags[] = {
     {&B::CheckBoxSma, &N::bSma, "SMA", {&B::ShapeSma}},
     {&B::CheckBoxUSB, &N::bUSB, "USB FIFO", {&B::ShapeUSB}},
     {&B::CheckBoxTemp, &N::bTemp, "Temperature", {&B::ShapeTemp}},
-    {&B::CheckBoxDDR2, &N::bDDR2, "DDR2 SODIMM", {&B::ShapeDDR2}},
-    {&B::CheckBoxDDR3, &N::bDDR3, "DDR3 (256MB)", {&B::ShapeDDR3}},
-    {&B::CheckBoxPCIe, &N::bPCIe, "PCIe", {&B::ShapePCIe}},
-    {&B::CheckBoxFPGABridge, &N::bFPGABridge, "FPGA Bridge (!)", {&B::ShapeFPGABridge}},
+    {&B::CheckBoxDDR2, &N::bDDR2, "DDR2 SODIMM", {&B::ShapeDDR2}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxDDR3, &N::bDDR3, "DDR3 (256MB)", {&B::ShapeDDR3}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxPCIe, &N::bPCIe, "PCIe", {&B::ShapePCIe}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxFPGABridge, &N::bFPGABridge, "FPGA Bridge (!)", {&B::ShapeFPGABridge}, panelkit::TFlagDefault::Off},
     {&B::CheckBoxFan, &N::bFan, "Fan Control", {&B::ShapeFan}},
     {&B::CheckBoxSSRAM, &N::bSSRAM, "SSRAM (2MB)", {&B::ShapeSSRAM}},
     {&B::CheckBoxFlash, &N::bFlash, "Flash (64MB)", {&B::ShapeFlash}},
@@ -46,17 +43,28 @@ const FlagRow kFlags[] = {
     {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
 };
 
-// The flag with no control must be 0; a file may hold anything there.
-void ClearMax2(BRENVIK_CONFIG& config) {
-    for (BRENVIK_NODE_CONFIG& node : config.F) node.bMax2 = 0;
+// Each node is named after its FPGA in the defaults.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&N::szProjectName), ""};
+constexpr const char* kNodeProjectName = "F%d_MORVAST";
+
+// Every port over the one list of HSMC cards without transceivers; a card
+// the list lacks leaves the port's controls as they were.
+const char* const kPortNames[TFormBrenvik::kPorts] = {"HSMC-A", "HSMC-B", "HSMC-C", "HSMC-D"};
+panelkit::TSlotFacts Port(int p) {
+    panelkit::TSlotFacts f = panelkit::HsmcSlot(
+        panelkit::FieldOf(&N::nHSMCDaughterId, p), panelkit::FieldOf(&N::szHSMCPrefixName, p), kPortNames[p],
+        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, false, panelkit::TPrefixRule::HsmcClass);
+    f.unlistedKeepsControls = true;
+    return f;
 }
 
 }  // namespace
 
 TFormBrenvik::TFormBrenvik(TForm* owner) : TBoardPanel(owner, kBrenvikVariants, MAINBOARD_BRENVIK) {
     CreateControls();
+    UseRows(*this, kProject, kFlags);
+    for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, Port(p));
     InitPanel();
-    ClearMax2(Config());
 }
 
 TFormBrenvik::~TFormBrenvik() { DestructorSavePoint(); }
@@ -70,18 +78,13 @@ void TFormBrenvik::CreateControls() {
     CreateFrameControls();
 
     // Left: the board with its title and outlines, then the buttons.
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 8, 380, 470);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 8, 380, 470}, "Morvast FPGA Board", {16, 10, 348, 34}, {10, 52, 360, 408}, kPicture);
+    PanelBoard = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     PanelBoard->SetColor(clBlack);
-    LabelTitle = PanelBoard->Create<TLabel>();
-    LabelTitle->SetCaption("Morvast FPGA Board");
     LabelTitle->SetFont({"", 24, true, clWhite});
-    LabelTitle->SetBounds(16, 10, 348, 34);
-    ImageBoard = PanelBoard->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(10, 52, 360, 408);
-    ImageBoard->LoadPicture(kPicture);
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3); };
     ShapeOSC = outline("OSC");
     ShapeLED = outline("LED");
@@ -130,15 +133,14 @@ void TFormBrenvik::CreateControls() {
     ComboBoxFPGA = group->Create<TComboBox>();
     ComboBoxFPGA->SetCursor(TCursor::HandPoint);
     ComboBoxFPGA->OnChange = [this](TControl* s) { ComboBoxFPGAChange(s); };
+    // One device, two nodes: both lists are fixed.
+    ComboBoxBoard->SetItems({"MORVAST 230x2"});
+    ComboBoxBoard->SetItemIndex(0);
+    ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
+    ComboBoxFPGA->SetItemIndex(0);
     auto* labelProject = label("Project Name:");
     EditProjectName = group->Create<TEdit>();
-    for (const FlagRow& f : kFlags) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
     CheckBoxUSB->SetShowHint(true);
@@ -157,8 +159,8 @@ void TFormBrenvik::CreateControls() {
         .Row({CheckBoxDDR2, CheckBoxDDR3, CheckBoxFPGABridge});
     int y = boxes.Bottom() + 6;
     for (int p = 0; p < kPorts; ++p) {
-        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, PortName(p).c_str(),
-                                                                  Format("HSMC_%c", 'A' + p));
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(group, 12, y, kPortNames[p], Format("HSMC_%c", 'A' + p));
         panelkit::WidenToParent(slot);
         ComboBoxHSMC[p] = slot.combo;
         EditHSMC[p] = slot.prefix;
@@ -170,132 +172,44 @@ void TFormBrenvik::CreateControls() {
     group->SetBounds(group->Left(), group->Top(), group->Width(), y + 8);
 }
 
-uint8_t TFormBrenvik::PortCard(int port) const {
-    return CardAtEntry(ComboBoxHSMC[port], m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-void TFormBrenvik::FillComboBoxes() {
-    ComboBoxBoard->ClearItems();
-    ComboBoxBoard->AddItem("MORVAST 230x2");
-    ComboBoxBoard->SetItemIndex(0);
-    ComboBoxFPGA->ClearItems();
-    ComboBoxFPGA->AddItem("FPAG 1");
-    ComboBoxFPGA->AddItem("FPAG 2");
-    ComboBoxFPGA->SetItemIndex(0);
-    m_pSetting->BuildCardList(CONNECTOR_HSMC, false, VOLTAGE_2V5);
-    for (TComboBox* combo : ComboBoxHSMC) {
-        FillCardCombo(combo, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-        combo->SetDropDownCount(m_pSetting->m_nCardNum);
-    }
-}
-
 void TFormBrenvik::SetDefaults(BRENVIK_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_BRENVIK;
-    config.Size = sizeof config;
+    TBoardPanel::SetDefaults(config);
+    // Both nodes start alike, each named after its FPGA.
     for (int f = 0; f < BRENVIK_NODES; ++f) {
-        BRENVIK_NODE_CONFIG& n = config.F[f];
-        SetFieldText(n.szProjectName, Format("F%d_MORVAST", f + 1));
-        n.bOSC = n.bLED = n.bButton = n.bSwitch = n.bSDCARD = n.bSma = n.bUSB = n.bTemp = 1;
-        n.bFan = n.bSSRAM = n.bFlash = n.bLCD = n.bEthernet = n.bEEPROM = 1;
+        if (f != m_nCurrentNode) config.F[f] = config.F[m_nCurrentNode];
+        SetFieldText(config.F[f].szProjectName, Format(kNodeProjectName, f + 1));
     }
 }
 
 bool TFormBrenvik::ControlsToConfig(BRENVIK_CONFIG& config) {
-    config.BoardId = MAINBOARD_BRENVIK;
+    TBoardPanel::ControlsToConfig(config);
     config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
-    config.Size = sizeof config;
-    ControlsToNodeConfig(config.F[m_nCurrentNode]);
     return true;
 }
 
-void TFormBrenvik::ControlsToNodeConfig(BRENVIK_NODE_CONFIG& node) {
-    SetFieldText(node.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, node);
-    for (int p = 0; p < kPorts; ++p) {
-        node.nHSMCDaughterId[p] = static_cast<int8_t>(PortCard(p));
-        SetFieldText(node.szHSMCPrefixName[p], EditHSMC[p]->Text());
-    }
+void TFormBrenvik::RecordLoaded(BRENVIK_CONFIG& record) {
+    for (BRENVIK_NODE_CONFIG& node : record.F) node.bMax2 = 0;
 }
 
-void TFormBrenvik::ConfigToControls(const BRENVIK_CONFIG& config) { NodeConfigToControls(config.F[m_nCurrentNode]); }
-
-void TFormBrenvik::NodeConfigToControls(const BRENVIK_NODE_CONFIG& node) {
-    EditProjectName->SetText(FieldText(node.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, node);
-    for (int p = 0; p < kPorts; ++p) {
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, node.nHSMCDaughterId[p]);
-        if (entry < 0) continue;
-        ComboBoxHSMC[p]->SetItemIndex(entry);
-        EditHSMC[p]->SetText(entry > 0 ? FieldText(node.szHSMCPrefixName[p]) : "");
-    }
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-bool TFormBrenvik::LoadRecordWithDialog() {
-    if (!TBoardPanel::LoadRecordWithDialog()) return false;
-    ClearMax2(Config());
-    return true;
-}
-
-void TFormBrenvik::ShowCardPictures() {
-    for (int p = 0; p < kPorts; ++p) ShowCard(ImageHSMC[p], PortCard(p));
-}
-
-void TFormBrenvik::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    for (int p = 0; p < kPorts; ++p) ShapeHSMC[p]->SetVisible(ComboBoxHSMC[p]->ItemIndex() > 0);
-}
+std::size_t TFormBrenvik::RowsOffset() const { return panelkit::FieldOf(&BRENVIK_CONFIG::F, m_nCurrentNode).offset; }
 
 // The combo names the node to show; a change to the node already shown
 // changes nothing, so the combo and the shown node cannot drift apart.
 void TFormBrenvik::ComboBoxFPGAChange(TControl*) {
     const int chosen = ComboBoxFPGA->ItemIndex() == 1 ? 1 : 0;
     if (chosen == m_nCurrentNode) return;
-    ControlsToNodeConfig(Config().F[m_nCurrentNode]);
+    ControlsToConfig(Config());
     m_nCurrentNode = chosen;
-    NodeConfigToControls(Config().F[m_nCurrentNode]);
+    ConfigToControls(Config());
 }
 
-void TFormBrenvik::ComboBoxHSMCChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
+void TFormBrenvik::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
 
-void TFormBrenvik::CheckBoxClick(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
+void TFormBrenvik::CheckBoxClick(TControl*) { FlagClicked(); }
 
-bool TFormBrenvik::PrefixChecks(std::string& message) {
-    uint8_t cards[kPorts];
-    std::string prefixes[kPorts];
-    for (int p = 0; p < kPorts; ++p) {
-        cards[p] = PortCard(p);
-        prefixes[p] = EditHSMC[p]->Text();
-        if (cards[p] > 0 && message.empty()) message = PrefixNameError(PortName(p), prefixes[p]);
-    }
-    if (!message.empty()) return false;
-    return CheckHsmcPrefixNames(kPorts, cards, prefixes, message);
-}
-
-std::string TFormBrenvik::BrenvikCardsError(const BRENVIK_NODE_CONFIG& node) {
-    for (int p = 0; p < kPorts; ++p) {
-        const int8_t id = node.nHSMCDaughterId[p];
-        if (id != 0 && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC}))
-            return NoPinMapMessage(PortName(p), static_cast<uint8_t>(id));
-    }
-    return {};
-}
-
-std::string TFormBrenvik::AttachBrenvikCards(TMainBoard* board, const BRENVIK_NODE_CONFIG& node) {
-    for (int p = 0; p < kPorts; ++p) {
-        const auto card = static_cast<uint8_t>(node.nHSMCDaughterId[p]);
-        if (card == 0) continue;
-        if (!AttachHsmcKeepingFixedPins(board, MasterHsmc(p), card, FieldText(node.szHSMCPrefixName[p]), 6))
-            return NoPinMapMessage(PortName(p), card);
-    }
-    if (node.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, 3, 3);
-    return {};
+std::string TFormBrenvik::AttachCards(TMainBoard* board, const BRENVIK_CONFIG& record) {
+    const std::string unfit = TBoardPanel::AttachCards(board, record);
+    if (unfit.empty() && record.F[m_nCurrentNode].bDDR2)
+        AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, iostd::V1_8, iostd::V1_8);
+    return unfit;
 }

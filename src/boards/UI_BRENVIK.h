@@ -1,7 +1,8 @@
 #pragma once
 // The Brenvik's configuration panel: one of the board's two FPGA nodes at a
 // time, its on-board groups, the DDR2 socket and four HSMC ports; the record
-// keeps both nodes.
+// keeps both nodes, and the rows are the shown node's.
+#include <cstddef>
 #include <string>
 
 #include "boards/BoardPanelFrame.h"
@@ -37,43 +38,29 @@ public:
     forms::TImage* ImageHSMC[kPorts];
 
     const TConfigBase<BRENVIK_CONFIG>& CardList() const { return *m_pSetting; }
-    uint8_t PortCard(int port) const;
     // The node shown in the controls, 0 or 1.
     int CurrentNode() const { return m_nCurrentNode; }
 
-    // Roles of the frame.
+    // Roles of the frame: its rows on the node shown, both nodes in the
+    // defaults, the device entry.
     void SetDefaults(BRENVIK_CONFIG& config) override;
     bool ControlsToConfig(BRENVIK_CONFIG& config) override;
-    void ConfigToControls(const BRENVIK_CONFIG& config) override;
-    void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
-
-    void ControlsToNodeConfig(BRENVIK_NODE_CONFIG& node);
-    void NodeConfigToControls(const BRENVIK_NODE_CONFIG& node);
 
     // Published handlers.
     void ComboBoxFPGAChange(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void CheckBoxClick(forms::TControl* Sender);
 
-    // "" when every card of the node fits its port, else the message.
-    static std::string BrenvikCardsError(const BRENVIK_NODE_CONFIG& node);
-    // The attach steps of the node on a model BuildBrenvikBoard filled.
-    static std::string AttachBrenvikCards(TMainBoard* board, const BRENVIK_NODE_CONFIG& node);
-
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const BRENVIK_CONFIG& record) override {
         BuildBrenvikBoard(board, &record, m_nCurrentNode);
     }
-    std::string RecordCardsError(const BRENVIK_CONFIG& record) override {
-        return BrenvikCardsError(record.F[m_nCurrentNode]);
-    }
-    std::string AttachCards(TMainBoard* board, const BRENVIK_CONFIG& record) override {
-        return AttachBrenvikCards(board, record.F[m_nCurrentNode]);
-    }
-    bool LoadRecordWithDialog() override;
+    // The DDR2 socket's module after the ports' cards.
+    std::string AttachCards(TMainBoard* board, const BRENVIK_CONFIG& record) override;
+    // The flag with no control must be 0; a file may hold anything there.
+    void RecordLoaded(BRENVIK_CONFIG& record) override;
+    // The rows are the node's fields.
+    std::size_t RowsOffset() const override;
     // Generate writes the shown node into the panel's own record.
     bool GenerateFromConfigItself() const override { return true; }
 

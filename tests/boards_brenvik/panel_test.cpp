@@ -232,3 +232,32 @@ TEST_F(BrenvikPanelTest, ClosingStoresTheShownNodeInDefaultCfg) {
     EXPECT_EQ(FieldText(c.F[0].szProjectName), "F1_MORVAST");
     EXPECT_EQ(c.BoardId, MAINBOARD_BRENVIK);
 }
+
+// default.cfg may set the flag no control sets: it is cleared as the file is
+// read, so a Generate goes through.
+TEST_F(BrenvikPanelTest, DefaultCfgIsTakenWithTheFlagWithoutControlCleared) {
+    BRENVIK_CONFIG c = EverythingRecord();
+    c.F[0].bMax2 = c.F[1].bMax2 = 1;
+    WriteCfg("default.cfg", RecordBytes(c));
+    Start();
+    EXPECT_EQ(panel->EditProjectName->Text(), "everything");
+    EXPECT_EQ(panel->Config().F[0].bMax2, 0);
+    EXPECT_EQ(panel->Config().F[1].bMax2, 0);
+    ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
+}
+
+// A card a port's list lacks (a transceiver card) leaves the port's combo
+// and prefix as the node shown before had them.
+TEST_F(BrenvikPanelTest, ACardTheListLacksLeavesThePortAsItWas) {
+    BRENVIK_CONFIG c = EverythingRecord();
+    c.F[1].nHSMCDaughterId[0] = DAUGHTER_HSMC_DEFAULT_XCVR;
+    SetFieldText(c.F[1].szHSMCPrefixName[0], "Q_");
+    WriteCfg("default.cfg", RecordBytes(c));
+    Start();
+    ChooseNode(1);
+    EXPECT_EQ(panel->EditProjectName->Text(), "node2");
+    EXPECT_EQ(panel->ComboBoxHSMC[0]->ItemIndex(), Entry(DAUGHTER_HSMC_DEFAULT));
+    EXPECT_EQ(panel->EditHSMC[0]->Text(), "HA_");
+    EXPECT_EQ(panel->ComboBoxHSMC[2]->ItemIndex(), Entry(DAUGHTER_HSMC_DEFAULT));
+    EXPECT_EQ(panel->EditHSMC[2]->Text(), "HC_");
+}
