@@ -13,6 +13,7 @@
 // A board's constructor creates its controls first (the frame's buttons and
 // dialogs among them) and then calls InitPanel(), which runs the frame's
 // construction steps: the roles are virtual and cannot be reached earlier.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -275,6 +276,8 @@ public:
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
+        if (m_BoardTypes.combo)
+            panelkit::WriteNumberField(&config, m_BoardTypes.field, std::max(m_BoardTypes.combo->ItemIndex(), 0));
         panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
         for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
         for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
@@ -282,6 +285,9 @@ public:
     }
     virtual void ConfigToControls(const Record& config) {
         EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
+        // A board type outside the list shows (and is stored back as) the first.
+        if (m_BoardTypes.combo)
+            SelectEntryOrFirst(m_BoardTypes.combo, panelkit::ReadNumberField(&config, m_BoardTypes.field));
         for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
         for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
         ShowCardPictures();
@@ -290,6 +296,11 @@ public:
     // Each slot's combo shows its card list; the settings object keeps the
     // first slot's list, which tests and batch plans read.
     virtual void FillComboBoxes() {
+        if (forms::TComboBox* combo = m_BoardTypes.combo) {
+            combo->ClearItems();
+            for (const char* name : m_BoardTypes.names) combo->AddItem(name);
+            combo->SetItemIndex(0);
+        }
         for (panelkit::TSlotUse& s : m_Slots) s.Fill();
         for (const panelkit::TSlotUse& s : m_Slots)
             if (!s.voltagePort) {
@@ -300,7 +311,7 @@ public:
     }
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.picture) ShowCard(s.picture, s.Card());
+            if (s.picture) ShowCard(s.picture, s.PictureCard());
     }
     // A flag row's outlines show while its box is ticked, a slot's while a card is chosen.
     void UpdateShapes() override {
@@ -308,8 +319,18 @@ public:
             for (forms::TShape* shape : f.shapes) shape->SetVisible(f.box->Checked());
         for (const panelkit::TSlotUse& s : m_Slots) s.ShowOutlines();
     }
-    // The handlers of a flag box and of a slot's combo.
-    void FlagClicked() { UpdateShapes(); }
+    // The handlers of a flag box and of a slot's combo. A box that gives a
+    // connector up shows that on the slot and its picture.
+    void FlagClicked(const forms::TControl* box = nullptr) {
+        bool givesUp = false;
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (box && s.givenUpBox == box) {
+                s.ShowGivenUp();
+                givesUp = true;
+            }
+        if (givesUp) ShowCardPictures();
+        UpdateShapes();
+    }
     void SlotChosen() {
         ShowCardPictures();
         UpdateShapes();
@@ -362,7 +383,7 @@ protected:
     // else NoPinMapMessage of the first that does not.
     virtual std::string RecordCardsError(const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const std::string e = panelkit::SlotCardError(s.facts, panelkit::ReadCardField(&record, s.facts.card));
+            const std::string e = panelkit::SlotCardError(s.facts, panelkit::SlotCardIn(s.facts, &record));
             if (!e.empty()) return e;
         }
         return {};
@@ -373,6 +394,7 @@ protected:
             const std::string e = panelkit::AttachSlotCard(board, s.facts, &record);
             if (!e.empty()) return e;
         }
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::AttachSlotSocket(board, s.facts, &record);
         return {};
     }
     bool PrefixChecks(std::string& message) override {
@@ -390,7 +412,7 @@ protected:
                                    {}, row.facts, {}, nullptr};
             for (forms::TShape* Panel::*shape : row.outlines)
                 if (shape) use.outlines.push_back(self.*shape);
-            m_Slots.push_back(std::move(use));
+            AddSlot(std::move(use));
         }
     }
     template <class Panel, std::size_t NF>
@@ -406,12 +428,17 @@ protected:
     // A slot whose controls sit in arrays, which a row cannot point into.
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
                  std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts) {
-        m_Slots.push_back({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
+        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
     }
     // An HSMC port whose IO voltage the user picks, as a slot.
     void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
                         const panelkit::TSlotFacts& facts) {
-        m_Slots.push_back({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
+        AddSlot({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
+    }
+    // The board-type combo: entry i reads names[i], the record's byte
+    // `field` keeps the entry.
+    void UseBoardTypes(forms::TComboBox* combo, panelkit::TRecordField field, std::vector<const char*> names) {
+        m_BoardTypes = {combo, field, std::move(names)};
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
     // Replaces empty prefixes by the board's literal for the cards it names
@@ -446,7 +473,22 @@ private:
         const int32_t size = sizeof(Record);
         std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
     }
+    // A slot given up by a flag finds that flag's box (the flag rows come first).
+    void AddSlot(panelkit::TSlotUse use) {
+        if (use.facts.givenUpBy.width) {
+            for (const TFlagUse& f : m_Flags)
+                if (panelkit::FieldOf(f.flag).offset == use.facts.givenUpBy.offset) use.givenUpBox = f.box;
+            panelkit::RequireGivenUpBox(use);
+        }
+        m_Slots.push_back(std::move(use));
+    }
+    struct TBoardTypes {
+        forms::TComboBox* combo = nullptr;
+        panelkit::TRecordField field;
+        std::vector<const char*> names;
+    };
     panelkit::TProjectRow m_Project;
     std::vector<TFlagUse> m_Flags;
     std::vector<panelkit::TSlotUse> m_Slots;
+    TBoardTypes m_BoardTypes;
 };
