@@ -13,6 +13,7 @@
 // A board's constructor creates its controls first (the frame's buttons and
 // dialogs among them) and then calls InitPanel(), which runs the frame's
 // construction steps: the roles are virtual and cannot be reached earlier.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -326,7 +327,7 @@ public:
     }
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.picture) ShowCard(s.picture, s.Card());
+            if (s.picture) ShowCard(s.picture, s.PictureCard());
         if (m_Gpio.headers) m_Gpio.headers->ShowPictures(this);
     }
     // A flag row's outlines show while its box is ticked, a slot's (and a
@@ -343,7 +344,15 @@ public:
     // The handlers of a flag box, of a slot's combo, of a GPIO header's combo
     // and of the board-type combo (the record read from the controls and
     // shown again).
-    void FlagClicked() {
+    // A box that gives a connector up shows that on the slot and its picture.
+    void FlagClicked(const forms::TControl* box = nullptr) {
+        bool givesUp = false;
+        for (const panelkit::TSlotUse& s : m_Slots)
+            if (box && s.givenUpBox == box) {
+                s.ShowGivenUp();
+                givesUp = true;
+            }
+        if (givesUp) ShowCardPictures();
         UpdateShapes();
         if (m_Pll.combos) m_Pll.Apply();
     }
@@ -418,7 +427,7 @@ protected:
     // else NoPinMapMessage of the first that does not.
     virtual std::string RecordCardsError(const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const int32_t id = panelkit::ReadCardField(RowsOf(record), s.facts.card);
+            const int32_t id = panelkit::SlotCardIn(s.facts, RowsOf(record));
             const std::string e = panelkit::SlotCardError(s.facts, id);
             if (!e.empty()) return e;
         }
@@ -430,6 +439,7 @@ protected:
             const std::string e = panelkit::AttachSlotCard(board, s.facts, RowsOf(record));
             if (!e.empty()) return e;
         }
+        for (const panelkit::TSlotUse& s : m_Slots) panelkit::AttachSlotSocket(board, s.facts, RowsOf(record));
         return m_Gpio.headers ? m_Gpio.Attach(board, &record) : std::string();
     }
     // The GPIO pair's checks first, then the slots'.
@@ -459,7 +469,7 @@ protected:
                                    {}, row.facts, {}, nullptr};
             for (forms::TShape* Panel::*shape : row.outlines)
                 if (shape) use.outlines.push_back(self.*shape);
-            m_Slots.push_back(std::move(use));
+            AddSlot(std::move(use));
         }
     }
     template <class Panel, class Rows, std::size_t NF>
@@ -495,12 +505,12 @@ protected:
     // A slot whose controls sit in arrays, which a row cannot point into.
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
                  std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts) {
-        m_Slots.push_back({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
+        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
     }
     // An HSMC port whose IO voltage the user picks, as a slot.
     void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
                         const panelkit::TSlotFacts& facts) {
-        m_Slots.push_back({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
+        AddSlot({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
     // Replaces empty prefixes by the board's literal for the cards it names
@@ -550,6 +560,15 @@ private:
         bytes[head.boardIdOffset] = m_pSetting->BoardId();
         const int32_t size = sizeof(Record);
         std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
+    }
+    // A slot given up by a flag finds that flag's box (the flag rows come first).
+    void AddSlot(panelkit::TSlotUse use) {
+        if (use.facts.givenUpBy.width) {
+            for (const TFlagUse& f : m_Flags)
+                if (f.flag.offset == use.facts.givenUpBy.offset) use.givenUpBox = f.box;
+            panelkit::RequireGivenUpBox(use);
+        }
+        m_Slots.push_back(std::move(use));
     }
     panelkit::TProjectRow m_Project;
     std::vector<TFlagUse> m_Flags;

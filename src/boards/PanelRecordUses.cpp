@@ -16,7 +16,7 @@ void TChoiceUse::Fill() const {
 }
 
 void TChoiceUse::FromRecord(const void* record) const {
-    SelectEntryOrFirst(combo, static_cast<const uint8_t*>(record)[field.offset]);
+    SelectEntryOrFirst(combo, ReadNumberField(record, field));
 }
 
 void TChoiceUse::ToRecord(void* record) const {

@@ -7,6 +7,7 @@
 #include "boards/HsmcVoltage.h"
 #include "boards/MasterIndexes.h"
 #include "model/DaughterBoard.h"
+#include "platform/Assert.h"
 #include "settings/ConfigBase.h"
 
 namespace panelkit {
@@ -37,6 +38,18 @@ TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TA
             .prefixRule = rule};
 }
 
+TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkName, const char* modelName,
+                      uint8_t master, TPrefixRule rule) {
+    return {.card = card,
+            .prefix = prefix,
+            .list = {CONNECTOR_TARVEL, false, VOLTAGE_2V5},
+            .checkName = checkName,
+            .modelName = modelName,
+            .attach = TAttachRule::Tarvel,
+            .master = master,
+            .prefixRule = rule};
+}
+
 TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
                            bool transceivers) {
     TSlotFacts f = HsmcSlot(card, prefix, "HSMC", attach, MASTER_HSMC_A, 0, transceivers);
@@ -45,8 +58,11 @@ TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField 
 }
 
 uint8_t TSlotUse::Card() const {
+    if (GivenUp()) return DAUGHTER_NONE;
     return voltagePort ? voltagePort->Card() : CardAtEntry(combo, ids.data(), static_cast<int>(ids.size()));
 }
+
+uint8_t TSlotUse::PictureCard() const { return facts.socket && GivenUp() ? uint8_t{DAUGHTER_DDR2_SODIMM} : Card(); }
 
 void TSlotUse::Fill() {
     if (voltagePort) return voltagePort->Fill(facts.list.transceivers);
@@ -58,22 +74,36 @@ void TSlotUse::FromRecord(const void* record) const {
     const int8_t card = CardByte(ReadCardField(record, facts.card));
     const std::string text = ReadTextField(record, facts.prefix);
     const int count = static_cast<int>(ids.size());
-    if (voltagePort)
+    const bool kept =
+        GivenUpIn(facts, record) || (facts.unlistedKeepsControls && FindCardEntry(ids.data(), count, card) < 0);
+    if (!kept && voltagePort)
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
-    else if (!facts.unlistedKeepsControls || FindCardEntry(ids.data(), count, card) >= 0)
+    else if (!kept)
         ShowRecordCard(combo, prefix, ids.data(), count, card, text);
+    ShowGivenUp();
 }
 
 void TSlotUse::ToRecord(void* record) const {
     if (voltagePort) WriteNumberField(record, facts.voltage, voltagePort->Voltage());
     WriteCardField(record, facts.card, Card());
-    WriteTextField(record, facts.prefix, prefix->Text());
+    WriteTextField(record, facts.prefix, GivenUp() ? std::string() : prefix->Text());
 }
 
 void TSlotUse::ShowOutlines() const {
-    for (forms::TShape* shape : outlines) shape->SetVisible(combo->ItemIndex() > 0);
+    for (forms::TShape* shape : outlines) shape->SetVisible(!GivenUp() && combo->ItemIndex() > 0);
     if (voltagePort) voltagePort->ShowMarks();
 }
+
+void TSlotUse::ShowGivenUp() const {
+    if (!facts.socket) return;
+    if (GivenUp()) {
+        combo->SetItemIndex(0);
+        prefix->SetText("");
+    }
+    combo->SetEnabled(!GivenUp());
+}
+
+void RequireGivenUpBox(const TSlotUse& slot) { BOARD_ASSERT("PanelSlotRows", slot.givenUpBox != nullptr); }
 
 std::vector<uint8_t> SlotCardList(const TCardListArgs& list) {
     uint8_t ids[256]{};
@@ -89,6 +119,11 @@ int32_t ReadCardField(const void* record, TRecordField field) {
         return id;
     }
     return static_cast<int8_t>(*at);
+}
+
+int32_t ReadNumberField(const void* record, TRecordField field) {
+    if (field.width == sizeof(int32_t)) return ReadCardField(record, field);
+    return static_cast<const unsigned char*>(record)[field.offset];
 }
 
 void WriteNumberField(void* record, TRecordField field, int32_t value) {
@@ -147,8 +182,22 @@ std::string SlotCardError(const TSlotFacts& slot, int32_t id) {
     return {};
 }
 
+bool GivenUpIn(const TSlotFacts& slot, const void* record) {
+    return slot.givenUpBy.width && ReadNumberField(record, slot.givenUpBy) != 0;
+}
+
+int32_t SlotCardIn(const TSlotFacts& slot, const void* record) {
+    return GivenUpIn(slot, record) ? 0 : ReadCardField(record, slot.card);
+}
+
+void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record) {
+    const TDdr2Socket* s = slot.socket;
+    if (s && GivenUpIn(slot, record))
+        AttachDdr2Sodimm(board, s->master, s->prefix, s->diffStrobe, s->serialIoStandard, s->saIoStandard);
+}
+
 std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record) {
-    const int32_t id = ReadCardField(record, slot.card);
+    const int32_t id = SlotCardIn(slot, record);
     if (id <= 0) return {};
     const auto card = static_cast<uint8_t>(id);
     const std::string prefix = ReadTextField(record, slot.prefix);
@@ -227,6 +276,7 @@ bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::
     } compared[] = {
         {TPrefixRule::HsmcClass, HsmcPrefixCheckClass, CheckHsmcPrefixNames},
         {TPrefixRule::FmcClass, FmcPrefixCheckClass, CheckFmcPrefixNames},
+        {TPrefixRule::TarvelClass, [](uint8_t card) { return card; }, CheckTarvelPrefixNames},
     };
     for (const auto& c : compared) {
         std::vector<uint8_t> classes;

@@ -37,8 +37,9 @@ enum class TAttachRule : uint8_t {
 // cards compared through a class (the HSMC Default cards count as one card,
 // the FMC maps that share names likewise).
 // A prefix a batch puts before every card's pins is checked whenever it is
-// there, with a card chosen or not (NameEvenWithoutCard).
-enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, FmcClass };
+// there, with a card chosen or not (NameEvenWithoutCard). Tarvel cards are
+// compared as they are (TarvelClass).
+enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, FmcClass, TarvelClass };
 
 // A field of a record by its place: a card id (one byte, or four on records
 // that keep it as a 32-bit number), or a prefix text.
@@ -88,6 +89,17 @@ struct TCardListArgs {
     uint8_t voltageClass = 0;
 };
 
+// A DDR2 SODIMM socket: its module is attached on `master` with the prefix,
+// the differential-strobe choice and the IO standards of its serial and SA
+// pins.
+struct TDdr2Socket {
+    uint8_t master = 0;
+    const char* prefix = "";
+    uint8_t diffStrobe = 0;
+    uint8_t serialIoStandard = 0;
+    uint8_t saIoStandard = 0;
+};
+
 // What a slot stands for, apart from its controls.
 struct TSlotFacts {
     TRecordField card = {};
@@ -110,6 +122,16 @@ struct TSlotFacts {
     // the edit takes the record's prefix unless the combo is on "None"
     // (ShowRecordCard), or with this set both keep what they show.
     bool unlistedKeepsControls = false;
+    // The record's flag whose tick gives the connector up, to a socket that
+    // takes its pins or to another use of its place that the panel shows:
+    // the slot then carries no card (the record keeps card 0 and an empty
+    // prefix for it, nothing is checked or attached, its outlines stay
+    // hidden) and a record's card and prefix are not shown in it.
+    TRecordField givenUpBy = {};
+    // The socket that flag adds: while it is ticked the slot shows the
+    // module's picture and its combo stays on "None", disabled, with an
+    // empty prefix; the module is attached after the slots' cards.
+    const TDdr2Socket* socket = nullptr;
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
@@ -119,6 +141,10 @@ TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule at
                           TPrefixRule rule = TPrefixRule::Name);
 TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
                     uint8_t ioStandard, bool transceivers, TPrefixRule rule = TPrefixRule::Name);
+// A Tarvel connector over the 2.5-V Tarvel list, `checkName` in the prefix
+// messages and `modelName` in the no-pin-map message.
+TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkName, const char* modelName,
+                      uint8_t master, TPrefixRule rule = TPrefixRule::Name);
 // The HSMC port on HSMC-A whose IO voltage the user picks, "HSMC" in the
 // messages; `voltage` is the record's 32-bit voltage entry.
 TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
@@ -154,16 +180,27 @@ struct TSlotUse {
     std::vector<uint8_t> ids;
     // The port whose voltage chooses the card list, when the slot is one.
     THsmcVoltagePort* voltagePort = nullptr;
+    // The box of the flag that gives the connector up, when one does.
+    forms::TCheckBox* givenUpBox = nullptr;
 
-    // The card at the combo's entry.
+    bool GivenUp() const { return givenUpBox && givenUpBox->Checked(); }
+    // The card the slot carries: the combo's entry's, none while given up.
     uint8_t Card() const;
-    // The combo's lists and entry from a record, the picture, the outlines
-    // (and a voltage port's marks), the record from the controls.
+    // The card whose picture the slot shows: a socket's module while given up to it.
+    uint8_t PictureCard() const;
+    // The combo's lists and entry from a record (once the flags are shown),
+    // the picture, the outlines (and a voltage port's marks), the record
+    // from the controls.
     void Fill();
     void FromRecord(const void* record) const;
     void ToRecord(void* record) const;
     void ShowOutlines() const;
+    // A socket's hold on the controls as its box stands (its box was clicked).
+    void ShowGivenUp() const;
 };
+// Stops the program when the flag that gives a slot's connector up has no
+// box among the panel's flag rows.
+void RequireGivenUpBox(const TSlotUse& slot);
 
 // The cards of a list, entry 0 "None".
 std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
@@ -171,6 +208,8 @@ std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
 // The card id a record keeps in `field`, as a signed number.
 int32_t ReadCardField(const void* record, TRecordField field);
 void WriteCardField(void* record, TRecordField field, uint8_t cardId);
+// A number a record keeps in `field`: a byte unsigned, four bytes signed.
+int32_t ReadNumberField(const void* record, TRecordField field);
 void WriteNumberField(void* record, TRecordField field, int32_t value);
 std::string ReadTextField(const void* record, TRecordField field);
 // At most width - 1 characters, the rest of the field zero.
@@ -181,9 +220,15 @@ void WriteTextField(void* record, TRecordField field, const std::string& text);
 int8_t CardByte(int32_t id);
 // "" when the card a record puts on the slot fits it, else the message.
 std::string SlotCardError(const TSlotFacts& slot, int32_t id);
+// Whether the record's flag gives the slot's connector up.
+bool GivenUpIn(const TSlotFacts& slot, const void* record);
+// The card id the record puts on the slot: its field's, 0 while given up.
+int32_t SlotCardIn(const TSlotFacts& slot, const void* record);
 // Attaches the card the record puts on the slot by the slot's rule; "" on
 // success, else the message.
 std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record);
+// Attaches the module of the slot's socket while the record ticks it.
+void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record);
 // The slot's default prefix into the record while its field is empty and
 // its card is an HSMC Default card (a voltage port: "HSMC_" for cards 2 and 3).
 void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);

@@ -36,24 +36,14 @@ const FlagRow kFlags[] = {
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "ORVALE", false};
 
 // Both connectors over one list; the TARVEL 1 card is a 32-bit field.
-panelkit::TSlotFacts Tarvel(panelkit::TRecordField card, panelkit::TRecordField prefix, const char* checkName,
-                            const char* modelName, uint8_t master) {
-    return {.card = card,
-            .prefix = prefix,
-            .list = {CONNECTOR_TARVEL, false, VOLTAGE_2V5},
-            .checkName = checkName,
-            .modelName = modelName,
-            .attach = panelkit::TAttachRule::Tarvel,
-            .master = master};
-}
 const panelkit::TSlotRow<F> kSlots[] = {
     {&F::ComboBoxTarvel23, &F::EditPrefixTarvel23, &F::ImageTarvel23,
-     Tarvel(panelkit::FieldOf(&R::nTarvel23DaughterId), panelkit::FieldOf(&R::szTarvel23PrefixName), "TARVEL 2/3",
-            "TARVEL_23", MASTER_TARVEL_0 + 1),
+     panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel23DaughterId), panelkit::FieldOf(&R::szTarvel23PrefixName),
+                          "TARVEL 2/3", "TARVEL_23", MASTER_TARVEL_0 + 1),
      {&F::ShapeTarvel2, &F::ShapeTarvel3, &F::ShapeTarvel23}},
     {&F::ComboBoxTarvel1, &F::EditPrefixTarvel1, &F::ImageTarvel1,
-     Tarvel(panelkit::FieldOf(&R::nTarvel1DaughterId), panelkit::FieldOf(&R::szTarvel1PrefixName), "TARVEL 1",
-            "TARVEL_1", MASTER_TARVEL_0),
+     panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel1DaughterId), panelkit::FieldOf(&R::szTarvel1PrefixName),
+                          "TARVEL 1", "TARVEL_1", MASTER_TARVEL_0),
      {&F::ShapeTarvel1}},
 };
 

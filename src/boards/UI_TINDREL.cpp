@@ -1,41 +1,66 @@
 #include "boards/UI_TINDREL.h"
 
-#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
+#include "boards/CardRules.h"
 #include "boards/IoStandards.h"
+#include "boards/PanelFlagBoxes.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
-#include "platform/Text.h"
 #include "settings/RecordText.h"
 
 using namespace forms;
 
 namespace {
 
-const TPanelVariants kTindrelVariants = {.boardFolder = "TINDREL"};
+const TPanelVariants kTindrelVariants = {.boardFolder = "TINDREL", .bAllChecksRun = true};
 
 constexpr const char* kPicture = "TINDREL_PANEL_BITMAP";
-const char* const kBoardTypes[TINDREL_BOARD_TYPES] = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2",
-                                                       "TINDREL 340C3", "TINDREL 150ES"};
-using namespace iostd;
 
-using FlagRow = panelkit::TFlagRow<TFormTindrel, TINDREL_CONFIG>;
+using F = TFormTindrel;
+using R = TINDREL_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 // The twelve boxes; GPIO Header has no outline of its own.
-const FlagRow kFlags[] = {
-    {&TFormTindrel::CheckBoxOSC, &TINDREL_CONFIG::bOSC, "CLOCK", {&TFormTindrel::ShapeOSC}},
-    {&TFormTindrel::CheckBoxLED, &TINDREL_CONFIG::bLED, "LED x 24", {&TFormTindrel::ShapeLED}},
-    {&TFormTindrel::CheckBoxSeg7, &TINDREL_CONFIG::bSeg7, "7-Segment x 2", {&TFormTindrel::ShapeSeg7}},
-    {&TFormTindrel::CheckBoxButton, &TINDREL_CONFIG::bButton, "Button x 4", {&TFormTindrel::ShapeButton}},
-    {&TFormTindrel::CheckBoxSwitch, &TINDREL_CONFIG::bSwitch, "Switch x 18", {&TFormTindrel::ShapeSwitch}},
-    {&TFormTindrel::CheckBoxDIP, &TINDREL_CONFIG::bDIP, "DIP Switch x 8", {&TFormTindrel::ShapeDIP}},
-    {&TFormTindrel::CheckBoxSDCARD, &TINDREL_CONFIG::bSDCARD, "SDCARD", {&TFormTindrel::ShapeSDCARD}},
-    {&TFormTindrel::CheckBoxSma, &TINDREL_CONFIG::bSma, "SMA", {&TFormTindrel::ShapeSma}},
-    {&TFormTindrel::CheckBoxUSB, &TINDREL_CONFIG::bUSB, "USB", {&TFormTindrel::ShapeUSB}},
-    {&TFormTindrel::CheckBoxTemp, &TINDREL_CONFIG::bTemp, "Temperature", {&TFormTindrel::ShapeTemp}},
-    {&TFormTindrel::CheckBoxGPIO, &TINDREL_CONFIG::bGPIO, "GPIO Header", {}},
-    {&TFormTindrel::CheckBoxDDR2, &TINDREL_CONFIG::bDDR2, "DDR2 SODIMM", {&TFormTindrel::ShapeDDR2}},
+const panelkit::TFlagRow<F, R> kFlags[] = {
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 24", {&F::ShapeLED}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", {&F::ShapeSeg7}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 4", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 18", {&F::ShapeSwitch}},
+    {&F::CheckBoxDIP, &R::bDIP, "DIP Switch x 8", {&F::ShapeDIP}},
+    {&F::CheckBoxSDCARD, &R::bSDCARD, "SDCARD", {&F::ShapeSDCARD}},
+    {&F::CheckBoxSma, &R::bSma, "SMA", {&F::ShapeSma}},
+    {&F::CheckBoxUSB, &R::bUSB, "USB", {&F::ShapeUSB}},
+    {&F::CheckBoxTemp, &R::bTemp, "Temperature", {&F::ShapeTemp}},
+    {&F::CheckBoxGPIO, &R::bGPIO, "GPIO Header", {}, kOff},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
 };
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "TINDREL"};
+const std::vector<const char*> kBoardTypes = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2", "TINDREL 340C3",
+                                              "TINDREL 150ES"};
+
+// The four Tarvel connectors over one list, their cards compared; a card a
+// record names outside the list leaves a connector's controls as they are.
+// GPIO mode gives TARVEL-A up, the DDR2 socket TARVEL-B.
+const panelkit::TDdr2Socket kDdr2 = {MASTER_DDR2_SODIMM, "mem_", 1, iostd::LVTTL, iostd::LVTTL};
+panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField givenUpBy = {},
+                            const panelkit::TDdr2Socket* socket = nullptr) {
+    static const char* const names[4] = {"TARVEL-A", "TARVEL-B", "TARVEL-C", "TARVEL-D"};
+    panelkit::TSlotFacts f =
+        panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvelDaughterId, n), panelkit::FieldOf(&R::szTarvelPrefixName, n),
+                             names[n], names[n], static_cast<uint8_t>(MASTER_TARVEL_A + n),
+                             panelkit::TPrefixRule::TarvelClass);
+    f.unlistedKeepsControls = true;
+    f.givenUpBy = givenUpBy;
+    f.socket = socket;
+    return f;
+}
+const panelkit::TSlotFacts kTarvels[4] = {Tarvel(0, panelkit::FieldOf(&R::bGPIO)),
+                                          Tarvel(1, panelkit::FieldOf(&R::bDDR2), &kDdr2), Tarvel(2), Tarvel(3)};
 
 }  // namespace
 
@@ -43,6 +68,10 @@ TFormTindrel::TFormTindrel(TForm* owner)
     : TBoardPanel(owner, kTindrelVariants, MAINBOARD_TINDREL),
       m_pGpioSetting(std::make_unique<TConfigBase<TINDREL_CONFIG>>(MAINBOARD_TINDREL)) {
     CreateControls();
+    UseRows(*this, kProject, kFlags);
+    UseBoardTypes(ComboBoxBoard, &R::nBoardType, kBoardTypes);
+    for (int n = 0; n < 4; ++n)
+        UseSlot(ComboBoxTarvel[n], EditTarvel[n], ImageTarvel[n], {ShapeTarvel[n]}, kTarvels[n]);
     InitPanel();
 }
 
@@ -61,17 +90,11 @@ void TFormTindrel::CreateControls() {
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 540);
-    LabelTitle = Panel1->Create<TLabel>();
-    LabelTitle->SetCaption("Tindrel FPGA Board");
-    LabelTitle->SetFont({"", 24, true, clBlack});
-    LabelTitle->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 440);
-    ImageBoard->LoadPicture(kPicture);
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 540}, "Tindrel FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 440}, kPicture);
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
     auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
     ShapeOSC = outline("OSC");
     ShapeLED = outline("LED");
@@ -114,13 +137,7 @@ void TFormTindrel::CreateControls() {
     ComboBoxBoard = group->Create<TComboBox>();
     ComboBoxBoard->SetName("ComboBoxBoard");
     ComboBoxBoard->SetCursor(TCursor::HandPoint);
-    for (const FlagRow& f : kFlags) {
-        auto* c = group->Create<TCheckBox>();
-        c->SetCaption(f.caption);
-        c->SetCursor(TCursor::HandPoint);
-        c->OnClick = [this](TControl* s) { CheckBoxClick(s); };
-        this->*f.box = c;
-    }
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     TLayout lay(group, 12, 22);
     lay.Columns({100, 250}).RowHeight(24).RowGap(4);
     lay.Row({labelProject, EditProjectName}).Row({labelBoard, ComboBoxBoard});
@@ -134,9 +151,7 @@ void TFormTindrel::CreateControls() {
     int y = boxes.Bottom() + 6;
     auto slotAt = [&](const char* header, const char* suffix) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, header, suffix);
-        const int width = group->Width() - slot.combo->Left() - 12;
-        slot.combo->SetWidth(width);
-        slot.prefix->SetWidth(width);
+        panelkit::WidenToParent(slot);
         slot.combo->OnChange = [this](TControl* s) { ComboBoxChange(s); };
         y = slot.picture->Top() + slot.picture->Height() + 2;
         return slot;
@@ -175,91 +190,46 @@ void TFormTindrel::CreateControls() {
     m_Gpio.slot[GPIO_1] = {LabelTarvel[0], ImageTarvel[0], ComboBoxGPIO_1, nullptr, EditGPIO_1};
 }
 
-uint8_t TFormTindrel::TarvelCard(int n) const {
-    return CardAtEntry(ComboBoxTarvel[n], m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
 void TFormTindrel::FillComboBoxes() {
-    ComboBoxBoard->ClearItems();
-    for (const char* t : kBoardTypes) ComboBoxBoard->AddItem(t);
-    ComboBoxBoard->SetItemIndex(0);
-    m_pSetting->BuildCardList(CONNECTOR_TARVEL, false, VOLTAGE_2V5);
-    for (TComboBox* combo : ComboBoxTarvel) FillCardCombo(combo, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
+    TBoardPanel::FillComboBoxes();
     // The GPIO list offers the 40-pin and the 80-pin cards.
     m_pGpioSetting->BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
     m_Gpio.Fill(m_pGpioSetting->m_CardIds, m_pGpioSetting->m_nCardNum);
 }
 
-void TFormTindrel::SetDefaults(TINDREL_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_TINDREL;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "TINDREL");
-    for (const FlagRow& f : kFlags) config.*f.flag = 1;
-    config.bGPIO = config.bDDR2 = 0;
-}
-
 bool TFormTindrel::ControlsToConfig(TINDREL_CONFIG& config) {
-    config.BoardId = MAINBOARD_TINDREL;
-    config.Size = sizeof config;
-    config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() < 0 ? 0 : ComboBoxBoard->ItemIndex());
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
+    TBoardPanel::ControlsToConfig(config);
     if (GpioMode()) {
         m_Gpio.ToRecord(config.nGpioDaughterId, config.szGpioPrefixName);
-    } else {
-        for (int j = 0; j < 2; ++j) {
-            config.nGpioDaughterId[j] = 0;
-            SetFieldText(config.szGpioPrefixName[j], "");
-        }
+        return true;
     }
-    for (int n = 0; n < 4; ++n) {
-        const bool used = TarvelInUse(n);
-        config.nTarvelDaughterId[n] = used ? static_cast<int8_t>(TarvelCard(n)) : 0;
-        SetFieldText(config.szTarvelPrefixName[n], used ? EditTarvel[n]->Text() : std::string());
+    for (int j = 0; j < 2; ++j) {
+        config.nGpioDaughterId[j] = 0;
+        SetFieldText(config.szGpioPrefixName[j], "");
     }
     return true;
 }
 
 void TFormTindrel::ShowGpioMode(bool on, const char* label) {
-    for (TControl* c : {static_cast<TControl*>(LabelGPIO), static_cast<TControl*>(ComboBoxGPIO_0),
-                        static_cast<TControl*>(LabelPreGPIO_0), static_cast<TControl*>(EditGPIO_0),
-                        static_cast<TControl*>(ComboBoxGPIO_1), static_cast<TControl*>(EditGPIO_1)})
+    for (TControl* c : std::initializer_list<TControl*>{LabelGPIO, ComboBoxGPIO_0, LabelPreGPIO_0, EditGPIO_0,
+                                                        ComboBoxGPIO_1, EditGPIO_1})
         c->SetVisible(on);
     ComboBoxTarvel[0]->SetVisible(!on);
     EditTarvel[0]->SetVisible(!on);
     LabelTarvel[0]->SetCaption(label);
 }
 
-void TFormTindrel::ApplyDdr2() {
-    if (Ddr2()) {
-        ComboBoxTarvel[1]->SetItemIndex(0);
-        EditTarvel[1]->SetText("");
-    }
-    ComboBoxTarvel[1]->SetEnabled(!Ddr2());
-}
-
 void TFormTindrel::ConfigToControls(const TINDREL_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    // A board type outside the list shows (and is stored back as) the first.
-    SelectEntryOrFirst(ComboBoxBoard, TindrelVariant(config.nBoardType));
-    panelkit::RecordToFlags(*this, kFlags, config);
+    TBoardPanel::ConfigToControls(config);
     const bool gpio = config.bGPIO != 0;
     ShowGpioMode(gpio, gpio ? "GPIO-1 Header" : "TARVEL-A");
-    if (gpio) m_Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
-    for (int n = 0; n < 4; ++n) {
-        if ((n == 0 && gpio) || (n == 1 && config.bDDR2)) continue;
-        const int entry = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum, config.nTarvelDaughterId[n]);
-        if (entry < 0) continue;
-        ComboBoxTarvel[n]->SetItemIndex(entry);
-        EditTarvel[n]->SetText(entry > 0 ? FieldText(config.szTarvelPrefixName[n]) : "");
+    if (gpio) {
+        m_Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
+        // GPIO-0 decides: its 80-pin card ends on both headers, one on
+        // GPIO-1 alone is taken off.
+        m_Gpio.PairShown();
     }
-    ApplyDdr2();
-    // GPIO-0 decides: its 80-pin card ends on both headers, one on GPIO-1
-    // alone is taken off.
-    if (gpio) m_Gpio.PairShown();
-    ShowCardPictures();
-    UpdateShapes();
+    SlotChosen();
 }
 
 void TFormTindrel::PairGpioHeaders(TControl* Sender) {
@@ -267,24 +237,18 @@ void TFormTindrel::PairGpioHeaders(TControl* Sender) {
     m_Gpio.Pair(Sender == ComboBoxGPIO_1 ? GPIO_1 : GPIO_0);
 }
 
+// In GPIO mode GPIO-1's card shows in TARVEL-A's slot.
 void TFormTindrel::ShowCardPictures() {
-    if (GpioMode()) {
-        ShowCard(ImageGPIO, GpioCard(GPIO_0));
-        ShowCard(ImageTarvel[0], GpioCard(GPIO_1));
-    } else {
-        ShowCard(ImageTarvel[0], TarvelCard(0));
-    }
-    ShowCard(ImageTarvel[1], Ddr2() ? static_cast<uint8_t>(DAUGHTER_DDR2_SODIMM) : TarvelCard(1));
-    ShowCard(ImageTarvel[2], TarvelCard(2));
-    ShowCard(ImageTarvel[3], TarvelCard(3));
+    TBoardPanel::ShowCardPictures();
+    if (!GpioMode()) return;
+    ShowCard(ImageGPIO, m_Gpio.Card(GPIO_0));
+    ShowCard(ImageTarvel[0], m_Gpio.Card(GPIO_1));
 }
 
 void TFormTindrel::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    const bool gpio = GpioMode();
-    ShapeGPIO_0->SetVisible(gpio && ComboBoxGPIO_0->ItemIndex() > 0);
-    ShapeGPIO_1->SetVisible(gpio && ComboBoxGPIO_1->ItemIndex() > 0);
-    for (int n = 0; n < 4; ++n) ShapeTarvel[n]->SetVisible(TarvelInUse(n) && ComboBoxTarvel[n]->ItemIndex() > 0);
+    TBoardPanel::UpdateShapes();
+    ShapeGPIO_0->SetVisible(GpioMode() && ComboBoxGPIO_0->ItemIndex() > 0);
+    ShapeGPIO_1->SetVisible(GpioMode() && ComboBoxGPIO_1->ItemIndex() > 0);
 }
 
 void TFormTindrel::CheckBoxClick(TControl* Sender) {
@@ -292,40 +256,18 @@ void TFormTindrel::CheckBoxClick(TControl* Sender) {
         ShowGpioMode(GpioMode(), GpioMode() ? "GPIO-1" : "TARVEL-A");
         PairGpioHeaders(ComboBoxGPIO_0);
     }
-    if (Sender == CheckBoxDDR2) ApplyDdr2();
-    ShowCardPictures();
-    UpdateShapes();
+    FlagClicked(Sender);
 }
 
 void TFormTindrel::ComboBoxChange(TControl* Sender) {
     if (Sender == ComboBoxGPIO_0 || Sender == ComboBoxGPIO_1) PairGpioHeaders(Sender);
-    ShowCardPictures();
-    UpdateShapes();
+    SlotChosen();
 }
 
-bool TFormTindrel::CheckSetting() {
-    // Each failing check replaces the message of the one before; the Tarvel
-    // check runs only while nothing has failed.
-    std::string message;
-    if (EditProjectName->Text().empty()) message = "Project Name cannot be empty.";
-    if (GpioMode()) {
-        std::string gpio;
-        if (!m_Gpio.CheckPrefixes(gpio)) message = gpio;
-    }
-    if (message.empty()) {
-        uint8_t cards[4];
-        std::string prefixes[4];
-        for (int n = 0; n < 4; ++n) {
-            cards[n] = TarvelInUse(n) ? TarvelCard(n) : 0;
-            prefixes[n] = EditTarvel[n]->Text();
-            if (cards[n] > 0 && message.empty())
-                message = PrefixNameError(platform::Format("TARVEL-%c", 'A' + n), prefixes[n]);
-        }
-        if (message.empty()) CheckTarvelPrefixNames(4, cards, prefixes, message);
-    }
-    if (message.empty()) return true;
-    forms::ErrorBox(message);
-    return false;
+bool TFormTindrel::PrefixChecks(std::string& message) {
+    if (GpioMode() && !m_Gpio.CheckPrefixes(message)) return false;
+    // The frame reports an empty project name; the first failing Tarvel check ends them.
+    return EditProjectName->Text().empty() || panelkit::SlotPrefixChecks(Slots(), false, message);
 }
 
 std::string TFormTindrel::RecordCardsError(const TINDREL_CONFIG& record) {
@@ -333,14 +275,7 @@ std::string TFormTindrel::RecordCardsError(const TINDREL_CONFIG& record) {
         const std::string gpio = GpioHeaderCardsError(record.nGpioDaughterId);
         if (!gpio.empty()) return gpio;
     }
-    for (int n = 0; n < 4; ++n) {
-        const int8_t id = record.nTarvelDaughterId[n];
-        if (id <= 0 || (n == 0 && record.bGPIO) || (n == 1 && record.bDDR2)) continue;
-        // Card 5, "Tarvel Default", is listed and has no pin map.
-        if (!CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC, CONNECTOR_TARVEL}))
-            return NoPinMapMessage(platform::Format("TARVEL-%c", 'A' + n), static_cast<uint8_t>(id));
-    }
-    return {};
+    return TBoardPanel::RecordCardsError(record);
 }
 
 std::string TFormTindrel::AttachCards(TMainBoard* board, const TINDREL_CONFIG& record) {
@@ -350,14 +285,5 @@ std::string TFormTindrel::AttachCards(TMainBoard* board, const TINDREL_CONFIG& r
         const std::string failure = AttachGpioHeaderCards(board, record.nGpioDaughterId, prefixes);
         if (!failure.empty()) return failure;
     }
-    for (int n = 0; n < 4; ++n) {
-        const int8_t id = record.nTarvelDaughterId[n];
-        if (id <= 0 || (n == 0 && record.bGPIO) || (n == 1 && record.bDDR2)) continue;
-        const uint8_t card = static_cast<uint8_t>(id);
-        if (!AttachHsmcOrTarvel(board, static_cast<uint8_t>(MASTER_TARVEL_A + n), card,
-                                FieldText(record.szTarvelPrefixName[n]).c_str()))
-            return NoPinMapMessage(platform::Format("TARVEL-%c", 'A' + n), card);
-    }
-    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, LVTTL, LVTTL);
-    return {};
+    return TBoardPanel::AttachCards(board, record);
 }

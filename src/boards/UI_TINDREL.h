@@ -43,19 +43,13 @@ public:
     // the GPIO combos' (the second).
     const TConfigBase<TINDREL_CONFIG>& TarvelList() const { return *m_pSetting; }
     const TConfigBase<TINDREL_CONFIG>& GpioList() const { return *m_pGpioSetting; }
-    uint8_t TarvelCard(int n) const;
-    uint8_t GpioCard(int header) const { return m_Gpio.Card(header); }
     bool GpioMode() const { return CheckBoxGPIO->Checked(); }
-    bool Ddr2() const { return CheckBoxDDR2->Checked(); }
-    // Whether Tarvel connector n is offered (not given up to GPIO mode or DDR2).
-    bool TarvelInUse(int n) const { return !(n == 0 && GpioMode()) && !(n == 1 && Ddr2()); }
 
-    // Roles of the frame.
-    void SetDefaults(TINDREL_CONFIG& config) override;
+    // Roles of the frame: its rows, and GPIO mode's headers in TARVEL-A's
+    // place (the DDR2 socket's hold on TARVEL-B is its slot row's).
     bool ControlsToConfig(TINDREL_CONFIG& config) override;
     void ConfigToControls(const TINDREL_CONFIG& config) override;
     void FillComboBoxes() override;
-    bool CheckSetting() override;
     void ShowCardPictures() override;
     void UpdateShapes() override;
     void PairGpioHeaders(forms::TControl* Sender) override;
@@ -66,6 +60,10 @@ public:
 
 protected:
     void BuildBoard(TMainBoard* board, const TINDREL_CONFIG& record) override { BuildTindrelBoard(board, &record); }
+    // GPIO mode's check runs after an empty project name too, the Tarvel
+    // checks only while nothing has failed.
+    bool PrefixChecks(std::string& message) override;
+    // GPIO mode's cards come before the Tarvel cards.
     std::string RecordCardsError(const TINDREL_CONFIG& record) override;
     std::string AttachCards(TMainBoard* board, const TINDREL_CONFIG& record) override;
 
@@ -73,7 +71,6 @@ private:
     void CreateControls();
     // Shows GPIO mode's controls or TARVEL-A's, the slot's label reading `label`.
     void ShowGpioMode(bool on, const char* label);
-    void ApplyDdr2();
     std::unique_ptr<TConfigBase<TINDREL_CONFIG>> m_pGpioSetting;
     panelkit::TGpioHeaders m_Gpio;
 };

@@ -175,3 +175,32 @@ TEST_F(TindrelPanelTest, TarvelDefaultIsRefusedAtGenerate) {
     EXPECT_EQ(BoxTexts()[0], NoPinMapMessage("TARVEL-C", DAUGHTER_TARVEL_DEFAULT));
     EXPECT_EQ(BoxTexts()[1], "Failed to generate Quartus project: TINDREL.qpf.");
 }
+
+TEST_F(TindrelPanelTest, LoadedCardsOutsideTheListAndOnTheSocketsConnector) {
+    Start();
+    const uint8_t t = TarvelCardWithMap();
+    ChooseTarvel(2, t);
+    user.Type(panel->EditTarvel[2], "C_");
+    const uint8_t g40 = GpioCardOfType(CONNECTOR_GPIO40);
+    ASSERT_LT(TarvelEntry(g40), 0);
+    TINDREL_CONFIG c = DefaultRecord();
+    c.nTarvelDaughterId[2] = static_cast<int8_t>(g40);
+    SetFieldText(c.szTarvelPrefixName[2], "X_");
+    c.bDDR2 = 1;
+    c.nTarvelDaughterId[1] = static_cast<int8_t>(t);
+    SetFieldText(c.szTarvelPrefixName[1], "B_");
+    Load(WriteCfg("c.cfg", RecordBytes(c)));
+    // A card the Tarvel list lacks leaves TARVEL-C's combo and prefix as they were.
+    EXPECT_EQ(panel->ComboBoxTarvel[2]->ItemIndex(), TarvelEntry(t));
+    EXPECT_EQ(panel->EditTarvel[2]->Text(), "C_");
+    // The socket holds TARVEL-B: the record's card there is not shown, nor kept.
+    EXPECT_EQ(panel->ComboBoxTarvel[1]->ItemIndex(), 0);
+    EXPECT_EQ(panel->EditTarvel[1]->Text(), "");
+    EXPECT_FALSE(panel->ComboBoxTarvel[1]->Enabled());
+    TINDREL_CONFIG r{};
+    panel->ControlsToConfig(r);
+    EXPECT_EQ(r.nTarvelDaughterId[1], 0);
+    EXPECT_EQ(FieldText(r.szTarvelPrefixName[1]), "");
+    user.Click(panel->CheckBoxDDR2);
+    EXPECT_TRUE(panel->ComboBoxTarvel[1]->Enabled());
+}
