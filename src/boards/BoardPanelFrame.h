@@ -13,6 +13,7 @@
 // A board's constructor creates its controls first (the frame's buttons and
 // dialogs among them) and then calls InitPanel(), which runs the frame's
 // construction steps: the roles are virtual and cannot be reached earlier.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -275,12 +276,17 @@ public:
     }
     virtual bool ControlsToConfig(Record& config) {
         WriteHead(config);
+        if (m_BoardType.combo)
+            panelkit::WriteNumberField(&config, m_BoardType.field, std::max(m_BoardType.combo->ItemIndex(), 0));
         panelkit::WriteTextField(&config, m_Project.field, EditProjectName->Text());
         for (const TFlagUse& f : m_Flags) config.*f.flag = f.box->Checked() ? 1 : 0;
         for (const panelkit::TSlotUse& s : m_Slots) s.ToRecord(&config);
         return true;
     }
     virtual void ConfigToControls(const Record& config) {
+        // A variant a file holds beyond the list shows the first.
+        if (m_BoardType.combo)
+            SelectEntryOrFirst(m_BoardType.combo, panelkit::ReadNumberField(&config, m_BoardType.field));
         EditProjectName->SetText(panelkit::ReadTextField(&config, m_Project.field));
         for (const TFlagUse& f : m_Flags) f.box->SetChecked(config.*f.flag != 0);
         for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(&config);
@@ -290,11 +296,15 @@ public:
     // Each slot's combo shows its card list; the settings object keeps the
     // first slot's list, which tests and batch plans read.
     virtual void FillComboBoxes() {
+        if (m_BoardType.combo) {
+            m_BoardType.combo->ClearItems();
+            for (const char* entry : m_BoardType.entries) m_BoardType.combo->AddItem(entry);
+            m_BoardType.combo->SetItemIndex(0);
+        }
         for (panelkit::TSlotUse& s : m_Slots) s.Fill();
-        for (const panelkit::TSlotUse& s : m_Slots)
-            if (!s.voltagePort) {
-                const panelkit::TCardListArgs& a = s.facts.list;
-                m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+        for (size_t k = 0; k < m_Slots.size(); ++k)
+            if (!m_Slots[k].voltagePort) {
+                KeepCardList(*m_pSetting, k);
                 break;
             }
     }
@@ -414,6 +424,16 @@ protected:
         m_Slots.push_back({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
+    // A settings object keeps slot `slot`'s card list, for tests and batch plans to read.
+    void KeepCardList(TSettings& settings, size_t slot) const {
+        const panelkit::TCardListArgs& a = m_Slots[slot].facts.list;
+        settings.BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+    }
+    // The "Board Type:" combo of a board with device variants: its entries
+    // and the record's variant byte.
+    void UseBoardType(forms::TComboBox* combo, panelkit::TRecordField field, std::vector<const char*> entries) {
+        m_BoardType = {combo, field, std::move(entries)};
+    }
     // Replaces empty prefixes by the board's literal for the cards it names
     // (a slot's default prefix for its HSMC Default cards), in the
     // generation's copy only.
@@ -446,7 +466,13 @@ private:
         const int32_t size = sizeof(Record);
         std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
     }
+    struct TBoardTypeUse {
+        forms::TComboBox* combo = nullptr;
+        panelkit::TRecordField field;
+        std::vector<const char*> entries;
+    };
     panelkit::TProjectRow m_Project;
+    TBoardTypeUse m_BoardType;
     std::vector<TFlagUse> m_Flags;
     std::vector<panelkit::TSlotUse> m_Slots;
 };
