@@ -272,7 +272,9 @@ void TFormMalvoro::CreateClockChipGroups(int x, int y, int width) {
             auto* unit = group->Create<TLabel>();
             unit->SetCaption("MHZ");
             c.controls[i] = combo;
-            m_Pll.Add(combo, chip);
+            const panelkit::TRecordField entry =
+                chip == 0 ? panelkit::FieldOf(&R::nCdcm6208FreqSel, i) : panelkit::FieldOf(&R::nLmk04906FreqSel, i);
+            m_Pll.Add(combo, chip, entry);
             for (TControl* t : {static_cast<TControl*>(label), static_cast<TControl*>(combo),
                                 static_cast<TControl*>(unit)})
                 cells[i < rows ? 0 : 1].push_back(t);
@@ -329,11 +331,9 @@ void TFormMalvoro::FillComboBoxes() {
     KeepCardList(*m_pFmcHpcList, 1);
     KeepCardList(*m_pFmcLpcList, 2);
     auto fill = [](TComboBox* combo, const PllCombo& row, int dropDown) {
-        combo->ClearItems();
-        combo->AddItem("Disable");
-        for (const char* e : row.entries) combo->AddItem(e);
-        combo->SetItemIndex(0);
-        combo->SetDropDownCount(dropDown);
+        std::vector<std::string> entries{"Disable"};
+        entries.insert(entries.end(), row.entries.begin(), row.entries.end());
+        panelkit::TClockChipCombos::Fill(combo, entries, dropDown);
     };
     for (int i = 0; i < kLmkOutputs; ++i) fill(ComboBoxPLL_Lmk[i], kLmkCombos[i], 3);
     for (int i = 0; i < kCdcmOutputs; ++i) fill(ComboBoxPLL_Cdcm[i], kCdcmCombos[i], 15);
@@ -347,25 +347,20 @@ void TFormMalvoro::SetDefaults(MALVORO_CONFIG& config) {
 bool TFormMalvoro::ControlsToConfig(MALVORO_CONFIG& config) {
     TBoardPanel::ControlsToConfig(config);
     // What the user sees: the combos of a chip that is not ticked store "Disable".
-    for (int i = 0; i < kCdcmOutputs; ++i) config.nCdcm6208FreqSel[i] = static_cast<uint8_t>(m_Pll.Shown(i));
-    for (int i = 0; i < kLmkOutputs; ++i)
-        config.nLmk04906FreqSel[i] = static_cast<uint8_t>(m_Pll.Shown(kCdcmOutputs + i));
+    m_Pll.ToRecord(&config);
     return true;
 }
 
 void TFormMalvoro::ConfigToControls(const MALVORO_CONFIG& config) {
     TBoardPanel::ConfigToControls(config);
-    for (int i = 0; i < kCdcmOutputs; ++i) m_Pll.Remember(i, config.nCdcm6208FreqSel[i]);
-    for (int i = 0; i < kLmkOutputs; ++i) m_Pll.Remember(kCdcmOutputs + i, config.nLmk04906FreqSel[i]);
+    m_Pll.FromRecord(&config);
     EnablePllComboBoxes();
 }
 
 void TFormMalvoro::EnablePllComboBoxes() {
     // Each combo shows the entry the user last chose (or the record's) while
     // its chip is ticked, "Disable" while it is not.
-    std::vector<bool> inUse(kCdcmOutputs, CheckBoxExtCdcmPLL->Checked());
-    inUse.resize(kCdcmOutputs + kLmkOutputs, CheckBoxExtLmkPLL->Checked());
-    m_Pll.Enable(inUse);
+    m_Pll.EnableChips({CheckBoxExtCdcmPLL->Checked(), CheckBoxExtLmkPLL->Checked()});
 }
 
 void TFormMalvoro::CheckBoxClick(TControl*) {
