@@ -316,10 +316,9 @@ public:
     virtual void FillComboBoxes() {
         if (m_BoardType.combo) m_BoardType.Fill();
         for (panelkit::TSlotUse& s : m_Slots) s.Fill();
-        for (const panelkit::TSlotUse& s : m_Slots)
-            if (!s.voltagePort) {
-                const panelkit::TCardListArgs& a = s.facts.list;
-                m_pSetting->BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+        for (size_t k = 0; k < m_Slots.size(); ++k)
+            if (!m_Slots[k].voltagePort) {
+                KeepCardList(*m_pSetting, k);
                 break;
             }
         if (m_Gpio.headers) m_Gpio.Fill();
@@ -513,6 +512,11 @@ protected:
         AddSlot({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
+    // A settings object keeps slot `slot`'s card list, for tests and batch plans to read.
+    void KeepCardList(TSettings& settings, size_t slot) const {
+        const panelkit::TCardListArgs& a = m_Slots[slot].facts.list;
+        settings.BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+    }
     // Replaces empty prefixes by the board's literal for the cards it names
     // (a slot's default prefix for its HSMC Default cards), in the
     // generation's copy only.

@@ -115,12 +115,11 @@ public:
         for (size_t i = 0; i < CheckBoxes.size(); ++i)
             Byte(config, m_Table.flags[i].offset) = CheckBoxes[i]->Checked() ? 1 : 0;
         // What the user sees: a combo whose interface is off stores "Not Use".
-        for (size_t i = 0; i < m_Table.combos.size(); ++i) Int(config, m_Table.combos[i].offset) = m_Pll.Shown(int(i));
+        m_Pll.ToRecord(&config);
         return true;
     }
     void ConfigToControls(const Record& config) override {
-        for (size_t i = 0; i < m_Table.combos.size(); ++i)
-            m_Pll.Remember(int(i), Int(config, m_Table.combos[i].offset));
+        m_Pll.FromRecord(&config);
         // A variant a file holds beyond the list shows the first.
         if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
         this->EditProjectName->SetText(FieldText(config.szProjectName));

@@ -123,7 +123,8 @@ void TSi5340Panel<TSettings>::CreateControls() {
         bottom = std::max(bottom, group->Top() + group->Height());
     }
     // Laid out chip by chip; remembered in the table's order.
-    for (size_t i = 0; i < m_Table.combos.size(); ++i) m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip);
+    for (size_t i = 0; i < m_Table.combos.size(); ++i)
+        m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip, {m_Table.combos[i].offset, sizeof(int32_t)});
 
     this->SetClientWidth(right + 340 + 8);
     this->SetClientHeight(bottom + 10);

@@ -93,7 +93,7 @@ public:
         uint8_t* bytes = Bytes(config);
         for (size_t k = 0; k < CheckBoxes.size(); ++k) bytes[m_Board.flags[k].offset] = CheckBoxes[k]->Checked();
         // What the combos show: a disabled one its off entry.
-        for (int k = 0; k < Chips.Count(); ++k) PutField(config, m_Board.chips[k].offset, Chips.Combo(k)->ItemIndex());
+        Chips.ToRecord(&config);
         if (Hsmc.combo) {
             bytes[m_Board.cardOffset] = HsmcCard();
             SetFieldText(Prefix(config), Hsmc.prefix->Text());
@@ -101,7 +101,7 @@ public:
         return true;
     }
     void ConfigToControls(const R& config) override {
-        for (int k = 0; k < Chips.Count(); ++k) Chips.Show(k, GetField(config, m_Board.chips[k].offset));
+        Chips.ShowRecord(&config);
         this->EditProjectName->SetText(FieldText(config.szProjectName));
         const uint8_t* bytes = Bytes(config);
         for (size_t k = 0; k < CheckBoxes.size(); ++k) CheckBoxes[k]->SetChecked(bytes[m_Board.flags[k].offset] != 0);
@@ -136,10 +136,10 @@ public:
     // Each chip's combo enabled, on the user's entry, while an interface
     // that needs the chip is ticked; else on its off entry and disabled.
     void EnablePllComboBoxes() {
-        for (int k = 0; k < Chips.Count(); ++k) {
-            const TS5Chip& c = m_Board.chips[k];
-            Chips.Enable(k, AnyTicked(c.enabledBy) || (c.enabledByXcvrCard && IsHsmcXcvrCard()));
-        }
+        std::vector<bool> inUse;
+        for (const TS5Chip& c : m_Board.chips)
+            inUse.push_back(AnyTicked(c.enabledBy) || (c.enabledByXcvrCard && IsHsmcXcvrCard()));
+        Chips.EnableChips(inUse);
     }
     // The warnings before the project dialog, each a Yes/No question: an
     // SFP+ box ticked with both chips that can feed the cages off, then a
@@ -235,11 +235,6 @@ private:
     }
     static uint8_t* Bytes(R& r) { return reinterpret_cast<uint8_t*>(&r); }
     static const uint8_t* Bytes(const R& r) { return reinterpret_cast<const uint8_t*>(&r); }
-    static int32_t GetField(const R& r, size_t offset) {
-        int32_t v;
-        std::memcpy(&v, Bytes(r) + offset, sizeof v);
-        return v;
-    }
     static void PutField(R& r, size_t offset, int32_t v) { std::memcpy(Bytes(r) + offset, &v, sizeof v); }
     char (&Prefix(R& r) const)[128] { return *reinterpret_cast<char(*)[128]>(Bytes(r) + m_Board.prefixOffset); }
     const char (&Prefix(const R& r) const)[128] {
@@ -299,7 +294,8 @@ private:
                 else
                     osc.Row({nullptr, label});
             }
-            Chips.Add(combo, Chips.Count(), ClockChipOffEntry(c.list), [this] { ComboBoxChipChange(); });
+            Chips.Add(combo, Chips.Count(), {c.offset, sizeof(int32_t)}, ClockChipOffEntry(c.list),
+                      [this] { ComboBoxChipChange(); });
             ChipShapes.push_back(outline(c.control, c.dotted));
         }
         osc.FitParent(8);

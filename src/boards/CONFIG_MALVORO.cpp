@@ -1,8 +1,6 @@
 #include "boards/CONFIG_MALVORO.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 
 #include "boards/CONFIG_MALVORO_LOCATIONS.h"
@@ -58,7 +56,7 @@ kit::TLocations FmcLocations(int port) {
         if (row.port != port) continue;
         const char* at = std::strchr(kFmcRows, row.row);
         BOARD_ASSERT(kUnit, at && *at);
-        const kit::TLocations columns = MalvoroRunLocations(row.columns, kFmcColumns);
+        const kit::TLocations columns = kit::ExpandRuns(row.columns, kFmcColumns);
         const int first = static_cast<int>(at - kFmcRows) * kFmcColumns;
         for (int c = 0; c < kFmcColumns; ++c)
             if (kit::HasPin(columns[c])) {
@@ -70,32 +68,6 @@ kit::TLocations FmcLocations(int port) {
 }
 
 }  // namespace
-
-kit::TLocations MalvoroRunLocations(const char* runs, int count) {
-    kit::TLocations out(count);
-    std::istringstream in(runs);
-    std::string token;
-    int next = 1, last = 0;  // the run's next position and its last, 1-based
-    while (in >> token) {
-        const size_t colon = token.find(':');
-        if (colon != std::string::npos) {
-            BOARD_ASSERT(kUnit, next > last);  // the previous run is complete
-            const std::string range = token.substr(0, colon);
-            const size_t dash = range.find('-');
-            const int first = std::atoi(range.c_str());
-            BOARD_ASSERT(kUnit, first > last);  // runs go up, so each documents where it stands
-            next = first;
-            last = dash == std::string::npos ? first : std::atoi(range.c_str() + dash + 1);
-            BOARD_ASSERT(kUnit, next >= 1 && next <= last && last <= count);
-            token = token.substr(colon + 1);
-        }
-        BOARD_ASSERT(kUnit, next >= 1 && next <= last);
-        out[next - 1] = token;
-        ++next;
-    }
-    BOARD_ASSERT(kUnit, next > last);
-    return out;
-}
 
 void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig) {
     const TConfigMalvoro::MALVORO_CONFIG& Config = pConfig->m_Config;
@@ -166,7 +138,7 @@ void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig) {
                        {"SD_CMD", "BA36", IO, V2_5}});
     if (Config.bDdr3)
         kit::AddMaster(board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, MASTER_DDR3_SODIMM_A, 204}, "DDR3 SODIMM",
-                       MalvoroRunLocations(kMalvoroSodimm, 204));
+                       kit::ExpandRuns(kMalvoroSodimm, 204));
     if (Config.bDdr3 || anyFmc) {
         kit::TGroup g(Config.bDdr3 && anyFmc ? "RZQ for FMC and DDR3" : Config.bDdr3 ? "RZQ for DDR3" : "RZQ for FMC");
         if (Config.bDdr3) g.Row({"RZQ_DDR3", "AR8", IN, V1_5});
@@ -217,7 +189,7 @@ void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig) {
     if (Config.nGpioDaughterId != 0)
         kit::AddMaster(board, {"GPIO", CONNECTOR_GPIO40, MASTER_GPIO_0, GPIO_PIN_NUM},
                        kit::ConnectorDescription("GPIO", Config.nGpioDaughterId),
-                       MalvoroRunLocations(kMalvoroGpio, GPIO_PIN_NUM));
+                       kit::ExpandRuns(kMalvoroGpio, GPIO_PIN_NUM));
     for (int port = 0; port < 4; ++port) {
         if (fmc[port] <= 0) continue;
         const uint8_t card = static_cast<uint8_t>(fmc[port]);

@@ -9,8 +9,3 @@
 // Fills `board` from `pConfig`'s record and keeps `pConfig` in the model for
 // the writers; the object must outlive the generation.
 void BuildMalvoroBoard(TMainBoard* board, TConfigMalvoro* pConfig);
-
-// Expands a run string (CONFIG_MALVORO_LOCATIONS.h) to `count` entries, ""
-// where a position has no pin; a run outside the positions, over a position
-// twice or with a wrong number of locations stops the program.
-kit::TLocations MalvoroRunLocations(const char* runs, int count);

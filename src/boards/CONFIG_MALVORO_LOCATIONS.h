@@ -1,8 +1,9 @@
 #pragma once
 // Where the Malvoro's memory socket, GPIO header and FMC ports meet the
-// FPGA, as the board's documentation gives it. Notation: runs of
-// "p:LOC" or "p-q:LOC LOC ...", a run naming exactly the locations of its
-// positions; positions outside every run have no pin.
+// FPGA, as the board's documentation gives it, in the definition kit's run
+// notation (boards/DefinitionKit.h, kit::ExpandRuns): runs of "p:LOC" or
+// "p-q:LOC LOC ...", a run naming exactly the locations of its positions;
+// positions outside every run have no pin.
 #include <cstdint>
 
 extern const char* const kMalvoroSodimm;  // 204 positions

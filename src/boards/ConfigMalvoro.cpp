@@ -102,6 +102,10 @@ void TConfigMalvoro::SetDefaults(MALVORO_CONFIG& c) {
     for (uint8_t* flag : {&c.bClock, &c.bLed, &c.bKey, &c.bSwitch, &c.bSma, &c.bTemp, &c.bPowerMonitor, &c.bUart2Usb,
                           &c.bSdCard, &c.bFan, &c.bSsram, &c.bFlash})
         *flag = 1;
+    ClockChipDefaults(c);
+}
+
+void TConfigMalvoro::ClockChipDefaults(MALVORO_CONFIG& c) {
     const uint8_t cdcm[kCdcm6208Outputs] = {2, 2, 1, 1, 0, 1};
     std::memcpy(c.nCdcm6208FreqSel, cdcm, sizeof cdcm);
     std::memset(c.nLmk04906FreqSel, 2, sizeof c.nLmk04906FreqSel);

@@ -92,6 +92,8 @@ public:
     // Zero-fills the record, then the board's id and size and the defaults
     // of a first start.
     static void SetDefaults(MALVORO_CONFIG& config);
+    // The clock chips' combo entries of a first start.
+    static void ClockChipDefaults(MALVORO_CONFIG& config);
     void SetDefaults() { SetDefaults(m_Config); }
 
     // The frequency of output n from the record's setting (0: off). An n

@@ -24,19 +24,26 @@ int ReadNumber(const char*& p) {
     return n;
 }
 
-}  // namespace
-
-TLocations ExpandLocations(const char* text, int count) {
-    TLocations out;
-    out.reserve(count);
+// The whitespace-separated tokens of a location string.
+std::vector<std::string> Tokens(const char* text) {
+    std::vector<std::string> tokens;
     const char* p = text;
     while (*p) {
         while (std::isspace(static_cast<unsigned char>(*p))) ++p;
         if (!*p) break;
         const char* start = p;
         while (*p && !std::isspace(static_cast<unsigned char>(*p))) ++p;
-        std::string token(start, p);
+        tokens.emplace_back(start, p);
+    }
+    return tokens;
+}
 
+}  // namespace
+
+TLocations ExpandLocations(const char* text, int count) {
+    TLocations out;
+    out.reserve(count);
+    for (std::string token : Tokens(text)) {
         int repeat = 1;
         // "p..q:X" and "p:X": the range must start at the next position.
         const size_t colon = token.find(':');
@@ -61,6 +68,34 @@ TLocations ExpandLocations(const char* text, int count) {
         for (int k = 0; k < repeat; ++k) out.push_back(entry);
     }
     BOARD_ASSERT(kUnit, static_cast<int>(out.size()) == count);
+    return out;
+}
+
+TLocations ExpandRuns(const char* text, int count) {
+    TLocations out(count);
+    int next = 1, last = 0;  // the run's next position and its last, 1-based
+    for (std::string token : Tokens(text)) {
+        const size_t colon = token.find(':');
+        if (colon != std::string::npos) {
+            BOARD_ASSERT(kUnit, next > last);  // the previous run is complete
+            const char* q = token.c_str();
+            const int first = ReadNumber(q);
+            int end = first;
+            if (*q == '-') {
+                ++q;
+                end = ReadNumber(q);
+            }
+            // Runs go up, so each documents where it stands.
+            BOARD_ASSERT(kUnit, *q == ':' && first > last && first >= 1 && first <= end && end <= count);
+            next = first;
+            last = end;
+            token = token.substr(colon + 1);
+        }
+        BOARD_ASSERT(kUnit, next >= 1 && next <= last);
+        out[next - 1] = token;
+        ++next;
+    }
+    BOARD_ASSERT(kUnit, next > last);
     return out;
 }
 

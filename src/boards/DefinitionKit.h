@@ -15,6 +15,16 @@
 //   p:X      so a range documents where it stands and is checked
 // A string that does not give exactly the expected count stops the program.
 //
+// Run notation, the kit's second notation, for a connector whose
+// documentation lists only the positions that carry pins (ExpandRuns):
+// whitespace-separated runs, each starting with its place,
+//   p:LOC              position p (1-based) is LOC
+//   p-q:LOC LOC ...    positions p to q are the locations that follow, one each
+// Runs go up and do not overlap, a run lists exactly as many locations as it
+// has positions, and every position outside the runs has no pin. Not to be
+// confused with the fill notation's "p..q:X", which gives all its positions
+// the one entry X and leaves no position out. A slip stops the program.
+//
 // Group row names may carry a bus range, "LED[0..3]", which makes one pin per
 // member over the row's locations in order, and "%c", replaced by the
 // group's instance letter ("QDRII%c_A[0..19]" with 'B' gives QDRIIB_A[0] ...).
@@ -34,6 +44,9 @@ using TLocations = std::vector<std::string>;
 
 // Expands a location string to `count` entries (see the notation above).
 TLocations ExpandLocations(const char* text, int count);
+// Expands a string in the run notation to `count` entries, "" where a
+// position has no pin.
+TLocations ExpandRuns(const char* text, int count);
 inline bool HasPin(const std::string& entry) { return !entry.empty(); }
 // The location a pin gets: empty for "?".
 inline std::string PinLocation(const std::string& entry) { return entry == "?" ? std::string() : entry; }

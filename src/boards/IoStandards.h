@@ -7,6 +7,7 @@
 namespace iostd {
 
 constexpr uint8_t V1_5 = 0;          // "1.5 V"
+constexpr uint8_t HSTL15 = 1;        // "1.5-V HSTL Class I"
 constexpr uint8_t V1_8 = 3;          // "1.8 V"
 constexpr uint8_t HSTL18 = 4;        // "1.8-V HSTL Class I"
 constexpr uint8_t V2_5 = 6;          // "2.5 V"

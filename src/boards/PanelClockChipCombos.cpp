@@ -6,10 +6,13 @@
 
 namespace panelkit {
 
-void TClockChipCombos::Add(forms::TComboBox* combo, int chip) { Add(combo, chip, 0, nullptr); }
+void TClockChipCombos::Add(forms::TComboBox* combo, int chip, TRecordField field) {
+    Add(combo, chip, field, 0, nullptr);
+}
 
-void TClockChipCombos::Add(forms::TComboBox* combo, int chip, int offEntry, std::function<void()> changed) {
-    m_Combos.push_back({TRememberedCombo(combo, offEntry), chip});
+void TClockChipCombos::Add(forms::TComboBox* combo, int chip, TRecordField field, int offEntry,
+                           std::function<void()> changed) {
+    m_Combos.push_back({TRememberedCombo(combo, offEntry), chip, field});
     combo->OnChange = [this, chip, changed = std::move(changed)](forms::TControl*) {
         ChipChanged(chip);
         if (changed) changed();
@@ -30,13 +33,25 @@ void TClockChipCombos::Fill(forms::TComboBox* combo, const std::vector<std::stri
     combo->SetItemIndex(0);
 }
 
-void TClockChipCombos::Show(int i, int32_t entry) {
-    Remember(i, entry);
-    Combo(i)->SetItemIndex(Remembered(i));
+void TClockChipCombos::FromRecord(const void* record) {
+    for (Entry& e : m_Combos) e.combo.Remember(ReadNumberField(record, e.field));
+}
+
+void TClockChipCombos::ShowRecord(const void* record) {
+    FromRecord(record);
+    for (const Entry& e : m_Combos) e.combo.Combo()->SetItemIndex(e.combo.Remembered());
+}
+
+void TClockChipCombos::ToRecord(void* record) const {
+    for (int i = 0; i < Count(); ++i) WriteNumberField(record, m_Combos[i].field, Shown(i));
 }
 
 void TClockChipCombos::Enable(const std::vector<bool>& inUse) {
     for (size_t i = 0; i < m_Combos.size(); ++i) m_Combos[i].combo.Apply(i < inUse.size() && inUse[i]);
+}
+
+void TClockChipCombos::EnableChips(const std::vector<bool>& chipInUse) {
+    for (Entry& e : m_Combos) e.combo.Apply(e.chip < static_cast<int>(chipInUse.size()) && chipInUse[e.chip]);
 }
 
 int TClockChipCombos::Shown(int i) const {

@@ -25,11 +25,14 @@ TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule at
             .prefixRule = rule};
 }
 
-TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
-                    uint8_t ioStandard, bool transceivers, TPrefixRule rule) {
+namespace {
+
+// A connector named `name` in every message, over a 2.5-V card list.
+TSlotFacts NamedSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType,
+                     bool transceivers, TAttachRule attach, uint8_t master, uint8_t ioStandard, TPrefixRule rule) {
     return {.card = card,
             .prefix = prefix,
-            .list = {CONNECTOR_HSMC, transceivers, VOLTAGE_2V5},
+            .list = {connectorType, transceivers, VOLTAGE_2V5},
             .checkName = name,
             .modelName = name,
             .attach = attach,
@@ -37,6 +40,8 @@ TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TA
             .ioStandard = ioStandard,
             .prefixRule = rule};
 }
+
+}  // namespace
 
 TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkName, const char* modelName,
                       uint8_t master, TPrefixRule rule) {
@@ -48,6 +53,16 @@ TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkN
             .attach = TAttachRule::Tarvel,
             .master = master,
             .prefixRule = rule};
+}
+
+TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
+                    uint8_t ioStandard, bool transceivers, TPrefixRule rule) {
+    return NamedSlot(card, prefix, name, CONNECTOR_HSMC, transceivers, attach, master, ioStandard, rule);
+}
+
+TSlotFacts FmcSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType, bool transceivers,
+                   TAttachRule attach, uint8_t master) {
+    return NamedSlot(card, prefix, name, connectorType, transceivers, attach, master, 0, TPrefixRule::FmcClass);
 }
 
 TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
@@ -74,12 +89,15 @@ void TSlotUse::FromRecord(const void* record) const {
     const int8_t card = CardByte(ReadCardField(record, facts.card));
     const std::string text = ReadTextField(record, facts.prefix);
     const int count = static_cast<int>(ids.size());
-    const bool kept =
-        GivenUpIn(facts, record) || (facts.unlistedKeepsControls && FindCardEntry(ids.data(), count, card) < 0);
-    if (!kept && voltagePort)
+    if (GivenUpIn(facts, record)) {
+    } else if (voltagePort) {
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
-    else if (!kept)
+    } else if (facts.unlistedCard == TUnlistedCard::KeepEntry || FindCardEntry(ids.data(), count, card) >= 0) {
         ShowRecordCard(combo, prefix, ids.data(), count, card, text);
+    } else if (facts.unlistedCard == TUnlistedCard::ShowNone) {
+        combo->SetItemIndex(0);
+        prefix->SetText({});
+    }
     ShowGivenUp();
 }
 
@@ -122,8 +140,11 @@ int32_t ReadCardField(const void* record, TRecordField field) {
 }
 
 int32_t ReadNumberField(const void* record, TRecordField field) {
-    if (field.width == sizeof(int32_t)) return ReadCardField(record, field);
-    return static_cast<const unsigned char*>(record)[field.offset];
+    const auto* at = static_cast<const unsigned char*>(record) + field.offset;
+    if (field.width != sizeof(int32_t)) return *at;
+    int32_t n = 0;
+    std::memcpy(&n, at, sizeof n);
+    return n;
 }
 
 void WriteNumberField(void* record, TRecordField field, int32_t value) {
@@ -154,8 +175,8 @@ int8_t CardByte(int32_t id) { return id >= -128 && id <= 127 ? static_cast<int8_
 
 namespace {
 
-bool Fits(TAttachRule rule, uint8_t card) {
-    switch (rule) {
+bool Fits(const TSlotFacts& slot, uint8_t card) {
+    switch (slot.attach) {
         case TAttachRule::Hsmc:
         case TAttachRule::HsmcKeepingFixedPins:
         case TAttachRule::HsmcCardMaps:
@@ -167,6 +188,9 @@ bool Fits(TAttachRule rule, uint8_t card) {
             return CardFits(card, {CONNECTOR_GPIO40});
         case TAttachRule::FmcHpc:
             return CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC});
+        case TAttachRule::FmcCardMaps:
+            return slot.list.connectorType == CONNECTOR_FMC_HPC ? CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC})
+                                                                : CardFits(card, {slot.list.connectorType});
         case TAttachRule::Own:
             break;
     }
@@ -178,7 +202,7 @@ bool Fits(TAttachRule rule, uint8_t card) {
 std::string SlotCardError(const TSlotFacts& slot, int32_t id) {
     if (id <= 0) return {};
     const auto card = static_cast<uint8_t>(id);
-    if (id > 255 || !Fits(slot.attach, card)) return NoPinMapMessage(slot.modelName, card);
+    if (id > 255 || !Fits(slot, card)) return NoPinMapMessage(slot.modelName, card);
     return {};
 }
 
@@ -226,6 +250,9 @@ std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void
         case TAttachRule::FmcHpc:
             attached = AttachFmcHpc(board, slot.master, card, prefix.c_str());
             break;
+        case TAttachRule::FmcCardMaps:
+            attached = board->AttachFmcCard(slot.master, card, prefix.c_str());
+            break;
         case TAttachRule::Own:
             break;
     }
@@ -239,6 +266,11 @@ void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot) {
         WriteTextField(record, f.prefix, HsmcGeneratePrefix(static_cast<uint8_t>(id), ReadTextField(record, f.prefix)));
         return;
     }
+    ApplyDefaultPrefix(record, f);
+}
+
+void ApplyDefaultPrefix(void* record, const TSlotFacts& f) {
+    const int32_t id = ReadCardField(record, f.card);
     if (!f.defaultPrefix || !ReadTextField(record, f.prefix).empty()) return;
     if (id > 0 && IsHsmcDefaultCard(static_cast<uint8_t>(id))) WriteTextField(record, f.prefix, f.defaultPrefix);
 }

@@ -29,6 +29,7 @@ enum class TAttachRule : uint8_t {
     Gpio40,                // one 40-pin GPIO header, the row's IO standard
     Gpio40CardStandards,   // one 40-pin GPIO header, the card's own IO standards
     FmcHpc,                // an FMC HPC port (an LPC card fits it too)
+    FmcCardMaps,           // an FMC port of the list's type by the card's own maps (TMainBoard::AttachFmcCard)
     Own,                   // the panel's AttachCards attaches it
 };
 
@@ -40,6 +41,11 @@ enum class TAttachRule : uint8_t {
 // there, with a card chosen or not (NameEvenWithoutCard). Tarvel cards are
 // compared as they are (TarvelClass).
 enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, FmcClass, TarvelClass };
+
+// What a slot shows for a record's card that its list lacks: the entry it
+// had, with the record's prefix while that entry is not "None"; the entry
+// and the prefix it had; or "None" with no prefix.
+enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone };
 
 // A field of a record by its place: a card id (one byte, or four on records
 // that keep it as a 32-bit number), or a prefix text.
@@ -118,10 +124,8 @@ struct TSlotFacts {
     // An HSMC port whose IO voltage the user picks: the record's 32-bit
     // voltage entry, which also gives the attach its IO standard.
     TRecordField voltage = {};
-    // A record naming a card the list lacks: the combo keeps its entry and
-    // the edit takes the record's prefix unless the combo is on "None"
-    // (ShowRecordCard), or with this set both keep what they show.
-    bool unlistedKeepsControls = false;
+    // What the slot shows for a record's card its list lacks.
+    TUnlistedCard unlistedCard = TUnlistedCard::KeepEntry;
     // The record's flag whose tick gives the connector up, to a socket that
     // takes its pins or to another use of its place that the panel shows:
     // the slot then carries no card (the record keeps card 0 and an empty
@@ -145,6 +149,11 @@ TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TA
 // messages and `modelName` in the no-pin-map message.
 TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkName, const char* modelName,
                       uint8_t master, TPrefixRule rule = TPrefixRule::Name);
+// An FMC port named `name` in the messages over the cards of its connector
+// type (an HPC port's list holds the LPC cards too), its prefix compared
+// with the other FMC ports' by card class.
+TSlotFacts FmcSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType, bool transceivers,
+                   TAttachRule attach, uint8_t master);
 // The HSMC port on HSMC-A whose IO voltage the user picks, "HSMC" in the
 // messages; `voltage` is the record's 32-bit voltage entry.
 TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
@@ -207,9 +216,9 @@ std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
 
 // The card id a record keeps in `field`, as a signed number.
 int32_t ReadCardField(const void* record, TRecordField field);
-void WriteCardField(void* record, TRecordField field, uint8_t cardId);
-// A number a record keeps in `field`: a byte unsigned, four bytes signed.
+// A number a record keeps in `field`: an unsigned byte, or a 32-bit number.
 int32_t ReadNumberField(const void* record, TRecordField field);
+void WriteCardField(void* record, TRecordField field, uint8_t cardId);
 void WriteNumberField(void* record, TRecordField field, int32_t value);
 std::string ReadTextField(const void* record, TRecordField field);
 // At most width - 1 characters, the rest of the field zero.
@@ -232,6 +241,8 @@ void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* rec
 // The slot's default prefix into the record while its field is empty and
 // its card is an HSMC Default card (a voltage port: "HSMC_" for cards 2 and 3).
 void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);
+// The same for a slot that is no voltage port, from its facts alone.
+void ApplyDefaultPrefix(void* record, const TSlotFacts& slot);
 // The prefix checks of the slots, with the prefixes as Generate will use
 // them: each prefix in use must be able to start port names, and the slots
 // of a comparing rule may not repeat a card class with the same prefix.

@@ -54,7 +54,7 @@ panelkit::TSlotFacts Port(int p) {
     panelkit::TSlotFacts f = panelkit::HsmcSlot(
         panelkit::FieldOf(&N::nHSMCDaughterId, p), panelkit::FieldOf(&N::szHSMCPrefixName, p), kPortNames[p],
         panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, false, panelkit::TPrefixRule::HsmcClass);
-    f.unlistedKeepsControls = true;
+    f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
     return f;
 }
 

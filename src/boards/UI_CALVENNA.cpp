@@ -55,14 +55,9 @@ panelkit::TSlotFacts HsmcPort(int p) {
     return f;
 }
 panelkit::TSlotFacts FmcPort(int p) {
-    return {.card = panelkit::FieldOf(&CALVENNA_CONFIG::nFMCDaughterId, p),
-            .prefix = panelkit::FieldOf(&CALVENNA_CONFIG::szFMCPrefixName, p),
-            .list = {CONNECTOR_FMC_HPC, false, VOLTAGE_2V5},
-            .checkName = kFmcNames[p],
-            .modelName = kFmcNames[p],
-            .attach = panelkit::TAttachRule::FmcHpc,
-            .master = MasterFmc(p),
-            .prefixRule = panelkit::TPrefixRule::FmcClass};
+    return panelkit::FmcSlot(panelkit::FieldOf(&CALVENNA_CONFIG::nFMCDaughterId, p),
+                             panelkit::FieldOf(&CALVENNA_CONFIG::szFMCPrefixName, p), kFmcNames[p], CONNECTOR_FMC_HPC,
+                             false, panelkit::TAttachRule::FmcHpc, MasterFmc(p));
 }
 
 }  // namespace
@@ -172,8 +167,7 @@ void TFormCalvenna::CreateControls() {
 
 void TFormCalvenna::FillComboBoxes() {
     TBoardPanel::FillComboBoxes();
-    const panelkit::TCardListArgs& fmc = Slots()[kHsmcPorts].facts.list;
-    m_pFmcCards->BuildCardList(fmc.connectorType, fmc.transceivers, fmc.voltageClass);
+    KeepCardList(*m_pFmcCards, kHsmcPorts);
 }
 
 void TFormCalvenna::CheckBoxClick(TControl*) { FlagClicked(); }

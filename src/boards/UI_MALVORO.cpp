@@ -4,15 +4,15 @@
 #include <iterator>
 #include <vector>
 
-#include "boards/CardRules.h"
+#include "boards/IoStandards.h"
 #include "boards/MasterIndexes.h"
 #include "boards/PanelFlagBoxes.h"
 #include "boards/PanelKit.h"
 #include "boards/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
+#include "platform/Messages.h"
 #include "platform/Text.h"
-#include "settings/RecordText.h"
 
 using namespace forms;
 using platform::Format;
@@ -24,12 +24,12 @@ const TPanelVariants kMalvoroVariants =
     SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
 
 constexpr const char* kPicture = "MALVORO_PANEL_BITMAP";
-constexpr int kGpioIoStandard = 6;  // "2.5 V", the generic GPIO map's
-constexpr const char* kHsmcDefaultFmcPrefix = "MFC_";
 
 using F = TFormMalvoro;
 using R = TFormMalvoro::MALVORO_CONFIG;
 using FlagRow = panelkit::TFlagRow<F, R>;
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "MALVORO"};
 
 const FlagRow kFlags[] = {
     {&F::CheckBoxOSC, &R::bClock, "CLOCK ", {&F::ShapeOSC}},
@@ -44,12 +44,12 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxUart2Usb, &R::bUart2Usb, "UART to USB", {&F::ShapeUart2Usb}},
     {&F::CheckBoxSdcard, &R::bSdCard, "MicroSD Socket", {&F::ShapeSdcard}},
     {&F::CheckBoxSma, &R::bSma, "SMA", {&F::ShapeSma}},
-    {&F::CheckBoxDDR3, &R::bDdr3, "DDR3 SODIMM", {&F::ShapeDDR3}},
-    {&F::CheckBoxSataHost, &R::bSataHost, "Sata Host", {&F::ShapeSataHost}},
-    {&F::CheckBoxPCIe, &R::bPcie, "PCI Express", {&F::ShapePCIe}},
-    {&F::CheckBoxSataDevice, &R::bSataDevice, "Sata Device", {&F::ShapeSataDevice}},
-    {&F::CheckBoxExtCdcmPLL, &R::bCdcm6208, "CDCM6208 PLL", {&F::ShapeCDCM6208}},
-    {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}},
+    {&F::CheckBoxDDR3, &R::bDdr3, "DDR3 SODIMM", {&F::ShapeDDR3}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSataHost, &R::bSataHost, "Sata Host", {&F::ShapeSataHost}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxPCIe, &R::bPcie, "PCI Express", {&F::ShapePCIe}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSataDevice, &R::bSataDevice, "Sata Device", {&F::ShapeSataDevice}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxExtCdcmPLL, &R::bCdcm6208, "CDCM6208 PLL", {&F::ShapeCDCM6208}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}, panelkit::TFlagDefault::Off},
 };
 
 // The outlines over the board picture: the shape, its part of the picture,
@@ -102,15 +102,32 @@ const PllCombo kLmkCombos[TFormMalvoro::kLmkOutputs] = {
     {"ComboBoxPLL_FMCC_PLUS", "FMCC_REFCLK_0:", {"322.265625", "644.53125"}},
     {"ComboBoxPLL_FMCD_PLUS", "FMCD_REFCLK_1:", {"322.265625", "644.53125"}},
 };
-enum { kCdcmChip = 0, kLmkChip = 1 };
 
-std::string FmcName(int port) { return Format("FMC-%c", 'A' + port); }
 // The bold label of each FMC area.
 const char* const kFmcCaptions[TFormMalvoro::kFmcPorts] = {"FMC-A HPC", "FMC-B LPC", "FMC-C LPC", "FMC-D HPC"};
+const char* const kFmcNames[TFormMalvoro::kFmcPorts] = {"FMC-A", "FMC-B", "FMC-C", "FMC-D"};
 
-// A prefix as Generate will use it: the default for a card that takes one.
-std::string FmcPrefixInUse(uint8_t cardId, const std::string& prefix) {
-    return prefix.empty() && IsHsmcDefaultCard(cardId) ? kHsmcDefaultFmcPrefix : prefix;
+// The GPIO header on the generic GPIO map at 2.5 V; a card its list lacks shows None.
+panelkit::TSlotFacts GpioHeader() {
+    panelkit::TSlotFacts f = panelkit::GpioHeaderSlot(panelkit::FieldOf(&R::nGpioDaughterId),
+                                                      panelkit::FieldOf(&R::szGpioPrefixName),
+                                                      panelkit::TAttachRule::Gpio40, iostd::V2_5);
+    f.unlistedCard = panelkit::TUnlistedCard::ShowNone;
+    return f;
+}
+const panelkit::TSlotRow<F> kSlots[] = {{&F::ComboBoxGpio, &F::EditGpio, &F::ImageGpio, GpioHeader(), {&F::ShapeGpio}}};
+
+// An FMC port on its card maps, over the cards of its connector type with
+// transceivers; an HSMC Default card takes "MFC_" while its prefix is
+// empty, and a card the port's list lacks leaves the port as shown.
+panelkit::TSlotFacts FmcPort(int p) {
+    panelkit::TSlotFacts f = panelkit::FmcSlot(
+        panelkit::FieldOf(&R::nFmcDaughterId, p), panelkit::FieldOf(&R::szFmcPrefixName, p), kFmcNames[p],
+        TFormMalvoro::IsHpcPort(p) ? CONNECTOR_FMC_HPC : CONNECTOR_FMC_LPC, true, panelkit::TAttachRule::FmcCardMaps,
+        MasterFmc(p));
+    f.defaultPrefix = "MFC_";
+    f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
+    return f;
 }
 
 }  // namespace
@@ -120,6 +137,10 @@ TFormMalvoro::TFormMalvoro(TForm* owner)
       m_pFmcHpcList(std::make_unique<TConfigMalvoro>()),
       m_pFmcLpcList(std::make_unique<TConfigMalvoro>()) {
     CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    for (int p = 0; p < kFmcPorts; ++p)
+        UseSlot(m_pComboFmc[p], m_pEditFmcPrefix[p], ImageFmc[p], {ShapeFmc[p]}, FmcPort(p));
+    UseBoardTypes(ComboBoxBoard, &R::nBoardType, {"MALVORO_A7", "MALVORO_AB"});
     InitPanel();
 }
 
@@ -251,7 +272,9 @@ void TFormMalvoro::CreateClockChipGroups(int x, int y, int width) {
             auto* unit = group->Create<TLabel>();
             unit->SetCaption("MHZ");
             c.controls[i] = combo;
-            m_Pll.Add(combo, chip);
+            const panelkit::TRecordField entry =
+                chip == 0 ? panelkit::FieldOf(&R::nCdcm6208FreqSel, i) : panelkit::FieldOf(&R::nLmk04906FreqSel, i);
+            m_Pll.Add(combo, chip, entry);
             for (TControl* t : {static_cast<TControl*>(label), static_cast<TControl*>(combo),
                                 static_cast<TControl*>(unit)})
                 cells[i < rows ? 0 : 1].push_back(t);
@@ -303,132 +326,50 @@ void TFormMalvoro::CreateFmcGroup(int y, int width) {
     SetClientHeight(group->Top() + group->Height() + 8);
 }
 
-uint8_t TFormMalvoro::GpioCard() const {
-    return CardAtEntry(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-}
-
-uint8_t TFormMalvoro::FmcCard(int port) const {
-    const TConfigMalvoro& list = FmcCardList(port);
-    return CardAtEntry(m_pComboFmc[port], list.m_CardIds, list.m_nCardNum);
-}
-
 void TFormMalvoro::FillComboBoxes() {
-    ComboBoxBoard->ClearItems();
-    ComboBoxBoard->AddItem("MALVORO_A7");
-    ComboBoxBoard->AddItem("MALVORO_AB");
-    ComboBoxBoard->SetItemIndex(0);
-    m_pSetting->BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
-    FillCardCombo(ComboBoxGpio, m_pSetting->m_CardIds, m_pSetting->m_nCardNum);
-    m_pFmcLpcList->BuildCardList(CONNECTOR_FMC_LPC, true, VOLTAGE_2V5);
-    m_pFmcHpcList->BuildCardList(CONNECTOR_FMC_HPC, true, VOLTAGE_2V5);
-    for (int p = 0; p < kFmcPorts; ++p) {
-        const TConfigMalvoro& list = FmcCardList(p);
-        FillCardCombo(m_pComboFmc[p], list.m_CardIds, list.m_nCardNum);
-    }
+    TBoardPanel::FillComboBoxes();
+    KeepCardList(*m_pFmcHpcList, 1);
+    KeepCardList(*m_pFmcLpcList, 2);
     auto fill = [](TComboBox* combo, const PllCombo& row, int dropDown) {
-        combo->ClearItems();
-        combo->AddItem("Disable");
-        for (const char* e : row.entries) combo->AddItem(e);
-        combo->SetItemIndex(0);
-        combo->SetDropDownCount(dropDown);
+        std::vector<std::string> entries{"Disable"};
+        entries.insert(entries.end(), row.entries.begin(), row.entries.end());
+        panelkit::TClockChipCombos::Fill(combo, entries, dropDown);
     };
     for (int i = 0; i < kLmkOutputs; ++i) fill(ComboBoxPLL_Lmk[i], kLmkCombos[i], 3);
     for (int i = 0; i < kCdcmOutputs; ++i) fill(ComboBoxPLL_Cdcm[i], kCdcmCombos[i], 15);
 }
 
-void TFormMalvoro::SetDefaults(MALVORO_CONFIG& config) { TConfigMalvoro::SetDefaults(config); }
+void TFormMalvoro::SetDefaults(MALVORO_CONFIG& config) {
+    TBoardPanel::SetDefaults(config);
+    TConfigMalvoro::ClockChipDefaults(config);
+}
 
 bool TFormMalvoro::ControlsToConfig(MALVORO_CONFIG& config) {
-    // A record loaded from a file reaches the definition with this board's head.
-    config.BoardId = MAINBOARD_MALVORO;
-    config.Size = sizeof config;
-    config.nBoardType = static_cast<uint8_t>(std::max(ComboBoxBoard->ItemIndex(), 0));
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    panelkit::FlagsToRecord(*this, kFlags, config);
-    for (int p = 0; p < kFmcPorts; ++p) {
-        config.nFmcDaughterId[p] = static_cast<int8_t>(FmcCard(p));
-        SetFieldText(config.szFmcPrefixName[p], m_pEditFmcPrefix[p]->Text());
-    }
-    config.nGpioDaughterId = GpioCard();
-    SetFieldText(config.szGpioPrefixName, EditGpio->Text());
+    TBoardPanel::ControlsToConfig(config);
     // What the user sees: the combos of a chip that is not ticked store "Disable".
-    for (int i = 0; i < kCdcmOutputs; ++i) config.nCdcm6208FreqSel[i] = static_cast<uint8_t>(m_Pll.Shown(i));
-    for (int i = 0; i < kLmkOutputs; ++i)
-        config.nLmk04906FreqSel[i] = static_cast<uint8_t>(m_Pll.Shown(kCdcmOutputs + i));
+    m_Pll.ToRecord(&config);
     return true;
 }
 
 void TFormMalvoro::ConfigToControls(const MALVORO_CONFIG& config) {
-    SelectEntryOrFirst(ComboBoxBoard, config.nBoardType);
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    panelkit::RecordToFlags(*this, kFlags, config);
-    // A card the port's list lacks leaves the port's card and prefix as shown.
-    for (int p = 0; p < kFmcPorts; ++p) {
-        const TConfigMalvoro& list = FmcCardList(p);
-        const int entry = FindCardEntry(list.m_CardIds, list.m_nCardNum, config.nFmcDaughterId[p]);
-        if (entry < 0) continue;
-        m_pComboFmc[p]->SetItemIndex(entry);
-        m_pEditFmcPrefix[p]->SetText(entry > 0 ? FieldText(config.szFmcPrefixName[p]) : std::string());
-    }
-    // A GPIO card the list lacks shows None.
-    const int gpio = FindCardEntry(m_pSetting->m_CardIds, m_pSetting->m_nCardNum,
-                                   static_cast<int8_t>(config.nGpioDaughterId));
-    ComboBoxGpio->SetItemIndex(std::max(gpio, 0));
-    EditGpio->SetText(gpio > 0 ? FieldText(config.szGpioPrefixName) : std::string());
-    for (int i = 0; i < kCdcmOutputs; ++i) m_Pll.Remember(i, config.nCdcm6208FreqSel[i]);
-    for (int i = 0; i < kLmkOutputs; ++i) m_Pll.Remember(kCdcmOutputs + i, config.nLmk04906FreqSel[i]);
-    ShowCardPictures();
-    UpdateShapes();
+    TBoardPanel::ConfigToControls(config);
+    m_Pll.FromRecord(&config);
     EnablePllComboBoxes();
 }
 
 void TFormMalvoro::EnablePllComboBoxes() {
     // Each combo shows the entry the user last chose (or the record's) while
     // its chip is ticked, "Disable" while it is not.
-    std::vector<bool> inUse(kCdcmOutputs, CheckBoxExtCdcmPLL->Checked());
-    inUse.resize(kCdcmOutputs + kLmkOutputs, CheckBoxExtLmkPLL->Checked());
-    m_Pll.Enable(inUse);
-}
-
-void TFormMalvoro::ShowCardPictures() {
-    for (int p = 0; p < kFmcPorts; ++p) ShowCard(ImageFmc[p], FmcCard(p));
-    ShowCard(ImageGpio, GpioCard());
-}
-
-void TFormMalvoro::UpdateShapes() {
-    panelkit::ShowFlagShapes(*this, kFlags);
-    for (int p = 0; p < kFmcPorts; ++p) ShapeFmc[p]->SetVisible(m_pComboFmc[p]->ItemIndex() > 0);
-    ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
+    m_Pll.EnableChips({CheckBoxExtCdcmPLL->Checked(), CheckBoxExtLmkPLL->Checked()});
 }
 
 void TFormMalvoro::CheckBoxClick(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
+    FlagClicked();
     EnablePllComboBoxes();
 }
 
-void TFormMalvoro::ComboBoxFmcChange(TControl*) {
-    ShowCardPictures();
-    UpdateShapes();
-}
-
-void TFormMalvoro::ComboBoxGpioChange(TControl*) {
-    UpdateShapes();
-    ShowCardPictures();
-}
-
-bool TFormMalvoro::PrefixChecks(std::string& message) {
-    if (GpioCard() > 0 && !(message = PrefixNameError("GPIO", EditGpio->Text())).empty()) return false;
-    uint8_t classes[kFmcPorts];
-    std::string prefixes[kFmcPorts];
-    for (int p = 0; p < kFmcPorts; ++p) {
-        const uint8_t card = FmcCard(p);
-        prefixes[p] = FmcPrefixInUse(card, m_pEditFmcPrefix[p]->Text());
-        if (card > 0 && !(message = PrefixNameError(FmcName(p), prefixes[p])).empty()) return false;
-        classes[p] = FmcPrefixCheckClass(card);
-    }
-    return CheckFmcPrefixNames(kFmcPorts, classes, prefixes, message);
-}
+void TFormMalvoro::ComboBoxFmcChange(TControl*) { SlotChosen(); }
+void TFormMalvoro::ComboBoxGpioChange(TControl*) { SlotChosen(); }
 
 bool TFormMalvoro::CheckSetting() {
     if (!TBoardPanelBase::CheckSetting()) return false;
@@ -450,45 +391,18 @@ bool TFormMalvoro::CheckSetting() {
 }
 
 void TFormMalvoro::DefaultPrefixes(MALVORO_CONFIG& config) {
-    for (int p = 0; p < kFmcPorts; ++p)
-        if (config.szFmcPrefixName[p][0] == 0 && IsHsmcDefaultCard(static_cast<uint8_t>(config.nFmcDaughterId[p])))
-            SetFieldText(config.szFmcPrefixName[p], kHsmcDefaultFmcPrefix);
+    for (int p = 0; p < kFmcPorts; ++p) panelkit::ApplyDefaultPrefix(&config, FmcPort(p));
 }
 
-std::string TFormMalvoro::MalvoroCardsError(const MALVORO_CONFIG& config) {
-    if (config.nGpioDaughterId > 0 && !CardFits(config.nGpioDaughterId, {CONNECTOR_GPIO40}))
-        return NoPinMapMessage("GPIO", config.nGpioDaughterId);
-    for (int p = 0; p < kFmcPorts; ++p) {
-        const int8_t id = config.nFmcDaughterId[p];
-        if (id <= 0) continue;
-        const auto card = static_cast<uint8_t>(id);
-        // A high-pin-count port takes the low-pin-count cards as well.
-        const bool fits = IsHpcPort(p) ? CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC})
-                                       : CardFits(card, {CONNECTOR_FMC_LPC});
-        if (!fits) return NoPinMapMessage(FmcName(p), card);
-    }
-    return {};
+std::string TFormMalvoro::AttachCards(TMainBoard* board, const MALVORO_CONFIG& record) {
+    const std::string failure = TBoardPanel::AttachCards(board, record);
+    if (failure.empty() && record.bDdr3)
+        board->AttachDdr3Sodimm(MASTER_DDR3_SODIMM_A, "DDR3_", 0, iostd::V1_5, iostd::HSTL15);
+    return failure;
 }
 
-std::string TFormMalvoro::AttachMalvoroCards(TMainBoard* board, const MALVORO_CONFIG& config) {
-    for (int p = 0; p < kFmcPorts; ++p) {
-        const int8_t id = config.nFmcDaughterId[p];
-        if (id <= 0) continue;
-        const auto card = static_cast<uint8_t>(id);
-        if (!board->AttachFmcCard(MasterFmc(p), card, FieldText(config.szFmcPrefixName[p]).c_str()))
-            return NoPinMapMessage(FmcName(p), card);
-    }
-    if (config.nGpioDaughterId > 0) {
-        const uint8_t card = config.nGpioDaughterId;
-        if (!board->AttachGpioCard(MASTER_GPIO_0, card, FieldText(config.szGpioPrefixName).c_str(), "",
-                                   kGpioIoStandard))
-            return NoPinMapMessage("GPIO", card);
-    }
-    if (config.bDdr3) board->AttachDdr3Sodimm(MASTER_DDR3_SODIMM_A, "DDR3_", 0, 0, 1);
-    return {};
-}
-
-std::string TFormMalvoro::Reminders(const MALVORO_CONFIG& c) {
+std::string TFormMalvoro::ReminderText() {
+    const MALVORO_CONFIG& c = Config();
     std::string text;
     if (c.bDdr3) text += MemoryReminder("DDR3");
     const std::string xcvr =

@@ -57,16 +57,16 @@ public:
     // The card lists: GPIO (the settings object's), FMC HPC and FMC LPC.
     const TConfigMalvoro& GpioCardList() const { return *m_pSetting; }
     const TConfigMalvoro& FmcCardList(int port) const { return IsHpcPort(port) ? *m_pFmcHpcList : *m_pFmcLpcList; }
-    uint8_t GpioCard() const;
-    uint8_t FmcCard(int port) const;
+    uint8_t GpioCard() const { return Slots()[0].Card(); }
+    uint8_t FmcCard(int port) const { return Slots()[1 + port].Card(); }
 
-    // Roles of the frame.
+    // The rows' roles, and the clock chips' combos on top of them.
     void SetDefaults(MALVORO_CONFIG& config) override;
     bool ControlsToConfig(MALVORO_CONFIG& config) override;
     void ConfigToControls(const MALVORO_CONFIG& config) override;
     void FillComboBoxes() override;
-    void ShowCardPictures() override;
-    void UpdateShapes() override;
+    // The project name and the prefixes, then what the clock chips need:
+    // DDR3's reference clock, and one frequency on the CDCM6208's FMC outputs.
     bool CheckSetting() override;
     void EnablePllComboBoxes();
 
@@ -75,25 +75,17 @@ public:
     void ComboBoxFmcChange(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 
-    // The steps of one request on a record: its cards' fit, the default FMC
-    // prefix, the attach steps on a model BuildMalvoroBoard filled, and the
-    // reminders after it.
-    static std::string MalvoroCardsError(const MALVORO_CONFIG& config);
+    // The default FMC prefix of the ports' HSMC Default cards, as Generate
+    // fills it into a record.
     static void DefaultPrefixes(MALVORO_CONFIG& config);
-    static std::string AttachMalvoroCards(TMainBoard* board, const MALVORO_CONFIG& config);
-    static std::string Reminders(const MALVORO_CONFIG& config);
 
 protected:
-    bool PrefixChecks(std::string& message) override;
-    std::string ReminderText() override { return Reminders(Config()); }
+    std::string ReminderText() override;
     // The definition reads the settings object's own record.
     bool GenerateFromConfigItself() const override { return true; }
-    void ApplyDefaultPrefixes(MALVORO_CONFIG& record) override { DefaultPrefixes(record); }
     void BuildBoard(TMainBoard* board, const MALVORO_CONFIG&) override { BuildMalvoroBoard(board, m_pSetting.get()); }
-    std::string RecordCardsError(const MALVORO_CONFIG& record) override { return MalvoroCardsError(record); }
-    std::string AttachCards(TMainBoard* board, const MALVORO_CONFIG& record) override {
-        return AttachMalvoroCards(board, record);
-    }
+    // The ports' cards, then the DDR3 socket's module.
+    std::string AttachCards(TMainBoard* board, const MALVORO_CONFIG& record) override;
 
 private:
     void CreateControls();

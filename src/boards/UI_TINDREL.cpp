@@ -54,7 +54,7 @@ panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField givenUpBy = {},
         panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvelDaughterId, n), panelkit::FieldOf(&R::szTarvelPrefixName, n),
                              names[n], names[n], static_cast<uint8_t>(MASTER_TARVEL_A + n),
                              panelkit::TPrefixRule::TarvelClass);
-    f.unlistedKeepsControls = true;
+    f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
     f.givenUpBy = givenUpBy;
     f.socket = socket;
     return f;

@@ -372,13 +372,3 @@ TEST(MalvoroDefinition, ForeignHeadStops) {
     }
 }
 
-// The run strings a maintainer edits: a good one expands, a slip stops.
-TEST(MalvoroDefinition, RunStrings) {
-    EXPECT_EQ(MalvoroRunLocations("2:A1 4-5:B2 B3", 6), (kit::TLocations{"", "A1", "", "B2", "B3", ""}));
-    EXPECT_EQ(MalvoroRunLocations("", 2), (kit::TLocations{"", ""}));
-    ThrowingAsserts asserts;
-    for (const char* bad : {"4-5:B2", "4-6:B2 B3", "1:A1 A2", "3:A1 2:A2", "2:A1 2:A2", "7:A1", "0:A1", "A1",
-                            "5-4:A1 A2"}) {
-        EXPECT_THROW(MalvoroRunLocations(bad, 6), platform::AssertionFailure) << bad;
-    }
-}

@@ -47,6 +47,18 @@ TEST_F(KitTest, LocationStringsOfTheWrongLengthOrWithMisplacedRangesStop) {
         EXPECT_THROW(kit::ExpandLocations(text, count), platform::AssertionFailure) << text;
 }
 
+// The run notation: only the runs' positions carry pins; a slip in a run
+// (too few or too many locations, a run going down or over another, outside
+// the positions, no place at all) stops.
+TEST_F(KitTest, RunStringsExpandOnlyTheirRuns) {
+    EXPECT_EQ(Joined(kit::ExpandRuns("2:A1 4-5:B2 B3", 6)), "_ A1 _ B2 B3 _ ");
+    EXPECT_EQ(Joined(kit::ExpandRuns(" 1-2:A1\n\tB2 ", 3)), "A1 B2 _ ");
+    EXPECT_EQ(Joined(kit::ExpandRuns("", 2)), "_ _ ");
+    for (const char* bad : {"4-5:B2", "4-6:B2 B3", "1:A1 A2", "3:A1 2:A2", "2:A1 2:A2", "7:A1", "0:A1", "A1",
+                            "5-4:A1 A2", "2..3:A1 A2", "x:A1"})
+        EXPECT_THROW(kit::ExpandRuns(bad, 6), platform::AssertionFailure) << bad;
+}
+
 TEST_F(KitTest, RowNamesExpandTheirRangeAndInstanceLetter) {
     using V = std::vector<std::string>;
     EXPECT_EQ(kit::ExpandName("FAN_CTRL"), V{"FAN_CTRL"});
