@@ -1,5 +1,7 @@
 // The Pastovin board: its definition, its clock chips' blocks and its
 // panel's table.
+// Rows that read as the Kelmarin's do so only while their locations are "?":
+// they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_PASTOVIN.h"
 
 #include <cstring>

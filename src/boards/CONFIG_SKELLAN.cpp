@@ -1,12 +1,16 @@
 // The Skellan board, whole: its check boxes and panel facts, its device, its
 // groups (the pins of the GPIO and HSMC banks take the IO standard of the
 // bank's voltage), its two connectors and its .qsf block.
+// Its clocks share their rows with the Ressik's (RessikSkellanRows.h); rows
+// that read as the Ressik's elsewhere do so only while their locations are
+// "?": they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_SKELLAN.h"
 
 #include <string>
 
 #include "boards/CONFIG_SKELLAN_LOCATIONS.h"
 #include "boards/IoStandards.h"
+#include "boards/RessikSkellanRows.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -128,10 +132,8 @@ void BuildSkellanBoard(TMainBoard* board, const SKELLAN_CONFIG* pConfig) {
 
     if (Config.bOSC)
         kit::AddGroup(board, "CLOCK",
-                      {{"CLOCK_50", "Y2", IN, LVTTL, 0, 20},
-                       {"CLOCK2_50", "AG14", IN, LVTTL, 0, 20},
-                       {"CLOCK3_50", "AG15", IN, G, 0, 20}});
-    if (Config.bSma) kit::AddGroup(board, "Sma", {{"SMA_CLKIN", "AH14", IN, LVTTL}, {"SMA_CLKOUT", "AE23", OUT, G}});
+                      {ressikskellan::kClock50, ressikskellan::kClock2_50, {"CLOCK3_50", "AG15", IN, G, 0, 20}});
+    if (Config.bSma) kit::AddGroup(board, "Sma", {ressikskellan::kSmaClockIn, {"SMA_CLKOUT", "AE23", OUT, G}});
     if (Config.bLED)
         kit::AddGroup(board, "LED", {{"LEDR[0..17]", "?*18", OUT, V2_5}, {"LEDG[0..8]", "?*9", OUT, V2_5}});
     if (Config.bButton) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "?*4", IN, H}});
