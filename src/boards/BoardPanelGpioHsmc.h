@@ -50,7 +50,7 @@ public:
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
-    TFlagBoxes<R> Flags;
+    panelkit::TFlagTable Flags;
     forms::TComboBox* ComboBoxGpio = nullptr;
     forms::TEdit* EditPrefixGpio = nullptr;
     forms::TImage* ImageGpio = nullptr;
@@ -92,8 +92,7 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
-        for (const auto& f : m_Board.flags) config.*f.flag = 1;
-        for (uint8_t R::*flag : m_Board.offByDefault) config.*flag = 0;
+        panelkit::DefaultFlags(m_Board.flags, config);
         if (HasVoltages()) {
             config.*m_Board.gpioVoltage = bankvoltage::kGpioDefault;
             config.*m_Board.hsmcVoltage = bankvoltage::kHsmcDefault;
@@ -103,7 +102,7 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        Flags.ToRecord(m_Board.flags, config);
+        panelkit::FlagsToRecord(Flags, m_Board.flags, config);
         if (HasVoltages()) {
             config.*m_Board.gpioVoltage = GpioEntryVoltage();
             config.*m_Board.hsmcVoltage = HsmcEntryVoltage();
@@ -118,7 +117,7 @@ public:
     }
     void ConfigToControls(const R& config) override {
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        Flags.FromRecord(m_Board.flags, config);
+        panelkit::RecordToFlags(Flags, m_Board.flags, config);
         if (HasVoltages()) {
             SelectEntryOrFirst(ComboBoxGpioVol, config.*m_Board.gpioVoltage);
             SelectEntryOrFirst(ComboBoxHsmcVol, config.*m_Board.hsmcVoltage);
@@ -158,7 +157,7 @@ public:
         this->ShowCard(ImageHSMC, HsmcCard());
     }
     void UpdateShapes() override {
-        Flags.ShowShapes();
+        panelkit::ShowFlagShapes(Flags);
         ShapeGpio->SetVisible(ComboBoxGpio->ItemIndex() > 0);
         ShapeHSMC->SetVisible(ComboBoxHSMC->ItemIndex() > 0);
         if (!HasVoltages()) return;
@@ -228,9 +227,7 @@ protected:
     std::string ReminderText() override {
         if (HasVoltages()) return bankvoltage::Warning(GpioEntryVoltage(), HsmcEntryVoltage());
         bool pcie = false;
-        for (size_t k = 0; k < m_Board.flags.size(); ++k)
-            for (uint8_t R::*flag : m_Board.pcieFlags)
-                pcie = pcie || (m_Board.flags[k].flag == flag && Flags.boxes[k]->Checked());
+        for (uint8_t R::*flag : m_Board.pcieFlags) pcie = pcie || panelkit::FlagTicked(Flags, m_Board.flags, flag);
         return pcie ? TransceiverReminder("PCIe", false) : std::string();
     }
     // After construction and after Load Setting: the remembered entries.
@@ -387,8 +384,8 @@ void TGpioHsmcPanel<R>::CreateControls() {
     lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
     lay.Row({labelProject, {this->EditProjectName, 0, 2}});
     lay.RowHeight(22).RowGap(2);
-    Flags.Create(GroupSystem, m_Board.flags, outline, [this](TControl* s) { CheckBoxClick(s); });
-    Flags.LayOut(lay);
+    panelkit::CreateFlagBoxes(GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); }, outline);
+    panelkit::LayOutFlagTable(lay, Flags);
 
     // A slot per connector; with voltages, "IO Voltage:" and its combo on top.
     int y = lay.Bottom() + 8;

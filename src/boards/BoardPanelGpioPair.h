@@ -49,7 +49,7 @@ public:
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
-    TFlagBoxes<R> Flags;
+    panelkit::TFlagTable Flags;
     panelkit::TGpioHeaders Gpio;
     forms::TShape* ShapeGpio[2] = {};
 
@@ -58,19 +58,19 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
-        for (const auto& f : m_Board.flags) config.*f.flag = f.ticked ? 1 : 0;
+        panelkit::DefaultFlags(m_Board.flags, config);
     }
     bool ControlsToConfig(R& config) override {
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        Flags.ToRecord(m_Board.flags, config);
+        panelkit::FlagsToRecord(Flags, m_Board.flags, config);
         Gpio.ToRecord(config.nGpioDaughterId, config.szGpioPrefixName);
         return true;
     }
     void ConfigToControls(const R& config) override {
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        Flags.FromRecord(m_Board.flags, config);
+        panelkit::RecordToFlags(Flags, m_Board.flags, config);
         Gpio.FromRecord(config.nGpioDaughterId, config.szGpioPrefixName);
         Gpio.PairShown();
         ShowCardPictures();
@@ -83,7 +83,7 @@ public:
     }
     void ShowCardPictures() override { Gpio.ShowPictures(this); }
     void UpdateShapes() override {
-        Flags.ShowShapes();
+        panelkit::ShowFlagShapes(Flags);
         Gpio.ShowOutlines(ShapeGpio);
     }
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
@@ -104,10 +104,7 @@ protected:
         if (m_Board.templatePanel) PairGpioHeaders(Gpio.slot[0].combo);
     }
     std::string ReminderText() override {
-        for (size_t k = 0; k < m_Board.flags.size(); ++k)
-            if (m_Board.hpsFlag && m_Board.flags[k].flag == m_Board.hpsFlag && Flags.boxes[k]->Checked())
-                return HpsReminder();
-        return {};
+        return panelkit::FlagTicked(Flags, m_Board.flags, m_Board.hpsFlag) ? HpsReminder() : std::string();
     }
     // Both headers step together over the card list; the 80-pin card goes
     // without prefixes, every other card with one per header.
@@ -219,8 +216,9 @@ private:
         lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
-        Flags.Create(GroupSystem, m_Board.flags, outline, [this](TControl* s) { CheckBoxClick(s); });
-        Flags.LayOut(lay, m_Board.leftColumn);
+        panelkit::CreateFlagBoxes(GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); },
+                                  outline);
+        panelkit::LayOutFlagTable(lay, Flags, m_Board.leftColumn);
         Gpio.Create(GroupSystem, 12, lay.Bottom() + 10);
         for (int n = 0; n < 2; ++n) {
             Gpio.slot[n].combo->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };

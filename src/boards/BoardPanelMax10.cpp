@@ -7,22 +7,9 @@
 
 using namespace forms;
 
-namespace {
-
-TPen OutlinePen(TOutlinePen pen) {
-    switch (pen) {
-        case TOutlinePen::Dotted: return {clYellow, 2, TPenStyle::Dot};
-        case TOutlinePen::ThinDotted: return {clYellow, 1, TPenStyle::Dot};
-        case TOutlinePen::Solid: break;
-    }
-    return {clYellow, 2, TPenStyle::Solid};
-}
-
-}  // namespace
-
-TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout,
-                                   const std::vector<TMax10Box>& boxes, const TNotifyEvent& onBox,
-                                   const TNotifyEvent& onCombo) {
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+                                   const std::function<void(const TOutlineMaker&)>& outlines,
+                                   const std::function<void(TWinControl*)>& boxes, const TNotifyEvent& onCombo) {
     TMax10Controls c;
     form.SetName(layout.formName);
     form.SetCaption(layout.formCaption);
@@ -49,14 +36,13 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
     c.ImageBoard->SetName("ImageBoard");
     c.ImageBoard->SetBounds(8, 40, 400, 297);
     c.ImageBoard->LoadPicture(layout.picture);
-    auto outline = [&](const char* part, TOutlinePen pen) {
+    const TOutlineMaker outline = [&](const std::string& part) {
         TShape* s = panelkit::PartOutlineOver(c.PanelBoard, c.ImageBoard, layout.picture, part, 2);
-        s->SetName(std::string("Shape") + part);
-        s->SetPen(OutlinePen(pen));
+        s->SetName("Shape" + part);
         return s;
     };
-    for (const TMax10Box& b : boxes) c.shapes.push_back(outline(b.shape, b.pen));
-    for (const char* part : layout.headerShapes) c.headerShapes.push_back(outline(part, TOutlinePen::Solid));
+    outlines(outline);
+    for (const char* part : layout.headerShapes) c.headerShapes.push_back(outline(part));
     {
         TLayout lay(&form, 8, c.PanelBoard->Top() + c.PanelBoard->Height() + layout.belowBoard + 8);
         lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
@@ -76,17 +62,10 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
     labelProject->SetCaption("Project Name:");
     form.EditProjectName = c.GroupBox1->Create<TEdit>();
     form.EditProjectName->SetName("EditProjectName");
+    boxes(c.GroupBox1);
     std::vector<TCheckBox*> shown;
-    for (const TMax10Box& b : boxes) {
-        auto* box = c.GroupBox1->Create<TCheckBox>();
-        box->SetName(std::string("CheckBox") + b.control);
-        box->SetCaption(b.caption);
-        box->SetCursor(TCursor::HandPoint);
-        box->OnClick = onBox;
-        box->SetVisible(b.visible);
-        c.boxes.push_back(box);
-        if (b.visible) shown.push_back(box);
-    }
+    for (TCheckBox* box : flags.boxes)
+        if (box->Visible()) shown.push_back(box);
     TLayout lay(c.GroupBox1, 12, 26);
     lay.Columns({100, 226}).RowHeight(24);
     lay.Row({labelProject, form.EditProjectName});

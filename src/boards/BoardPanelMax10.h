@@ -7,24 +7,14 @@
 // left Control key at Generate beeps and asks for the project file only
 // (the frame's batch with no stage).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "boards/BoardPanelFrame.h"
+#include "boards/PanelFlagBoxes.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
-
-enum class TOutlinePen { Solid, Dotted, ThinDotted };
-
-// One check box: its control's name (CheckBox<control>), caption and
-// outline (Shape<shape>, at part <shape> of the board picture).
-struct TMax10Box {
-    const char* control;
-    const char* caption;
-    const char* shape;
-    TOutlinePen pen = TOutlinePen::Solid;
-    bool visible = true;
-};
 
 struct TMax10Layout {
     const char* formName;
@@ -45,33 +35,29 @@ struct TMax10Controls {
     forms::TLabel* LabelBoardName = nullptr;
     forms::TImage* ImageBoard = nullptr;
     forms::TGroupBox* GroupBox1 = nullptr;
-    std::vector<forms::TCheckBox*> boxes;  // in the layout's order
-    std::vector<forms::TShape*> shapes;    // each box's outline
     forms::TComboBox* headerCombo = nullptr;
     forms::TEdit* headerPrefix = nullptr;
     forms::TImage* headerImage = nullptr;
     std::vector<forms::TShape*> headerShapes;
 };
 
-// Makes the layout's controls on `form`, whose frame buttons exist; each
-// box runs `onBox`, the header combo `onCombo` on its change.
-TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout,
-                                   const std::vector<TMax10Box>& boxes, const forms::TNotifyEvent& onBox,
+// Makes the layout's controls on `form`, whose frame buttons exist: the
+// boxes' outlines through `outlines` (given the outline maker of the board
+// picture), the boxes through `boxes` (given their group) into `flags`; the
+// header combo runs `onCombo` on its change.
+using TOutlineMaker = std::function<forms::TShape*(const std::string&)>;
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+                                   const std::function<void(const TOutlineMaker&)>& outlines,
+                                   const std::function<void(forms::TWinControl*)>& boxes,
                                    const forms::TNotifyEvent& onCombo);
-
-// One check box with its record flag and whether the board's defaults tick it.
-template <class R>
-struct TMax10Flag {
-    uint8_t R::*flag;
-    TMax10Box box;
-    bool ticked = true;
-};
 
 template <class R>
 class TBoardPanelMax10 : public TBoardPanel<TConfigBase<R>> {
 public:
     using TBase = TBoardPanel<TConfigBase<R>>;
+    using TFlag = panelkit::TTableFlag<R>;
     TMax10Controls m_Controls;
+    panelkit::TFlagTable m_Flags;  // one box and outline per row, in row order
 
     // Published handlers.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
@@ -86,34 +72,29 @@ public:
     }
     void ShowCardPictures() override { this->ShowCard(m_Controls.headerImage, HeaderCard()); }
     void UpdateShapes() override {
-        for (size_t k = 0; k < m_Controls.boxes.size(); ++k)
-            m_Controls.shapes[k]->SetVisible(m_Controls.boxes[k]->Checked());
+        panelkit::ShowFlagShapes(m_Flags);
         for (forms::TShape* s : m_Controls.headerShapes) s->SetVisible(m_Controls.headerCombo->ItemIndex() != 0);
     }
 
 protected:
     TBoardPanelMax10(forms::TForm* owner, const TPanelVariants& variants, uint8_t boardId, const TMax10Layout& layout,
-                     std::vector<TMax10Flag<R>> flags)
-        : TBase(owner, variants, boardId), m_Flags(std::move(flags)) {
+                     const std::vector<TFlag>& rows)
+        : TBase(owner, variants, boardId), m_Rows(rows) {
         this->CreateFrameControls();
-        std::vector<TMax10Box> boxes;
-        for (const TMax10Flag<R>& f : m_Flags) boxes.push_back(f.box);
         m_Controls = CreateMax10Controls(
-            *this, layout, boxes, [this](forms::TControl* s) { CheckBoxClick(s); },
+            *this, layout, m_Flags,
+            [this](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, m_Rows, outline); },
+            [this](forms::TWinControl* group) {
+                panelkit::CreateFlagBoxes(group, m_Flags, m_Rows, [this](forms::TControl* s) { CheckBoxClick(s); });
+            },
             [this](forms::TControl* s) { ComboBoxGpioChange(s); });
     }
 
     // The record's flags to and from the boxes, and the defaults' flags.
-    void FlagsToRecord(R& record) const {
-        for (size_t k = 0; k < m_Flags.size(); ++k) record.*m_Flags[k].flag = m_Controls.boxes[k]->Checked() ? 1 : 0;
-    }
-    void RecordToFlags(const R& record) {
-        for (size_t k = 0; k < m_Flags.size(); ++k) m_Controls.boxes[k]->SetChecked(record.*m_Flags[k].flag != 0);
-    }
-    void DefaultFlags(R& record) const {
-        for (const TMax10Flag<R>& f : m_Flags) record.*f.flag = f.ticked ? 1 : 0;
-    }
+    void FlagsToRecord(R& record) const { panelkit::FlagsToRecord(m_Flags, m_Rows, record); }
+    void RecordToFlags(const R& record) { panelkit::RecordToFlags(m_Flags, m_Rows, record); }
+    void DefaultFlags(R& record) const { panelkit::DefaultFlags(m_Rows, record); }
 
 private:
-    std::vector<TMax10Flag<R>> m_Flags;  // one per box of the layout
+    const std::vector<TFlag> m_Rows;  // the board's table, one row per box
 };

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "boards/BoardPanelFrame.h"
@@ -20,14 +21,18 @@
 #include "forms/StdCtrls.h"
 #include "settings/RecordText.h"
 
-// A check box: its record flag (offset), name, caption and outline parts.
-struct TSi5340Flag {
-    size_t offset;
-    const char* box;
-    const char* caption;
-    std::vector<const char*> parts;
-    const char* hint = "";
-};
+// A check box CheckBox<control> whose flag is the record's byte at `offset`
+// (flags in arrays too), outlining `parts` (thin and dotted with `pen`
+// ThinDotted), with its hint.
+template <class Record>
+panelkit::TTableFlag<Record> Si5340Flag(size_t offset, const char* control, const char* caption,
+                                        std::vector<const char*> parts, const char* hint = "",
+                                        panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid) {
+    panelkit::TTableFlag<Record> row{nullptr, caption, control, std::move(parts), pen};
+    row.offset = offset;
+    row.hint = hint;
+    return row;
+}
 
 // A clock-chip combo: name, caption, chip (0 A, 1 B), frequencies from
 // entry 1, its 32-bit record field, the flags of the interface it serves,
@@ -59,10 +64,10 @@ struct TSi5340PanelTable {
     const char* picture;
     bool chipLogo;                        // the FPGA vendor's logo beside the maker's
     std::vector<const char*> boardTypes;  // "Board Type:" entries (record byte 1); none: no combo
-    std::vector<TSi5340Flag> flags;
+    std::vector<panelkit::TTableFlag<Record>> flags;
     std::vector<TSi5340Combo> combos;
     const char* chipBNote;                // a line under the Si5340B combos, or ""
-    std::vector<const char*> dottedParts;  // outlines drawn dotted and thin
+    std::vector<const char*> dottedChips;  // the chips' outlines drawn dotted and thin
     void (*defaults)(Record&);
     void (*build)(TMainBoard*, TSettings*);
     std::string (*attach)(TMainBoard*, const Record&);
@@ -86,11 +91,12 @@ public:
     forms::TComboBox* ComboBoxBoard = nullptr;
     forms::TImage* ImageBoard = nullptr;
     // By the rows of the board's table.
-    std::vector<forms::TCheckBox*> CheckBoxes;
+    panelkit::TFlagTable Flags;
+    std::vector<forms::TCheckBox*>& CheckBoxes = Flags.boxes;
     std::vector<forms::TComboBox*> PllComboBoxes;  // m_pPllComboBox
     forms::TCheckBox* CheckBox(const std::string& name) const {
-        for (size_t i = 0; i < CheckBoxes.size(); ++i)
-            if (name == m_Table.flags[i].box) return CheckBoxes[i];
+        for (forms::TCheckBox* box : CheckBoxes)
+            if (box->Name() == name) return box;
         return nullptr;
     }
     forms::TShape* Shape(const std::string& part) const {
@@ -104,7 +110,7 @@ public:
     void SetDefaults(Record& config) override { m_Table.defaults(config); }
     void SelectAll(Record& config) override {
         m_Table.defaults(config);
-        for (const TSi5340Flag& f : m_Table.flags) Byte(config, f.offset) = 1;
+        for (const auto& f : m_Table.flags) panelkit::FlagOf(config, f) = 1;
         for (const TSi5340Combo& c : m_Table.combos) Int(config, c.offset) = c.selectAll;
     }
     bool ControlsToConfig(Record& config) override {
@@ -112,8 +118,7 @@ public:
         config.Size = sizeof(Record);
         if (ComboBoxBoard) Byte(config, 1) = static_cast<uint8_t>(std::max(ComboBoxBoard->ItemIndex(), 0));
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        for (size_t i = 0; i < CheckBoxes.size(); ++i)
-            Byte(config, m_Table.flags[i].offset) = CheckBoxes[i]->Checked() ? 1 : 0;
+        panelkit::FlagsToRecord(Flags, m_Table.flags, config);
         // What the user sees: a combo whose interface is off stores "Not Use".
         m_Pll.ToRecord(&config);
         return true;
@@ -123,8 +128,7 @@ public:
         // A variant a file holds beyond the list shows the first.
         if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        for (size_t i = 0; i < CheckBoxes.size(); ++i)
-            CheckBoxes[i]->SetChecked(Byte(config, m_Table.flags[i].offset) != 0);
+        panelkit::RecordToFlags(Flags, m_Table.flags, config);
         UpdateShapes();
         EnablePllComboBoxes();
     }
@@ -141,20 +145,8 @@ public:
         bool chipInUse[2] = {false, false};
         for (size_t i = 0; i < m_Table.combos.size(); ++i)
             if (InUse(i)) chipInUse[m_Table.combos[i].chip] = true;
-        for (forms::TShape* s : m_Shapes) {
-            const std::string& name = s->Name();
-            if (name == "ShapeSi5340A" || name == "ShapeSi5340B") {
-                s->SetVisible(chipInUse[name.back() - 'A']);
-                continue;
-            }
-            bool visible = false;
-            for (size_t i = 0; i < CheckBoxes.size(); ++i)
-                for (const char* part : m_Table.flags[i].parts)
-                    if (CheckBoxes[i]->Checked() && name.compare(0, 5, "Shape") == 0 &&
-                        name.compare(5, std::string::npos, part) == 0)
-                        visible = true;
-            s->SetVisible(visible);
-        }
+        panelkit::ShowFlagShapes(Flags);
+        for (int chip = 0; chip < 2; ++chip) m_ChipShapes[chip]->SetVisible(chipInUse[chip]);
     }
     void EnablePllComboBoxes() {
         std::vector<bool> inUse;
@@ -210,7 +202,8 @@ private:
     void CreateControls();
 
     const Table& m_Table;
-    std::vector<forms::TShape*> m_Shapes;
+    std::vector<forms::TShape*> m_Shapes;  // every outline, the flags' then the chips'
+    forms::TShape* m_ChipShapes[2] = {};
     panelkit::TClockChipCombos m_Pll;
 };
 

@@ -32,15 +32,17 @@ void TSi5340Panel<TSettings>::CreateControls() {
     auto outline = [&](const std::string& part) {
         TShape* s = panelkit::PartOutline(panel1, m_Table.picture, part);
         s->SetName("Shape" + part);
-        if (std::find_if(m_Table.dottedParts.begin(), m_Table.dottedParts.end(),
-                         [&](const char* d) { return part == d; }) != m_Table.dottedParts.end())
-            s->SetPen({clYellow, 1, TPenStyle::Dot});
         m_Shapes.push_back(s);
+        return s;
     };
-    for (const TSi5340Flag& f : m_Table.flags)
-        for (const char* part : f.parts) outline(part);
-    outline("Si5340A");
-    outline("Si5340B");
+    panelkit::CreateFlagOutlines(Flags, m_Table.flags, outline);
+    for (int chip = 0; chip < 2; ++chip) {
+        const std::string part = chip == 0 ? "Si5340A" : "Si5340B";
+        m_ChipShapes[chip] = outline(part);
+        if (std::find_if(m_Table.dottedChips.begin(), m_Table.dottedChips.end(),
+                         [&](const char* d) { return part == d; }) != m_Table.dottedChips.end())
+            panelkit::SetOutlinePen(m_ChipShapes[chip], panelkit::TOutlinePen::ThinDotted);
+    }
 
     // System Configuration on the right, the buttons under it.
     const int right = 8 + board.w + 10;
@@ -65,19 +67,12 @@ void TSi5340Panel<TSettings>::CreateControls() {
     lay.Row({labelProject, this->EditProjectName});
     TLayout boxes(system, 12, lay.Bottom() + 4);
     boxes.Columns({154, 154}, 8).RowHeight(20).RowGap(3);
-    for (size_t i = 0; i < m_Table.flags.size(); i += 2) {
-        auto check = [&](size_t k) {
-            TCheckBox* c = panelkit::CreateFlagBox(system, m_Table.flags[k].box, m_Table.flags[k].caption,
-                                                   [this](TControl* s) { CheckBoxClick(s); });
-            if (m_Table.flags[k].hint[0]) c->SetHint(m_Table.flags[k].hint);
-            CheckBoxes.push_back(c);
-            return c;
-        };
-        TCheckBox* left = check(i);
-        if (i + 1 < m_Table.flags.size())
-            boxes.Row({left, check(i + 1)});
+    panelkit::CreateFlagBoxes(system, Flags, m_Table.flags, [this](TControl* s) { CheckBoxClick(s); });
+    for (size_t i = 0; i < CheckBoxes.size(); i += 2) {
+        if (i + 1 < CheckBoxes.size())
+            boxes.Row({CheckBoxes[i], CheckBoxes[i + 1]});
         else
-            boxes.Row({left});
+            boxes.Row({CheckBoxes[i]});
     }
     boxes.FitParent(10);
 

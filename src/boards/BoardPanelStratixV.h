@@ -30,6 +30,7 @@ class TStratixVPanel : public TBoardPanel<TConfigBase<R>> {
 public:
     TStratixVPanel(forms::TForm* owner, const TStratixVBoard<R>& board)
         : Base(owner, Variants(board), board.boardId), m_Board(board) {
+        for (const TS5Flag<R>& f : board.flags) m_Rows.push_back(f.row);
         CreateControls();
         this->InitPanel();
     }
@@ -42,8 +43,9 @@ public:
     forms::TImage* ImageBoard = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
-    std::vector<forms::TCheckBox*> CheckBoxes;
-    std::vector<std::vector<forms::TShape*>> FlagShapes;
+    panelkit::TFlagTable Flags;
+    std::vector<forms::TCheckBox*>& CheckBoxes = Flags.boxes;
+    std::vector<std::vector<forms::TShape*>>& FlagShapes = Flags.shapes;
     // One per clock chip of the board's table, the Si570 first; each its
     // own chip.
     panelkit::TClockChipCombos Chips;
@@ -54,7 +56,7 @@ public:
 
     forms::TCheckBox* Box(const char* control) const {
         for (size_t k = 0; k < CheckBoxes.size(); ++k)
-            if (std::strcmp(m_Board.flags[k].control, control) == 0) return CheckBoxes[k];
+            if (std::strcmp(m_Rows[k].control, control) == 0) return CheckBoxes[k];
         return nullptr;
     }
     forms::TComboBox* ChipCombo(const char* control) const {
@@ -83,19 +85,17 @@ public:
         config.BoardId = m_Board.boardId;
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
-        uint8_t* bytes = Bytes(config);
-        for (const TS5Flag& f : m_Board.flags) bytes[f.offset] = f.ticked ? 1 : 0;
+        panelkit::DefaultFlags(m_Rows, config);
         for (const TS5Chip& c : m_Board.chips) PutField(config, c.offset, ClockChipOffEntry(c.list));
     }
     bool ControlsToConfig(R& config) override {
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, this->EditProjectName->Text());
-        uint8_t* bytes = Bytes(config);
-        for (size_t k = 0; k < CheckBoxes.size(); ++k) bytes[m_Board.flags[k].offset] = CheckBoxes[k]->Checked();
+        panelkit::FlagsToRecord(Flags, m_Rows, config);
         // What the combos show: a disabled one its off entry.
         Chips.ToRecord(&config);
         if (Hsmc.combo) {
-            bytes[m_Board.cardOffset] = HsmcCard();
+            Bytes(config)[m_Board.cardOffset] = HsmcCard();
             SetFieldText(Prefix(config), Hsmc.prefix->Text());
         }
         return true;
@@ -103,11 +103,10 @@ public:
     void ConfigToControls(const R& config) override {
         Chips.ShowRecord(&config);
         this->EditProjectName->SetText(FieldText(config.szProjectName));
-        const uint8_t* bytes = Bytes(config);
-        for (size_t k = 0; k < CheckBoxes.size(); ++k) CheckBoxes[k]->SetChecked(bytes[m_Board.flags[k].offset] != 0);
+        panelkit::RecordToFlags(Flags, m_Rows, config);
         if (Hsmc.combo)
             ShowRecordCard(Hsmc.combo, Hsmc.prefix, CardList().m_CardIds, CardList().m_nCardNum,
-                           static_cast<int8_t>(bytes[m_Board.cardOffset]), FieldText(Prefix(config)));
+                           static_cast<int8_t>(Bytes(config)[m_Board.cardOffset]), FieldText(Prefix(config)));
         UpdateShapes();
         EnablePllComboBoxes();
         ShowCardPictures();
@@ -128,8 +127,7 @@ public:
         if (Hsmc.combo) this->ShowCard(Hsmc.picture, HsmcCard());
     }
     void UpdateShapes() override {
-        for (size_t k = 0; k < CheckBoxes.size(); ++k)
-            for (forms::TShape* s : FlagShapes[k]) s->SetVisible(CheckBoxes[k]->Checked());
+        panelkit::ShowFlagShapes(Flags);
         for (int k = 0; k < Chips.Count(); ++k) ChipShapes[k]->SetVisible(!Chips.AtOff(k));
         if (ShapeHSMC) ShapeHSMC->SetVisible(Hsmc.combo->ItemIndex() > 0);
     }
@@ -175,8 +173,8 @@ public:
     std::string Reminders(const R& config) const {
         const uint8_t* bytes = Bytes(config);
         auto ticked = [&](uint8_t roles) {
-            for (const TS5Flag& f : m_Board.flags)
-                if ((f.role & roles) && bytes[f.offset]) return true;
+            for (const TS5Flag<R>& f : m_Board.flags)
+                if ((f.role & roles) && panelkit::FlagOf(config, f.row)) return true;
             return false;
         };
         std::string text;
@@ -313,17 +311,9 @@ private:
         lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
         lay.Row({labelProject, {this->EditProjectName, 0, 2}});
         lay.RowHeight(22).RowGap(3).Skip(3);
-        for (const TS5Flag& f : m_Board.flags) {
-            TCheckBox* c = panelkit::CreateFlagBox(groupSystem, std::string("CheckBox") + f.control, f.caption,
-                                                   [this](TControl* s) { CheckBoxClick(s); });
-            if (f.role & S5_DDR3) c->SetHint("Up to 4GB, 800 data rate");
-            CheckBoxes.push_back(c);
-            std::vector<TShape*> shapes;
-            for (const char* part : f.shapes) shapes.push_back(outline(part, f.dotted));
-            FlagShapes.push_back(shapes);
-        }
-        auto box = [this](size_t k) -> TControl* { return k < CheckBoxes.size() ? CheckBoxes[k] : nullptr; };
-        for (size_t k = 0; k < CheckBoxes.size(); k += 3) lay.Row({box(k), box(k + 1), box(k + 2)});
+        panelkit::CreateFlagBoxes(groupSystem, Flags, m_Rows, [this](TControl* s) { CheckBoxClick(s); },
+                                  [&](const std::string& part) { return outline(part, false); });
+        panelkit::LayOutFlagTable(lay, Flags);
         lay.FitParent(10);
         int bottom = groupSystem->Top() + groupSystem->Height();
 
@@ -350,4 +340,5 @@ private:
     static constexpr int kPictureWidth = 400;
     static constexpr int kPictureHeight = 270;
     const TStratixVBoard<R>& m_Board;
+    std::vector<panelkit::TTableFlag<R>> m_Rows;  // the flags' rows
 };

@@ -1,6 +1,8 @@
 // The Lumbrin board, whole: its check boxes, its groups with their locations
 // ("?" where the board's documentation must supply one), its device, its
 // headers and its panel's facts.
+// Rows that read as the Pellavo's do so only while their locations are "?":
+// they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_LUMBRIN.h"
 
 #include "boards/CONFIG_LUMBRIN_LOCATIONS.h"

@@ -2,6 +2,8 @@
 // (notation in boards/DefinitionKit.h: "?" a pin whose location is not filled
 // in yet, "-" no FPGA pin at that position). They stay "?" until copied from
 // the board's documentation; nothing here is guessed.
+// Strings that read as the Pellavo's do so only while they are "?": they stay
+// this board's own.
 #include "boards/CONFIG_LUMBRIN_LOCATIONS.h"
 
 namespace lumbrin {

@@ -127,7 +127,7 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
             {&C::bSeg7, "7-Segment x 6", "Seg7", {"Seg7"}},
             {&C::bIr, "IR TX/RX", "IR", {"IR"}},
             {&C::bPs2, "PS2", "PS2", {"PS2"}},
-            {&C::bHps, "HPS", "HPS", {"HPS"}, false, false},
+            {&C::bHps, "HPS", "HPS", {"HPS"}, panelkit::TOutlinePen::Solid, false},
         },
         {
             {"ADC",

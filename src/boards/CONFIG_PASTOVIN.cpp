@@ -1,5 +1,7 @@
 // The Pastovin board: its definition, its clock chips' blocks and its
 // panel's table.
+// Rows that read as the Kelmarin's do so only while their locations are "?":
+// they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_PASTOVIN.h"
 
 #include <cstring>
@@ -160,23 +162,23 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         830,
         525,
         {
-            {offsetof(C, bOSC), "CLOCK ", "OSC", {"OSC"}, 0, true},
-            {offsetof(C, bLED), "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true},
-            {offsetof(C, bButton), "Button x 4", "Button", {"Button"}, 0, true},
-            {offsetof(C, bSwitch), "Switch x 4", "Switch", {"Switch"}, 0, true},
-            {offsetof(C, bSATA[0]), "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA},
-            {offsetof(C, bSATA[1]), "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA},
-            {offsetof(C, bSma), "SMA", "Sma", {"Sma"}},
-            {offsetof(C, bTemp), "Temperature", "Temp", {"Temp"}, 0, true, true},
-            {offsetof(C, bSfp[0]), "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP},
-            {offsetof(C, bSfp[1]), "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP},
-            {offsetof(C, bSfp[2]), "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP},
-            {offsetof(C, bSfp[3]), "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP},
-            {offsetof(C, bPCIe), "PCIe", "PCIe", {"PCIe"}, S5_PCIE},
-            {offsetof(C, bFan), "Fan Control", "Fan", {"Fan"}, 0, true},
-            {offsetof(C, bFlash), "Flash (256MB)", "Flash", {"Flash"}, 0, true},
-            {offsetof(C, bSSRAM), "SSRAM", "SSRAM", {"SSRAM"}, 0, true},
-            {offsetof(C, bRs422), "RS-422", "Rs422", {"Rs422"}, 0, true},
+            S5Flag<C>(offsetof(C, bOSC), "CLOCK ", "OSC", {"OSC"}, 0, true),
+            S5Flag<C>(offsetof(C, bLED), "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true),
+            S5Flag<C>(offsetof(C, bButton), "Button x 4", "Button", {"Button"}, 0, true),
+            S5Flag<C>(offsetof(C, bSwitch), "Switch x 4", "Switch", {"Switch"}, 0, true),
+            S5Flag<C>(offsetof(C, bSATA[0]), "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA),
+            S5Flag<C>(offsetof(C, bSATA[1]), "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA),
+            S5Flag<C>(offsetof(C, bSma), "SMA", "Sma", {"Sma"}),
+            S5Flag<C>(offsetof(C, bTemp), "Temperature", "Temp", {"Temp"}, 0, true, true),
+            S5Flag<C>(offsetof(C, bSfp[0]), "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
+            S5Flag<C>(offsetof(C, bSfp[1]), "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
+            S5Flag<C>(offsetof(C, bSfp[2]), "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
+            S5Flag<C>(offsetof(C, bSfp[3]), "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
+            S5Flag<C>(offsetof(C, bPCIe), "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
+            S5Flag<C>(offsetof(C, bFan), "Fan Control", "Fan", {"Fan"}, 0, true),
+            S5Flag<C>(offsetof(C, bFlash), "Flash (256MB)", "Flash", {"Flash"}, 0, true),
+            S5Flag<C>(offsetof(C, bSSRAM), "SSRAM", "SSRAM", {"SSRAM"}, 0, true),
+            S5Flag<C>(offsetof(C, bRs422), "RS-422", "Rs422", {"Rs422"}, 0, true),
         },
         {
             {"Si570", "Si570", offsetof(C, nSi570Index), TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP},

@@ -2,6 +2,8 @@
 // part (notation in boards/DefinitionKit.h: "?" a pin whose location is not
 // filled in yet, "-" no FPGA pin at that position). Locations not yet known
 // stay "?" until they are copied from the board's documentation.
+// Strings that read as the Kelmarin's do so only while they are "?": they stay
+// this board's own.
 #include "boards/CONFIG_PASTOVIN_LOCATIONS.h"
 
 namespace pastovin {

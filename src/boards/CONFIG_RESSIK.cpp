@@ -1,11 +1,15 @@
 // The Ressik board, whole: its check boxes and panel facts, its device (no
 // device-filter pin count), its groups and its two connectors.
+// Its clocks share their rows with the Skellan's (RessikSkellanRows.h); rows
+// that read as the Skellan's elsewhere do so only while their locations are
+// "?": they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_RESSIK.h"
 
 #include <string>
 
 #include "boards/CONFIG_RESSIK_LOCATIONS.h"
 #include "boards/IoStandards.h"
+#include "boards/RessikSkellanRows.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -41,9 +45,8 @@ const TGpioHsmcBoard<RESSIK_CONFIG>& RessikBoard() {
             {&C::bSma, "SMA", "Sma", {"Sma"}},
             {&C::bAudio, "Audio", "Audio", {"Audio"}},
             {&C::bEthernet, "Ethernet", "Ethernet", {"Ethernet"}},
-            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, true},
+            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, kOptionalPart, false},
         },
-        {&C::bLCD},
         "RESSIK",
         "RESSIK",
         "Velmora Ressik Quorrel V1.0.0a",
@@ -69,10 +72,10 @@ void BuildRessikBoard(TMainBoard* board, const RESSIK_CONFIG* pConfig) {
 
     if (Config.bOSC)
         kit::AddGroup(board, "CLOCK",
-                      {{"CLOCK_50", "Y2", IN, LVTTL, 0, 20},
-                       {"CLOCK2_50", "AG14", IN, LVTTL, 0, 20},
+                      {ressikskellan::kClock50,
+                       ressikskellan::kClock2_50,
                        {"CLOCK_27", "AG15", IN, LVTTL, 0, 1000 / 27}});
-    if (Config.bSma) kit::AddGroup(board, "SMA", {{"SMA_CLKIN", "AH14", IN, LVTTL}});
+    if (Config.bSma) kit::AddGroup(board, "SMA", {ressikskellan::kSmaClockIn});
     if (Config.bLED)
         kit::AddGroup(board, "LED", {{"LEDR[0..9]", "?*10", OUT, V2_5}, {"LEDG[0..7]", "?*8", OUT, V2_5}});
     if (Config.bButton) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "?*4", IN, V2_5}});

@@ -2,6 +2,8 @@
 // boards/DefinitionKit.h: "?" a pin whose location is not filled in yet, "-"
 // no FPGA pin at that position). They stay "?" until copied from the board's
 // documentation; nothing here is guessed.
+// Strings that read as the Skellan's do so only while they are "?": they stay
+// this board's own.
 #include "boards/CONFIG_RESSIK_LOCATIONS.h"
 
 namespace ressik {

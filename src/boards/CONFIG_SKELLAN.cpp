@@ -1,12 +1,16 @@
 // The Skellan board, whole: its check boxes and panel facts, its device, its
 // groups (the pins of the GPIO and HSMC banks take the IO standard of the
 // bank's voltage), its two connectors and its .qsf block.
+// Its clocks share their rows with the Ressik's (RessikSkellanRows.h); rows
+// that read as the Ressik's elsewhere do so only while their locations are
+// "?": they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_SKELLAN.h"
 
 #include <string>
 
 #include "boards/CONFIG_SKELLAN_LOCATIONS.h"
 #include "boards/IoStandards.h"
+#include "boards/RessikSkellanRows.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -70,9 +74,9 @@ const TGpioHsmcBoard<SKELLAN_CONFIG>& SkellanBoard() {
             {&C::bSeg7, "7-Segment x 8", "Seg7", {"Seg7"}},
             {&C::bButton, "Button x 4", "Button", {"Button"}},
             {&C::bSwitch, "Switch x 18", "Switch", {"Switch"}},
-            {&C::bEEPROM, "EEPROM, 32Kb", "EEPROM", {"EEPROM"}, true},
+            {&C::bEEPROM, "EEPROM, 32Kb", "EEPROM", {"EEPROM"}, kOptionalPart},
             {&C::bPS2, "PS2", "PS2", {"PS2"}},
-            {&C::bSDCARD, "SD CARD", "SDCARD", {"SDCARD"}, true},
+            {&C::bSDCARD, "SD CARD", "SDCARD", {"SDCARD"}, kOptionalPart},
             {&C::bVGA, "VGA", "VGA", {"VGA"}},
             {&C::bLCD, "LCD", "LCD", {"LCD"}},
             {&C::bSDRAM, "SDRAM, 128MB", "SDRAM", {"SDRAM"}},
@@ -81,14 +85,13 @@ const TGpioHsmcBoard<SKELLAN_CONFIG>& SkellanBoard() {
             {&C::bSRAM, "SRAM, 2MB", "SRAM", {"SRAM"}},
             {&C::bSma, "SMA", "Sma", {"Sma"}},
             {&C::bAudio, "Audio", "Audio", {"Audio"}},
-            {&C::bIR, "IR Receiver", "IR", {"IR"}, true},
+            {&C::bIR, "IR Receiver", "IR", {"IR"}, kOptionalPart},
             {&C::bUSB, "USB, Cypress", "USB", {"USB"}},
             {&C::bEthernet0, "Ethernet 1", "Ethernet0", {"Ethernet0"}},
             {&C::bEthernet1, "Ethernet 2", "Ethernet1", {"Ethernet1"}},
             {&C::bTvDecode, "TV Decoder", "TvDecode", {"TvDecode"}},
             {&C::bEJTAG, "EX_IO", "EJTAG", {"EJTAG"}},
         },
-        {},
         "SKELLAN",
         "SKELLAN",
         "Velmora Skellan Quorrel V 2.0.1",
@@ -129,10 +132,8 @@ void BuildSkellanBoard(TMainBoard* board, const SKELLAN_CONFIG* pConfig) {
 
     if (Config.bOSC)
         kit::AddGroup(board, "CLOCK",
-                      {{"CLOCK_50", "Y2", IN, LVTTL, 0, 20},
-                       {"CLOCK2_50", "AG14", IN, LVTTL, 0, 20},
-                       {"CLOCK3_50", "AG15", IN, G, 0, 20}});
-    if (Config.bSma) kit::AddGroup(board, "Sma", {{"SMA_CLKIN", "AH14", IN, LVTTL}, {"SMA_CLKOUT", "AE23", OUT, G}});
+                      {ressikskellan::kClock50, ressikskellan::kClock2_50, {"CLOCK3_50", "AG15", IN, G, 0, 20}});
+    if (Config.bSma) kit::AddGroup(board, "Sma", {ressikskellan::kSmaClockIn, {"SMA_CLKOUT", "AE23", OUT, G}});
     if (Config.bLED)
         kit::AddGroup(board, "LED", {{"LEDR[0..17]", "?*18", OUT, V2_5}, {"LEDG[0..8]", "?*9", OUT, V2_5}});
     if (Config.bButton) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "?*4", IN, H}});

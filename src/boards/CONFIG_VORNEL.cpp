@@ -1,6 +1,8 @@
 // The Vornel board, whole: its check boxes, its groups with their locations
 // ("?" where the board's documentation must supply one), its device, its
 // headers and its panel's facts.
+// Rows that read as the Quasset's do so only while their locations are "?":
+// they stay this board's own, its locations will differ once filled in.
 #include "boards/CONFIG_VORNEL.h"
 
 #include "boards/CONFIG_VORNEL_LOCATIONS.h"
@@ -31,7 +33,7 @@ const TGpioPairBoard<VORNEL_CONFIG>& VornelBoard() {
             {&C::bPS2, "PS2", "PS2", {"PS2"}},
             {&C::bSDCARD, "SDCARD", "SDCARD", {"SDCARD"}},
             {&C::bVGA, "VGA", "VGA", {"VGA"}},
-            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, true},
+            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, kOptionalPart},
             {&C::bSDRAM, "SDRAM, 8MB", "SDRAM", {"SDRAM"}},
             {&C::bFlash, "FLASH, 4MB", "Flash", {"Flash"}},
             {&C::bRS232, "RS232", "RS232", {"RS232"}},

@@ -21,8 +21,7 @@ template <class R>
 struct TGpioHsmcBoard {
     uint8_t boardId;
     void (*build)(TMainBoard*, const R*);  // Build<Board>Board
-    std::vector<TGpioPairFlag<R>> flags;   // the check boxes, in the panel's order
-    std::vector<uint8_t R::*> offByDefault;  // flags SetDefaults leaves clear
+    std::vector<panelkit::TTableFlag<R>> flags;  // the check boxes, in the panel's order
     // The panel.
     const char* boardFolder;  // CodeGenerated/<boardFolder>/
     const char* projectName;  // the default

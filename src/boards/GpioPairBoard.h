@@ -11,21 +11,12 @@
 #include <vector>
 
 #include "boards/DefinitionKit.h"
+#include "boards/PanelFlagRow.h"
 #include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 
-// One check box of the panel: the record flag it stands for, its caption,
-// the name of its control (CheckBox<control>) and the outline shapes that
-// follow it (Shape<name>, placed at part <name> of the panel picture).
-template <class R>
-struct TGpioPairFlag {
-    uint8_t R::*flag;
-    const char* caption;
-    const char* control;
-    std::vector<const char*> shapes;
-    bool optional = false;  // an optional part: outlined thin and dotted
-    bool ticked = true;     // its box at the board's defaults
-};
+// An optional part of a board: its box's outlines are thin and dotted.
+constexpr panelkit::TOutlinePen kOptionalPart = panelkit::TOutlinePen::ThinDotted;
 
 // One on-board group of the definition: added when any of its flags is set.
 template <class R>
@@ -42,7 +33,7 @@ struct TGpioPairBoard {
     uint8_t boardId;
     void (*build)(TMainBoard*, const R*);  // Build<Board>Board
     kit::TDeviceRow device;
-    std::vector<TGpioPairFlag<R>> flags;    // in the panel's order
+    std::vector<panelkit::TTableFlag<R>> flags;  // the check boxes, in the panel's order
     std::vector<TGpioPairGroup<R>> groups;  // in the generated files' order
     const char* const* headerLocations;     // GPIO-0's and GPIO-1's location strings
     // The .qsf line the board adds while a pin stands at `qsfLocation`.

@@ -1,12 +1,13 @@
 #pragma once
 // Pieces that board panels share: the outline shapes over the board picture,
-// the on-board check boxes as a table of rows, the card slot of one
+// the on-board check boxes as rows (PanelFlagRow.h), the card slot of one
 // expansion connector, and the combos that remember the user's entry while
 // their interface is switched off.
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "boards/PanelFlagRow.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
@@ -42,9 +43,6 @@ struct TLogos {
     forms::TImage* maker;
 };
 TLogos CreateLogos(forms::TWinControl* parent, int x, int y, int gap);
-
-// Whether a group is ticked in the panel's defaults.
-enum class TFlagDefault : uint8_t { On, Off };
 
 // The board under the logos: a lowered panel at `place` holding the board's
 // name in bold at `nameAt` and its picture at `imageAt` (stretched to fit
@@ -82,18 +80,6 @@ TSystemGroup CreateSystemGroupWithBoardType(forms::TWinControl* parent, const TP
 // cell empty. Returns the bottom of the last row.
 int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
                 const std::vector<forms::TControl*>& boxes);
-
-// One on-board group of a panel: its check box, its record flag, the box's
-// caption, the outline shapes that follow the box (unused places null) and
-// its state in the defaults.
-template <class Panel, class Record>
-struct TFlagRow {
-    forms::TCheckBox* Panel::*box;
-    uint8_t Record::*flag;
-    const char* caption;
-    forms::TShape* Panel::*shapes[3];
-    TFlagDefault initial = TFlagDefault::On;
-};
 
 template <class Panel, class Record, size_t N>
 void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {

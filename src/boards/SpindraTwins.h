@@ -30,7 +30,7 @@ struct TSpindraVersion {
     const char* switchLocations;
     const char* const* headerLocations;
     // Check boxes after "ADC" and groups after "CLOCK" that only this version has.
-    std::vector<TGpioPairFlag<R>> extraFlags;
+    std::vector<panelkit::TTableFlag<R>> extraFlags;
     std::vector<TGpioPairGroup<R>> extraGroups;
     std::vector<const char*> arduinoOutlines;
     const char* boardFolder;  // also the default project name
@@ -43,7 +43,7 @@ struct TSpindraVersion {
 
 template <class R>
 TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
-    std::vector<TGpioPairFlag<R>> flags = {
+    std::vector<panelkit::TTableFlag<R>> flags = {
         {&R::bClock, "CLOCK", "OSC", {"OSC"}},
         {&R::bLed, "LED x 8", "LED", {"LED"}},
         {&R::bKey, "Button x 2", "Button", {"Button"}},
@@ -51,7 +51,7 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
         {&R::bAdc, "ADC 2x5 Header", "ADC", {"ADC"}},
     };
     flags.insert(flags.end(), v.extraFlags.begin(), v.extraFlags.end());
-    flags.push_back({&R::bHps, "HPS", "HPS", {"HPS"}, false, false});
+    flags.push_back({&R::bHps, "HPS", "HPS", {"HPS"}, panelkit::TOutlinePen::Solid, false});
     flags.push_back({&R::bArduino, "Arduino Header", "Arduino", v.arduinoOutlines});
 
     std::vector<TGpioPairGroup<R>> groups = {

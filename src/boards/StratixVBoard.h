@@ -8,23 +8,37 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "boards/PanelFlagRow.h"
 #include "model/MainBoard.h"
 
 // What a check box stands for beyond its own group: the interfaces that
 // need a clock chip and the ones the reminders name.
 enum : uint8_t { S5_SFP = 1, S5_SATA = 2, S5_DDR3 = 4, S5_QDR = 8, S5_PCIE = 16 };
 
+// A check box: its flag row, whose flag is the record's byte at an offset
+// (flags in arrays too), and the roles of its interface.
+template <class R>
 struct TS5Flag {
-    size_t offset;        // the record's flag byte
-    const char* caption;
-    const char* control;  // CheckBox<control>
-    std::vector<const char*> shapes;  // Shape<name>, placed at part <name> of the picture
-    uint8_t role = 0;
-    bool ticked = false;  // its default
-    bool dotted = false;  // an optional part: outlined thin and dotted
+    panelkit::TTableFlag<R> row;
+    uint8_t role;
 };
+// The box CheckBox<control> of the flag byte at `offset`, outlining Shape<name>
+// for each name of `shapes` (placed at part <name> of the picture), ticked
+// in the defaults when `ticked`; a `dotted` box stands for an optional part,
+// outlined thin and dotted. A DDR3 box tells the memory it takes in its hint.
+template <class R>
+TS5Flag<R> S5Flag(size_t offset, const char* caption, const char* control, std::vector<const char*> shapes,
+                  uint8_t role = 0, bool ticked = false, bool dotted = false) {
+    TS5Flag<R> f{{nullptr, caption, control, std::move(shapes),
+                  dotted ? panelkit::TOutlinePen::ThinDotted : panelkit::TOutlinePen::Solid, ticked},
+                 role};
+    f.row.offset = offset;
+    if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
+    return f;
+}
 
 // The frequency lists of the clock-chip combos.
 enum class TS5List {
@@ -66,7 +80,7 @@ struct TStratixVBoard {
     const char* formCaption;
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;
-    std::vector<TS5Flag> flags;  // in the panel's order
+    std::vector<TS5Flag<R>> flags;  // in the panel's order
     std::vector<TS5Chip> chips;  // the Si570 first
     // The warnings before Generate: an SFP+ box with the Si570 and the chip
     // `sfpCdcm` both off (the warning's line; the box adds its question); a

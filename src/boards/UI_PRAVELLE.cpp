@@ -12,30 +12,30 @@ using namespace forms;
 namespace {
 
 using C = PRAVELLE_CONFIG;
-using P = TOutlinePen;
+using P = panelkit::TOutlinePen;
 
 // In the record's order; the panel's two columns take them as they come.
-const std::vector<TMax10Flag<C>>& Flags() {
-    static const std::vector<TMax10Flag<C>> flags = {
-        {&C::bClock, {"OSC", "CLOCK", "OSC"}},
-        {&C::bLed, {"LED", "LED x 8", "LED"}},
-        {&C::bKey, {"Button", "Button x 2", "Button"}},
-        {&C::bCapButton, {"CapButton", "Cap. Button x 2", "CapButton"}},
-        {&C::bSwitch, {"Switch", "Switch x 2", "Switch"}},
-        {&C::bHdmiTx, {"HdmiTx", "HDMI TX", "HdmiTx"}},
-        {&C::bTempSensor, {"TempSensor", "Temp. Sensor", "TempSensor", P::ThinDotted}},
-        {&C::bGSensor, {"GSensor", "G-sensor", "Gsensor"}},
-        {&C::bUsb, {"Usb", "USB", "Usb"}},
-        {&C::bMipi, {"MIPI", "MIPI", "MIPI"}, false},
-        {&C::bEthernet, {"Ethernet", "Ethernet", "Ethernet"}},
-        {&C::bSdCard, {"SdCard", "microSD Card", "SdCard", P::ThinDotted}},
-        {&C::bDDR3, {"DDR3", "DDR3 SDRAM", "DDR3"}, false},
-        {&C::bFlash, {"Flash", "QSPI Flash", "Flash", P::ThinDotted}},
-        {&C::bAudio, {"Audio", "Audio Codec", "Audio"}},
-        {&C::bSmaAdc, {"SmaADC", "SMA ADC", "SMA_ADC", P::Solid, false}, false},
-        {&C::bLightSensor, {"LightSensor", "Light Sensor", "LightSensor", P::ThinDotted}},
-        {&C::bHumiditySensor, {"HumiditySensor", "Humidity Sensor", "HumiditySensor"}},
-        {&C::bPowerMonitor, {"PowerMonitor", "Power Monitor", "PowerMonitor"}},
+const std::vector<panelkit::TTableFlag<C>>& Flags() {
+    static const std::vector<panelkit::TTableFlag<C>> flags = {
+        {&C::bClock, "CLOCK", "OSC", {"OSC"}},
+        {&C::bLed, "LED x 8", "LED", {"LED"}},
+        {&C::bKey, "Button x 2", "Button", {"Button"}},
+        {&C::bCapButton, "Cap. Button x 2", "CapButton", {"CapButton"}},
+        {&C::bSwitch, "Switch x 2", "Switch", {"Switch"}},
+        {&C::bHdmiTx, "HDMI TX", "HdmiTx", {"HdmiTx"}},
+        {&C::bTempSensor, "Temp. Sensor", "TempSensor", {"TempSensor"}, P::ThinDotted},
+        {&C::bGSensor, "G-sensor", "GSensor", {"Gsensor"}},
+        {&C::bUsb, "USB", "Usb", {"Usb"}},
+        {&C::bMipi, "MIPI", "MIPI", {"MIPI"}, P::Solid, false},
+        {&C::bEthernet, "Ethernet", "Ethernet", {"Ethernet"}},
+        {&C::bSdCard, "microSD Card", "SdCard", {"SdCard"}, P::ThinDotted},
+        {&C::bDDR3, "DDR3 SDRAM", "DDR3", {"DDR3"}, P::Solid, false},
+        {&C::bFlash, "QSPI Flash", "Flash", {"Flash"}, P::ThinDotted},
+        {&C::bAudio, "Audio Codec", "Audio", {"Audio"}},
+        {&C::bSmaAdc, "SMA ADC", "SmaADC", {"SMA_ADC"}, P::Solid, false, "", false},
+        {&C::bLightSensor, "Light Sensor", "LightSensor", {"LightSensor"}, P::ThinDotted},
+        {&C::bHumiditySensor, "Humidity Sensor", "HumiditySensor", {"HumiditySensor"}},
+        {&C::bPowerMonitor, "Power Monitor", "PowerMonitor", {"PowerMonitor"}},
     };
     return flags;
 }

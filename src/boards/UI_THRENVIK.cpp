@@ -13,31 +13,31 @@ using namespace forms;
 namespace {
 
 using C = THRENVIK_CONFIG;
-using P = TOutlinePen;
+using P = panelkit::TOutlinePen;
 
 // In the record's order; the panel's two columns take them as they come.
-const std::vector<TMax10Flag<C>>& Flags() {
-    static const std::vector<TMax10Flag<C>> flags = {
-        {&C::bClock, {"OSC", "CLOCK", "OSC"}},
-        {&C::bLed, {"LED", "LED x 10", "LED"}},
-        {&C::bKey, {"Button", "Button x 5", "Button"}},
-        {&C::bSwitch, {"Switch", "Switch x 10", "Switch"}},
-        {&C::bHex, {"Hex", "7-Segment x2", "Hex", P::Dotted}},
-        {&C::bPowerMonitor, {"PowerMonitor", "Power Monitor", "PowerMonitor"}},
-        {&C::bGSensor, {"GSensor", "G-sensor", "Gsensor"}},
-        {&C::bHumiditySensor, {"HumiditySensor", "Humidity Sensor", "HumiditySensor"}},
-        {&C::bLightSensor, {"LightSensor", "Light Sensor", "LightSensor", P::ThinDotted}},
-        {&C::bAudio, {"Audio", "Audio Codec", "Audio"}},
-        {&C::bHdmiRx, {"HdmiRx", "HDMI RX", "HdmiRx"}},
-        {&C::bSdCard, {"SdCard", "microSD Card", "SdCard", P::Dotted}},
-        {&C::bQspiFlash, {"QspiFlash", "QSPI Flash", "QspiFlash", P::Dotted}},
-        {&C::bPs2, {"PS2", "PS2", "PS2"}},
-        {&C::bDDR3, {"DDR3", "DDR3 SDRAM", "DDR3"}, false},
-        {&C::bUart2Usb, {"Uart2Usb", "UART to USB", "Uart2Usb"}},
-        {&C::bEthernet, {"Ethernet", "Ethernet", "Ethernet"}, false},
-        {&C::bDAC, {"DAC", "DAC", "DAC"}},
-        {&C::bMipi, {"MIPI", "MIPI CS2 Camera", "MIPI", P::ThinDotted}, false},
-        {&C::bOrrick2, {"Orrick2", "LCD Touch Panel", "Orrick2", P::Dotted}, false},
+const std::vector<panelkit::TTableFlag<C>>& Flags() {
+    static const std::vector<panelkit::TTableFlag<C>> flags = {
+        {&C::bClock, "CLOCK", "OSC", {"OSC"}},
+        {&C::bLed, "LED x 10", "LED", {"LED"}},
+        {&C::bKey, "Button x 5", "Button", {"Button"}},
+        {&C::bSwitch, "Switch x 10", "Switch", {"Switch"}},
+        {&C::bHex, "7-Segment x2", "Hex", {"Hex"}, P::Dotted},
+        {&C::bPowerMonitor, "Power Monitor", "PowerMonitor", {"PowerMonitor"}},
+        {&C::bGSensor, "G-sensor", "GSensor", {"Gsensor"}},
+        {&C::bHumiditySensor, "Humidity Sensor", "HumiditySensor", {"HumiditySensor"}},
+        {&C::bLightSensor, "Light Sensor", "LightSensor", {"LightSensor"}, P::ThinDotted},
+        {&C::bAudio, "Audio Codec", "Audio", {"Audio"}},
+        {&C::bHdmiRx, "HDMI RX", "HdmiRx", {"HdmiRx"}},
+        {&C::bSdCard, "microSD Card", "SdCard", {"SdCard"}, P::Dotted},
+        {&C::bQspiFlash, "QSPI Flash", "QspiFlash", {"QspiFlash"}, P::Dotted},
+        {&C::bPs2, "PS2", "PS2", {"PS2"}},
+        {&C::bDDR3, "DDR3 SDRAM", "DDR3", {"DDR3"}, P::Solid, false},
+        {&C::bUart2Usb, "UART to USB", "Uart2Usb", {"Uart2Usb"}},
+        {&C::bEthernet, "Ethernet", "Ethernet", {"Ethernet"}, P::Solid, false},
+        {&C::bDAC, "DAC", "DAC", {"DAC"}},
+        {&C::bMipi, "MIPI CS2 Camera", "MIPI", {"MIPI"}, P::ThinDotted, false},
+        {&C::bOrrick2, "LCD Touch Panel", "Orrick2", {"Orrick2"}, P::Dotted, false},
     };
     return flags;
 }
