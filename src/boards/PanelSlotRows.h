@@ -8,6 +8,7 @@
 // here are the parts of those roles that do not need the record's type.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -81,11 +82,13 @@ struct TProjectRow {
     bool headInDefaults = true;
 };
 
-// The cards a slot's combo offers (BuildCardIdList's arguments).
+// The cards a slot's combo offers (BuildCardIdList's arguments), and the
+// cards the board offers after them (HSMC Default cards of other voltages).
 struct TCardListArgs {
     uint8_t connectorType = 0;
     bool transceivers = false;
     uint8_t voltageClass = 0;
+    std::vector<uint8_t> extra = {};
 };
 
 // What a slot stands for, apart from its controls.
@@ -110,6 +113,10 @@ struct TSlotFacts {
     // the edit takes the record's prefix unless the combo is on "None"
     // (ShowRecordCard), or with this set both keep what they show.
     bool unlistedKeepsControls = false;
+    // A connector the board can give to another use (HSMC-C carrying two
+    // GPIO headers): the record's flag of that use. While it is set the
+    // slot's card stays in the record but is neither checked nor attached.
+    TRecordField otherUse = {};
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
@@ -154,14 +161,19 @@ struct TSlotUse {
     std::vector<uint8_t> ids;
     // The port whose voltage chooses the card list, when the slot is one.
     THsmcVoltagePort* voltagePort = nullptr;
+    // Of a slot the board can give to another use: whether the controls
+    // give it to the slot now (none: always).
+    std::function<bool()> inUse = {};
 
     // The card at the combo's entry.
     uint8_t Card() const;
+    bool InUse() const { return !inUse || inUse(); }
     // The combo's lists and entry from a record, the picture, the outlines
     // (and a voltage port's marks), the record from the controls.
     void Fill();
     void FromRecord(const void* record) const;
     void ToRecord(void* record) const;
+    // A slot given to another use shows no outline.
     void ShowOutlines() const;
 };
 
@@ -181,8 +193,14 @@ void WriteTextField(void* record, TRecordField field, const std::string& text);
 int8_t CardByte(int32_t id);
 // "" when the card a record puts on the slot fits it, else the message.
 std::string SlotCardError(const TSlotFacts& slot, int32_t id);
+// Whether the record gives the slot to its card (not to the other use).
+bool SlotInUse(const void* record, const TSlotFacts& slot);
+// The card the record puts on the slot, 0 when the slot is given to the other use.
+int32_t SlotRecordCard(const void* record, const TSlotFacts& slot);
+// SlotCardError of the card the record puts on the slot.
+std::string SlotRecordError(const void* record, const TSlotFacts& slot);
 // Attaches the card the record puts on the slot by the slot's rule; "" on
-// success, else the message.
+// success (nothing to attach included), else the message.
 std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record);
 // The slot's default prefix into the record while its field is empty and
 // its card is an HSMC Default card (a voltage port: "HSMC_" for cards 2 and 3).
@@ -191,7 +209,13 @@ void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);
 // them: each prefix in use must be able to start port names, and the slots
 // of a comparing rule may not repeat a card class with the same prefix.
 // With `allRun` every check runs and the last failing one's message is
-// kept, else the first failure ends them. False with `message`.
+// kept, else the first failure ends them. False with `message`. A slot
+// given to another use counts as one without a card or prefix.
 bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+// Its two halves, for a board whose own checks fall between them: each
+// prefix in use can start port names; no comparing rule repeats a card
+// class with the same prefix.
+bool SlotNameChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+bool SlotComparisonChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
 
 }  // namespace panelkit
