@@ -105,10 +105,14 @@ std::string PrefixNameError(const std::string& connectorName, const std::string&
                   prefix.c_str(), connectorName.c_str());
 }
 
-bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
+bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
     for (int j = 0; j < 2; ++j)
         if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
-    return CheckGpioPrefixNames(2, cardIds, prefixes, message);
+    return true;
+}
+
+bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
+    return GpioHeaderNameChecks(cardIds, prefixes, message) && CheckGpioPrefixNames(2, cardIds, prefixes, message);
 }
 
 void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {

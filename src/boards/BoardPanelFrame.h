@@ -147,6 +147,8 @@ std::string PrefixNameError(const std::string& connectorName, const std::string&
 // header with a card must be able to start port names, and no two headers
 // may carry the same card with the same prefix. False with `message`.
 bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
+// Its first half: the prefix of each header with a card can start port names.
+bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
 
 // The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
 // when a host is there to look the card up.
@@ -324,9 +326,10 @@ public:
         if (m_Gpio.headers) m_Gpio.Fill();
         if (m_Pll.combos) m_Pll.combos->Fill();
     }
+    // A slot given to another use keeps its picture as it was (the panel hides it).
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.picture) ShowCard(s.picture, s.PictureCard());
+            if (s.picture && s.InUse()) ShowCard(s.picture, s.PictureCard());
         if (m_Gpio.headers) m_Gpio.headers->ShowPictures(this);
     }
     // A flag row's outlines show while its box is ticked, a slot's (and a
@@ -426,8 +429,7 @@ protected:
     // else NoPinMapMessage of the first that does not.
     virtual std::string RecordCardsError(const Record& record) {
         for (const panelkit::TSlotUse& s : m_Slots) {
-            const int32_t id = panelkit::SlotCardIn(s.facts, RowsOf(record));
-            const std::string e = panelkit::SlotCardError(s.facts, id);
+            const std::string e = panelkit::SlotRecordError(RowsOf(record), s.facts);
             if (!e.empty()) return e;
         }
         return m_Gpio.headers ? m_Gpio.CardsError(&record) : std::string();
@@ -501,10 +503,13 @@ protected:
         m_Gpio.outlines[1] = outlines[1];
         m_Gpio.pairing = pairing;
     }
-    // A slot whose controls sit in arrays, which a row cannot point into.
+    // A slot whose controls sit in arrays, which a row cannot point into;
+    // `inUse` tells whether the controls give a slot with another use
+    // (TSlotFacts::otherUse) to its card.
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
-                 std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts) {
-        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr});
+                 std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts,
+                 std::function<bool()> inUse = {}) {
+        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr, nullptr, std::move(inUse)});
     }
     // An HSMC port whose IO voltage the user picks, as a slot.
     void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
@@ -516,6 +521,7 @@ protected:
     void KeepCardList(TSettings& settings, size_t slot) const {
         const panelkit::TCardListArgs& a = m_Slots[slot].facts.list;
         settings.BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
+        for (uint8_t id : a.extra) settings.m_CardIds[settings.m_nCardNum++] = id;
     }
     // Replaces empty prefixes by the board's literal for the cards it names
     // (a slot's default prefix for its HSMC Default cards), in the

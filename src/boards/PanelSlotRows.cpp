@@ -108,7 +108,7 @@ void TSlotUse::ToRecord(void* record) const {
 }
 
 void TSlotUse::ShowOutlines() const {
-    for (forms::TShape* shape : outlines) shape->SetVisible(!GivenUp() && combo->ItemIndex() > 0);
+    for (forms::TShape* shape : outlines) shape->SetVisible(!GivenUp() && InUse() && combo->ItemIndex() > 0);
     if (voltagePort) voltagePort->ShowMarks();
 }
 
@@ -126,7 +126,9 @@ void RequireGivenUpBox(const TSlotUse& slot) { BOARD_ASSERT("PanelSlotRows", slo
 std::vector<uint8_t> SlotCardList(const TCardListArgs& list) {
     uint8_t ids[256]{};
     const int32_t count = BuildCardIdList(list.connectorType, list.transceivers, list.voltageClass, ids);
-    return std::vector<uint8_t>(ids, ids + count);
+    std::vector<uint8_t> cards(ids, ids + count);
+    cards.insert(cards.end(), list.extra.begin(), list.extra.end());
+    return cards;
 }
 
 int32_t ReadCardField(const void* record, TRecordField field) {
@@ -220,8 +222,20 @@ void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* rec
         AttachDdr2Sodimm(board, s->master, s->prefix, s->diffStrobe, s->serialIoStandard, s->saIoStandard);
 }
 
+bool SlotInUse(const void* record, const TSlotFacts& slot) {
+    return !slot.otherUse.width || static_cast<const unsigned char*>(record)[slot.otherUse.offset] == 0;
+}
+
+int32_t SlotRecordCard(const void* record, const TSlotFacts& slot) {
+    return SlotInUse(record, slot) ? SlotCardIn(slot, record) : 0;
+}
+
+std::string SlotRecordError(const void* record, const TSlotFacts& slot) {
+    return SlotCardError(slot, SlotRecordCard(record, slot));
+}
+
 std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record) {
-    const int32_t id = SlotCardIn(slot, record);
+    const int32_t id = SlotRecordCard(record, slot);
     if (id <= 0) return {};
     const auto card = static_cast<uint8_t>(id);
     const std::string prefix = ReadTextField(record, slot.prefix);
@@ -277,29 +291,51 @@ void ApplyDefaultPrefix(void* record, const TSlotFacts& f) {
 
 namespace {
 
+// The card the controls give the slot.
+uint8_t CardInUse(const TSlotUse& s) { return s.InUse() ? s.Card() : 0; }
+
 // The prefix Generate will use for the slot's card.
 std::string PrefixInUse(const TSlotUse& s) {
+    if (!s.InUse()) return {};
     std::string prefix = s.prefix->Text();
     if (prefix.empty() && s.facts.defaultPrefix && IsHsmcDefaultCard(s.Card())) prefix = s.facts.defaultPrefix;
     return prefix;
 }
 
+// Failures as the checks' rule keeps them: with `allRun` the last, else the first.
+class TFailures {
+public:
+    TFailures(bool allRun, std::string& message) : m_bAllRun(allRun), m_Message(message) {}
+    void Fail(const std::string& text) {
+        if (!m_bOk && !m_bAllRun) return;
+        m_Message = text;
+        m_bOk = false;
+    }
+    bool Ok() const { return m_bOk; }
+
+private:
+    bool m_bAllRun;
+    std::string& m_Message;
+    bool m_bOk = true;
+};
+
 }  // namespace
 
-bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message) {
-    bool ok = true;
-    auto fail = [&](const std::string& text) {
-        if (!ok && !allRun) return;
-        message = text;
-        ok = false;
-    };
+bool SlotNameChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message) {
+    TFailures failures(allRun, message);
     for (const TSlotUse& s : cardSlots) {
         const TPrefixRule rule = s.facts.prefixRule;
-        if (rule == TPrefixRule::None || (s.Card() == 0 && rule != TPrefixRule::NameEvenWithoutCard)) continue;
+        if (rule == TPrefixRule::None || !s.InUse() || (s.Card() == 0 && rule != TPrefixRule::NameEvenWithoutCard))
+            continue;
         const std::string e =
             s.voltagePort ? s.voltagePort->PrefixError() : PrefixNameError(s.facts.checkName, PrefixInUse(s));
-        if (!e.empty()) fail(e);
+        if (!e.empty()) failures.Fail(e);
     }
+    return failures.Ok();
+}
+
+bool SlotComparisonChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message) {
+    TFailures failures(allRun, message);
     using TCheck = bool (*)(int, const uint8_t*, const std::string*, std::string&);
     const struct {
         TPrefixRule rule;
@@ -315,14 +351,20 @@ bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::
         std::vector<std::string> prefixes;
         for (const TSlotUse& s : cardSlots)
             if (s.facts.prefixRule == c.rule) {
-                classes.push_back(c.cardClass(s.Card()));
+                classes.push_back(c.cardClass(CardInUse(s)));
                 prefixes.push_back(PrefixInUse(s));
             }
         std::string same;
         if (!classes.empty() && !c.check(static_cast<int>(classes.size()), classes.data(), prefixes.data(), same))
-            fail(same);
+            failures.Fail(same);
     }
-    return ok;
+    return failures.Ok();
+}
+
+bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message) {
+    const bool named = SlotNameChecks(cardSlots, allRun, message);
+    if (!named && !allRun) return false;
+    return SlotComparisonChecks(cardSlots, allRun, message) && named;
 }
 
 }  // namespace panelkit

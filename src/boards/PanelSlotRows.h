@@ -8,6 +8,7 @@
 // here are the parts of those roles that do not need the record's type.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,11 +89,13 @@ struct TProjectRow {
     bool headInDefaults = true;
 };
 
-// The cards a slot's combo offers (BuildCardIdList's arguments).
+// The cards a slot's combo offers (BuildCardIdList's arguments), and the
+// cards the board offers after them (HSMC Default cards of other voltages).
 struct TCardListArgs {
     uint8_t connectorType = 0;
     bool transceivers = false;
     uint8_t voltageClass = 0;
+    std::vector<uint8_t> extra = {};
 };
 
 // A DDR2 SODIMM socket: its module is attached on `master` with the prefix,
@@ -136,6 +139,10 @@ struct TSlotFacts {
     // module's picture and its combo stays on "None", disabled, with an
     // empty prefix; the module is attached after the slots' cards.
     const TDdr2Socket* socket = nullptr;
+    // A connector the board can give to another use (HSMC-C carrying two
+    // GPIO headers): the record's flag of that use. While it is set the
+    // slot's card stays in the record but is neither checked nor attached.
+    TRecordField otherUse = {};
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
@@ -191,18 +198,23 @@ struct TSlotUse {
     THsmcVoltagePort* voltagePort = nullptr;
     // The box of the flag that gives the connector up, when one does.
     forms::TCheckBox* givenUpBox = nullptr;
+    // Of a slot the board can give to another use: whether the controls
+    // give it to the slot now (none: always).
+    std::function<bool()> inUse = {};
 
     bool GivenUp() const { return givenUpBox && givenUpBox->Checked(); }
     // The card the slot carries: the combo's entry's, none while given up.
     uint8_t Card() const;
     // The card whose picture the slot shows: a socket's module while given up to it.
     uint8_t PictureCard() const;
+    bool InUse() const { return !inUse || inUse(); }
     // The combo's lists and entry from a record (once the flags are shown),
     // the picture, the outlines (and a voltage port's marks), the record
     // from the controls.
     void Fill();
     void FromRecord(const void* record) const;
     void ToRecord(void* record) const;
+    // A slot given to another use shows no outline.
     void ShowOutlines() const;
     // A socket's hold on the controls as its box stands (its box was clicked).
     void ShowGivenUp() const;
@@ -233,8 +245,14 @@ std::string SlotCardError(const TSlotFacts& slot, int32_t id);
 bool GivenUpIn(const TSlotFacts& slot, const void* record);
 // The card id the record puts on the slot: its field's, 0 while given up.
 int32_t SlotCardIn(const TSlotFacts& slot, const void* record);
+// Whether the record gives the slot to its card (not to the other use).
+bool SlotInUse(const void* record, const TSlotFacts& slot);
+// The card the record puts on the slot, 0 when the slot is given to the other use.
+int32_t SlotRecordCard(const void* record, const TSlotFacts& slot);
+// SlotCardError of the card the record puts on the slot.
+std::string SlotRecordError(const void* record, const TSlotFacts& slot);
 // Attaches the card the record puts on the slot by the slot's rule; "" on
-// success, else the message.
+// success (nothing to attach included), else the message.
 std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record);
 // Attaches the module of the slot's socket while the record ticks it.
 void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record);
@@ -247,7 +265,13 @@ void ApplyDefaultPrefix(void* record, const TSlotFacts& slot);
 // them: each prefix in use must be able to start port names, and the slots
 // of a comparing rule may not repeat a card class with the same prefix.
 // With `allRun` every check runs and the last failing one's message is
-// kept, else the first failure ends them. False with `message`.
+// kept, else the first failure ends them. False with `message`. A slot
+// given to another use counts as one without a card or prefix.
 bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+// Its two halves, for a board whose own checks fall between them: each
+// prefix in use can start port names; no comparing rule repeats a card
+// class with the same prefix.
+bool SlotNameChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+bool SlotComparisonChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
 
 }  // namespace panelkit

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "boards/BoardPanelFrame.h"
-#include "boards/PanelKit.h"
 #include "boards/CONFIG_GALLOWYN.h"
+#include "boards/PanelKit.h"
 #include "boards/UnitGPIO.h"
 #include "forms/Graphics.h"
 
@@ -49,30 +49,25 @@ public:
     forms::TLabel* LabelGPIO;
 
     TFormGPIO* FormGPIO() const { return m_pFormGPIO.get(); }
-    // The three settings objects' card lists: ports B, C, D, F; ports A, E;
-    // the GPIO headers.
+    // The card lists: the transceiver ports' (A, E; the settings object's),
+    // the other ports', the GPIO headers'.
     const TConfigBase<GALLOWYN_CONFIG>& CardList(int port) const;
     const TConfigBase<GALLOWYN_CONFIG>& GpioCardList() const { return *m_pGpioCards; }
 
-    // Roles of the frame.
-    void SetDefaults(GALLOWYN_CONFIG& config) override;
+    // Roles of the frame: its rows, with HSMC-C's GPIO mode and the GPIO
+    // Expansion dialog's headers.
     bool ControlsToConfig(GALLOWYN_CONFIG& config) override;
     void ConfigToControls(const GALLOWYN_CONFIG& config) override;
     void FillComboBoxes() override;
-    void ShowCardPictures() override;
     void UpdateShapes() override;
-    void PairGpioHeaders(forms::TControl* Sender) override { (void)Sender; }
 
-    static bool IsTransceiverPort(int port) { return port == 0 || port == 4; }
-    static bool IsHsmcDefaultCard(uint8_t cardId);
     bool IsHsmcGpioMode() const { return ComboBoxHsmcGpio->ItemIndex() == 1; }
-    uint8_t PortCard(int port) const;
+    uint8_t PortCard(int port) const { return Slots()[port].Card(); }
 
-    void EnablePllComboBoxes();
+    // HSMC-C's controls by its mode, with the GPIO headers' cards in GPIO mode.
     void ShowGpioSummary();
+    // The jumper and LEDs of each port's IO voltage.
     void DrawVoltageHint();
-    static void SetHsmcOutPinName(TMainBoard* board, int n, uint8_t direction, const char* pinName,
-                                  const std::string& prefix, int position);
 
     // Published handlers.
     void ComboBoxBoardChange(forms::TControl* Sender);
@@ -87,31 +82,29 @@ public:
     static std::string AttachGallowynCards(TMainBoard* board, const GALLOWYN_CONFIG& config);
     // "" when every card of `config` in use fits its connector.
     static std::string GallowynCardsError(const GALLOWYN_CONFIG& config);
-    // Gives the HSMC Default cards with an empty prefix the prefix "HSM_".
-    static void DefaultPrefixes(GALLOWYN_CONFIG& config);
-    // The reminders after a successful Generate of `config`.
-    static std::string Reminders(const GALLOWYN_CONFIG& config);
 
 protected:
+    // In GPIO mode the GPIO headers' checks come in among the ports'.
     bool PrefixChecks(std::string& message) override;
-    std::string ReminderText() override { return Reminders(Config()); }
-    void CloseCleanUp() override;
-    void BeforeFillComboBoxes() override;
-    void AfterConfigToControls() override { ShowGpioSummary(); }
+    std::string ReminderText() override;
+    void CloseCleanUp() override { m_pFormGPIO.reset(); }
+    // The only panel of this build: the host takes its caption.
+    void BeforeFillComboBoxes() override {
+        if (TPanelHost* host = Host()) host->SetHostCaption(Caption());
+    }
     void BuildBoard(TMainBoard* board, const GALLOWYN_CONFIG& record) override { BuildGallowynBoard(board, &record); }
     std::string RecordCardsError(const GALLOWYN_CONFIG& record) override { return GallowynCardsError(record); }
     std::string AttachCards(TMainBoard* board, const GALLOWYN_CONFIG& record) override {
         return AttachGallowynCards(board, record);
     }
-    void ApplyDefaultPrefixes(GALLOWYN_CONFIG& record) override { DefaultPrefixes(record); }
     bool GenerateFromConfigItself() const override { return true; }
 
 private:
     void CreateControls();
-    std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pXcvrCards;
+    // A disabled PLL combo shows "Unchange" while the entry the user chose
+    // waits for the box to be ticked again.
+    panelkit::TPllCombos m_Pll;
+    std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pPlainCards;
     std::unique_ptr<TConfigBase<GALLOWYN_CONFIG>> m_pGpioCards;
     std::unique_ptr<TFormGPIO> m_pFormGPIO;
-    // The PLL combos: a disabled combo shows "Unchange" while the entry the
-    // user chose waits for the box to be ticked again.
-    panelkit::TPllCombos m_Pll;
 };

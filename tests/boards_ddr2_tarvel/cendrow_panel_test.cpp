@@ -95,6 +95,8 @@ TEST_F(CendrowPanelTest, ChecksRunBothAndTheLastFailingMessageIsShown) {
          {"a-b", ""},
          "Prefix Name \"a-b\" of HSMC-A cannot be used: it starts port names, so it may hold only letters, digits "
          "and \"_\", and cannot start with a digit."},
+        // The comparison runs after the names' checks, so its message is the last.
+        {"equal prefixes that cannot start a port name", "P", {DAUGHTER_NET, DAUGHTER_NET}, {"a-b", "a-b"}, kSamePrefix},
     };
     Start();
     for (const Case& k : cases) {
