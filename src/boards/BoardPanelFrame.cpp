@@ -105,12 +105,6 @@ std::string PrefixNameError(const std::string& connectorName, const std::string&
                   prefix.c_str(), connectorName.c_str());
 }
 
-bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
-    for (int j = 0; j < 2; ++j)
-        if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
-    return CheckGpioPrefixNames(2, cardIds, prefixes, message);
-}
-
 void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
     if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
 }
@@ -179,6 +173,12 @@ void TBoardPanelBase::CreateFrameControls() {
     OpenDialog = std::make_unique<forms::TOpenDialog>();
     SaveDialog = std::make_unique<forms::TSaveDialog>();
     BindFrameHandlers();
+}
+
+void TBoardPanelBase::CaptionButtonsWithoutDots() {
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
 }
 
 void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight) {
