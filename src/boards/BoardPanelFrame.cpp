@@ -111,10 +111,6 @@ bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2
     return true;
 }
 
-bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
-    return GpioHeaderNameChecks(cardIds, prefixes, message) && CheckGpioPrefixNames(2, cardIds, prefixes, message);
-}
-
 void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
     if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
 }
@@ -183,6 +179,12 @@ void TBoardPanelBase::CreateFrameControls() {
     OpenDialog = std::make_unique<forms::TOpenDialog>();
     SaveDialog = std::make_unique<forms::TSaveDialog>();
     BindFrameHandlers();
+}
+
+void TBoardPanelBase::CaptionButtonsWithoutDots() {
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
 }
 
 void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight) {

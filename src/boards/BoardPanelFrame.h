@@ -142,12 +142,9 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 // Prefixes start port names, and a card may take one alone as a port name:
 // "" when `prefix` may be used, else the message.
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
-// The GPIO check of two headers, GPIO-0 and GPIO-1, with the prefixes as
-// Generate will use them (the board's defaults filled in): each prefix of a
-// header with a card must be able to start port names, and no two headers
-// may carry the same card with the same prefix. False with `message`.
-bool GpioHeaderPrefixChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
-// Its first half: the prefix of each header with a card can start port names.
+// The first half of the GPIO check of two headers, GPIO-0 and GPIO-1, with
+// the prefixes as Generate will use them: the prefix of each header with a
+// card can start port names. False with `message`.
 bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
 
 // The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
@@ -210,6 +207,9 @@ protected:
     // Creates the frame's buttons and dialogs with their captions; the
     // board places them.
     void CreateFrameControls();
+    // Load, Save and Generate captioned without the dots of the frame's
+    // captions: "Load Setting", "Save Setting", "Generate".
+    void CaptionButtonsWithoutDots();
     // The panel's name, caption, client size, no border and the panels' font,
     // then the frame's controls.
     void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight);
@@ -314,16 +314,19 @@ public:
         if (m_Pll.combos) m_Pll.Apply();
     }
     // Each slot's combo shows its card list; the settings object keeps the
-    // first slot's list, which tests and batch plans read.
+    // first slot's list, or the GPIO headers' where no slot has one, which
+    // tests and batch plans read.
     virtual void FillComboBoxes() {
         if (m_BoardType.combo) m_BoardType.Fill();
         for (panelkit::TSlotUse& s : m_Slots) s.Fill();
-        for (size_t k = 0; k < m_Slots.size(); ++k)
+        bool kept = false;
+        for (size_t k = 0; k < m_Slots.size() && !kept; ++k)
             if (!m_Slots[k].voltagePort) {
                 KeepCardList(*m_pSetting, k);
-                break;
+                kept = true;
             }
         if (m_Gpio.headers) m_Gpio.Fill();
+        if (m_Gpio.headers && !kept) KeepCardList(*m_pSetting, m_Gpio.List());
         if (m_Pll.combos) m_Pll.combos->Fill();
     }
     // A slot given to another use keeps its picture as it was (the panel hides it).
@@ -449,12 +452,20 @@ protected:
         bool gpioOk = true;
         if (m_Gpio.headers) {
             std::string gpio;
-            gpioOk = m_Gpio.headers->CheckPrefixes(gpio);
+            gpioOk = GpioPrefixChecks(gpio);
             if (!gpioOk) message = gpio;
             if (!gpioOk && !allRun) return false;
         }
         const bool slotsOk = panelkit::SlotPrefixChecks(m_Slots, allRun, message);
         return gpioOk && slotsOk;
+    }
+    // The GPIO headers' checks on the prefixes Generate will use: those of
+    // the record the controls give, with the board's default prefixes.
+    bool GpioPrefixChecks(std::string& message) {
+        Record record = Config();
+        ControlsToConfig(record);
+        ApplyDefaultPrefixes(record);
+        return m_Gpio.CheckPrefixes(&record, message);
     }
 
 
@@ -493,10 +504,13 @@ protected:
         m_Pll = {&combos, panelkit::FieldOf(entries), box, initial};
     }
     // Two GPIO headers with their 80-pin pair: the record's card ids and
-    // prefixes, each header's outline, how a shown record pairs them.
+    // prefixes, each header's outline, how a shown record pairs them; on a
+    // board without the pair (not `eightyPinPair`) both offer the 40-pin
+    // cards alone.
     void UseGpioPair(panelkit::TGpioHeaders& headers, int8_t (Record::*cards)[2], char (Record::*prefixes)[2][128],
-                     forms::TShape* const (&outlines)[2], panelkit::TGpioPairing pairing) {
+                     forms::TShape* const (&outlines)[2], panelkit::TGpioPairing pairing, bool eightyPinPair = true) {
         m_Gpio.headers = &headers;
+        m_Gpio.eightyPinPair = eightyPinPair;
         m_Gpio.cards = panelkit::FieldOf(cards);
         m_Gpio.prefixes = panelkit::FieldOf(prefixes);
         m_Gpio.outlines[0] = outlines[0];
@@ -518,8 +532,8 @@ protected:
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
     // A settings object keeps slot `slot`'s card list, for tests and batch plans to read.
-    void KeepCardList(TSettings& settings, size_t slot) const {
-        const panelkit::TCardListArgs& a = m_Slots[slot].facts.list;
+    void KeepCardList(TSettings& settings, size_t slot) const { KeepCardList(settings, m_Slots[slot].facts.list); }
+    static void KeepCardList(TSettings& settings, const panelkit::TCardListArgs& a) {
         settings.BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
         for (uint8_t id : a.extra) settings.m_CardIds[settings.m_nCardNum++] = id;
     }

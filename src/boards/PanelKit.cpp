@@ -173,10 +173,10 @@ void WidenToParent(const TCardSlot& slot, int margin) {
     slot.prefix->SetWidth(width);
 }
 
-int TGpioHeaders::Create(TWinControl* parent, int x, int y) {
+int TGpioHeaders::Create(TWinControl* parent, int x, int y, int pitch) {
     for (int n = 0; n < 2; ++n) {
         const std::string suffix = "Gpio" + std::to_string(n);
-        slot[n] = CreateCardSlot(parent, x, y + 112 * n, n ? "GPIO-1 Header" : "GPIO-0 Header", suffix);
+        slot[n] = CreateCardSlot(parent, x, y + pitch * n, n ? "GPIO-1 Header" : "GPIO-0 Header", suffix);
         slot[n].prefix->SetName("EditPrefix" + suffix);
         WidenToParent(slot[n]);
     }
@@ -239,9 +239,14 @@ bool TGpioHeaders::IsDefaultSetting() const {
 }
 
 bool TGpioHeaders::CheckPrefixes(std::string& message, bool defaultSettingPasses) const {
+    const std::string prefixes[2] = {slot[0].prefix->Text(), slot[1].prefix->Text()};
+    return CheckPrefixes(prefixes, message, defaultSettingPasses);
+}
+
+bool TGpioHeaders::CheckPrefixes(const std::string (&prefixes)[2], std::string& message,
+                                 bool defaultSettingPasses) const {
     if (defaultSettingPasses && IsDefaultSetting()) return true;
     const uint8_t cards[2] = {Card(0), Card(1)};
-    const std::string prefixes[2] = {slot[0].prefix->Text(), slot[1].prefix->Text()};
     // The pair takes header 0's prefix only.
     for (int n = 0; n < (IsPair() ? 1 : 2) && message.empty(); ++n)
         if (cards[n] > 0) message = PrefixNameError(platform::Format("GPIO-%d", n), prefixes[n]);

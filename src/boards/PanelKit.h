@@ -122,10 +122,10 @@ class TGpioHeaders {
 public:
     TCardSlot slot[2];
 
-    // Lays out both slots at (x, y) of `parent`, one below the other; the
-    // controls are named ComboBoxGpio<n>, EditPrefixGpio<n>, ImageGpio<n>.
-    // Returns the bottom of the second.
-    int Create(forms::TWinControl* parent, int x, int y);
+    // Lays out both slots at (x, y) of `parent`, the second `pitch` pixels
+    // below the first; the controls are named ComboBoxGpio<n>,
+    // EditPrefixGpio<n>, ImageGpio<n>. Returns the bottom of the second.
+    int Create(forms::TWinControl* parent, int x, int y, int pitch = 112);
     // Both combos show this card list (entry 0 "None").
     void Fill(const uint8_t* ids, int count);
     uint8_t Card(int header) const;
@@ -154,6 +154,9 @@ public:
     // With `defaultSettingPasses` (the template panels) both headers on GPIO
     // Default without prefixes pass: they are named GPIO_0 and GPIO_1.
     bool CheckPrefixes(std::string& message, bool defaultSettingPasses = false) const;
+    // The same on the prefixes Generate will use in place of the edits' (a
+    // board's default prefixes filled in).
+    bool CheckPrefixes(const std::string (&inUse)[2], std::string& message, bool defaultSettingPasses = false) const;
     void ShowPictures(forms::TForm* form) const;
     // shapes[n] visible exactly while header n has a card.
     void ShowOutlines(forms::TShape* const (&shapes)[2]) const;

@@ -39,8 +39,12 @@ void TPllUse::ToRecord(void* record) const {
     std::memcpy(static_cast<uint8_t*>(record) + entries.offset, kept, sizeof kept);
 }
 
+TCardListArgs TGpioPairUse::List() const {
+    return {eightyPinPair ? CONNECTOR_GPIO80 : CONNECTOR_GPIO40, false, VOLTAGE_2V5};
+}
+
 void TGpioPairUse::Fill() {
-    ids = SlotCardList({CONNECTOR_GPIO80, false, VOLTAGE_2V5});
+    ids = SlotCardList(List());
     headers->Fill(ids.data(), static_cast<int>(ids.size()));
 }
 
@@ -75,7 +79,15 @@ std::string TGpioPairUse::CardsError(const void* record) const {
     int8_t cardIds[2];
     char texts[2][128];
     Read(record, cardIds, texts);
-    return GpioHeaderCardsError(cardIds);
+    return GpioHeaderCardsError(cardIds, eightyPinPair);
+}
+
+bool TGpioPairUse::CheckPrefixes(const void* record, std::string& message) const {
+    int8_t cardIds[2];
+    char texts[2][128];
+    Read(record, cardIds, texts);
+    const std::string names[2] = {FieldText(texts[0]), FieldText(texts[1])};
+    return headers->CheckPrefixes(names, message);
 }
 
 std::string TGpioPairUse::Attach(TMainBoard* board, const void* record) const {

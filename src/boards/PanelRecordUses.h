@@ -49,8 +49,9 @@ struct TPllUse {
 // card does.
 enum class TGpioPairing : uint8_t { GpioZeroChooses, HolderChooses };
 
-// Two 40-pin GPIO headers over the 2.5-V GPIO list with their 80-pin pair:
-// the record's two card ids and two 128-byte prefixes, the outline of each
+// Two 40-pin GPIO headers over the 2.5-V GPIO list with their 80-pin pair
+// (or, on a board without the pair, over the 40-pin cards alone): the
+// record's two card ids and two 128-byte prefixes, the outline of each
 // header, the pairing after a record is shown.
 struct TGpioPairUse {
     TGpioHeaders* headers = nullptr;
@@ -58,13 +59,18 @@ struct TGpioPairUse {
     TRecordField prefixes;
     forms::TShape* outlines[2] = {};
     TGpioPairing pairing = TGpioPairing::GpioZeroChooses;
+    bool eightyPinPair = true;  // the list offers the 80-pin cards, one takes both headers
     std::vector<uint8_t> ids;
 
+    TCardListArgs List() const;
     void Fill();
     void FromRecord(const void* record) const;
     void ToRecord(void* record) const;
     // "" when the record's cards fit the headers, else the message.
     std::string CardsError(const void* record) const;
+    // The headers' prefix checks on the record's prefixes (those Generate
+    // uses); false with `message`.
+    bool CheckPrefixes(const void* record, std::string& message) const;
     // Attaches the record's cards; "" on success, else the message.
     std::string Attach(TMainBoard* board, const void* record) const;
 
