@@ -1,11 +1,11 @@
-// The Junivar and Tovrelle panels driven as a user drives them: first start
-// and card lists, the two GPIO Default headers, the prefix checks, the
-// 80-pin pair, files of other boards, the boxes after Generate and a batch.
+// The Junivar panel driven as a user drives it: first start and card lists,
+// the two GPIO Default headers, the prefix checks, the 80-pin pair, files of
+// other boards, the boxes after Generate and a batch.
 #include <algorithm>
 
-#include "support/BatchBoards.h"
 #include "boards/Reminders.h"
 #include "platform/Files.h"
+#include "support/BatchBoardChecks.h"
 
 using namespace batch_boards;
 using testing_support::ReadFile;
@@ -15,13 +15,6 @@ namespace {
 
 const char* const kGpioMessage =
     "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.";
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
-std::vector<std::string> Names(std::initializer_list<uint8_t> ids) {
-    std::vector<std::string> v;
-    for (uint8_t id : ids) v.push_back(BoardName(id));
-    return v;
-}
 
 class JunivarPanelTest : public PanelTest<TFormJunivar> {
 protected:
@@ -35,14 +28,6 @@ protected:
         const int e = Entry(Combo(header), card);
         ASSERT_GE(e, 0) << int(card);
         user.Choose(Combo(header), e);
-    }
-};
-
-class TovrellePanelTest : public PanelTest<TFormTovrelle> {
-protected:
-    void SetUp() override {
-        PanelTest::SetUp();
-        Open(MAINBOARD_TOVRELLE);
     }
 };
 
@@ -179,61 +164,4 @@ TEST_F(JunivarPanelTest, BatchRestoresTheUsersChoiceAndShowsNoBox) {
     const std::string v = ReadFile(dir.path() + "out/JUNIVAR_GPIO_GPIO_Default/JUNIVAR_GPIO_GPIO_Default.v");
     EXPECT_NE(v.find("GPIO_0_GPIO"), std::string::npos);
     EXPECT_NE(v.find("GPIO_1_GPIO"), std::string::npos);
-}
-
-TEST_F(TovrellePanelTest, FirstStartTicksAllButHpsAndListsTheFortyPinCards) {
-    EXPECT_EQ(SavedRecord(), RecordBytes(TovrelleDefaults()));
-    auto* combo = Find<forms::TComboBox>("ComboBoxGpio");
-    EXPECT_EQ(combo->Items(), Names({0, 1, 12, 13, 54, 61, 62, 65, 66, 73}));
-    EXPECT_FALSE(Find("ShapeGpio")->Visible());
-    EXPECT_FALSE(Find<forms::TCheckBox>("CheckBoxHPS")->Checked());
-    for (forms::TShape* s : panel->ShapeHps) EXPECT_FALSE(s->Visible());
-    EXPECT_FALSE(panel->IsDefaultGpioSetting());
-}
-
-// HPS ticked: all nine outlines at once, and after Generate the HPS
-// reminder follows the success box.
-TEST_F(TovrellePanelTest, HpsShowsItsOutlinesAndItsReminderAfterTheSuccessBox) {
-    user.Click(panel->CheckBoxHPS);
-    for (forms::TShape* s : panel->ShapeHps) EXPECT_TRUE(s->Visible());
-    EXPECT_EQ(panel->ShapeHps[0]->Pen().Color, forms::clAqua);
-    ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kSuccess + dir.path() + "out/", HpsReminder()}));
-    user.Click(panel->CheckBoxHPS);
-    user.ClearRecord();
-    ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts().size(), 1u);
-}
-
-// One header has no partner: any prefix passes the GPIO check, an empty one
-// leaves GPIO Default's pins as GPIO[0..35]; a prefix that cannot start a
-// port name is refused even with no card chosen, as a batch would use it.
-TEST_F(TovrellePanelTest, TheOneHeadersPrefix) {
-    auto* combo = Find<forms::TComboBox>("ComboBoxGpio");
-    user.Choose(combo, Entry(combo, DAUGHTER_GPIO_DEFAULT));
-    ASSERT_TRUE(GenerateP());
-    EXPECT_NE(Qsf().find("-to GPIO[0]"), std::string::npos);
-    EXPECT_NE(Qsf().find("-to GPIO[35]"), std::string::npos);
-    EXPECT_NE(Qsf().find("# GPIO, GPIO connect to " + BoardName(DAUGHTER_GPIO_DEFAULT)), std::string::npos);
-    user.Choose(combo, 0);
-    user.Type(panel->EditPrefixGpio, "2x");
-    user.ClearRecord();
-    EXPECT_FALSE(GenerateP());
-    ASSERT_EQ(user.boxes.size(), 1u);
-    EXPECT_NE(user.boxes[0].text.find("Prefix Name \"2x\" of GPIO"), std::string::npos);
-}
-
-TEST_F(TovrellePanelTest, OnlyATovrelleRecordLoads) {
-    TOVRELLE_CONFIG marrick = TovrelleDefaults();
-    marrick.BoardId = MAINBOARD_MARRICK;
-    marrick.bClock = 0;
-    Load(WriteCfg("marrick.cfg", RecordBytes(marrick)));
-    EXPECT_TRUE(panel->CheckBoxOSC->Checked());
-    TOVRELLE_CONFIG own = TovrelleEverything();
-    Load(WriteCfg("own.cfg", RecordBytes(own)));
-    EXPECT_TRUE(panel->CheckBoxHPS->Checked());
-    EXPECT_EQ(panel->ComboBoxGpio->Text(), BoardName(DAUGHTER_OVREK));
-    EXPECT_EQ(panel->EditPrefixGpio->Text(), "CAM_");
-    EXPECT_TRUE(panel->ShapeGpio->Visible());
-    EXPECT_TRUE(user.boxes.empty());
 }
