@@ -15,9 +15,8 @@ if(TARGET quorrel_qtview)
   add_executable(test_app ${CMAKE_CURRENT_LIST_DIR}/frontend_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/program_end_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
-                 ${CMAKE_CURRENT_LIST_DIR}/UserActions.cpp
-                 ${CMAKE_CURRENT_LIST_DIR}/../support_qt/QtTestMain.cpp)
-  target_link_libraries(test_app PRIVATE quorrel_qtview quorrel_testsupport GTest::gtest Qt6::Test)
+                 ${CMAKE_CURRENT_LIST_DIR}/UserActions.cpp)
+  target_link_libraries(test_app PRIVATE quorrel_qttestmain)
   target_compile_definitions(test_app PRIVATE QUORREL_PROGRAM="$<TARGET_FILE:quorrel>"
                              QUORREL_TEST_PLUGINS="${test_plugins_dir}")
   add_dependencies(test_app quorrel quorrel_testuser)

@@ -5,8 +5,10 @@
 // driven through their Qt widgets.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -47,6 +49,20 @@ public:
     template <class TPanel>
     TPanel* Panel() const {
         return dynamic_cast<TPanel*>(host->BoardForm());
+    }
+    // Clicks the box (or button) as the program does: the focus stays where it was.
+    void Click(forms::TControl* box) {
+        auto* q = qobject_cast<QAbstractButton*>(fe.WidgetFor(box));
+        ASSERT_NE(q, nullptr);
+        q->click();
+        QApplication::processEvents();
+    }
+    // Clicks the box with the mouse, near its left edge: the box takes the focus.
+    void Press(forms::TControl* box) {
+        QWidget* q = box ? fe.WidgetFor(box) : nullptr;
+        ASSERT_NE(q, nullptr);
+        QTest::mouseClick(q, Qt::LeftButton, {}, QPoint(8, q->height() / 2));
+        QApplication::processEvents();
     }
     // Picks entry `entry` of the combo as a user does in Qt.
     void Choose(forms::TComboBox* combo, int entry) {

@@ -1,0 +1,102 @@
+// Whole Drevalt projects: golden files made by quorrel-gen for the default
+// record, every group with a transceiver card, and a card at each other
+// voltage, read back by tclsh and verilator; and every card of every
+// voltage's list.
+#include <set>
+#include <string>
+#include <vector>
+
+#include "boards/MasterIndexes.h"
+#include "boards/drevalt/DrevaltFixture.h"
+#include "platform/Files.h"
+#include "support/ModelChecks.h"
+#include "support/GoldenProject.h"
+#include "support/ToolChecks.h"
+
+using namespace drevalt_test;
+using namespace testing_support;
+
+namespace {
+
+// Every group ticked and the HSMC Default card with transceivers without a
+// prefix: it takes "HSMC_", and the reference clock and its termination
+// come in.
+Record Everything() {
+    Record c = DefaultRecord();
+    SetFieldText(c.szProjectName, "drevalt_all");
+    c.nHsmcDaughterId = DAUGHTER_HSMC_DEFAULT_XCVR;
+    return c;
+}
+
+Record AtVoltage(const char* name, int voltage, uint8_t card) {
+    Record c = DefaultRecord();
+    SetFieldText(c.szProjectName, name);
+    c.nHsmcIoVoltage = voltage;
+    c.nHsmcDaughterId = static_cast<int8_t>(card);
+    SetFieldText(c.szHSMCPrefixName, "CARD_");
+    return c;
+}
+Record V3V3() { return AtVoltage("drevalt_3v3", 0, 56); }
+Record V1V8() { return AtVoltage("drevalt_1v8", 2, 17); }
+Record V1V5() { return AtVoltage("drevalt_1v5", 3, 17); }
+
+}  // namespace
+
+TEST(DrevaltProjects, GoldenProjectsPassTheToolChecks) {
+    struct GoldenCase {
+        const char* name;
+        Record (*record)();
+    } cases[] = {{"default", nullptr}, {"everything", Everything}, {"v3v3", V3V3}, {"v1v8", V1V8}, {"v1v5", V1V5}};
+    // Each has its boxes.txt: the boxes shown are compared too.
+    for (const GoldenCase& gc : cases) {
+        const Record c = gc.record ? gc.record() : Record{};
+        const std::string project = gc.record ? FieldText(c.szProjectName) : "Drevalt";
+        ExpectGoldenProject(MAINBOARD_DREVALT, std::string("drevalt/") + gc.name, project,
+                            gc.record ? RecordBytes(c) : "", [&](const std::string& folder) {
+                                EXPECT_EQ(FilesIn(folder).size(), 5u);
+                                // The termination of the reference clock comes with the clock.
+                                const std::string qsf = ReadFile(folder + project + ".qsf");
+                                EXPECT_EQ(qsf.find("XCVR_REFCLK_PIN_TERMINATION") != std::string::npos,
+                                          std::string(gc.name) == "everything");
+                            });
+    }
+}
+
+// Every card of each voltage's list: the model keeps the board's
+// invariants, a card pin at position 40 is an input at the voltage's IO
+// standard, and the project is written; verilator reads each card's
+// project once.
+TEST_F(DrevaltPanelTest, EveryCardOfEachVoltagesListGenerates) {
+    Start();
+    std::set<std::string> linted;
+    int generated = 0, withPosition40 = 0;
+    const char* const standards[] = {"3.3-V LVTTL", "2.5 V", "1.8 V", "1.5 V"};
+    const auto& lists = panel->Hsmc().lists;
+    for (int v = 0; v < 4; ++v) {
+        user.Choose(panel->ComboBoxHsmcVol, v);
+        for (int e = 1; e < lists.Count(v); ++e) {
+            user.Choose(panel->ComboBoxHSMC, e);
+            const std::string card = BoardName(lists.Ids(v)[e]);
+            SCOPED_TRACE(card);
+            TMainBoard board;
+            ASSERT_EQ(panel->BuildModel(&board), "");
+            ExpectModelInvariants(board);
+            const TPin* p40 = board.FindMasterConnector(MASTER_HSMC_A)->GetPin(39);
+            ASSERT_NE(p40, nullptr);
+            if (!p40->GetName().empty()) {
+                EXPECT_EQ(p40->GetDirection(), DIRECTION_INPUT);
+                EXPECT_EQ(p40->GetIOStandardText(), standards[v]);
+                ++withPosition40;
+            }
+            user.ClearRecord();
+            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
+            ++generated;
+            if (!linted.insert(card).second) continue;
+            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
+            EXPECT_TRUE(lint.ok) << lint.output;
+        }
+    }
+    EXPECT_EQ(generated, 4 + 25 + 1 + 1);
+    EXPECT_EQ(linted.size(), 28u);
+    EXPECT_GT(withPosition40, 0);
+}

@@ -1,0 +1,152 @@
+// Whole Malvoro projects: golden files made by quorrel-gen (the exported
+// clock-chip controllers among them) and read back by tclsh and verilator,
+// and every listed card on every connector that offers it.
+#include <string>
+#include <vector>
+
+#include "boards/malvoro/MalvoroPanelFixture.h"
+#include "generate/Quorrel.h"
+#include "platform/Files.h"
+#include "support/ModelChecks.h"
+#include "support/ToolChecks.h"
+
+using namespace malvoro_panel_test;
+using namespace testing_support;
+
+namespace {
+
+// Both chips on, FMC-A's CDCM6208 output and the PCIe output off, FMC-B and
+// FMC-D at 644.53125 MHz, FMC-A's LMK04906 output off.
+Record ChipsRecord() {
+    Record c = DefaultRecord();
+    SetFieldText(c.szProjectName, "chips");
+    c.bCdcm6208 = c.bLmk04906 = 1;
+    const uint8_t cdcm[6] = {0, 2, 1, 1, 0, 1};
+    const uint8_t lmk[4] = {0, 2, 1, 2};
+    std::memcpy(c.nCdcm6208FreqSel, cdcm, sizeof cdcm);
+    std::memcpy(c.nLmk04906FreqSel, lmk, sizeof lmk);
+    return c;
+}
+
+// The DDR3 socket without the CDCM6208: quorrel-gen answers the question Yes.
+Record Ddr3Record() {
+    Record c = FirstStartRecord();
+    SetFieldText(c.szProjectName, "ddr3");
+    c.bDdr3 = 1;
+    return c;
+}
+
+struct GoldenCase {
+    const char* folder;
+    std::string record;  // "": the first start's
+    const char* project;
+    std::vector<std::string> controllers;  // below the project folder
+};
+
+const char* const kCdcmFiles[] = {"cdcm6208/I2C_CDCM6208_Config.v", "cdcm6208/I2C_CDCM6208_Controller.v"};
+const char* const kLmkFile = "lmk04906/SPI_LMK04906_Config.v";
+
+// quorrel-gen's project compared file by file with tests/golden/malvoro/<folder>/,
+// the exported controllers with it, then read back by the tools.
+void ExpectMalvoroGolden(const GoldenCase& gc) {
+    const std::string golden = std::string("malvoro/") + gc.folder + "/";
+    SCOPED_TRACE(golden);
+    TempDir dir;
+    std::string args = "--board 29 --time \"2024-05-06 07:08:09\"";
+    if (!gc.record.empty()) {
+        ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", gc.record));
+        args += " --cfg " + dir.path() + "in.cfg";
+    }
+    const std::string out = dir.path() + "out/";
+    ASSERT_TRUE(platform::ForceDirectories(out));
+    const ToolRun run = RunTestTool("quorrel-gen", args + " " + out + gc.project + ".qpf");
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::string boxes = run.out;
+    for (size_t at; (at = boxes.find(out)) != std::string::npos;) boxes.replace(at, out.size(), "<folder>/");
+    ExpectGolden(boxes, golden + "boxes.txt");
+    for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+        ExpectGolden(ReadFile(out + gc.project + ext), golden + gc.project + ext);
+    std::vector<std::string> controllers;
+    for (const char* sub : {"cdcm6208/", "lmk04906/"})
+        if (platform::DirectoryExists(out + sub))
+            for (const std::string& f : FilesIn(out + sub)) {
+                ExpectGolden(ReadFile(out + sub + f), golden + sub + f);
+                controllers.push_back(sub + f);
+            }
+    EXPECT_EQ(controllers, gc.controllers);
+    for (std::string& c : controllers) c = out + c;
+
+    EXPECT_TRUE(CheckQpfFile(out + gc.project + ".qpf").ok);
+    for (const char* ext : {".qsf", ".sdc"}) {
+        const ToolResult r = TclSourceProjectFile(out + gc.project + ext);
+        EXPECT_TRUE(r.ok) << ext << "\n" << r.output;
+    }
+    const ToolResult lint = VerilatorLint(out + gc.project + ".v", gc.project, controllers);
+    EXPECT_TRUE(lint.ok) << lint.output;
+}
+
+}  // namespace
+
+// The default project; every group, both chips, the second device and a
+// card on every connector; both chips with outputs off; the DDR3 socket
+// without its reference clock, the question answered Yes.
+TEST(MalvoroGolden, GoldenProjectsPassTheToolChecks) {
+    const std::vector<std::string> both = {kCdcmFiles[0], kCdcmFiles[1], kLmkFile};
+    const GoldenCase cases[] = {
+        {"default", "", "MALVORO", {}},
+        {"everything", RecordBytes(EverythingRecord()), "everything", both},
+        {"chips", RecordBytes(ChipsRecord()), "chips", both},
+        {"ddr3", RecordBytes(Ddr3Record()), "ddr3", {}},
+    };
+    for (const GoldenCase& gc : cases) ExpectMalvoroGolden(gc);
+}
+
+// The fuzz target starts from the first start's record and the largest
+// golden one: its seeds are the board's id followed by them.
+TEST(MalvoroGolden, FuzzSeedsAreTheseRecords) {
+    const std::string corpus = std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/";
+    const std::string id(1, static_cast<char>(MAINBOARD_MALVORO));
+    EXPECT_EQ(ReadFile(corpus + "malvoro-default"), id + RecordBytes(FirstStartRecord()));
+    EXPECT_EQ(ReadFile(corpus + "malvoro-everything"), id + RecordBytes(EverythingRecord()));
+}
+
+// Every card of each list on each connector that offers it, with every group
+// and both chips on: the model keeps the board's invariants (no two active
+// pins at one location among them) and the project is written.
+TEST_F(MalvoroPanelTest, EveryListedCardGeneratesOnEveryConnector) {
+    Start();
+    Load(WriteCfg("everything.cfg", RecordBytes(EverythingRecord())));
+    ASSERT_TRUE(user.boxes.empty());
+    struct Kind {
+        const TConfigMalvoro& list;
+        std::vector<forms::TComboBox*> combos;
+        std::vector<forms::TEdit*> edits;
+    } kinds[] = {
+        {panel->GpioCardList(), {panel->ComboBoxGpio}, {panel->EditGpio}},
+        {panel->FmcCardList(0), {panel->m_pComboFmc[0], panel->m_pComboFmc[3]},
+         {panel->m_pEditFmcPrefix[0], panel->m_pEditFmcPrefix[3]}},
+        {panel->FmcCardList(1), {panel->m_pComboFmc[1], panel->m_pComboFmc[2]},
+         {panel->m_pEditFmcPrefix[1], panel->m_pEditFmcPrefix[2]}},
+    };
+    for (const Kind& kind : kinds)
+        for (forms::TComboBox* c : kind.combos) user.Choose(c, 0);
+    ASSERT_TRUE(platform::ForceDirectories(dir.path() + "sweep/"));
+    int generated = 0;
+    for (const Kind& kind : kinds) {
+        for (int e = 1; e < kind.list.m_nCardNum; ++e) {
+            SCOPED_TRACE(BoardName(kind.list.m_CardIds[e]));
+            for (size_t k = 0; k < kind.combos.size(); ++k) {
+                user.Choose(kind.combos[k], e);
+                user.Type(kind.edits[k], "P" + std::to_string(k) + "_");
+            }
+            TMainBoard board;
+            ASSERT_EQ(panel->BuildModel(&board), "");
+            ExpectModelInvariants(board);
+            user.ClearRecord();
+            ASSERT_TRUE(TQuorrel().Generate(board, dir.path() + "sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
+            ++generated;
+        }
+        for (forms::TComboBox* c : kind.combos) user.Choose(c, 0);
+    }
+    EXPECT_EQ(generated, 9 + 15 + 7);
+}
