@@ -4,7 +4,7 @@
 // bound from the board's table. A board's panel is this template with its
 // table (UI_VORNEL.h and its siblings).
 //
-// Frame variants of the first-group boards: the layout's colour, default.cfg
+// Frame variants of the two-header boards: the layout's colour, default.cfg
 // saved in the destructor, no load message, no success box, no Default
 // Setting, Change Main Board bound, no batch; the GPIO prefix checks. A
 // board whose table says `templatePanel` takes the template panels'

@@ -102,7 +102,7 @@ void ExpectEmpty(const TConnector& c, const std::string& context, int from, int 
 
 }  // namespace
 
-TEST(HsmcCards1, CountsAndInvariantsOfEveryMap) {
+TEST(HsmcMediaCards, CountsAndInvariantsOfEveryMap) {
     for (const MapCase& m : Cases()) {
         SCOPED_TRACE(m.name);
         Loaded l(m.load);
@@ -125,7 +125,7 @@ TEST(HsmcCards1, CountsAndInvariantsOfEveryMap) {
 
 // No bus has a hole in its indexes, so a mistyped index in a row shows up
 // here (the SFP card's LVDS lanes start at 4 because they serve cages 4-7).
-TEST(HsmcCards1, BusIndexesAreContiguous) {
+TEST(HsmcMediaCards, BusIndexesAreContiguous) {
     for (const MapCase& m : Cases()) {
         Loaded l(m.load);
         std::map<std::string, std::set<int>> idx;
@@ -142,7 +142,7 @@ TEST(HsmcCards1, BusIndexesAreContiguous) {
 // Maps whose only board-dependent pins are the I2C pair at 33-34: the pair
 // follows the argument and everything else is "2.5 V", on the Morvast's
 // "1.8 V" as on the others' "2.5 V" (and with any other index).
-TEST(HsmcCards1, OnlyTheI2cPairFollowsTheArgument) {
+TEST(HsmcMediaCards, OnlyTheI2cPairFollowsTheArgument) {
     const std::pair<const char*, void (*)(TConnector&, uint8_t)> maps[] = {
         {"DVI", LoadHsmcDviPins}, {"Brannic", LoadHsmcBrannicPins}, {"Vaskin", LoadHsmcVaskinPins},
         {"Pomret", LoadHsmcPomretPins}, {"NET", LoadHsmcNetPins}};
@@ -163,7 +163,7 @@ TEST(HsmcCards1, OnlyTheI2cPairFollowsTheArgument) {
     }
 }
 
-TEST(HsmcCards1, VideoCardsFollowTheirTables) {
+TEST(HsmcMediaCards, VideoCardsFollowTheirTables) {
     Loaded dvi(CaseNamed("DVI").load);
     ExpectEmpty(dvi.c, "DVI", 1, 32);
     ExpectEmpty(dvi.c, "DVI", 35, 40);
@@ -220,7 +220,7 @@ TEST(HsmcCards1, VideoCardsFollowTheirTables) {
 
 // The Tarvel loopback card reuses these rows; they must be exactly the DVI
 // map's pins from 41 on, and hold no argument-dependent standard.
-TEST(HsmcCards1, DviSignalRowsAreTheDviMapWithoutItsI2cPair) {
+TEST(HsmcMediaCards, DviSignalRowsAreTheDviMapWithoutItsI2cPair) {
     TConnector rows("", "", CONNECTOR_NONE, -1);
     pinmap::Walk(rows, 180, {HsmcDviSignalRows()});  // no arguments: asserts if a row needed one
     Loaded dvi(CaseNamed("DVI").load);
@@ -237,7 +237,7 @@ TEST(HsmcCards1, DviSignalRowsAreTheDviMapWithoutItsI2cPair) {
     }
 }
 
-TEST(HsmcCards1, ConverterCardsFollowTheirTables) {
+TEST(HsmcMediaCards, ConverterCardsFollowTheirTables) {
     Loaded vaskin(CaseNamed("Vaskin").load);
     ExpectEmpty(vaskin.c, "Vaskin", 1, 32);
     ExpectSpots(vaskin.c, "Vaskin",
@@ -294,7 +294,7 @@ TEST(HsmcCards1, ConverterCardsFollowTheirTables) {
                  {160, nullptr}});
 }
 
-TEST(HsmcCards1, NetworkCardsFollowTheirTables) {
+TEST(HsmcMediaCards, NetworkCardsFollowTheirTables) {
     Loaded net(CaseNamed("NET").load);
     ExpectEmpty(net.c, "NET", 1, 32);
     ExpectEmpty(net.c, "NET", 35, 41);
@@ -365,7 +365,7 @@ TEST(HsmcCards1, NetworkCardsFollowTheirTables) {
     }
 }
 
-TEST(HsmcCards1, TransceiverAndStorageCardsFollowTheirTables) {
+TEST(HsmcMediaCards, TransceiverAndStorageCardsFollowTheirTables) {
     Loaded sdi(CaseNamed("SDI").load);
     ExpectEmpty(sdi.c, "SDI", 1, 24);
     ExpectEmpty(sdi.c, "SDI", 33, 40);

@@ -27,7 +27,7 @@ struct RouteCase {
 
 using testing_support::RunTestTool;
 
-TEST(HsmcCards1Dispatch, RoutesPassTheBoardDerivedStandards) {
+TEST(HsmcMediaCardsDispatch, RoutesPassTheBoardDerivedStandards) {
     const RouteCase cases[] = {
         {DAUGHTER_DVI, MAINBOARD_MORVAST, 77, 33, 3},
         {DAUGHTER_DVI, MAINBOARD_GALLOWYN, 77, 34, 6},
@@ -66,9 +66,9 @@ TEST(HsmcCards1Dispatch, RoutesPassTheBoardDerivedStandards) {
 
 // The DVI card on the Morvast (I2C pair "1.8 V") and the SATA/SAS card on the
 // Gallowyn (two argument standards, LVDS clock, the lone LED at 111).
-TEST(HsmcCards1Dispatch, PrintedMapsMatchGoldenFiles) {
+TEST(HsmcMediaCardsDispatch, PrintedMapsMatchGoldenFiles) {
     const std::string dvi = RunTestTool("quorrel-card", "--card 6 --board 8").out;
     ASSERT_FALSE(dvi.empty()) << "quorrel-card did not run; build the quorrel-card target";
-    testing_support::ExpectGolden(dvi, "cards_hsmc1/dvi_morvast.txt");
-    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 23 --board 12").out, "cards_hsmc1/sata_gallowyn.txt");
+    testing_support::ExpectGolden(dvi, "cards_hsmc_media/dvi_morvast.txt");
+    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 23 --board 12").out, "cards_hsmc_media/sata_gallowyn.txt");
 }
