@@ -3,7 +3,7 @@
 // the .qsf, its Verilog at the end of the top-level module, its .sdc
 // blocks, and the Verilog controller files its project needs. Each board
 // provides one object; the writers reach it by the model's board id through
-// BoardBlocksOf, which the boards define (boards/BoardBlocks.cpp), so the
+// BoardBlocksOf, which the boards define (boards/registry/BoardBlocks.cpp), so the
 // model names no board.
 #include <cstdint>
 #include <string>

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "boards/PanelHost.h"
+#include "boards/kit/panel/PanelHost.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 

@@ -13,7 +13,7 @@
 
 #include "app/Program.h"
 #include "app/UserActions.h"
-#include "boards/CONFIG_GALLOWYN.h"
+#include "boards/gallowyn/CONFIG_GALLOWYN.h"
 #include "forms/Application.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

@@ -20,7 +20,7 @@
 #include <memory>
 
 #include "app/QtFrontEnd.h"
-#include "boards/UI_GALLOWYN.h"
+#include "boards/gallowyn/UI_GALLOWYN.h"
 #include "forms/Application.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "desktop/XSession.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/StdCtrls.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"

@@ -39,7 +39,7 @@ constexpr std::string_view kShapes[] = {
     "set_global_assignment -name SDC_FILE {top}.sdc",
     "set_instance_assignment -name IO_STANDARD \"{iostd}\" -to {port}",
     "set_location_assignment PIN_{loc} -to {port}",
-    // The boards' blocks (boards/BoardBlocks.cpp and each board's definition).
+    // The boards' blocks (boards/registry/BoardBlocks.cpp and each board's definition).
     "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"{iostd}\"",
     "set_global_assignment -name {key} \"USE AS REGULAR IO\"",
     "set_location_assignment PIN_{loc} -to termination_blk0~_rup_pad",

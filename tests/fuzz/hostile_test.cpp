@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/StdCtrls.h"
 #include "fuzz/FuzzRun.h"
 #include "fuzz/Seeds.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "Fixture.h"
-#include "boards/CONFIG_GALLOWYN.h"
+#include "boards/gallowyn/CONFIG_GALLOWYN.h"
 #include "generate/Quorrel.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_FENNICK.h"
-#include "boards/UI_NIMBREL.h"
+#include "boards/fennick/UI_FENNICK.h"
+#include "boards/nimbrel/UI_NIMBREL.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/MainBoard.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_JUNIVAR.h"
-#include "boards/UI_TOVRELLE.h"
+#include "boards/junivar/UI_JUNIVAR.h"
+#include "boards/tovrelle/UI_TOVRELLE.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "boards/GpioPairBoard.h"
+#include "boards/two_header/GpioPairBoard.h"
 
 namespace gpio_family {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_KETTERIN.h"
-#include "boards/UI_LUMBRIN.h"
-#include "boards/UI_MARRICK.h"
-#include "boards/UI_PELLAVO.h"
-#include "boards/UI_QUASSET.h"
-#include "boards/UI_SPINDRA.h"
-#include "boards/UI_VORNEL.h"
+#include "boards/ketterin/UI_KETTERIN.h"
+#include "boards/lumbrin/UI_LUMBRIN.h"
+#include "boards/marrick/UI_MARRICK.h"
+#include "boards/pellavo/UI_PELLAVO.h"
+#include "boards/quasset/UI_QUASSET.h"
+#include "boards/spindra/UI_SPINDRA.h"
+#include "boards/vornel/UI_VORNEL.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"

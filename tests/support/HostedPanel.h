@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"

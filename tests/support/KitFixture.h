@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "forms/StdCtrls.h"

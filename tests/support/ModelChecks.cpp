@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "boards/MasterIndexes.h"
+#include "boards/kit/MasterIndexes.h"
 
 namespace testing_support {
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "platform/Paths.h"
 #include "shell/BoardPanels.h"

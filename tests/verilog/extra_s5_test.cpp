@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/EXTRA_S5.h"
+#include "boards/stratix_v/EXTRA_S5.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
 #include "model/Pin.h"

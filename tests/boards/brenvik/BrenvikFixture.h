@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_BRENVIK.h"
+#include "boards/brenvik/UI_BRENVIK.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
 #include "settings/RecordText.h"

@@ -2,7 +2,7 @@
 // through Qt shows node 2's name; a card chosen on HSMC-B shows.
 #include <gtest/gtest.h>
 
-#include "boards/UI_BRENVIK.h"
+#include "boards/brenvik/UI_BRENVIK.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_CALVENNA.h"
+#include "boards/calvenna/UI_CALVENNA.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

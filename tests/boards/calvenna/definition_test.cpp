@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_CALVENNA.h"
+#include "boards/calvenna/CONFIG_CALVENNA.h"
 #include "boards/calvenna/CalvennaFixture.h"
 #include "platform/Assert.h"
 #include "support/ModelChecks.h"

@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
-#include "boards/UI_CALVENNA.h"
+#include "boards/calvenna/UI_CALVENNA.h"
 #include "support_qt/QtHostedBoard.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "boards/calvenna/CalvennaFixture.h"
-#include "boards/Reminders.h"
+#include "boards/kit/Reminders.h"
 #include "settings/ConfigBase.h"
 
 using namespace calvenna_test;

@@ -2,7 +2,7 @@
 // opens it: DDR2 ticked and a card chosen on each port through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/UI_CENDROW.h"
+#include "boards/cendrow/UI_CENDROW.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

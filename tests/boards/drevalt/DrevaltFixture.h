@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_DREVALT.h"
+#include "boards/drevalt/UI_DREVALT.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

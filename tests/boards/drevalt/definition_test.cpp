@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_DREVALT.h"
-#include "boards/MasterIndexes.h"
+#include "boards/drevalt/CONFIG_DREVALT.h"
+#include "boards/kit/MasterIndexes.h"
 #include "boards/drevalt/DrevaltFixture.h"
 #include "support/ModelChecks.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/MasterIndexes.h"
+#include "boards/kit/MasterIndexes.h"
 #include "boards/drevalt/DrevaltFixture.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"

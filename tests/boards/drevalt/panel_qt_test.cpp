@@ -2,7 +2,7 @@
 // opens it, with a voltage and a card chosen through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/UI_DREVALT.h"
+#include "boards/drevalt/UI_DREVALT.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_FENNICK.h"
+#include "boards/fennick/UI_FENNICK.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/DaughterBoard.h"

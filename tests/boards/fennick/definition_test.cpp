@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_FENNICK.h"
+#include "boards/fennick/CONFIG_FENNICK.h"
 #include "boards/fennick/FennickFixture.h"
 #include "platform/Assert.h"
 

@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/UI_FENNICK.h"
+#include "boards/fennick/UI_FENNICK.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_FRISANDE.h"
+#include "boards/frisande/UI_FRISANDE.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

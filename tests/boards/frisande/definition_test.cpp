@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_FRISANDE.h"
+#include "boards/frisande/CONFIG_FRISANDE.h"
 #include "boards/frisande/FrisandeFixture.h"
 
 using namespace frisande_test;

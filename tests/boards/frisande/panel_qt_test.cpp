@@ -2,7 +2,7 @@
 // opens it, with a card chosen through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/UI_FRISANDE.h"
+#include "boards/frisande/UI_FRISANDE.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

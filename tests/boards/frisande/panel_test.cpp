@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "boards/CONFIG_FRISANDE_LOCATIONS.h"
-#include "boards/DefinitionKit.h"
+#include "boards/frisande/CONFIG_FRISANDE_LOCATIONS.h"
+#include "boards/kit/DefinitionKit.h"
 #include "boards/frisande/FrisandeFixture.h"
 #include "platform/Files.h"
 

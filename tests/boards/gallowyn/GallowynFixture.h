@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_GALLOWYN.h"
+#include "boards/gallowyn/UI_GALLOWYN.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/DaughterBoard.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_GALLOWYN.h"
+#include "boards/gallowyn/CONFIG_GALLOWYN.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "support/MapChecks.h"

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "boards/UI_GALLOWYN.h"
+#include "boards/gallowyn/UI_GALLOWYN.h"
 #include "model/DaughterBoard.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_RESSIK.h"
-#include "boards/UI_SKELLAN.h"
-#include "boards/UI_WENDARO.h"
+#include "boards/ressik/UI_RESSIK.h"
+#include "boards/skellan/UI_SKELLAN.h"
+#include "boards/wendaro/UI_WENDARO.h"
 #include "model/DaughterBoard.h"
 #include "platform/Files.h"
 #include "settings/RecordText.h"

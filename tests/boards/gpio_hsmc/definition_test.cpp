@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CardRules.h"
+#include "boards/kit/CardRules.h"
 #include "boards/gpio_hsmc/GpioHsmcFixture.h"
 #include "platform/Assert.h"
 #include "settings/ConfigBase.h"

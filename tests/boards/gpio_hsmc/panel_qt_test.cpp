@@ -8,7 +8,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

@@ -4,7 +4,7 @@
 // program hosts it (the fixture of the other batch boards).
 #include <cstring>
 
-#include "boards/UI_HOLVENNE.h"
+#include "boards/holvenne/UI_HOLVENNE.h"
 #include "support/BatchBoards.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"

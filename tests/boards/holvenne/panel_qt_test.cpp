@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

@@ -1,7 +1,7 @@
 // The Junivar's definition on its own: which groups and connectors a record
 // gives, the pins that stand out, and the record copy the .sdc reads.
-#include "boards/CONFIG_JUNIVAR.h"
-#include "boards/TemplateSdcBlocks.h"
+#include "boards/junivar/CONFIG_JUNIVAR.h"
+#include "boards/kit/TemplateSdcBlocks.h"
 #include "support/BatchBoardChecks.h"
 
 using namespace batch_boards;

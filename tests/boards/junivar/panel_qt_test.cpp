@@ -2,7 +2,7 @@
 // GPIO-1 and the VGA box clicked through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -3,7 +3,7 @@
 // other boards, the boxes after Generate and a batch.
 #include <algorithm>
 
-#include "boards/Reminders.h"
+#include "boards/kit/Reminders.h"
 #include "platform/Files.h"
 #include "support/BatchBoardChecks.h"
 

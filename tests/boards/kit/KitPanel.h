@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "boards/BoardPanelFrame.h"
-#include "boards/DefinitionKit.h"
-#include "boards/PanelKit.h"
-#include "boards/Reminders.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/DefinitionKit.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "boards/kit/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"

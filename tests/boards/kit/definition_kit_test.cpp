@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/DefinitionKit.h"
-#include "boards/Reminders.h"
+#include "boards/kit/DefinitionKit.h"
+#include "boards/kit/Reminders.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
-#include "boards/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "forms/ScriptedUser.h"
-#include "panel_frame/KitPanel.h"
+#include "boards/kit/KitPanel.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 

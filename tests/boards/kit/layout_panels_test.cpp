@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_AMBREVEL.h"
-#include "boards/UI_NIMBREL.h"
+#include "boards/ambrevel/UI_AMBREVEL.h"
+#include "boards/nimbrel/UI_NIMBREL.h"
 #include "support/KitFixture.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_LAVENROD.h"
+#include "boards/lavenrod/UI_LAVENROD.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

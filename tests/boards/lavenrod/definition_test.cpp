@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_LAVENROD.h"
+#include "boards/lavenrod/CONFIG_LAVENROD.h"
 #include "boards/lavenrod/LavenrodFixture.h"
 
 using namespace lavenrod_test;

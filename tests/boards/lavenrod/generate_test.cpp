@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/TemplateSdcBlocks.h"
+#include "boards/kit/TemplateSdcBlocks.h"
 #include "boards/lavenrod/LavenrodFixture.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"

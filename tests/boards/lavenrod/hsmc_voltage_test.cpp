@@ -3,7 +3,7 @@
 // jumper warning of either board and the HSMC Default cards' prefix.
 #include <gtest/gtest.h>
 
-#include "boards/HsmcVoltage.h"
+#include "boards/kit/HsmcVoltage.h"
 #include "model/DaughterBoard.h"
 #include "model/Pin.h"
 

@@ -2,7 +2,7 @@
 // opens it, with a voltage and cards chosen through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/UI_LAVENROD.h"
+#include "boards/lavenrod/UI_LAVENROD.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "boards/lavenrod/LavenrodFixture.h"
-#include "boards/Reminders.h"
+#include "boards/kit/Reminders.h"
 #include "platform/Files.h"
 
 using namespace lavenrod_test;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_MALVORO.h"
+#include "boards/malvoro/CONFIG_MALVORO.h"
 #include "model/Connector.h"
 #include "model/Pin.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_MALVORO.h"
+#include "boards/malvoro/UI_MALVORO.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "boards/MasterIndexes.h"
+#include "boards/kit/MasterIndexes.h"
 #include "boards/malvoro/MalvoroFixture.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"

@@ -5,7 +5,7 @@
 #include <QCheckBox>
 #include <string>
 
-#include "boards/UI_MALVORO.h"
+#include "boards/malvoro/UI_MALVORO.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

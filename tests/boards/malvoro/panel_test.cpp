@@ -4,7 +4,7 @@
 // record after a Generate.
 #include <utility>
 
-#include "boards/Reminders.h"
+#include "boards/kit/Reminders.h"
 #include "boards/malvoro/MalvoroPanelFixture.h"
 #include "platform/Files.h"
 

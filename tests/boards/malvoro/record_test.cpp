@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/ConfigMalvoro.h"
+#include "boards/malvoro/ConfigMalvoro.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 

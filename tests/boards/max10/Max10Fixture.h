@@ -4,8 +4,8 @@
 // records, and their panels hosted as the program hosts them.
 #include <cstring>
 
-#include "boards/UI_PRAVELLE.h"
-#include "boards/UI_THRENVIK.h"
+#include "boards/pravelle/UI_PRAVELLE.h"
+#include "boards/threnvik/UI_THRENVIK.h"
 #include "support/BatchBoards.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"

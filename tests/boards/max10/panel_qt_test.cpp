@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "app/QtFrontEnd.h"
-#include "boards/BoardPanelFrame.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "model/MainBoard.h"
 #include "platform/Paths.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_MORVAST.h"
+#include "boards/morvast/UI_MORVAST.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

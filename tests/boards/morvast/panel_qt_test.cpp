@@ -6,7 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/UI_MORVAST.h"
+#include "boards/morvast/UI_MORVAST.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

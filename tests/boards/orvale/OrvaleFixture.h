@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/MasterIndexes.h"
-#include "boards/UI_ORVALE.h"
+#include "boards/kit/MasterIndexes.h"
+#include "boards/orvale/UI_ORVALE.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

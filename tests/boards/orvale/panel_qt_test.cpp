@@ -2,7 +2,7 @@
 // it: DDR2 ticked and a card chosen on each Tarvel port through Qt.
 #include <gtest/gtest.h>
 
-#include "boards/UI_ORVALE.h"
+#include "boards/orvale/UI_ORVALE.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "boards/CardRules.h"
+#include "boards/kit/CardRules.h"
 #include "boards/orvale/OrvaleFixture.h"
 #include "platform/Files.h"
 

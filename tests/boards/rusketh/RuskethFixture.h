@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_RUSKETH.h"
+#include "boards/rusketh/UI_RUSKETH.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

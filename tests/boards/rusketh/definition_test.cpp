@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_RUSKETH.h"
-#include "boards/MasterIndexes.h"
+#include "boards/rusketh/CONFIG_RUSKETH.h"
+#include "boards/kit/MasterIndexes.h"
 #include "boards/rusketh/RuskethFixture.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"

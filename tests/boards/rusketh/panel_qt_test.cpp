@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 
-#include "boards/UI_RUSKETH.h"
+#include "boards/rusketh/UI_RUSKETH.h"
 #include "model/DaughterBoard.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "boards/MasterIndexes.h"
+#include "boards/kit/MasterIndexes.h"
 #include "boards/rusketh/RuskethFixture.h"
 #include "platform/Assert.h"
 

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_GORRIVENT.h"
-#include "boards/UI_SORREVAN.h"
+#include "boards/gorrivent/UI_GORRIVENT.h"
+#include "boards/sorrevan/UI_SORREVAN.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"
 #include "support/TestSupport.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "boards/MasterIndexes.h"
+#include "boards/kit/MasterIndexes.h"
 
-#include "boards/CONFIG_GORRIVENT.h"
-#include "boards/CONFIG_SORREVAN.h"
+#include "boards/gorrivent/CONFIG_GORRIVENT.h"
+#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/si5340/Si5340Fixture.h"
 #include "model/Connector.h"
 #include "model/Pin.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/ConfigGorrivent.h"
-#include "boards/ConfigSorrevan.h"
+#include "boards/gorrivent/ConfigGorrivent.h"
+#include "boards/sorrevan/ConfigSorrevan.h"
 #include "boards/si5340/Si5340Fixture.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/CONFIG_GORRIVENT.h"
-#include "boards/CONFIG_SORREVAN.h"
+#include "boards/gorrivent/CONFIG_GORRIVENT.h"
+#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/si5340/Si5340Fixture.h"
 #include "generate/Quorrel.h"
 #include "support/ModelChecks.h"

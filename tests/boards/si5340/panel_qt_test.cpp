@@ -7,8 +7,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/UI_GORRIVENT.h"
-#include "boards/UI_SORREVAN.h"
+#include "boards/gorrivent/UI_GORRIVENT.h"
+#include "boards/sorrevan/UI_SORREVAN.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"
 

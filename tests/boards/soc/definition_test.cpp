@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "boards/CONFIG_KETTERIN.h"
-#include "boards/CONFIG_MARRICK.h"
-#include "boards/CONFIG_SPINDRA.h"
+#include "boards/ketterin/CONFIG_KETTERIN.h"
+#include "boards/marrick/CONFIG_MARRICK.h"
+#include "boards/spindra/CONFIG_SPINDRA.h"
 #include "support/FamilyRecords.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"

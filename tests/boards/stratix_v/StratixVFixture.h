@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "boards/UI_KELMARIN.h"
-#include "boards/UI_OSTRIVO.h"
-#include "boards/UI_PASTOVIN.h"
+#include "boards/kelmarin/UI_KELMARIN.h"
+#include "boards/ostrivo/UI_OSTRIVO.h"
+#include "boards/pastovin/UI_PASTOVIN.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

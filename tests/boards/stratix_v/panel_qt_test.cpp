@@ -7,9 +7,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/UI_KELMARIN.h"
-#include "boards/UI_OSTRIVO.h"
-#include "boards/UI_PASTOVIN.h"
+#include "boards/kelmarin/UI_KELMARIN.h"
+#include "boards/ostrivo/UI_OSTRIVO.h"
+#include "boards/pastovin/UI_PASTOVIN.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "boards/UI_TINDREL.h"
+#include "boards/tindrel/UI_TINDREL.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/DaughterBoard.h"

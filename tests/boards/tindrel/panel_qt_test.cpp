@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "boards/UI_TINDREL.h"
+#include "boards/tindrel/UI_TINDREL.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

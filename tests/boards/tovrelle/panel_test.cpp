@@ -3,7 +3,7 @@
 // prefix, and files of other boards.
 #include <algorithm>
 
-#include "boards/Reminders.h"
+#include "boards/kit/Reminders.h"
 #include "platform/Files.h"
 #include "support/BatchBoardChecks.h"
 

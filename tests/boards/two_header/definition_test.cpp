@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "boards/CONFIG_LUMBRIN.h"
-#include "boards/CONFIG_PELLAVO.h"
-#include "boards/CONFIG_QUASSET.h"
-#include "boards/CONFIG_VORNEL.h"
+#include "boards/lumbrin/CONFIG_LUMBRIN.h"
+#include "boards/pellavo/CONFIG_PELLAVO.h"
+#include "boards/quasset/CONFIG_QUASSET.h"
+#include "boards/vornel/CONFIG_VORNEL.h"
 #include "support/FamilyRecords.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QTest>
 
-#include "boards/BoardPanelGpioPair.h"
+#include "boards/two_header/BoardPanelGpioPair.h"
 #include "model/DaughterBoard.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtHostedBoard.h"

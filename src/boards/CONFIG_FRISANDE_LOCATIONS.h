@@ -1,5 +1,0 @@
-#pragma once
-// The Frisande's connector locations (notation: boards/DefinitionKit.h).
-namespace frisande {
-extern const char* const kGpioLocations;
-}  // namespace frisande

@@ -1,7 +1,0 @@
-#pragma once
-// The Gallowyn's location strings (notation: boards/DefinitionKit.h).
-namespace gallowyn {
-extern const char* const kHsmcLocations[6];
-extern const char* const kGpioLocations[2];
-extern const char* const kDdr3Locations;
-}  // namespace gallowyn

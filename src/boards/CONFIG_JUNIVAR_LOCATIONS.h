@@ -1,5 +1,0 @@
-#pragma once
-// The Junivar's header location strings (notation: boards/DefinitionKit.h).
-namespace junivar {
-extern const char* const kGpioLocations[2];
-}  // namespace junivar

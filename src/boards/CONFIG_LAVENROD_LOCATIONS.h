@@ -1,6 +1,0 @@
-#pragma once
-// The Lavenrod's connector locations (notation: boards/DefinitionKit.h).
-namespace lavenrod {
-extern const char* const kGpioLocations;
-extern const char* const kHsmcLocations;
-}  // namespace lavenrod

@@ -1,5 +1,0 @@
-#pragma once
-// The Lumbrin's header location strings (notation: boards/DefinitionKit.h).
-namespace lumbrin {
-extern const char* const kGpioLocations[2];
-}  // namespace lumbrin

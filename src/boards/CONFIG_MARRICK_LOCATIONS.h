@@ -1,5 +1,0 @@
-#pragma once
-// The Marrick's header location strings (notation: boards/DefinitionKit.h).
-namespace marrick {
-extern const char* const kGpioLocations[2];
-}  // namespace marrick

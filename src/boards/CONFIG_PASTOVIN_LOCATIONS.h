@@ -1,6 +1,0 @@
-#pragma once
-// The Pastovin's location strings (notation: boards/DefinitionKit.h).
-namespace pastovin {
-extern const char* const kSfpLocations[4];
-extern const char* const kHsmcLocations;
-}  // namespace pastovin

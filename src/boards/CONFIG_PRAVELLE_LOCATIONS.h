@@ -1,7 +1,0 @@
-#pragma once
-// The Pravelle's BBB header halves, 46 positions each (notation:
-// boards/DefinitionKit.h).
-namespace pravelle {
-extern const char* const kBbbP8Locations;
-extern const char* const kBbbP9Locations;
-}  // namespace pravelle

@@ -1,5 +1,0 @@
-#pragma once
-// The Quasset's header location strings (notation: boards/DefinitionKit.h).
-namespace quasset {
-extern const char* const kGpioLocations[2];
-}  // namespace quasset

@@ -1,5 +1,0 @@
-#pragma once
-// The Tovrelle's GPIO header location string (notation: boards/DefinitionKit.h).
-namespace tovrelle {
-extern const char* const kGpioLocations;
-}  // namespace tovrelle

@@ -1,5 +1,0 @@
-#pragma once
-// The Vornel's header location strings (notation: boards/DefinitionKit.h).
-namespace vornel {
-extern const char* const kGpioLocations[2];
-}  // namespace vornel

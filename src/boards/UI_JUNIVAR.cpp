@@ -1,3 +1,0 @@
-#include "boards/UI_JUNIVAR.h"
-
-template class TGpioPairPanel<JUNIVAR_CONFIG>;

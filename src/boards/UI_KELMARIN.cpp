@@ -1,3 +1,0 @@
-#include "boards/UI_KELMARIN.h"
-
-template class TStratixVPanel<KELMARIN_CONFIG>;

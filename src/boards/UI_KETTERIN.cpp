@@ -1,3 +1,0 @@
-#include "boards/UI_KETTERIN.h"
-
-template class TGpioPairPanel<KETTERIN_CONFIG>;

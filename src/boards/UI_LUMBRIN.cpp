@@ -1,3 +1,0 @@
-#include "boards/UI_LUMBRIN.h"
-
-template class TGpioPairPanel<LUMBRIN_CONFIG>;

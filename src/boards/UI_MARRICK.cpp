@@ -1,3 +1,0 @@
-#include "boards/UI_MARRICK.h"
-
-template class TGpioPairPanel<MARRICK_CONFIG>;

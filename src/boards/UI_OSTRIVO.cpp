@@ -1,3 +1,0 @@
-#include "boards/UI_OSTRIVO.h"
-
-template class TStratixVPanel<OSTRIVO_CONFIG>;

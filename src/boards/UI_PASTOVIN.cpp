@@ -1,3 +1,0 @@
-#include "boards/UI_PASTOVIN.h"
-
-template class TStratixVPanel<PASTOVIN_CONFIG>;

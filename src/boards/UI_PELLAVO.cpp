@@ -1,3 +1,0 @@
-#include "boards/UI_PELLAVO.h"
-
-template class TGpioPairPanel<PELLAVO_CONFIG>;

@@ -1,3 +1,0 @@
-#include "boards/UI_QUASSET.h"
-
-template class TGpioPairPanel<QUASSET_CONFIG>;

@@ -1,3 +1,0 @@
-#include "boards/UI_RESSIK.h"
-
-template class TGpioHsmcPanel<RESSIK_CONFIG>;

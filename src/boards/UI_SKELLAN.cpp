@@ -1,3 +1,0 @@
-#include "boards/UI_SKELLAN.h"
-
-template class TGpioHsmcPanel<SKELLAN_CONFIG>;

@@ -1,3 +1,0 @@
-#include "boards/UI_SPINDRA.h"
-
-template class TGpioPairPanel<SPINDRA_CONFIG>;

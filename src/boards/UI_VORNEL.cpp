@@ -1,3 +1,0 @@
-#include "boards/UI_VORNEL.h"
-
-template class TGpioPairPanel<VORNEL_CONFIG>;

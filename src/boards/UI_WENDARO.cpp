@@ -1,3 +1,0 @@
-#include "boards/UI_WENDARO.h"
-
-template class TGpioHsmcPanel<WENDARO_CONFIG>;

@@ -1,0 +1,215 @@
+#include "boards/brenvik/UI_BRENVIK.h"
+
+#include <cstddef>
+
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "forms/Layout.h"
+#include "platform/Text.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+using platform::Format;
+
+namespace {
+
+const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
+
+constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
+
+// The eighteen on-board groups of a node: check box, node flag, caption and
+// the outline that follows the box.
+using FlagRow = panelkit::TFlagRow<TFormBrenvik, BRENVIK_NODE_CONFIG>;
+using B = TFormBrenvik;
+using N = BRENVIK_NODE_CONFIG;
+
+const FlagRow kFlags[] = {
+    {&B::CheckBoxOSC, &N::bOSC, "CLOCK ", {&B::ShapeOSC}},
+    {&B::CheckBoxLED, &N::bLED, "LED x  8", {&B::ShapeLED}},
+    {&B::CheckBoxButton, &N::bButton, "Button x 8", {&B::ShapeButton}},
+    {&B::CheckBoxSwitch, &N::bSwitch, "Switch x 8", {&B::ShapeSwitch}},
+    {&B::CheckBoxSDCARD, &N::bSDCARD, "SDCARD", {&B::ShapeSDCARD}},
+    {&B::CheckBoxSma, &N::bSma, "SMA", {&B::ShapeSma}},
+    {&B::CheckBoxUSB, &N::bUSB, "USB FIFO", {&B::ShapeUSB}},
+    {&B::CheckBoxTemp, &N::bTemp, "Temperature", {&B::ShapeTemp}},
+    {&B::CheckBoxDDR2, &N::bDDR2, "DDR2 SODIMM", {&B::ShapeDDR2}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxDDR3, &N::bDDR3, "DDR3 (256MB)", {&B::ShapeDDR3}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxPCIe, &N::bPCIe, "PCIe", {&B::ShapePCIe}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxFPGABridge, &N::bFPGABridge, "FPGA Bridge (!)", {&B::ShapeFPGABridge}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxFan, &N::bFan, "Fan Control", {&B::ShapeFan}},
+    {&B::CheckBoxSSRAM, &N::bSSRAM, "SSRAM (2MB)", {&B::ShapeSSRAM}},
+    {&B::CheckBoxFlash, &N::bFlash, "Flash (64MB)", {&B::ShapeFlash}},
+    {&B::CheckBoxLCD, &N::bLCD, "LCD", {&B::ShapeLCD}},
+    {&B::CheckBoxEthernet, &N::bEthernet, "Ethernet x 4", {&B::ShapeEthernet}},
+    {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
+};
+
+// Each node is named after its FPGA in the defaults.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&N::szProjectName), ""};
+constexpr const char* kNodeProjectName = "F%d_MORVAST";
+
+// Every port over the one list of HSMC cards without transceivers; a card
+// the list lacks leaves the port's controls as they were.
+const char* const kPortNames[TFormBrenvik::kPorts] = {"HSMC-A", "HSMC-B", "HSMC-C", "HSMC-D"};
+panelkit::TSlotFacts Port(int p) {
+    panelkit::TSlotFacts f = panelkit::HsmcSlot(
+        panelkit::FieldOf(&N::nHSMCDaughterId, p), panelkit::FieldOf(&N::szHSMCPrefixName, p), kPortNames[p],
+        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, false, panelkit::TPrefixRule::HsmcClass);
+    f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
+    return f;
+}
+
+}  // namespace
+
+TFormBrenvik::TFormBrenvik(TForm* owner) : TBoardPanel(owner, kBrenvikVariants, MAINBOARD_BRENVIK) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags);
+    for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, Port(p));
+    InitPanel();
+}
+
+TFormBrenvik::~TFormBrenvik() { DestructorSavePoint(); }
+
+void TFormBrenvik::CreateControls() {
+    SetName("FormBrenvik");
+    SetCaption("FormBrenvik");
+    SetClientWidth(789);
+    SetClientHeight(723);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the board with its title and outlines, then the buttons.
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 8, 380, 470}, "Morvast FPGA Board", {16, 10, 348, 34}, {10, 52, 360, 408}, kPicture);
+    PanelBoard = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
+    PanelBoard->SetColor(clBlack);
+    LabelTitle->SetFont({"", 24, true, clWhite});
+    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3); };
+    ShapeOSC = outline("OSC");
+    ShapeLED = outline("LED");
+    ShapeButton = outline("BUTTON");
+    ShapeSwitch = outline("SWITCH");
+    ShapeSDCARD = outline("SDCARD");
+    ShapeSma = outline("SMA");
+    ShapeUSB = outline("USB");
+    ShapeTemp = outline("TEMP");
+    ShapeDDR2 = outline("DDR2");
+    ShapeDDR3 = outline("DDR3");
+    ShapePCIe = outline("PCIE");
+    ShapeFPGABridge = outline("BRIDGE");
+    ShapeFan = outline("FAN");
+    ShapeSSRAM = outline("SSRAM");
+    ShapeFlash = outline("FLASH");
+    ShapeLCD = outline("LCD");
+    ShapeEthernet = outline("ETHERNET");
+    ShapeEEPROM = outline("EEPROM");
+    for (int p = 0; p < kPorts; ++p) {
+        ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
+        ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
+    }
+    ButtonSave->SetCaption("Save Setting");
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonGen->SetCaption("Generate");
+    {
+        TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
+        lay.Columns({186, 186}).RowHeight(30).RowGap(8);
+        lay.Row({{ButtonMainBoardSelect, 0, 2}}).Row({ButtonSave, ButtonLoad}).Row({ButtonGen, ButtonExit});
+    }
+
+    // Right: System Configuration with the node's groups and HSMC ports.
+    auto* group = Create<TGroupBox>();
+    group->SetCaption("System Configuration");
+    group->SetBounds(396, 4, 386, 10);
+    auto label = [group](const char* caption) {
+        auto* l = group->Create<TLabel>();
+        l->SetCaption(caption);
+        return l;
+    };
+    auto* labelBoard = label("Board Type: ");
+    ComboBoxBoard = group->Create<TComboBox>();
+    ComboBoxBoard->SetCursor(TCursor::HandPoint);
+    auto* labelFpga = label("Current FPGA Node:");
+    ComboBoxFPGA = group->Create<TComboBox>();
+    ComboBoxFPGA->SetCursor(TCursor::HandPoint);
+    ComboBoxFPGA->OnChange = [this](TControl* s) { ComboBoxFPGAChange(s); };
+    // One device, two nodes: both lists are fixed.
+    ComboBoxBoard->SetItems({"MORVAST 230x2"});
+    ComboBoxBoard->SetItemIndex(0);
+    ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
+    ComboBoxFPGA->SetItemIndex(0);
+    auto* labelProject = label("Project Name:");
+    EditProjectName = group->Create<TEdit>();
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
+    CheckBoxUSB->SetHint("High-Speed USB FIFO");
+    CheckBoxUSB->SetShowHint(true);
+    CheckBoxDDR2->SetHint("Up to 4GB, 800 data rate");
+    CheckBoxDDR3->SetHint("up to 1066 data rate");
+    TLayout lay(group, 12, 26);
+    lay.Columns({140, 214}).RowHeight(24);
+    lay.Row({labelBoard, ComboBoxBoard}).Row({labelFpga, ComboBoxFPGA}).Row({labelProject, EditProjectName});
+    TLayout boxes(group, 12, lay.Bottom() + 4);
+    boxes.Columns({112, 112, 130}, 4).RowHeight(22).RowGap(2);
+    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
+        .Row({CheckBoxSwitch, CheckBoxSDCARD, CheckBoxSma})
+        .Row({CheckBoxUSB, CheckBoxTemp, CheckBoxFan})
+        .Row({CheckBoxSSRAM, CheckBoxFlash, CheckBoxLCD})
+        .Row({CheckBoxEthernet, CheckBoxEEPROM, CheckBoxPCIe})
+        .Row({CheckBoxDDR2, CheckBoxDDR3, CheckBoxFPGABridge});
+    int y = boxes.Bottom() + 6;
+    for (int p = 0; p < kPorts; ++p) {
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(group, 12, y, kPortNames[p], Format("HSMC_%c", 'A' + p));
+        panelkit::WidenToParent(slot);
+        ComboBoxHSMC[p] = slot.combo;
+        EditHSMC[p] = slot.prefix;
+        ImageHSMC[p] = slot.picture;
+        slot.combo->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+        y = slot.picture->Top() + slot.picture->Height() + 4;
+    }
+    boxes.FitParent(8);
+    group->SetBounds(group->Left(), group->Top(), group->Width(), y + 8);
+}
+
+void TFormBrenvik::SetDefaults(BRENVIK_CONFIG& config) {
+    TBoardPanel::SetDefaults(config);
+    // Both nodes start alike, each named after its FPGA.
+    for (int f = 0; f < BRENVIK_NODES; ++f) {
+        if (f != m_nCurrentNode) config.F[f] = config.F[m_nCurrentNode];
+        SetFieldText(config.F[f].szProjectName, Format(kNodeProjectName, f + 1));
+    }
+}
+
+bool TFormBrenvik::ControlsToConfig(BRENVIK_CONFIG& config) {
+    TBoardPanel::ControlsToConfig(config);
+    config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
+    return true;
+}
+
+void TFormBrenvik::RecordLoaded(BRENVIK_CONFIG& record) {
+    for (BRENVIK_NODE_CONFIG& node : record.F) node.bMax2 = 0;
+}
+
+std::size_t TFormBrenvik::RowsOffset() const { return panelkit::FieldOf(&BRENVIK_CONFIG::F, m_nCurrentNode).offset; }
+
+// The combo names the node to show; a change to the node already shown
+// changes nothing, so the combo and the shown node cannot drift apart.
+void TFormBrenvik::ComboBoxFPGAChange(TControl*) {
+    const int chosen = ComboBoxFPGA->ItemIndex() == 1 ? 1 : 0;
+    if (chosen == m_nCurrentNode) return;
+    ControlsToConfig(Config());
+    m_nCurrentNode = chosen;
+    ConfigToControls(Config());
+}
+
+void TFormBrenvik::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
+
+void TFormBrenvik::CheckBoxClick(TControl*) { FlagClicked(); }
+
+std::string TFormBrenvik::AttachCards(TMainBoard* board, const BRENVIK_CONFIG& record) {
+    const std::string unfit = TBoardPanel::AttachCards(board, record);
+    if (unfit.empty() && record.F[m_nCurrentNode].bDDR2)
+        AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, iostd::V1_8, iostd::V1_8);
+    return unfit;
+}

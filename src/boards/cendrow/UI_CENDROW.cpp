@@ -1,0 +1,125 @@
+#include "boards/cendrow/UI_CENDROW.h"
+
+#include <cstring>
+
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Text.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+const TPanelVariants kCendrowVariants = {
+    .boardFolder = "CENDROW", .savePoint = TSavePoint::Never, .bLoadMessage = true, .bAllChecksRun = true};
+
+using FlagRow = panelkit::TFlagRow<TFormCendrow, CENDROW_CONFIG>;
+using F = TFormCendrow;
+using R = CENDROW_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
+
+// No outline follows a box on this panel.
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", {}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", {}},
+    {&F::CheckBoxDIP, &R::bDIP, "DIP x 4", {}},
+    {&F::CheckBoxLCD, &R::bLCD, "LCD(?)", {}},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM(!)", {}, kOff},
+    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3(!)", {}, kOff},
+    {&F::CheckBoxEthernet, &R::bEthernet, "Ethernet(?)", {}},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCIe(!)", {}, kOff},
+};
+
+// Id and size stay 0 in the defaults: the controls write them before every
+// save and every generation. Byte 136 stays 0 for good: no control sets it.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "CENDROW", false};
+
+// Both ports over one list with the transceiver cards, their HSMC Default
+// cards compared as one.
+panelkit::TSlotFacts Port(int port, const char* name) {
+    return panelkit::HsmcSlot(panelkit::FieldOf(&R::nPortDaughterId, port), panelkit::FieldOf(&R::szPortPrefixName, port),
+                              name, panelkit::TAttachRule::Hsmc, MasterHsmc(port), iostd::V2_5, true,
+                              panelkit::TPrefixRule::HsmcClass);
+}
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxPortA, &F::EditPrefixPortA, &F::ImagePortA, Port(0, "HSMC-A")},
+    {&F::ComboBoxPortB, &F::EditPrefixPortB, &F::ImagePortB, Port(1, "HSMC-B")},
+};
+
+}  // namespace
+
+TFormCendrow::TFormCendrow(TForm* owner) : TBoardPanel(owner, kCendrowVariants, MAINBOARD_CENDROW) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    InitPanel();
+}
+
+void TFormCendrow::CreateControls() {
+    SetName("FormCendrow");
+    SetCaption("Velmora Cendrow Quorrel");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(806);
+    SetClientHeight(474);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+    Button1 = ButtonMainBoardSelect;
+    Button1->SetName("Button1");
+
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Cendrow", {18, 12, 350, 34}, {18, 56, 350, 219}, "CENDROW_400_BITMAP");
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
+    }
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+
+    Button1->SetBounds(405, 8, 160, 30);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 393, 10}, 250);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
+    CheckBox2 = panelkit::CreateFlagBox(group, "", "LED x 4", {});
+    CheckBoxProgSoc = panelkit::CreateFlagBox(group, "", "Prog. OSC(/)", {});
+    CheckBox6 = panelkit::CreateFlagBox(group, "", "PCIe(!)", {});
+    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {105, 145, 110}, 4, 3,
+                                  {CheckBoxOSC, CheckBoxDDR2, CheckBoxLED, CheckBoxButton, CheckBoxEthernet, CheckBoxDIP,
+                                   CheckBoxLCD, CheckBoxDDR3, CheckBoxPciBus, CheckBox2, CheckBoxProgSoc, CheckBox6}) +
+            8;
+    const char* headers[2] = {"HSMC - Port A", "HSMC - Port B"};
+    for (int p = 0; p < 2; ++p) {
+        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, headers[p], p == 0 ? "PortA" : "PortB");
+        panelkit::WidenToParent(slot);
+        ComboBoxPort[p] = slot.combo;
+        EditPrefixPort[p] = slot.prefix;
+        slot.prefix->SetName(p == 0 ? "EditPrefixPortA" : "EditPrefixPortB");
+        (p == 0 ? ImagePortA : ImagePortB) = slot.picture;
+        slot.combo->OnChange = [this](TControl* s) { ComboBoxPortChange(s); };
+        y = slot.picture->Top() + slot.picture->Height() + 6;
+    }
+    ComboBoxPortA = ComboBoxPort[0];
+    ComboBoxPortB = ComboBoxPort[1];
+    EditPrefixPortA = EditPrefixPort[0];
+    EditPrefixPortB = EditPrefixPort[1];
+    group->SetHeight(y + 4);
+}
+
+void TFormCendrow::ComboBoxPortChange(TControl*) { SlotChosen(); }
+
+std::string TFormCendrow::AttachCards(TMainBoard* board, const CENDROW_CONFIG& record) {
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 1, iostd::V1_8, iostd::V1_8);
+    return TBoardPanel::AttachCards(board, record);
+}

@@ -1,0 +1,123 @@
+#include "boards/fennick/UI_FENNICK.h"
+
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+const TPanelVariants kFennickVariants = {.boardFolder = "FENNICK", .bOwnColour = true};
+
+constexpr const char* kPicture = "FENNICK_PANEL_BITMAP";
+
+using P = TFormFennick;
+using R = FENNICK_CONFIG;
+
+using FlagRow = panelkit::TFlagRow<TFormFennick, FENNICK_CONFIG>;
+
+const FlagRow kFlags[] = {
+    {&TFormFennick::CheckBoxOSC, &FENNICK_CONFIG::bOSC, "CLOCK", {&TFormFennick::ShapeOSC}},
+    {&TFormFennick::CheckBoxLED, &FENNICK_CONFIG::bLED, "LED x 8", {&TFormFennick::ShapeLED}},
+    {&TFormFennick::CheckBoxButton, &FENNICK_CONFIG::bButton, "Button x 2", {&TFormFennick::ShapeButton}},
+    {&TFormFennick::CheckBoxSwitch, &FENNICK_CONFIG::bSwitch, "Dip Switch x 4", {&TFormFennick::ShapeSwitch}},
+    {&TFormFennick::CheckBoxSDRAM, &FENNICK_CONFIG::bSDRAM, "SDRAM, 32MB", {&TFormFennick::ShapeSDRAM}},
+    {&TFormFennick::CheckBoxADC, &FENNICK_CONFIG::bADC, "ADC", {&TFormFennick::ShapeADC}},
+    {&TFormFennick::CheckBoxAccelerometer,
+     &FENNICK_CONFIG::bAccelerometer,
+     "Accelerometer",
+     {&TFormFennick::ShapeAccelerometer}},
+    {&TFormFennick::CheckBoxEEPROM, &FENNICK_CONFIG::bEEPROM, "EEPROM, 2Kb", {&TFormFennick::ShapeEEPROM}},
+    {&TFormFennick::CheckBoxEPCS, &FENNICK_CONFIG::bEPCS, "EPCS", {&TFormFennick::ShapeEPCS}},
+    {&TFormFennick::CheckBoxHeader, &FENNICK_CONFIG::bHeader, "2x13 Pin Header", {&TFormFennick::ShapeHeader}},
+};
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FENNICK"};
+
+// The outlines over the board picture, in the picture panel's order.
+struct OutlineRow {
+    TShape* P::*shape;
+    const char* part;
+};
+const OutlineRow kOutlines[] = {
+    {&P::ShapeOSC, "OSC"},       {&P::ShapeLED, "LED"},     {&P::ShapeButton, "BUTTON"},
+    {&P::ShapeSwitch, "SWITCH"}, {&P::ShapeSDRAM, "SDRAM"}, {&P::ShapeADC, "ADC"},
+    {&P::ShapeAccelerometer, "ACCELEROMETER"},              {&P::ShapeEEPROM, "EEPROM"},
+    {&P::ShapeEPCS, "EPCS"},     {&P::ShapeHeader, "HEADER"}, {&P::ShapeGpio0, "GPIO0"},
+    {&P::ShapeGpio1, "GPIO1"},
+};
+
+// The board has no 80-pin pair: both headers offer the 40-pin cards alone.
+constexpr bool kEightyPinPair = false;
+
+}  // namespace
+
+TFormFennick::TFormFennick(TForm* owner) : TBoardPanel(owner, kFennickVariants, MAINBOARD_FENNICK) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags);
+    UseGpioPair(Gpio, &R::nGpioDaughterId, &R::szGpioPrefixName, {ShapeGpio0, ShapeGpio1},
+                panelkit::TGpioPairing::GpioZeroChooses, kEightyPinPair);
+    InitPanel();
+}
+
+TFormFennick::~TFormFennick() { DestructorSavePoint(); }
+
+void TFormFennick::CreateControls() {
+    CreatePanelForm("FormFennick", "Velmora Fennick Quorrel V1.0.2", 793, 469);
+
+    // Left: the logos, the board with its outlines and the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Fennick FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
+    for (const OutlineRow& o : kOutlines)
+        this->*o.shape = panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, o.part, 4);
+    ShapeSDRAM->SetPenStyle(TPenStyle::Dot);
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
+    }
+    CaptionButtonsWithoutDots();
+
+    // Right: System Configuration with the two headers; Change Main Board on top.
+    ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 380, 10}, 250);
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(system.group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    TLayout boxes(system.group, 12, system.bottom + 8);
+    boxes.Columns({110, 110, 130}, 4).RowHeight(22).RowGap(3);
+    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
+        .Row({CheckBoxSwitch, CheckBoxSDRAM, CheckBoxADC})
+        .Row({CheckBoxAccelerometer, CheckBoxEEPROM, CheckBoxEPCS})
+        .Row({{CheckBoxHeader, 0, 2}});
+    const int bottom = Gpio.Create(system.group, 12, boxes.Bottom() + 8, 110);
+    for (int n = 0; n < 2; ++n) {
+        ComboBoxGpio[n] = Gpio.slot[n].combo;
+        EditPrefixGpio[n] = Gpio.slot[n].prefix;
+        ComboBoxGpio[n]->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    }
+    ComboBoxGpio0 = ComboBoxGpio[GPIO_0];
+    ComboBoxGpio1 = ComboBoxGpio[GPIO_1];
+    EditPrefixGpio0 = EditPrefixGpio[GPIO_0];
+    EditPrefixGpio1 = EditPrefixGpio[GPIO_1];
+    ImageGpio0 = Gpio.slot[GPIO_0].picture;
+    ImageGpio1 = Gpio.slot[GPIO_1].picture;
+    system.group->SetHeight(bottom + 10);
+}
+
+void TFormFennick::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormFennick::ComboBoxGpioChange(TControl* Sender) { GpioHeaderChosen(Sender); }
+
+void TFormFennick::ApplyDefaultPrefixes(FENNICK_CONFIG& record) {
+    TBoardPanel::ApplyDefaultPrefixes(record);
+    for (int j = 0; j < 2; ++j)
+        if (record.nGpioDaughterId[j] == DAUGHTER_GPIO_DEFAULT && FieldText(record.szGpioPrefixName[j]).empty())
+            SetFieldText(record.szGpioPrefixName[j], "GPIO");
+}

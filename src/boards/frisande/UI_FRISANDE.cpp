@@ -1,0 +1,136 @@
+#include "boards/frisande/UI_FRISANDE.h"
+
+#include <cstring>
+
+#include "boards/kit/CardRules.h"
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+// The template panels' variants, with batch generation and a Change Main
+// Board button bound to nothing.
+const TPanelVariants kFrisandeVariants = TemplatePanelVariants("FRISANDE", TButtonUse::Unbound, true);
+
+constexpr const char* kPicture = "FRISANDE_PANEL_BITMAP";
+
+using FlagRow = panelkit::TFlagRow<TFormFrisande, FRISANDE_CONFIG>;
+using F = TFormFrisande;
+using R = FRISANDE_CONFIG;
+
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x 10", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 2", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
+    {&F::CheckBoxAccelerometer, &R::bAccelerometer, "Accelerometer", {&F::ShapeAccelerometer}},
+    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 64MB", {&F::ShapeSDRAM}},
+    {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
+    {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
+};
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FRISANDE"};
+
+// The header's generic map is built as 2.5 V; the header keeps its own standard.
+const panelkit::TSlotRow<F> kSlots[] = {
+    panelkit::GpioHeaderRow<F, R>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40, iostd::V2_5)};
+
+}  // namespace
+
+TFormFrisande::TFormFrisande(TForm* owner) : TBoardPanel(owner, kFrisandeVariants) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    InitPanel();
+}
+
+TFormFrisande::~TFormFrisande() = default;
+
+void TFormFrisande::CreateControls() {
+    SetName("FormFrisande");
+    SetCaption("Frisande V1.0.1");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(793);
+    SetClientHeight(462);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the logos, the board with its outlines and the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 314}, "Frisande FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 244}, kPicture);
+    Panel1 = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
+    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
+    ShapeOSC = outline("OSC");
+    ShapeVGA = outline("VGA");
+    ShapeLED = outline("LED");
+    ShapeSeg7 = outline("SEG7");
+    ShapeButton = outline("BUTTON");
+    ShapeSwitch = outline("SWITCH");
+    ShapeSDRAM = outline("SDRAM");
+    ShapeAccelerometer = outline("ACCELEROMETER");
+    ShapeArduino_0 = outline("ARDUINO_0");
+    ShapeArduino_1 = outline("ARDUINO_1");
+    ShapeGpio = outline("GPIO");
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit});
+    }
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+
+    // Right: System Configuration with the header; Change Main Board on top.
+    ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 380, 10}, 250, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    EditProjectName->SetName("EditProjectName");
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    const int boxesBottom =
+        panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 140}, 4, 3,
+                              {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxAccelerometer,
+                               CheckBoxSDRAM, CheckBoxVGA, CheckBoxSeg7, CheckBoxArduino});
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxesBottom + 10, "2x20 GPIO Header", "Gpio");
+    ComboBoxGpio = slot.combo;
+    EditPrefixGpio = slot.prefix;
+    EditPrefixGpio->SetName("EditPrefixGpio");
+    ImageGpio = slot.picture;
+    // Card names are long: the combo and the edit take the group's width.
+    const int width = group->Width() - ComboBoxGpio->Left() - 12;
+    ComboBoxGpio->SetWidth(width);
+    EditPrefixGpio->SetWidth(width);
+    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    m_pComboGpio[0] = ComboBoxGpio;
+    m_pEditGpioPrefix[0] = EditPrefixGpio;
+    group->SetHeight(ImageGpio->Top() + ImageGpio->Height() + 12);
+}
+
+void TFormFrisande::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormFrisande::ComboBoxGpioChange(TControl*) { SlotChosen(); }
+
+TBatchPlan TFormFrisande::BatchPlan() {
+    TBatchStage stage;
+    stage.combos = {ComboBoxGpio};
+    stage.prefixEdits = {EditPrefixGpio};
+    stage.ids = m_pSetting->m_CardIds;
+    stage.count = m_pSetting->m_nCardNum;
+    stage.firstEntry = 1;
+    stage.nameFormat = "FRISANDE_GPIO_%s";
+    stage.prefixes.texts = {"GPIO"};
+    TBatchPlan plan;
+    plan.beep = false;
+    plan.stages = {stage};
+    return plan;
+}

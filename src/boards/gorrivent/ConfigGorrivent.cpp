@@ -1,0 +1,42 @@
+#include "boards/gorrivent/ConfigGorrivent.h"
+
+#include <vector>
+
+namespace {
+
+const double kQdrMHz[] = {0, 225, 250, 275};
+constexpr const char* kClock = "CLK_50_B2F";
+
+}  // namespace
+
+TConfigGorrivent::TConfigGorrivent()
+    : TConfigSi5340Board({MAINBOARD_GORRIVENT, kClock, "si5340a_config_done", "GORRIVENT_", "GORRIVENT_"}) {}
+
+bool TConfigGorrivent::IsSi5340BUsed() const { return m_Config.nSi5340BFreqSel != 0; }
+
+double TConfigGorrivent::Si5340BQdrMHz(uint8_t index) { return index < 4 ? kQdrMHz[index] : 0.0; }
+
+std::string TConfigGorrivent::MakeTerminationQsf() const {
+    const GORRIVENT_CONFIG& c = m_Config;
+    std::vector<std::string> lines;
+    si5340::AddQdrTerminations(lines, c.bQdrii, 6);
+    if (c.bPcie) si5340::AddPcieTerminations(lines);
+    si5340::AddQsfpTerminations(lines, c.bQsfp, 4);
+    return si5340::QsfBlock("# Termination Settings", lines);
+}
+
+std::string TConfigGorrivent::MakeSi5340AVerilog(uint8_t out0, uint8_t out1, uint8_t out2, uint8_t out3) {
+    return si5340::OutputAVerilog(kClock, "si5340a_config_done", {out0, out1, out2, out3});
+}
+
+std::string TConfigGorrivent::ChipBVerilog() const { return MakeSi5340BVerilog(uint8_t(m_Config.nSi5340BFreqSel)); }
+
+std::string TConfigGorrivent::MakeSi5340BVerilog(uint8_t sel) {
+    const char* name = sel == 1 ? "REFCLK_QDR225" : sel == 2 ? "REFCLK_QDR250" : "REFCLK_QDR275";
+    return si5340::ChipVerilog({'b',
+                                kClock,
+                                {{"REFCLK_QDR275", "4'h0"}, {"REFCLK_QDR250", "4'h1"}, {"REFCLK_QDR225", "4'h2"}},
+                                16,
+                                {std::string("    .iPLL_OUT_FREQ_SEL(`") + name + "),"},
+                                "si5340b_config_done"});
+}

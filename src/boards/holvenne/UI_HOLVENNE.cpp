@@ -1,0 +1,248 @@
+#include "boards/holvenne/UI_HOLVENNE.h"
+
+#include <cstring>
+#include <iterator>
+
+#include "boards/kit/CardRules.h"
+#include "boards/kit/HsmcVoltage.h"
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Text.h"
+#include "settings/ConfigBase.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+constexpr const char* kPicture = "HOLVENNE_PANEL_BITMAP";
+constexpr TColor kBlue = 0xFF0000;
+// The HSMC port's IO standard for every card.
+constexpr uint8_t kHsmcIoStandard = iostd::V2_5;
+
+using FlagRow = panelkit::TFlagRow<TFormHolvenne, HOLVENNE_CONFIG>;
+using F = TFormHolvenne;
+using C = HOLVENNE_CONFIG;
+
+// In the panel's order: the left column, then the right. The digits' two
+// outlines are chosen by UpdateShapes.
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 18", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
+    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 4", {}},
+    {&F::CheckBoxHDMI_TX, &C::bHdmiTx, "HDMI TX", {&F::ShapeHDMI_TX}},
+    {&F::CheckBoxLPDDR2, &C::bLpddr2, "LPDDR2, 512MB", {&F::ShapeLPDDR2}},
+    {&F::CheckBoxSRAM, &C::bSram, "SRAM, 512KB", {&F::ShapeSRAM}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", {&F::ShapeUart2USB}},
+    {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", {&F::ShapeSDCARD}},
+    {&F::CheckBoxXcvrSma, &C::bXcvrSma, "SMA XCVR (DNI)", {&F::ShapeXcvrSma, &F::ShapeXcvrSma2},
+     panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
+};
+constexpr size_t kLeftColumn = 7;
+const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",      "CheckBoxButton",   "CheckBoxSwitch",
+                                 "CheckBoxSeg7",   "CheckBoxHDMI_TX",  "CheckBoxLPDDR2",   "CheckBoxSRAM",
+                                 "CheckBoxAudio",  "CheckBoxUart2USB", "CheckBoxSDCARD",   "CheckBoxXcvrSma",
+                                 "CheckBoxSi5338_I2C", "CheckBoxADC"};
+static_assert(std::size(kBoxNames) == std::size(kFlags));
+
+const char* const kShapeNames[] = {"OSC",     "LED",      "Button",   "Switch",    "Seg7",       "Seg7_x2",
+                                   "HDMI_TX", "LPDDR2",   "SRAM",     "Audio",     "Uart2USB",   "SDCARD",
+                                   "XcvrSma", "XcvrSma2", "Si5338_I2C", "ADC",     "Gpio",       "HSMC",
+                                   "Arduino_0", "Arduino_1"};
+TShape* F::*const kShapes[] = {&F::ShapeOSC,      &F::ShapeLED,       &F::ShapeButton,   &F::ShapeSwitch,
+                               &F::ShapeSeg7,     &F::ShapeSeg7_x2,   &F::ShapeHDMI_TX,  &F::ShapeLPDDR2,
+                               &F::ShapeSRAM,     &F::ShapeAudio,     &F::ShapeUart2USB, &F::ShapeSDCARD,
+                               &F::ShapeXcvrSma,  &F::ShapeXcvrSma2,  &F::ShapeSi5338_I2C, &F::ShapeADC,
+                               &F::ShapeGpio,     &F::ShapeHSMC,      &F::ShapeArduino_0, &F::ShapeArduino_1};
+static_assert(std::size(kShapeNames) == std::size(kShapes));
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "HOLVENNE"};
+
+// Each connector its own list; a batch puts each prefix before every card's
+// pins, so a prefix is checked whenever it is there. The two connectors take
+// cards of different types and never clash.
+constexpr auto kEvenWithoutCard = panelkit::TPrefixRule::NameEvenWithoutCard;
+const panelkit::TSlotRow<F> kSlots[] = {
+    panelkit::GpioHeaderRow<F, C>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0,
+                                  kEvenWithoutCard),
+    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+     panelkit::HsmcSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName), "HSMC",
+                        panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, kHsmcIoStandard, true, kEvenWithoutCard),
+     {&F::ShapeHSMC}},
+};
+
+constexpr const char* kGpioSharingNote =
+    "Please note that the 2x20 GPIO header share FPGA pins with HEX2/HEX3.\r\n"
+    "Before you use the GPIO header, be sure to follow the procedures listed\r\n"
+    "below to avoid any hardware damage.\r\n"
+    "1. Erase the default code.\r\n"
+    "2. Switch the S1/S2 dip switch to the OFF position.\r\n";
+
+}  // namespace
+
+TFormHolvenne::TFormHolvenne(TForm* owner)
+    : TBoardPanel(owner,
+                  [] {
+                      TPanelVariants v = TemplatePanelVariants("HOLVENNE", TButtonUse::Unbound, true);
+                      v.defaultSetting = TButtonUse::Bound;
+                      return v;
+                  }(),
+                  MAINBOARD_HOLVENNE) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    InitPanel();
+}
+
+void TFormHolvenne::CreateControls() {
+    SetName("FormHolvenne");
+    SetCaption("Velmora Holvenne V1.0.1");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(794);
+    SetClientHeight(560);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    // Left: the logos with Change Main Board, the board with its outlines,
+    // the usable digits, the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    PanelBoard = Create<TPanel>();
+    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
+    PanelBoard->SetBounds(8, 56, 416, 345);
+    LabelBoardName = PanelBoard->Create<TLabel>();
+    LabelBoardName->SetCaption("Holvenne");
+    LabelBoardName->SetFont({"", 24, true, clBlack});
+    LabelBoardName->SetBounds(8, 6, 400, 32);
+    ImageBoard = PanelBoard->Create<TImage>();
+    ImageBoard->SetBounds(8, 40, 400, 297);
+    ImageBoard->LoadPicture(kPicture);
+    auto outline = [this](const char* part) {
+        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
+        s->SetName(std::string("Shape") + part);
+        return s;
+    };
+    for (size_t k = 0; k < std::size(kShapes); ++k) this->*kShapes[k] = outline(kShapeNames[k]);
+    // The dip switch the GPIO note names, framed in red for good.
+    for (const char* part : {"DipS1", "DipS2"}) {
+        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
+        s->SetPenColor(clRed);
+    }
+    const panelkit::TPlace dip = panelkit::PartPlace(kPicture, "DipS2");
+    const int dipRight = ImageBoard->Left() + dip.x + dip.w + 8;
+    const int dipTop = ImageBoard->Top() + dip.y;
+    for (const auto& [text, dy] : {std::pair<const char*, int>{"S1/S2", -6}, {"dip switch", 8}}) {
+        auto* label = PanelBoard->Create<TLabel>();
+        label->SetCaption(text);
+        label->SetFont({"", 11, true, kBlue});
+        label->SetTransparent(true);
+        label->SetBounds(dipRight, dipTop + dy, 64, 14);
+    }
+    ImageHex = Create<TImage>();
+    ImageHex->SetName("ImageHex");
+    ImageHex->SetBounds(8 + (416 - 200) / 2, PanelBoard->Top() + PanelBoard->Height() + 6, 200, 56);
+    {
+        TLayout lay(this, 8, ImageHex->Top() + ImageHex->Height() + 8);
+        lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonDefaultSetting, ButtonExit});
+    }
+    ButtonSave->SetCaption("Save Setting...");
+    ButtonLoad->SetCaption("Load Setting...");
+    ButtonGen->SetCaption("Generate");
+    ButtonExit->SetDefault(true);
+    ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
+
+    // Right: System Configuration.
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    EditProjectName->SetName("EditProjectName");
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
+    TLayout boxes(group, 12, system.bottom + 8);
+    boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
+    for (size_t r = 0; r < kLeftColumn; ++r) boxes.Row({this->*kFlags[r].box, this->*kFlags[kLeftColumn + r].box});
+
+    auto slot = [group](int y, const char* header, const char* suffix) {
+        panelkit::TCardSlot s = panelkit::CreateCardSlot(group, 12, y, header, suffix);
+        // Card names are long: the combo and the edit take the group's width.
+        const int width = group->Width() - s.combo->Left() - 12;
+        s.combo->SetWidth(width);
+        s.prefix->SetWidth(width);
+        return s;
+    };
+    const panelkit::TCardSlot gpio = slot(boxes.Bottom() + 10, "GPIO Header", "Gpio");
+    ComboBoxGpio = gpio.combo;
+    EditPrefixGpio = gpio.prefix;
+    ImageGpio = gpio.picture;
+    ComboBoxGpio->SetName("ComboBoxGpio");
+    EditPrefixGpio->SetName("EditPrefixGpio");
+    ImageGpio->SetName("ImageGpio");
+    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
+    const panelkit::TCardSlot hsmc = slot(ImageGpio->Top() + ImageGpio->Height() + 8, "HSMC", "HSMC");
+    ComboBoxHSMC = hsmc.combo;
+    EditPrefixHSMC = hsmc.prefix;
+    ImageHSMC = hsmc.picture;
+    ComboBoxHSMC->SetName("ComboBoxHSMC");
+    EditPrefixHSMC->SetName("EditPrefixHSMC");
+    ImageHSMC->SetName("ImageHSMC");
+    ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 10);
+    SetClientHeight(std::max(group->Top() + group->Height(), ButtonExit->Top() + ButtonExit->Height()) + 8);
+}
+
+void TFormHolvenne::ConfigToControls(const HOLVENNE_CONFIG& config) {
+    TBoardPanel::ConfigToControls(config);
+    UpdateSeg7Caption();
+}
+
+void TFormHolvenne::UpdateSeg7Caption() {
+    CheckBoxSeg7->SetCaption(platform::Format("7-Segment x %d", IsSeg7x4Available() ? 4 : 2));
+}
+
+void TFormHolvenne::ShowCardPictures() {
+    TBoardPanel::ShowCardPictures();
+    ImageHex->LoadPicture(IsSeg7x4Available() ? "HOLVENNE_HEX_x4_BITMAP" : "HOLVENNE_HEX_x2_BITMAP");
+}
+
+void TFormHolvenne::UpdateShapes() {
+    TBoardPanel::UpdateShapes();
+    ShapeArduino_0->SetVisible(false);
+    ShapeArduino_1->SetVisible(false);
+    const bool four = IsSeg7x4Available();
+    ShapeSeg7->SetVisible(four && CheckBoxSeg7->Checked());
+    ShapeSeg7_x2->SetVisible(!four && CheckBoxSeg7->Checked());
+}
+
+void TFormHolvenne::CheckBoxClick(TControl*) { FlagClicked(); }
+
+void TFormHolvenne::ComboBoxGpioChange(TControl*) {
+    UpdateSeg7Caption();
+    SlotChosen();
+}
+
+void TFormHolvenne::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
+
+void TFormHolvenne::ApplyDefaultPrefixes(HOLVENNE_CONFIG& record) {
+    const auto hsmc = static_cast<uint8_t>(record.nHsmcDaughterId);
+    SetFieldText(record.szHSMCPrefixName, HsmcGeneratePrefix(hsmc, FieldText(record.szHSMCPrefixName)));
+}
+
+std::string TFormHolvenne::ReminderText() { return Slots()[0].Card() > 0 ? kGpioSharingNote : std::string(); }
+
+TBatchPlan TFormHolvenne::BatchPlan() {
+    auto stage = [this](int slot, int firstEntry, const char* nameFormat) {
+        const panelkit::TSlotUse& s = Slots()[slot];
+        return TBatchStage{{s.combo}, {}, s.ids.data(), static_cast<int>(s.ids.size()), firstEntry, nameFormat, {}};
+    };
+    const TBatchStage hsmc = stage(1, 0, "HOLVENNE_HSMC_%s");
+    const TBatchStage gpio = stage(0, 1, "HOLVENNE_GPIO_%s");
+    return {true, {hsmc, gpio}};
+}

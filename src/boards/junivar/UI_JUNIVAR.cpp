@@ -1,0 +1,3 @@
+#include "boards/junivar/UI_JUNIVAR.h"
+
+template class TGpioPairPanel<JUNIVAR_CONFIG>;

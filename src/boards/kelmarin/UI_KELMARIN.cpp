@@ -1,0 +1,3 @@
+#include "boards/kelmarin/UI_KELMARIN.h"
+
+template class TStratixVPanel<KELMARIN_CONFIG>;

@@ -1,0 +1,3 @@
+#include "boards/ketterin/UI_KETTERIN.h"
+
+template class TGpioPairPanel<KETTERIN_CONFIG>;

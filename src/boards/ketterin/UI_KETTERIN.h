@@ -1,0 +1,12 @@
+#pragma once
+// The Ketterin's configuration panel: the panel of the two-header family over
+// its table (boards/ketterin/CONFIG_KETTERIN.cpp).
+#include "boards/two_header/BoardPanelGpioPair.h"
+#include "boards/ketterin/CONFIG_KETTERIN.h"
+
+extern template class TGpioPairPanel<KETTERIN_CONFIG>;
+
+class TFormKetterin : public TGpioPairPanel<KETTERIN_CONFIG> {
+public:
+    explicit TFormKetterin(forms::TForm* owner) : TGpioPairPanel(owner, KetterinBoard()) {}
+};

@@ -1,0 +1,375 @@
+#include "boards/kit/panel/BoardPanelFrame.h"
+
+#include <cctype>
+
+#include "forms/Layout.h"
+#include "generate/ProjectName.h"
+#include "model/DaughterBoard.h"
+#include "model/PinParsing.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Text.h"
+
+using platform::Format;
+
+namespace {
+
+// Settings files and the models built from them are outside data: whatever
+// a step of a user's action throws on them is shown in the exception box,
+// in the window and headless alike, and the step counts as failed.
+template <class Step>
+bool Reported(Step&& step) {
+    try {
+        return step();
+    } catch (const std::exception& e) {
+        platform::ShowException(e.what());
+    } catch (...) {
+        platform::ShowException("Unknown error.");
+    }
+    return false;
+}
+
+}  // namespace
+
+void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count) {
+    combo->ClearItems();
+    for (int i = 0; i < count; ++i) combo->AddItem(BoardName(ids[i]));
+    combo->SetItemIndex(0);
+    combo->SetDropDownCount(count);
+}
+
+uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count) {
+    const int i = combo->ItemIndex();
+    return i >= 0 && i < count ? ids[i] : uint8_t{DAUGHTER_NONE};
+}
+
+int FindCardEntry(const uint8_t* ids, int count, int8_t cardId) {
+    for (int i = 0; i < count; ++i)
+        if (static_cast<int8_t>(ids[i]) == cardId) return i;
+    return -1;
+}
+
+void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
+                    const std::string& prefix) {
+    const int entry = FindCardEntry(ids, count, cardId);
+    if (entry >= 0) combo->SetItemIndex(entry);
+    edit->SetText(combo->ItemIndex() > 0 ? prefix : std::string());
+}
+
+void SelectEntryOrFirst(forms::TComboBox* combo, int index) {
+    combo->SetItemIndex(index >= 0 && index < combo->ItemCount() ? index : 0);
+}
+
+namespace {
+
+bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
+    return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
+}
+
+}  // namespace
+
+void PairGpioHeaderStates(const TGpioHeaderState& self, TGpioHeaderState& other, const uint8_t* ids, int count) {
+    if (IsGpio80Entry(self.entry, ids, count)) {
+        other.entry = self.entry;
+        other.prefix = self.prefix;
+        other.enabled = false;
+        return;
+    }
+    other.enabled = true;
+    if (IsGpio80Entry(other.entry, ids, count)) {
+        other.entry = 0;
+        other.prefix.clear();
+    }
+}
+
+void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
+                            forms::TEdit* otherEdit, const uint8_t* ids, int count) {
+    const TGpioHeaderState self{thisCombo->ItemIndex(), thisEdit->Text(), true};
+    TGpioHeaderState other{otherCombo->ItemIndex(), otherEdit->Text(), true};
+    PairGpioHeaderStates(self, other, ids, count);
+    otherCombo->SetItemIndex(other.entry);
+    otherEdit->SetText(other.prefix);
+    otherCombo->SetEnabled(other.enabled);
+    otherEdit->SetEnabled(other.enabled);
+}
+
+std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
+    // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
+    if (IsReservedWord(prefix))
+        return Format("Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
+                      "reserved word of Verilog or SystemVerilog.",
+                      prefix.c_str(), connectorName.c_str());
+    if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
+    return Format("Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
+                  "digits and \"_\", and cannot start with a digit.",
+                  prefix.c_str(), connectorName.c_str());
+}
+
+bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
+    for (int j = 0; j < 2; ++j)
+        if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
+    return true;
+}
+
+void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
+    if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
+}
+
+std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
+    std::string shortName = DaughterShortName(cardId);
+    for (char& c : shortName)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) c = '_';
+    return Format(nameFormat, shortName.c_str());
+}
+
+std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId) {
+    const bool empty = rule.emptyForEightyPin && DaughterConnectorType(cardId) == CONNECTOR_GPIO80;
+    std::vector<std::string> texts;
+    for (const char* t : rule.texts) texts.push_back(empty ? "" : t);
+    return texts;
+}
+
+TPanelVariants TemplatePanelVariants(const char* boardFolder, TButtonUse changeMainBoard, bool batch) {
+    TPanelVariants v{boardFolder};
+    v.bOwnColour = true;
+    v.savePoint = TSavePoint::CloseHandler;
+    v.bLoadMessage = false;
+    v.bSuccessBox = true;
+    v.defaultSetting = TButtonUse::Absent;
+    v.changeMainBoard = changeMainBoard;
+    v.bBatch = batch;
+    v.reminderPlace = TReminderPlace::AfterSuccess;
+    return v;
+}
+
+TPanelVariants SettingsClassPanelVariants(const char* boardFolder, TButtonUse changeMainBoard, TButtonUse selectAll) {
+    TPanelVariants v = TemplatePanelVariants(boardFolder, changeMainBoard, false);
+    v.bLoadMessage = true;
+    v.defaultSetting = TButtonUse::Bound;
+    v.reminderPlace = TReminderPlace::BeforeSuccess;
+    v.selectAll = selectAll;
+    return v;
+}
+
+// --- TBoardPanelBase -----------------------------------------------------------
+
+TBoardPanelBase::TBoardPanelBase(forms::TForm* owner, const TPanelVariants& variants)
+    : TForm(owner), m_Variants(variants) {}
+
+TBoardPanelBase::~TBoardPanelBase() = default;
+
+void TBoardPanelBase::CreateFrameControls() {
+    using forms::TButton;
+    auto button = [this](const char* caption) {
+        auto* b = Create<TButton>();
+        b->SetCaption(caption);
+        b->SetCursor(forms::TCursor::HandPoint);
+        return b;
+    };
+    if (m_Variants.defaultSetting != TButtonUse::Absent) ButtonDefaultSetting = button("Default Setting");
+    if (m_Variants.selectAll != TButtonUse::Absent) {
+        ButtonButtonDefaultAllSetting = button("Select All");
+        ButtonButtonDefaultAllSetting->SetName("ButtonButtonDefaultAllSetting");
+    }
+    ButtonLoad = button("Load Setting...");
+    ButtonSave = button("Save Setting...");
+    ButtonGen = button("Generate...");
+    ButtonExit = button("Exit");
+    if (m_Variants.changeMainBoard != TButtonUse::Absent) ButtonMainBoardSelect = button("Change Main Board");
+    OpenDialog = std::make_unique<forms::TOpenDialog>();
+    SaveDialog = std::make_unique<forms::TSaveDialog>();
+    BindFrameHandlers();
+}
+
+void TBoardPanelBase::CaptionButtonsWithoutDots() {
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+}
+
+void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight) {
+    SetName(name);
+    SetCaption(caption);
+    SetBorderStyle(forms::TBorderStyle::None);
+    SetClientWidth(clientWidth);
+    SetClientHeight(clientHeight);
+    SetFont({"MS Sans Serif", 16, false, forms::clBlack});
+    CreateFrameControls();
+}
+
+void TBoardPanelBase::LayOutButtons(int x, int y, std::vector<int> columns, int rowGap) {
+    forms::TLayout lay(this, x, y);
+    lay.Columns(std::move(columns)).RowHeight(30).RowGap(rowGap);
+    lay.Row({ButtonDefaultSetting, ButtonLoad, ButtonSave}).Row({ButtonMainBoardSelect, ButtonGen, ButtonExit});
+}
+
+void TBoardPanelBase::BindFrameHandlers() {
+    ButtonSave->OnClick = [this](forms::TControl* s) { ButtonSaveClick(s); };
+    ButtonLoad->OnClick = [this](forms::TControl* s) { ButtonLoadClick(s); };
+    ButtonGen->OnClick = [this](forms::TControl* s) { ButtonGenClick(s); };
+    ButtonExit->OnClick = [this](forms::TControl* s) { ButtonExitClick(s); };
+    if (ButtonDefaultSetting && m_Variants.defaultSetting == TButtonUse::Bound)
+        ButtonDefaultSetting->OnClick = [this](forms::TControl* s) { ButtonDefaultSettingClick(s); };
+    if (ButtonButtonDefaultAllSetting && m_Variants.selectAll == TButtonUse::Bound)
+        ButtonButtonDefaultAllSetting->OnClick = [this](forms::TControl* s) { ButtonSelectAllClick(s); };
+    if (ButtonMainBoardSelect && m_Variants.changeMainBoard != TButtonUse::Unbound)
+        ButtonMainBoardSelect->OnClick = [this](forms::TControl* s) { ButtonMainBoardSelectClick(s); };
+    if (ButtonMainBoardSelect && m_Variants.changeMainBoard == TButtonUse::Hidden) ButtonMainBoardSelect->Hide();
+    if (m_Variants.savePoint == TSavePoint::CloseHandler)
+        OnClose = [this](forms::TForm* s, forms::TCloseAction& a) { FormClose(s, a); };
+}
+
+void TBoardPanelBase::ButtonSaveClick(forms::TControl*) {
+    if (!CheckSetting()) return;
+    Reported([this] {
+        ControlsToRecord();
+        return SaveRecordWithDialog();
+    });
+}
+
+void TBoardPanelBase::ButtonLoadClick(forms::TControl*) {
+    const bool loaded = Reported([this] {
+        if (!LoadRecordWithDialog()) return false;
+        RecordToControls();
+        return true;
+    });
+    if (!loaded && m_Variants.bLoadMessage) forms::ErrorBox("Failed to load setting");
+}
+
+void TBoardPanelBase::ButtonExitClick(forms::TControl*) {
+    TPanelHost* host = Host();
+    Close();
+    if (host) host->CloseHost();
+}
+
+void TBoardPanelBase::ButtonMainBoardSelectClick(forms::TControl*) {
+    if (TPanelHost* host = Host()) host->RequestBoardSelector();
+}
+
+void TBoardPanelBase::ButtonDefaultSettingClick(forms::TControl*) {
+    DefaultsToRecord();
+    RecordToControls();
+}
+
+void TBoardPanelBase::ButtonSelectAllClick(forms::TControl*) {
+    SelectAllToRecord();
+    RecordToControls();
+}
+
+void TBoardPanelBase::FormClose(forms::TForm*, forms::TCloseAction&) {
+    ControlsToRecord();
+    SaveDefaultRecord();
+    CloseCleanUp();
+}
+
+void TBoardPanelBase::DestructorSavePoint() {
+    ControlsToRecord();
+    SaveDefaultRecord();
+}
+
+bool TBoardPanelBase::CheckSetting() {
+    std::string message;
+    bool ok = true;
+    if (EditProjectName && EditProjectName->Text().empty()) {
+        message = "Project Name cannot be empty.";
+        ok = false;
+    }
+    if (ok || m_Variants.bAllChecksRun) {
+        std::string own;
+        if (!PrefixChecks(own)) {
+            message = own;
+            ok = false;
+        }
+    }
+    if (ok) return true;
+    forms::ErrorBox(message);
+    return false;
+}
+
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path) {
+    auto board = std::make_unique<TMainBoard>();
+    const std::string failure = BuildModel(board.get());
+    if (!failure.empty()) {
+        forms::ErrorBox(failure);
+        return false;
+    }
+    TQuorrel generator;
+    return generator.Generate(*board, path);
+}
+
+void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
+    m_bLastGenerate = false;
+    if (!CheckSetting()) return;
+    if (m_Variants.bBatch && forms::IsLeftControlDown()) {
+        m_bLastGenerate = BatchGenerate();
+        return;
+    }
+    if (!BeforeProjectDialog()) return;
+    const std::string path =
+        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
+    if (path.empty()) return;
+    if (!Reported([&] { return BuildAndGenerate(path); })) {
+        forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
+        return;
+    }
+    m_bLastGenerate = true;
+    ShowGenerateResult(path);
+}
+
+void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
+    const std::string reminders = ReminderText();
+    const bool after = m_Variants.reminderPlace == TReminderPlace::AfterSuccess;
+    auto remind = [&] {
+        if (reminders.empty()) return;
+        if (m_Variants.bWarningReminder)
+            forms::WarningBox(reminders);
+        else
+            forms::InformationBox(reminders);
+    };
+    if (!after) remind();
+    if (m_Variants.bSuccessBox)
+        forms::InformationBox(
+            Format("Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n%s",
+                   platform::ExtractFilePath(path).c_str()));
+    AfterSuccessBox();
+    if (after) remind();
+}
+
+bool TBoardPanelBase::BatchGenerate() {
+    TBatchPlan plan = BatchPlan();
+    if (plan.beep) platform::Beep();
+    const std::string projectName = EditProjectName->Text();
+    std::vector<std::pair<forms::TComboBox*, int>> keptCombos;
+    std::vector<std::pair<forms::TEdit*, std::string>> keptEdits;
+    for (const TBatchStage& stage : plan.stages) {
+        for (forms::TComboBox* c : stage.combos) keptCombos.emplace_back(c, c->ItemIndex());
+        for (forms::TEdit* e : stage.prefixEdits) keptEdits.emplace_back(e, e->Text());
+    }
+
+    const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName);
+    // A cancelled dialog gives no base folder: the batch ends there.
+    bool ok = !file.empty();
+    const std::string base = platform::ExtractFilePath(file);
+    for (size_t s = 0; ok && s < plan.stages.size(); ++s) {
+        const TBatchStage& stage = plan.stages[s];
+        for (size_t e = 0; e < s; ++e)
+            for (forms::TComboBox* c : plan.stages[e].combos) c->SetItemIndex(0);
+        for (int i = stage.firstEntry; ok && i < stage.count; ++i) {
+            const uint8_t card = stage.ids[i];
+            for (forms::TComboBox* c : stage.combos) c->SetItemIndex(i);
+            const std::vector<std::string> prefixes = BatchStepPrefixes(stage.prefixes, card);
+            for (size_t k = 0; k < prefixes.size() && k < stage.prefixEdits.size(); ++k)
+                stage.prefixEdits[k]->SetText(prefixes[k]);
+            const std::string name = BatchProjectName(stage.nameFormat, card);
+            EditProjectName->SetText(name);
+            const std::string folder = base + name;
+            if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+            ok = Reported([&] { return BuildAndGenerate(folder + platform::kPathSep + name + ".qpf"); });
+        }
+    }
+
+    for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
+    for (const auto& [edit, text] : keptEdits) edit->SetText(text);
+    EditProjectName->SetText(projectName);
+    return ok;
+}

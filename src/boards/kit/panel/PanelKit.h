@@ -1,0 +1,218 @@
+#pragma once
+// Pieces that board panels share: the outline shapes over the board picture,
+// the on-board check boxes as rows (PanelFlagRow.h), the card slot of one
+// expansion connector, and the combos that remember the user's entry while
+// their interface is switched off.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "boards/kit/PanelFlagRow.h"
+#include "forms/Form.h"
+#include "forms/Graphics.h"
+#include "forms/StdCtrls.h"
+
+namespace panelkit {
+
+// Where a part lies on a board picture.
+struct TPlace {
+    int x, y, w, h;
+};
+// A yellow outline, no fill, framing `place` with a margin of 3 pixels.
+forms::TShape* OutlineShape(forms::TWinControl* parent, const TPlace& place,
+                            forms::TShapeType type = forms::TShapeType::Rectangle);
+// Where the picture's outline table (drawn with the picture by
+// scripts/make-pictures.py) puts `part`; a part the table lacks stops the
+// program: the picture and the panel are out of step.
+TPlace PartPlace(const std::string& picture, const std::string& part);
+// The outline of `part` of the board picture `picture`.
+forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& picture, const std::string& part,
+                           forms::TShapeType type = forms::TShapeType::Rectangle);
+
+// The outline of `part` over `image`, a picture shown in the shapes' parent
+// at the image's own place, with the layout's pen width.
+forms::TShape* PartOutlineOver(forms::TWinControl* parent, const forms::TImage* image, const std::string& picture,
+                               const std::string& part, int penWidth);
+
+// A logo picture at (x, y), the image as large as its picture.
+forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
+// The two logos at the top left of the panels, side by side from (x, y),
+// `gap` pixels apart.
+struct TLogos {
+    forms::TImage* chip;
+    forms::TImage* maker;
+};
+TLogos CreateLogos(forms::TWinControl* parent, int x, int y, int gap);
+
+// The board under the logos: a lowered panel at `place` holding the board's
+// name in bold at `nameAt` and its picture at `imageAt` (stretched to fit
+// unless `stretch` is false), in that order.
+struct TBoardPicture {
+    forms::TPanel* panel;
+    forms::TLabel* name;
+    forms::TImage* image;
+};
+TBoardPicture CreateBoardPicture(forms::TWinControl* parent, const TPlace& place, const char* name,
+                                 const TPlace& nameAt, const TPlace& imageAt, const std::string& picture,
+                                 bool stretch = true);
+// The board's picture alone (no name): a panel at `place` with `bevel`,
+// the image filling it as drawn.
+TBoardPicture CreateBoardImage(forms::TWinControl* parent, const TPlace& place, forms::TBevelKind bevel,
+                               const std::string& picture);
+
+// The "System Configuration" group of a panel at `place` (the panel sets its
+// height once the content stands), named `name` unless empty, with the
+// "Project Name:" row from (12, 26): the label 100 wide, the edit `editWidth`.
+struct TSystemGroup {
+    forms::TGroupBox* group;
+    forms::TEdit* project;
+    int bottom;  // of the project row
+    forms::TComboBox* boardType = nullptr;
+};
+TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TPlace& place, int editWidth,
+                               const std::string& name = {});
+// The same group with a "Board Type:" combo row above the project row, the
+// rows from (12, top) `rowGap` apart in columns 100, 130 and 130, the edit
+// over the last two.
+TSystemGroup CreateSystemGroupWithBoardType(forms::TWinControl* parent, const TPlace& place, int top, int rowGap);
+// Check boxes (or any controls) in rows of two or three cells (`columns`) from
+// (12, top) of `parent`, row by row in the order given; a null leaves its
+// cell empty. Returns the bottom of the last row.
+int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
+                const std::vector<forms::TControl*>& boxes);
+
+template <class Panel, class Record, size_t N>
+void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {
+    for (const auto& f : rows) record.*f.flag = (panel.*f.box)->Checked() ? 1 : 0;
+}
+template <class Panel, class Record, size_t N>
+void RecordToFlags(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], const Record& record) {
+    for (const auto& f : rows) (panel.*f.box)->SetChecked(record.*f.flag != 0);
+}
+// Each row's shapes visible exactly when its box is ticked.
+template <class Panel, class Record, size_t N>
+void ShowFlagShapes(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N]) {
+    for (const auto& f : rows)
+        for (forms::TShape* Panel::*shape : f.shapes)
+            if (shape) (panel.*shape)->SetVisible((panel.*f.box)->Checked());
+}
+
+// The controls of one expansion connector: a bold header, the card's 80 x 80
+// picture, the card combo and its "Prefix Name:" edit (127 characters).
+struct TCardSlot {
+    forms::TLabel* header = nullptr;
+    forms::TImage* picture = nullptr;
+    forms::TComboBox* combo = nullptr;
+    forms::TLabel* prefixLabel = nullptr;
+    forms::TEdit* prefix = nullptr;
+};
+// Lays the slot out at (x, y) of `parent`: header on top, picture below it
+// on the left, combo, label and edit in a column beside the picture. `suffix`
+// names the controls (ComboBox<suffix>, Edit<suffix>, Image<suffix>).
+TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
+                         int headerWidth = 250);
+// Card names are long: the slot's combo and edit reach to `margin` pixels
+// before the right edge of their parent (never narrower than they are).
+void WidenToParent(const TCardSlot& slot, int margin = 12);
+
+// The two 40-pin GPIO headers of a panel over one card list: a card slot
+// each ("GPIO-0 Header", "GPIO-1 Header"), the record's card ids and
+// prefixes, the 80-pin rule, the prefix checks, the pictures and outlines.
+class TGpioHeaders {
+public:
+    TCardSlot slot[2];
+
+    // Lays out both slots at (x, y) of `parent`, the second `pitch` pixels
+    // below the first; the controls are named ComboBoxGpio<n>,
+    // EditPrefixGpio<n>, ImageGpio<n>. Returns the bottom of the second.
+    int Create(forms::TWinControl* parent, int x, int y, int pitch = 112);
+    // Both combos show this card list (entry 0 "None").
+    void Fill(const uint8_t* ids, int count);
+    uint8_t Card(int header) const;
+    int HeaderOf(const forms::TControl* combo) const { return combo == slot[0].combo ? 0 : 1; }
+
+    // Each combo on the first entry holding the record's card (left as it
+    // was when none does), its prefix the record's while the entry is not
+    // "None", else empty.
+    void FromRecord(const int8_t (&cardIds)[2], const char (&prefixes)[2][128]);
+    void ToRecord(int8_t (&cardIds)[2], char (&prefixes)[2][128]) const;
+    // The 80-pin rule with header `chooser` as the one just chosen.
+    void Pair(int chooser);
+    // The 80-pin rule after a record is shown, both headers free first (a
+    // header locked by the last record may have to change): GPIO-0 is the
+    // chooser, so an 80-pin card a file puts on GPIO-0 alone ends on both,
+    // and one on GPIO-1 alone leaves GPIO-1 on "None" with an empty prefix.
+    void PairShown();
+    // The same, but the header holding an 80-pin card is the chooser (header
+    // 0 when both or neither do), so such a card on either header alone ends
+    // on both, as choosing it there would.
+    void PairShownWhereHeld();
+    // Both headers on GPIO Default with empty prefixes.
+    bool IsDefaultSetting() const;
+    // The prefixes that will start port names must suit a port name, and
+    // the GPIO check (CheckGpioPrefixNames) must pass; false with `message`.
+    // With `defaultSettingPasses` (the template panels) both headers on GPIO
+    // Default without prefixes pass: they are named GPIO_0 and GPIO_1.
+    bool CheckPrefixes(std::string& message, bool defaultSettingPasses = false) const;
+    // The same on the prefixes Generate will use in place of the edits' (a
+    // board's default prefixes filled in).
+    bool CheckPrefixes(const std::string (&inUse)[2], std::string& message, bool defaultSettingPasses = false) const;
+    void ShowPictures(forms::TForm* form) const;
+    // shapes[n] visible exactly while header n has a card.
+    void ShowOutlines(forms::TShape* const (&shapes)[2]) const;
+
+private:
+    bool IsPair() const;
+    void Unlock();
+    const uint8_t* m_pIds = nullptr;
+    int m_nCount = 0;
+};
+
+// A combo of an interface that can be switched off: while off it shows its
+// off entry (the first, "Unchange", "Not Use", unless the list puts it
+// elsewhere) and is disabled, while the entry the user chose waits to come
+// back when the interface is on again.
+class TRememberedCombo {
+public:
+    explicit TRememberedCombo(forms::TComboBox* combo = nullptr, int offEntry = 0)
+        : m_pCombo(combo), m_nOff(offEntry) {}
+    forms::TComboBox* Combo() const { return m_pCombo; }
+    int Remembered() const { return m_nEntry; }
+    // An entry from a record: one the combo lacks counts as the first.
+    void Remember(int entry);
+    // The user's choice (the combo's change handler).
+    void RememberShown() { m_nEntry = m_pCombo->ItemIndex(); }
+    void Apply(bool inUse);
+    bool AtOff() const { return m_pCombo->ItemIndex() == m_nOff; }
+
+private:
+    forms::TComboBox* m_pCombo;
+    int m_nOff = 0;
+    int m_nEntry = 0;
+};
+
+// The three combos of a programmable PLL over the external-PLL frequency
+// list: each remembers the user's entry while the PLL is not ticked, so
+// clicking check boxes and saving keep it.
+class TPllCombos {
+public:
+    TRememberedCombo combo[3];
+
+    // Rows "<caption> [combo] MHZ" in `parent` from (12, 26), the caption
+    // column `captionWidth` wide; the parent is fitted to them.
+    void Create(forms::TWinControl* parent, const char* const (&captions)[3], int captionWidth);
+    // The same rows in a "Programmable PLL" group at `place`, which is returned.
+    forms::TGroupBox* CreateGroup(forms::TWinControl* parent, const TPlace& place, const char* const (&captions)[3],
+                                  int captionWidth);
+    // Every combo: the 13 entries, entry 0 shown.
+    void Fill();
+    void FromRecord(const uint8_t (&entries)[3]);
+    void ToRecord(uint8_t (&entries)[3]) const;
+    // Enabled with the remembered entries while the PLL is ticked, else "Unchange".
+    void Apply(bool ticked);
+
+private:
+    void Changed(forms::TControl* sender);
+};
+
+}  // namespace panelkit

@@ -1,0 +1,277 @@
+#pragma once
+// A panel's card slots as rows: each row names the controls of one
+// expansion connector (card combo, prefix edit, picture, the outlines that
+// show while a card is chosen) and what the slot stands for (the record's
+// card-id and prefix fields, the card list its combo offers, the attach rule
+// with its master, IO standard and port, the prefix rule). The frame
+// (BoardPanelFrame.h) runs the default roles over these rows; the functions
+// here are the parts of those roles that do not need the record's type.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boards/kit/IoStandards.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "boards/kit/panel/PanelHsmcVoltage.h"
+#include "forms/Graphics.h"
+#include "forms/StdCtrls.h"
+#include "model/MainBoard.h"
+
+namespace panelkit {
+
+// Where a slot's card goes on the model.
+enum class TAttachRule : uint8_t {
+    Hsmc,                  // AttachHsmc with the row's IO standard and port
+    HsmcKeepingFixedPins,  // the same, then the board's fixed pins leave the card's buses
+    HsmcCardMaps,          // the card's own maps and IO standards (TMainBoard::AttachHsmcCard)
+    Tarvel,                // a Tarvel card, or an HSMC card through the adaptor
+    Gpio40,                // one 40-pin GPIO header, the row's IO standard
+    Gpio40CardStandards,   // one 40-pin GPIO header, the card's own IO standards
+    FmcHpc,                // an FMC HPC port (an LPC card fits it too)
+    FmcCardMaps,           // an FMC port of the list's type by the card's own maps (TMainBoard::AttachFmcCard)
+    Own,                   // the panel's AttachCards attaches it
+};
+
+// How a slot's prefix is checked: not at all; as the start of port names;
+// or also against the prefixes of the other slots of the same rule, their
+// cards compared through a class (the HSMC Default cards count as one card,
+// the FMC maps that share names likewise).
+// A prefix a batch puts before every card's pins is checked whenever it is
+// there, with a card chosen or not (NameEvenWithoutCard). Tarvel cards are
+// compared as they are (TarvelClass).
+enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, FmcClass, TarvelClass };
+
+// What a slot shows for a record's card that its list lacks: the entry it
+// had, with the record's prefix while that entry is not "None"; the entry
+// and the prefix it had; or "None" with no prefix.
+enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone };
+
+// A field of a record by its place: a card id (one byte, or four on records
+// that keep it as a 32-bit number), or a prefix text.
+struct TRecordField {
+    std::size_t offset = 0;
+    std::size_t width = 0;
+};
+// The place of `member` (or of element `index` of an array member) in R.
+template <class R, class T>
+TRecordField FieldOf(T R::*member) {
+    static const R probe{};
+    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*member));
+    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
+}
+template <class R, class T, std::size_t N>
+TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
+    static const R probe{};
+    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*array)[index]);
+    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
+}
+
+// An on-board group whose flag is an element of a record array (bSATA[2]),
+// which a member pointer cannot name: a flag row (TFlagRow) with the flag
+// by its place.
+template <class Panel>
+struct TFlagFieldRow {
+    forms::TCheckBox* Panel::*box;
+    TRecordField flag;
+    const char* caption;
+    forms::TShape* Panel::*shapes[3];
+    TFlagDefault initial = TFlagDefault::On;
+};
+
+// The project name's field and its text in the defaults; whether the
+// defaults carry the record's head (board id and size) or leave it 0 until
+// the controls are read.
+struct TProjectRow {
+    TRecordField field;
+    const char* initial = "";
+    bool headInDefaults = true;
+};
+
+// The cards a slot's combo offers (BuildCardIdList's arguments), and the
+// cards the board offers after them (HSMC Default cards of other voltages).
+struct TCardListArgs {
+    uint8_t connectorType = 0;
+    bool transceivers = false;
+    uint8_t voltageClass = 0;
+    std::vector<uint8_t> extra = {};
+};
+
+// A DDR2 SODIMM socket: its module is attached on `master` with the prefix,
+// the differential-strobe choice and the IO standards of its serial and SA
+// pins.
+struct TDdr2Socket {
+    uint8_t master = 0;
+    const char* prefix = "";
+    uint8_t diffStrobe = 0;
+    uint8_t serialIoStandard = 0;
+    uint8_t saIoStandard = 0;
+};
+
+// What a slot stands for, apart from its controls.
+struct TSlotFacts {
+    TRecordField card = {};
+    TRecordField prefix = {};
+    TCardListArgs list;
+    const char* checkName = "";  // the connector in the prefix messages ("HSMC-A", "TARVEL 2/3")
+    const char* modelName = "";  // the connector in the no-pin-map message ("TARVEL_23")
+    TAttachRule attach = TAttachRule::Own;
+    uint8_t master = 0;
+    uint8_t ioStandard = 0;
+    int32_t port = 0;
+    TPrefixRule prefixRule = TPrefixRule::Name;
+    // The prefix an HSMC Default card takes while the edit is empty, as
+    // Generate and the prefix checks use it; none when null.
+    const char* defaultPrefix = nullptr;
+    // An HSMC port whose IO voltage the user picks: the record's 32-bit
+    // voltage entry, which also gives the attach its IO standard.
+    TRecordField voltage = {};
+    // What the slot shows for a record's card its list lacks.
+    TUnlistedCard unlistedCard = TUnlistedCard::KeepEntry;
+    // The record's flag whose tick gives the connector up, to a socket that
+    // takes its pins or to another use of its place that the panel shows:
+    // the slot then carries no card (the record keeps card 0 and an empty
+    // prefix for it, nothing is checked or attached, its outlines stay
+    // hidden) and a record's card and prefix are not shown in it.
+    TRecordField givenUpBy = {};
+    // The socket that flag adds: while it is ticked the slot shows the
+    // module's picture and its combo stays on "None", disabled, with an
+    // empty prefix; the module is attached after the slots' cards.
+    const TDdr2Socket* socket = nullptr;
+    // A connector the board can give to another use (HSMC-C carrying two
+    // GPIO headers): the record's flag of that use. While it is set the
+    // slot's card stays in the record but is neither checked nor attached.
+    TRecordField otherUse = {};
+};
+
+// The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
+// header on GPIO_0, named "GPIO" in the messages; an HSMC port named `name`
+// in them. A row sets what else its slot does (port, default prefix, voltage).
+TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule attach, uint8_t ioStandard,
+                          TPrefixRule rule = TPrefixRule::Name);
+TSlotFacts HsmcSlot(TRecordField card, TRecordField prefix, const char* name, TAttachRule attach, uint8_t master,
+                    uint8_t ioStandard, bool transceivers, TPrefixRule rule = TPrefixRule::Name);
+// A Tarvel connector over the 2.5-V Tarvel list, `checkName` in the prefix
+// messages and `modelName` in the no-pin-map message.
+TSlotFacts TarvelSlot(TRecordField card, TRecordField prefix, const char* checkName, const char* modelName,
+                      uint8_t master, TPrefixRule rule = TPrefixRule::Name);
+// An FMC port named `name` in the messages over the cards of its connector
+// type (an HPC port's list holds the LPC cards too), its prefix compared
+// with the other FMC ports' by card class.
+TSlotFacts FmcSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType, bool transceivers,
+                   TAttachRule attach, uint8_t master);
+// The HSMC port on HSMC-A whose IO voltage the user picks, "HSMC" in the
+// messages; `voltage` is the record's 32-bit voltage entry.
+TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField voltage, TAttachRule attach,
+                           bool transceivers);
+
+template <class Panel>
+struct TSlotRow {
+    forms::TComboBox* Panel::*combo;
+    forms::TEdit* Panel::*prefix;
+    forms::TImage* Panel::*picture;  // null: the slot shows no picture
+    TSlotFacts facts;
+    forms::TShape* Panel::*outlines[4] = {};
+};
+
+// The row of a panel's one 40-pin GPIO header under the usual names: the
+// panel's ComboBoxGpio and EditPrefixGpio, the record's nGpioDaughterId and
+// szGpioPrefixName.
+template <class Panel, class R>
+TSlotRow<Panel> GpioHeaderRow(forms::TImage* Panel::*picture, forms::TShape* Panel::*outline, TAttachRule attach,
+                              uint8_t ioStandard, TPrefixRule rule = TPrefixRule::Name) {
+    return {&Panel::ComboBoxGpio, &Panel::EditPrefixGpio, picture,
+            GpioHeaderSlot(FieldOf(&R::nGpioDaughterId), FieldOf(&R::szGpioPrefixName), attach, ioStandard, rule),
+            {outline}};
+}
+
+// A slot as the frame runs it: the controls found, the combo's card list.
+struct TSlotUse {
+    forms::TComboBox* combo = nullptr;
+    forms::TEdit* prefix = nullptr;
+    forms::TImage* picture = nullptr;
+    std::vector<forms::TShape*> outlines;
+    TSlotFacts facts;
+    std::vector<uint8_t> ids;
+    // The port whose voltage chooses the card list, when the slot is one.
+    THsmcVoltagePort* voltagePort = nullptr;
+    // The box of the flag that gives the connector up, when one does.
+    forms::TCheckBox* givenUpBox = nullptr;
+    // Of a slot the board can give to another use: whether the controls
+    // give it to the slot now (none: always).
+    std::function<bool()> inUse = {};
+
+    bool GivenUp() const { return givenUpBox && givenUpBox->Checked(); }
+    // The card the slot carries: the combo's entry's, none while given up.
+    uint8_t Card() const;
+    // The card whose picture the slot shows: a socket's module while given up to it.
+    uint8_t PictureCard() const;
+    bool InUse() const { return !inUse || inUse(); }
+    // The combo's lists and entry from a record (once the flags are shown),
+    // the picture, the outlines (and a voltage port's marks), the record
+    // from the controls.
+    void Fill();
+    void FromRecord(const void* record) const;
+    void ToRecord(void* record) const;
+    // A slot given to another use shows no outline.
+    void ShowOutlines() const;
+    // A socket's hold on the controls as its box stands (its box was clicked).
+    void ShowGivenUp() const;
+};
+// Stops the program when the flag that gives a slot's connector up has no
+// box among the panel's flag rows.
+void RequireGivenUpBox(const TSlotUse& slot);
+
+// The cards of a list, entry 0 "None".
+std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
+
+// The card id a record keeps in `field`, as a signed number.
+int32_t ReadCardField(const void* record, TRecordField field);
+// A number a record keeps in `field`: an unsigned byte, or a 32-bit number.
+int32_t ReadNumberField(const void* record, TRecordField field);
+void WriteCardField(void* record, TRecordField field, uint8_t cardId);
+void WriteNumberField(void* record, TRecordField field, int32_t value);
+std::string ReadTextField(const void* record, TRecordField field);
+// At most width - 1 characters, the rest of the field zero.
+void WriteTextField(void* record, TRecordField field, const std::string& text);
+
+// A card id a record holds, as the combos look it up: one a byte cannot
+// hold finds no entry.
+int8_t CardByte(int32_t id);
+// "" when the card a record puts on the slot fits it, else the message.
+std::string SlotCardError(const TSlotFacts& slot, int32_t id);
+// Whether the record's flag gives the slot's connector up.
+bool GivenUpIn(const TSlotFacts& slot, const void* record);
+// The card id the record puts on the slot: its field's, 0 while given up.
+int32_t SlotCardIn(const TSlotFacts& slot, const void* record);
+// Whether the record gives the slot to its card (not to the other use).
+bool SlotInUse(const void* record, const TSlotFacts& slot);
+// The card the record puts on the slot, 0 when the slot is given to the other use.
+int32_t SlotRecordCard(const void* record, const TSlotFacts& slot);
+// SlotCardError of the card the record puts on the slot.
+std::string SlotRecordError(const void* record, const TSlotFacts& slot);
+// Attaches the card the record puts on the slot by the slot's rule; "" on
+// success (nothing to attach included), else the message.
+std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void* record);
+// Attaches the module of the slot's socket while the record ticks it.
+void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record);
+// The slot's default prefix into the record while its field is empty and
+// its card is an HSMC Default card (a voltage port: "HSMC_" for cards 2 and 3).
+void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);
+// The same for a slot that is no voltage port, from its facts alone.
+void ApplyDefaultPrefix(void* record, const TSlotFacts& slot);
+// The prefix checks of the slots, with the prefixes as Generate will use
+// them: each prefix in use must be able to start port names, and the slots
+// of a comparing rule may not repeat a card class with the same prefix.
+// With `allRun` every check runs and the last failing one's message is
+// kept, else the first failure ends them. False with `message`. A slot
+// given to another use counts as one without a card or prefix.
+bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+// Its two halves, for a board whose own checks fall between them: each
+// prefix in use can start port names; no comparing rule repeats a card
+// class with the same prefix.
+bool SlotNameChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+bool SlotComparisonChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
+
+}  // namespace panelkit

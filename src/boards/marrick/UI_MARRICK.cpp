@@ -1,0 +1,3 @@
+#include "boards/marrick/UI_MARRICK.h"
+
+template class TGpioPairPanel<MARRICK_CONFIG>;

@@ -1,0 +1,12 @@
+#pragma once
+// The Marrick's configuration panel: the panel of the two-header family over
+// its table (boards/marrick/CONFIG_MARRICK.cpp).
+#include "boards/two_header/BoardPanelGpioPair.h"
+#include "boards/marrick/CONFIG_MARRICK.h"
+
+extern template class TGpioPairPanel<MARRICK_CONFIG>;
+
+class TFormMarrick : public TGpioPairPanel<MARRICK_CONFIG> {
+public:
+    explicit TFormMarrick(forms::TForm* owner) : TGpioPairPanel(owner, MarrickBoard()) {}
+};

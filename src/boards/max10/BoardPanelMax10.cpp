@@ -1,0 +1,93 @@
+#include "boards/max10/BoardPanelMax10.h"
+
+#include <algorithm>
+
+#include "boards/kit/panel/PanelKit.h"
+#include "forms/Layout.h"
+
+using namespace forms;
+
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+                                   const std::function<void(const TOutlineMaker&)>& outlines,
+                                   const std::function<void(TWinControl*)>& boxes, const TNotifyEvent& onCombo) {
+    TMax10Controls c;
+    form.SetName(layout.formName);
+    form.SetCaption(layout.formCaption);
+    form.SetBorderStyle(TBorderStyle::None);
+    form.SetClientWidth(794);
+    form.SetFont({"MS Sans Serif", 16, false, clBlack});
+
+    // Left: the logos with Change Main Board, the board with its outlines,
+    // the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(&form, 8, 8, 12);
+    c.ImageAltera = logos.chip;
+    c.ImageVelmora = logos.maker;
+    form.ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
+    c.PanelBoard = form.Create<TPanel>();
+    c.PanelBoard->SetName("PanelBoard");
+    c.PanelBoard->SetBevelOuter(TBevelKind::Lowered);
+    c.PanelBoard->SetBounds(8, 56, 416, 345);
+    c.LabelBoardName = c.PanelBoard->Create<TLabel>();
+    c.LabelBoardName->SetName("LabelBoardName");
+    c.LabelBoardName->SetCaption(layout.title);
+    c.LabelBoardName->SetFont({"", 24, true, clBlack});
+    c.LabelBoardName->SetBounds(8, 6, 400, 32);
+    c.ImageBoard = c.PanelBoard->Create<TImage>();
+    c.ImageBoard->SetName("ImageBoard");
+    c.ImageBoard->SetBounds(8, 40, 400, 297);
+    c.ImageBoard->LoadPicture(layout.picture);
+    const TOutlineMaker outline = [&](const std::string& part) {
+        TShape* s = panelkit::PartOutlineOver(c.PanelBoard, c.ImageBoard, layout.picture, part, 2);
+        s->SetName("Shape" + part);
+        return s;
+    };
+    outlines(outline);
+    for (const char* part : layout.headerShapes) c.headerShapes.push_back(outline(part));
+    {
+        TLayout lay(&form, 8, c.PanelBoard->Top() + c.PanelBoard->Height() + layout.belowBoard + 8);
+        lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
+        lay.Row({form.ButtonDefaultSetting, nullptr, form.ButtonExit}).Row({form.ButtonSave, form.ButtonLoad, form.ButtonGen});
+    }
+    form.ButtonSave->SetCaption("Save Setting");
+    form.ButtonLoad->SetCaption("Load Setting");
+    form.ButtonGen->SetCaption("Generate");
+    form.ButtonExit->SetDefault(true);
+
+    // Right: System Configuration.
+    c.GroupBox1 = form.Create<TGroupBox>();
+    c.GroupBox1->SetName("GroupBox1");
+    c.GroupBox1->SetCaption("System Configuration");
+    c.GroupBox1->SetBounds(432, 46, 354, 10);
+    auto* labelProject = c.GroupBox1->Create<TLabel>();
+    labelProject->SetCaption("Project Name:");
+    form.EditProjectName = c.GroupBox1->Create<TEdit>();
+    form.EditProjectName->SetName("EditProjectName");
+    boxes(c.GroupBox1);
+    std::vector<TCheckBox*> shown;
+    for (TCheckBox* box : flags.boxes)
+        if (box->Visible()) shown.push_back(box);
+    TLayout lay(c.GroupBox1, 12, 26);
+    lay.Columns({100, 226}).RowHeight(24);
+    lay.Row({labelProject, form.EditProjectName});
+    TLayout columns(c.GroupBox1, 12, lay.Bottom() + 8);
+    columns.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
+    const size_t left = (shown.size() + 1) / 2;
+    for (size_t r = 0; r < left; ++r) columns.Row({shown[r], left + r < shown.size() ? shown[left + r] : nullptr});
+
+    panelkit::TCardSlot slot =
+        panelkit::CreateCardSlot(c.GroupBox1, 12, columns.Bottom() + 10, layout.headerLabel, layout.headerSuffix);
+    const int width = c.GroupBox1->Width() - slot.combo->Left() - 12;
+    slot.combo->SetWidth(width);
+    slot.prefix->SetWidth(width);
+    slot.prefix->SetName(std::string("EditPrefix") + layout.headerSuffix);
+    slot.picture->SetName(layout.headerImage);
+    slot.combo->OnChange = onCombo;
+    c.headerCombo = slot.combo;
+    c.headerPrefix = slot.prefix;
+    c.headerImage = slot.picture;
+    c.GroupBox1->SetHeight(slot.picture->Top() + slot.picture->Height() + 10);
+    form.SetClientHeight(std::max(c.GroupBox1->Top() + c.GroupBox1->Height(),
+                                  form.ButtonGen->Top() + form.ButtonGen->Height()) +
+                         8);
+    return c;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The panel of the two MAX 10 boards on the template pattern, the Pravelle
+// and the Threnvik: the board with one outline per check box, the boxes in
+// two columns, and one header block (a bold label, a combo, a prefix edit
+// and the picture of the combo's entry) whose outlines show while the combo
+// is off its first entry. A board adds what its header's entries mean; the
+// left Control key at Generate beeps and asks for the project file only
+// (the frame's batch with no stage).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "forms/Graphics.h"
+#include "forms/StdCtrls.h"
+
+struct TMax10Layout {
+    const char* formName;
+    const char* formCaption;
+    const char* title;    // over the board picture
+    const char* picture;  // its outline table places the shapes
+    const char* headerLabel;
+    const char* headerSuffix;  // ComboBox<suffix>, EditPrefix<suffix>
+    const char* headerImage;   // the entry's picture
+    std::vector<const char*> headerShapes;
+    int belowBoard = 0;  // room kept between the board and the buttons
+};
+
+// The controls the layout makes.
+struct TMax10Controls {
+    forms::TImage *ImageAltera = nullptr, *ImageVelmora = nullptr;
+    forms::TPanel* PanelBoard = nullptr;
+    forms::TLabel* LabelBoardName = nullptr;
+    forms::TImage* ImageBoard = nullptr;
+    forms::TGroupBox* GroupBox1 = nullptr;
+    forms::TComboBox* headerCombo = nullptr;
+    forms::TEdit* headerPrefix = nullptr;
+    forms::TImage* headerImage = nullptr;
+    std::vector<forms::TShape*> headerShapes;
+};
+
+// Makes the layout's controls on `form`, whose frame buttons exist: the
+// boxes' outlines through `outlines` (given the outline maker of the board
+// picture), the boxes through `boxes` (given their group) into `flags`; the
+// header combo runs `onCombo` on its change.
+using TOutlineMaker = std::function<forms::TShape*(const std::string&)>;
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+                                   const std::function<void(const TOutlineMaker&)>& outlines,
+                                   const std::function<void(forms::TWinControl*)>& boxes,
+                                   const forms::TNotifyEvent& onCombo);
+
+template <class R>
+class TBoardPanelMax10 : public TBoardPanel<TConfigBase<R>> {
+public:
+    using TBase = TBoardPanel<TConfigBase<R>>;
+    using TFlag = panelkit::TTableFlag<R>;
+    TMax10Controls m_Controls;
+    panelkit::TFlagTable m_Flags;  // one box and outline per row, in row order
+
+    // Published handlers.
+    void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
+    void ComboBoxGpioChange(forms::TControl*) {
+        ShowCardPictures();
+        UpdateShapes();
+    }
+
+    // The card id standing for the header's entry (0 without one).
+    uint8_t HeaderCard() const {
+        return CardAtEntry(m_Controls.headerCombo, this->m_pSetting->m_CardIds, this->m_pSetting->m_nCardNum);
+    }
+    void ShowCardPictures() override { this->ShowCard(m_Controls.headerImage, HeaderCard()); }
+    void UpdateShapes() override {
+        panelkit::ShowFlagShapes(m_Flags);
+        for (forms::TShape* s : m_Controls.headerShapes) s->SetVisible(m_Controls.headerCombo->ItemIndex() != 0);
+    }
+
+protected:
+    TBoardPanelMax10(forms::TForm* owner, const TPanelVariants& variants, uint8_t boardId, const TMax10Layout& layout,
+                     const std::vector<TFlag>& rows)
+        : TBase(owner, variants, boardId), m_Rows(rows) {
+        this->CreateFrameControls();
+        m_Controls = CreateMax10Controls(
+            *this, layout, m_Flags,
+            [this](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, m_Rows, outline); },
+            [this](forms::TWinControl* group) {
+                panelkit::CreateFlagBoxes(group, m_Flags, m_Rows, [this](forms::TControl* s) { CheckBoxClick(s); });
+            },
+            [this](forms::TControl* s) { ComboBoxGpioChange(s); });
+    }
+
+    // The record's flags to and from the boxes, and the defaults' flags.
+    void FlagsToRecord(R& record) const { panelkit::FlagsToRecord(m_Flags, m_Rows, record); }
+    void RecordToFlags(const R& record) { panelkit::RecordToFlags(m_Flags, m_Rows, record); }
+    void DefaultFlags(R& record) const { panelkit::DefaultFlags(m_Rows, record); }
+
+private:
+    const std::vector<TFlag> m_Rows;  // the board's table, one row per box
+};

@@ -1,0 +1,247 @@
+#include "boards/morvast/UI_MORVAST.h"
+
+#include <algorithm>
+
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/Reminders.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Text.h"
+
+using namespace forms;
+using platform::Format;
+
+namespace {
+
+const TPanelVariants kMorvastVariants = {
+    .boardFolder = "MORVAST", .bOwnColour = true, .bLoadMessage = true, .defaultSetting = TButtonUse::Bound};
+
+constexpr const char* kPicture = "MORVAST_PANEL_BITMAP";
+const char* const kPortLabels[TFormMorvast::kPorts] = {"HSMC-A (Transceiver x 4)", "HSMC-B (Transceiver x 8)"};
+const char* const kPortNames[TFormMorvast::kPorts] = {"HSMC-A", "HSMC-B"};
+// The prefix an HSMC Default card takes on each port when its edit is empty.
+const char* const kDefaultPrefixes[TFormMorvast::kPorts] = {"HSMA_", "HSMB_"};
+
+using P = TFormMorvast;
+using R = MORVAST_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "MORVAST"};
+
+// The 25 on-board groups: check box, record flag, caption and the outline
+// shape(s) that follow the box; the boxes are made in this order.
+const panelkit::TFlagRow<P, R> kFlags[] = {
+    {&P::CheckBoxOSC, &R::bOSC, "CLOCK ", {&P::ShapeOSC}},
+    {&P::CheckBoxLED, &R::bLED, "LED x  8", {&P::ShapeLED}},
+    {&P::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", {&P::ShapeSeg7}},
+    {&P::CheckBoxButton, &R::bButton, "Button x 4", {&P::ShapeButton}},
+    {&P::CheckBoxSwitch, &R::bSwitch, "DIP Switch x 8", {&P::ShapeSwitch}},
+    {&P::CheckBoxSlideSwitch, &R::bSlideSwitch, "Slide Switch x 4", {&P::ShapeSlideSwitch}},
+    {&P::CheckBoxEthernet, &R::bEthernet, "Ethernet x 4", {&P::ShapeEthernet}},
+    {&P::CheckBoxSDCARD, &R::bSDCARD, "SD CARD", {&P::ShapeSDCARD}},
+    {&P::CheckBoxSma, &R::bSma, "SMA", {&P::ShapeSma}, kOff},
+    {&P::CheckBoxUsbOTG, &R::bUSB, "USB OTG", {&P::ShapeUsbOTG}},
+    {&P::CheckBoxCurrent, &R::bCurrent, "Power Measurement", {&P::ShapeCurrent}},
+    {&P::CheckBoxTemp, &R::bTemp, "Temperature", {&P::ShapeTemp}},
+    {&P::CheckBoxPCIe, &R::bPCIe, "PCIe", {&P::ShapePCIe}, kOff},
+    {&P::CheckBoxFan, &R::bFan, "Fan Control", {&P::ShapeFan}},
+    {&P::CheckBoxEEPROM, &R::bEEPROM, "EEPROM", {&P::ShapeEEPROM}},
+    {&P::CheckBoxSSRAM, &R::bSSRAM, "SSRAM (2MB)", {&P::ShapeSSRAM}},
+    {&P::CheckBoxFlash, &R::bFlash, "Flash (64MB)", {&P::ShapeFlash}},
+    {&P::CheckBoxRs232, &R::bRS232, "RS-232", {&P::ShapeRs232}},
+    {&P::CheckBoxExtPLL, &R::bExtPLL, "Programmable PLL", {&P::ShapeExtPLL0, &P::ShapeExtPLL1, &P::ShapeExtPLL2}},
+};
+const panelkit::TFlagFieldRow<P> kArrayFlags[] = {
+    {&P::CheckBoxSata_0, panelkit::FieldOf(&R::bSATA, 0), "Sata Host 0", {&P::ShapeSata_0}, kOff},
+    {&P::CheckBoxSata_1, panelkit::FieldOf(&R::bSATA, 1), "Sata Host 1", {&P::ShapeSata_1}, kOff},
+    {&P::CheckBoxSata_2, panelkit::FieldOf(&R::bSATA, 2), "Sata Device 0", {&P::ShapeSata_2}, kOff},
+    {&P::CheckBoxSata_3, panelkit::FieldOf(&R::bSATA, 3), "Sata Device 1", {&P::ShapeSata_3}, kOff},
+    {&P::CheckBoxDDR2_0, panelkit::FieldOf(&R::bDDR2, 0), "DDR2 SODIMM_1", {&P::ShapeDDR2_0}, kOff},
+    {&P::CheckBoxDDR2_1, panelkit::FieldOf(&R::bDDR2, 1), "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
+};
+
+// The outlines over the board picture, in the picture panel's order.
+struct OutlineRow {
+    TShape* P::*shape;
+    const char* part;
+    TShapeType type = TShapeType::Rectangle;
+};
+const OutlineRow kOutlines[] = {
+    {&P::ShapeOSC, "OSC"},           {&P::ShapeLED, "LED"},
+    {&P::ShapeSeg7, "SEG7"},         {&P::ShapeButton, "BUTTON"},
+    {&P::ShapeSwitch, "SWITCH"},     {&P::ShapeSlideSwitch, "SLIDE"},
+    {&P::ShapeSata_0, "SATA0"},      {&P::ShapeSata_1, "SATA1"},
+    {&P::ShapeSata_2, "SATA2"},      {&P::ShapeSata_3, "SATA3"},
+    {&P::ShapeEthernet, "ETHERNET"}, {&P::ShapeSDCARD, "SDCARD"},
+    {&P::ShapeSma, "SMA"},           {&P::ShapeUsbOTG, "USB"},
+    {&P::ShapeCurrent, "CURRENT"},   {&P::ShapeTemp, "TEMP"},
+    {&P::ShapeDDR2_0, "DDR2_0"},     {&P::ShapeDDR2_1, "DDR2_1"},
+    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", TShapeType::Ellipse},
+    {&P::ShapeSSRAM, "SSRAM"},       {&P::ShapeFlash, "FLASH"},
+    {&P::ShapeEEPROM, "EEPROM"},     {&P::ShapeExtPLL0, "EXTPLL0"},
+    {&P::ShapeExtPLL1, "EXTPLL1"},   {&P::ShapeExtPLL2, "EXTPLL2"},
+    {&P::ShapeRs232, "RS232"},
+};
+
+// Both ports on the transceiver list, their Default cards with the port's
+// prefix while the edit is empty, 2.5 V.
+panelkit::TSlotFacts HsmcPort(int p) {
+    panelkit::TSlotFacts f = panelkit::HsmcSlot(
+        panelkit::FieldOf(&R::nHSMCDaughterId, p), panelkit::FieldOf(&R::szHSMCPrefixName, p), kPortNames[p],
+        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, true, panelkit::TPrefixRule::HsmcClass);
+    f.defaultPrefix = kDefaultPrefixes[p];
+    return f;
+}
+
+}  // namespace
+
+TFormMorvast::TFormMorvast(TForm* owner) : TBoardPanel(owner, kMorvastVariants, MAINBOARD_MORVAST) {
+    m_pGpioCards = std::make_unique<TConfigBase<MORVAST_CONFIG>>(MAINBOARD_MORVAST);
+    CreateControls();
+    UseRows(*this, kProject, kFlags);
+    UseFlagFields(*this, kArrayFlags);
+    UseBoardTypes(ComboBoxBoard, &R::nBoardType, {"MORVAST_230", "MORVAST_530"});
+    UsePll(m_Pll, &R::nPLLIndex, CheckBoxExtPLL, 4);  // "100"
+    for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, HsmcPort(p));
+    // An 80-pin card a file puts on one header ends on both, as choosing it would.
+    UseGpioPair(Gpio, &R::nGpioDaughterId, &R::szGpioPrefixName, ShapeGpio, panelkit::TGpioPairing::HolderChooses);
+    InitPanel();
+}
+
+TFormMorvast::~TFormMorvast() { DestructorSavePoint(); }
+
+void TFormMorvast::CreateControls() {
+    CreatePanelForm("FormMorvast", "Velmora - Morvast Quorrel V 1.1.2", 828, 721);
+
+    // Left: the logos, the board with its outlines, the buttons.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board =
+        panelkit::CreateBoardImage(this, {8, 56, 400, 300}, TBevelKind::None, kPicture);
+    PanelBoard = board.panel;
+    ImageBoard = board.image;
+    auto outline = [this](const std::string& part, TShapeType type = TShapeType::Rectangle) {
+        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part, type);
+        s->SetName("Shape" + part);
+        return s;
+    };
+    for (const OutlineRow& o : kOutlines) this->*o.shape = outline(o.part, o.type);
+    for (int p = 0; p < kPorts; ++p) ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p));
+    for (int n = 0; n < 2; ++n) ShapeGpio[n] = outline(Format("GPIO%d", n));
+    LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
+
+    // Right: System Configuration and Programmable PLL.
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroupWithBoardType(this, {416, 4, 404, 10}, 24, 4);
+    TGroupBox* groupSystem = system.group;
+    ComboBoxBoard = system.boardType;
+    ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
+    EditProjectName = system.project;
+    const auto click = [this](TControl* s) { CheckBoxClick(s); };
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, click);
+    panelkit::CreateFlagBoxes(groupSystem, *this, kArrayFlags, click);
+    // Of the three hints only the USB OTG box's is shown.
+    CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
+    CheckBoxUsbOTG->SetShowHint(true);
+    for (TCheckBox* c : {CheckBoxDDR2_0, CheckBoxDDR2_1}) c->SetHint("Up to 4GB, 800 data rate");
+    {
+        TLayout boxes(groupSystem, 12, system.bottom + 4);
+        boxes.Columns({118, 118, 146}, 4).RowHeight(20).RowGap(2);
+        boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxSeg7})
+            .Row({CheckBoxButton, CheckBoxSwitch, CheckBoxSlideSwitch})
+            .Row({CheckBoxSata_0, CheckBoxSata_1, CheckBoxEthernet})
+            .Row({CheckBoxSata_2, CheckBoxSata_3, CheckBoxSDCARD})
+            .Row({CheckBoxSma, CheckBoxUsbOTG, CheckBoxCurrent})
+            .Row({CheckBoxTemp, CheckBoxPCIe, CheckBoxDDR2_0})
+            .Row({CheckBoxFan, CheckBoxEEPROM, CheckBoxDDR2_1})
+            .Row({CheckBoxSSRAM, CheckBoxFlash, CheckBoxRs232})
+            .Row({{CheckBoxExtPLL, 0, 2}});
+        boxes.FitParent(8);
+    }
+
+    TGroupBox* groupPll = m_Pll.CreateGroup(this, {416, groupSystem->Top() + groupSystem->Height() + 4, 404, 10},
+                                            {"HSMA_REFCLK:", "HSMB_REFCLK:", "PLL_CLKIN/SATA_REFCLK:"}, 190);
+    ComboBoxPLL_HSMA = m_Pll.combo[0].Combo();
+    ComboBoxPLL_HSMB = m_Pll.combo[1].Combo();
+    ComboBoxPLL_SATA = m_Pll.combo[2].Combo();
+
+    // Bottom: GPIO Expansion and HSMC Expansion side by side.
+    const int top = std::max(groupPll->Top() + groupPll->Height(), ButtonExit->Top() + ButtonExit->Height()) + 6;
+    auto* groupGpio = Create<TGroupBox>();
+    groupGpio->SetCaption("GPIO Expansion");
+    groupGpio->SetBounds(8, top, 400, 10);
+    Gpio.Create(groupGpio, 12, 24);
+    for (const panelkit::TCardSlot& s : Gpio.slot) s.combo->OnChange = [this](TControl* c) { ComboBoxGpioChange(c); };
+    auto* groupHsmc = Create<TGroupBox>();
+    groupHsmc->SetCaption("HSMC Expansion");
+    groupHsmc->SetBounds(416, top, 404, 10);
+    for (int p = 0; p < kPorts; ++p) {
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p], Format("HSMC_%c", 'A' + p));
+        panelkit::WidenToParent(slot);
+        ComboBoxHSMC[p] = slot.combo;
+        EditHSMC[p] = slot.prefix;
+        ImageHSMC[p] = slot.picture;
+        ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    }
+    const int bottom = EditHSMC[1]->Top() + EditHSMC[1]->Height();
+    const int height = std::max(bottom, ImageHSMC[1]->Top() + ImageHSMC[1]->Height()) + 10;
+    groupGpio->SetHeight(height);
+    groupHsmc->SetHeight(height);
+}
+
+void TFormMorvast::FillComboBoxes() {
+    TBoardPanel::FillComboBoxes();
+    m_pGpioCards->BuildCardList(CONNECTOR_GPIO80, false, VOLTAGE_2V5);
+}
+
+bool TFormMorvast::ControlsToConfig(MORVAST_CONFIG& config) {
+    TBoardPanel::ControlsToConfig(config);
+    // A file's other value goes.
+    config.bMax2 = 0;
+    return true;
+}
+
+void TFormMorvast::ComboBoxBoardChange(TControl*) { BoardTypeChosen(); }
+void TFormMorvast::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormMorvast::ComboBoxGpioChange(TControl* Sender) { GpioHeaderChosen(Sender); }
+void TFormMorvast::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
+
+bool TFormMorvast::BeforeProjectDialog() {
+    const std::string warning = TransceiverWarning(Slots()[0].Card(), Slots()[1].Card());
+    if (!warning.empty()) WarningBox(warning);
+    return true;
+}
+
+std::string TFormMorvast::TransceiverWarning(uint8_t cardA, uint8_t cardB) {
+    const char* const lanes = "Both XCVR_TX4p and XCVR_RX4p pins are not connected to Morvast FPGA through HSMC-A Connector.";
+    const bool bXcvrOnB = cardB == DAUGHTER_SFP || cardB == DAUGHTER_SATA;
+    if (cardA == DAUGHTER_SFP)
+        return bXcvrOnB ? lanes : std::string(lanes) + "\r\n" + "Suggest to plug your SFP board in the HSMC-B Connector.";
+    if (cardA == DAUGHTER_SATA)
+        return bXcvrOnB ? "4-lane SAS in SATA/SAS board are not connected to Morvast FPGA through HSMC-A Connector."
+                        : std::string(lanes) + "\r\n" + "Suggest to plug your SATA/SAS board in the HSMC-B Connector.";
+    return {};
+}
+
+std::string TFormMorvast::AttachCards(TMainBoard* board, const MORVAST_CONFIG& record) {
+    const std::string failure = TBoardPanel::AttachCards(board, record);
+    if (!failure.empty()) return failure;
+    // Differential DQS; the serial and SA pins at 1.8 V.
+    if (record.bDDR2[0]) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM_A, "M1_DDR2_", 1, iostd::V1_8, iostd::V1_8);
+    if (record.bDDR2[1]) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM_B, "M2_DDR2_", 1, iostd::V1_8, iostd::V1_8);
+    return {};
+}
+
+std::string TFormMorvast::ReminderText() {
+    const MORVAST_CONFIG& config = Config();
+    std::string text;
+    if (config.bDDR2[0] || config.bDDR2[1]) text += MemoryReminder("DDR2");
+    const bool sata = config.bSATA[0] || config.bSATA[1] || config.bSATA[2] || config.bSATA[3];
+    const bool hsmc = DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[0])) ||
+                      DaughterNeedsTransceiver(static_cast<uint8_t>(config.nHSMCDaughterId[1]));
+    const std::string names = JoinNames({{sata, "SATA"}, {config.bPCIe != 0, "PCIe"}, {hsmc, "HSMC"}}, "//");
+    if (!names.empty()) text += TransceiverReminder(names, false);
+    return text;
+}

@@ -1,0 +1,142 @@
+#include "boards/orvale/UI_ORVALE.h"
+
+#include <cstring>
+
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+const TPanelVariants kOrvaleVariants = {.boardFolder = "ORVALE", .bAllChecksRun = true};
+
+constexpr const char* kPicture = "ORVALE_PANEL_BITMAP";
+
+using FlagRow = panelkit::TFlagRow<TFormOrvale, ORVALE_CONFIG>;
+using F = TFormOrvale;
+using R = ORVALE_CONFIG;
+constexpr auto kOff = panelkit::TFlagDefault::Off;
+
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", {&F::ShapeButton}},
+    {&F::CheckBoxGpio, &R::bGpio, "PIO Header", {&F::ShapePio}, kOff},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCI Bridge Local Bus", {&F::ShapeBridge}, kOff},
+};
+
+// Id and size stay 0 in the defaults: the controls write them before every
+// save and every generation.
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "ORVALE", false};
+
+// Both connectors over one list; the TARVEL 1 card is a 32-bit field.
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxTarvel23, &F::EditPrefixTarvel23, &F::ImageTarvel23,
+     panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel23DaughterId), panelkit::FieldOf(&R::szTarvel23PrefixName),
+                          "TARVEL 2/3", "TARVEL_23", MASTER_TARVEL_0 + 1),
+     {&F::ShapeTarvel2, &F::ShapeTarvel3, &F::ShapeTarvel23}},
+    {&F::ComboBoxTarvel1, &F::EditPrefixTarvel1, &F::ImageTarvel1,
+     panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel1DaughterId), panelkit::FieldOf(&R::szTarvel1PrefixName),
+                          "TARVEL 1", "TARVEL_1", MASTER_TARVEL_0),
+     {&F::ShapeTarvel1}},
+};
+
+}  // namespace
+
+TFormOrvale::TFormOrvale(TForm* owner) : TBoardPanel(owner, kOrvaleVariants, MAINBOARD_ORVALE) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    InitPanel();
+}
+
+TFormOrvale::~TFormOrvale() { DestructorSavePoint(); }
+
+void TFormOrvale::CreateControls() {
+    SetName("FormOrvale");
+    SetCaption("Velmora Orvale Quorrel");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(810);
+    SetClientHeight(475);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 386, 290}, "Orvale FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    Panel1 = board.panel;
+    LabelTitle = board.name;
+    ImageBoard = board.image;
+    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
+    ShapeOSC = outline("OSC");
+    ShapeLED = outline("LED");
+    ShapeButton = outline("BUTTON");
+    ShapePio = outline("PIO");
+    ShapeDDR2 = outline("DDR2");
+    ShapeDDR2->SetPenStyle(TPenStyle::Dot);
+    ShapeBridge = outline("BRIDGE");
+    ShapeTarvel1 = outline("TARVEL1");
+    ShapeTarvel2 = outline("TARVEL2");
+    ShapeTarvel3 = outline("TARVEL3");
+    ShapeTarvel23 = outline("TARVEL23");
+    ShapeTarvel23->SetPenStyle(TPenStyle::Dot);
+    {
+        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
+        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
+        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
+    }
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonSave->SetCaption("Save Setting");
+    ButtonGen->SetCaption("Generate");
+
+    ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 397, 10}, 250);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
+                                  {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +
+            8;
+    const panelkit::TCardSlot s23 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 2/3 Connector", "Tarvel23");
+    panelkit::WidenToParent(s23);
+    ComboBoxTarvel23 = s23.combo;
+    EditPrefixTarvel23 = s23.prefix;
+    ImageTarvel23 = s23.picture;
+    y = s23.picture->Top() + s23.picture->Height() + 6;
+    const panelkit::TCardSlot s1 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 1 Connector", "Tarvel1");
+    panelkit::WidenToParent(s1);
+    ComboBoxTarvel1 = s1.combo;
+    EditPrefixTarvel1 = s1.prefix;
+    ImageTarvel1 = s1.picture;
+    EditPrefixTarvel23->SetName("EditPrefixTarvel23");
+    EditPrefixTarvel1->SetName("EditPrefixTarvel1");
+    for (TComboBox* c : {ComboBoxTarvel23, ComboBoxTarvel1})
+        c->OnChange = [this](TControl* s) { ComboBoxTarvelChange(s); };
+    group->SetHeight(s1.picture->Top() + s1.picture->Height() + 10);
+}
+
+void TFormOrvale::CheckBoxClick(TControl*) { FlagClicked(); }
+void TFormOrvale::ComboBoxTarvelChange(TControl*) { SlotChosen(); }
+
+bool TFormOrvale::PrefixChecks(std::string& message) {
+    bool ok = TBoardPanel::PrefixChecks(message);
+    const int entry = ComboBoxTarvel23->ItemIndex();
+    if (entry > 0 && entry == ComboBoxTarvel1->ItemIndex() && EditPrefixTarvel23->Text() == EditPrefixTarvel1->Text()) {
+        message = "TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
+                  "daughter boards.";
+        ok = false;
+    }
+    return ok;
+}
+
+std::string TFormOrvale::AttachCards(TMainBoard* board, const ORVALE_CONFIG& record) {
+    if (record.bDDR2) AttachDdr2Sodimm(board, MASTER_DDR2_SODIMM, "mem_", 0, iostd::V1_8, iostd::V1_8);
+    return TBoardPanel::AttachCards(board, record);
+}

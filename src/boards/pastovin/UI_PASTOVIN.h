@@ -1,0 +1,12 @@
+#pragma once
+// The Pastovin's configuration panel: the Stratix V clock-chip panel over
+// its table (boards/pastovin/CONFIG_PASTOVIN.cpp).
+#include "boards/stratix_v/BoardPanelStratixV.h"
+#include "boards/pastovin/CONFIG_PASTOVIN.h"
+
+extern template class TStratixVPanel<PASTOVIN_CONFIG>;
+
+class TFormPastovin : public TStratixVPanel<PASTOVIN_CONFIG> {
+public:
+    explicit TFormPastovin(forms::TForm* owner) : TStratixVPanel(owner, PastovinBoard()) {}
+};

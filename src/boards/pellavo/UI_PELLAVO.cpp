@@ -1,0 +1,3 @@
+#include "boards/pellavo/UI_PELLAVO.h"
+
+template class TGpioPairPanel<PELLAVO_CONFIG>;

@@ -1,0 +1,3 @@
+#include "boards/ressik/UI_RESSIK.h"
+
+template class TGpioHsmcPanel<RESSIK_CONFIG>;

@@ -1,0 +1,156 @@
+#include "boards/rusketh/UI_RUSKETH.h"
+
+#include <cstring>
+#include <memory>
+
+#include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "forms/Layout.h"
+#include "model/DaughterBoard.h"
+#include "platform/Assert.h"
+#include "settings/RecordText.h"
+
+using namespace forms;
+
+namespace {
+
+const TPanelVariants kRuskethVariants = {.boardFolder = "RUSKETH"};
+
+constexpr const char* kPicture = "RUSKETH_PANEL_BITMAP";
+constexpr const char* kConnector = "HSMC";
+
+using FlagRow = panelkit::TFlagRow<TFormRusketh, RUSKETH_CONFIG>;
+using F = TFormRusketh;
+using R = RUSKETH_CONFIG;
+
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 4 + CPU_RESET_N", {&F::ShapeButton}},
+    {&F::CheckBoxSDRAM, &R::bSDRAM, "DDR SDRAM", {&F::ShapeDDR}},
+    {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
+};
+
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "RUSKETH"};
+
+// Its fit is the HSMC rule; AttachRuskethCard attaches it.
+const panelkit::TSlotRow<F> kSlots[] = {
+    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+     panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId), panelkit::FieldOf(&R::szHSMCPrefixName), kConnector,
+                        panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, 0, false),
+     {&F::ShapeHSMC}},
+};
+
+// The attach step's invariants, reported under this unit's name with fixed
+// texts and lines, the report a user quotes: it stays the same when this
+// file is edited.
+#define RUSKETH_ASSERT(cond, text, line) ((cond) ? (void)0 : ::platform::AssertFailed(text, "UI_RUSKETH", line))
+
+}  // namespace
+
+TFormRusketh::TFormRusketh(TForm* owner) : TBoardPanel(owner, kRuskethVariants, MAINBOARD_RUSKETH) {
+    CreateControls();
+    UseRows(*this, kProject, kFlags, kSlots);
+    InitPanel();
+}
+
+TFormRusketh::~TFormRusketh() { DestructorSavePoint(); }
+
+void TFormRusketh::CreateControls() {
+    SetName("FormRusketh");
+    SetCaption("Velmora Rusketh");
+    SetBorderStyle(TBorderStyle::None);
+    SetClientWidth(803);
+    SetClientHeight(468);
+    SetFont({"MS Sans Serif", 16, false, clBlack});
+    CreateFrameControls();
+    ButtonSave->SetCaption("Save Setting");
+    ButtonLoad->SetCaption("Load Setting");
+    ButtonGen->SetCaption("Generate");
+
+    // Left: the logos, the board with its name and outlines, Change Main Board.
+    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 24);
+    ImageAltera = logos.chip;
+    ImageVelmora = logos.maker;
+    ImageAltera->SetName("ImageAltera");
+    ImageVelmora->SetName("ImageVelmora");
+    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
+        this, {8, 56, 400, 310}, "Rusketh", {16, 8, 368, 34}, {10, 50, 380, 250}, kPicture, false);
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
+    ImageBoard = board.image;
+    auto outline = [this](const char* part, const char* name) {
+        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3);
+        s->SetName(name);
+        return s;
+    };
+    ShapeOSC = outline("OSC", "ShapeOSC");
+    ShapeLED = outline("LED", "ShapeLED");
+    ShapeButton = outline("BUTTON", "ShapeButton");
+    ShapeDDR = outline("DDR", "ShapeDDR");
+    ShapeFlash = outline("FLASH", "ShapeFlash");
+    ShapeSSRAM = outline("SSRAM", "ShapeSSRAM");
+    ShapeHSMC = outline("HSMC", "ShapeHSMC");
+    ButtonMainBoardSelect->SetBounds(8, PanelBoard->Top() + PanelBoard->Height() + 12, 180, 30);
+
+    // Right: System Configuration, then the buttons.
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {420, 8, 375, 10}, 240);
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
+    CheckBoxOSC->OnClick = [this](TControl* s) { CheckBoxOSCClick(s); };
+    CheckBoxLED->OnClick = [this](TControl* s) { CheckBoxLEDClick(s); };
+    CheckBoxButton->OnClick = [this](TControl* s) { CheckBoxButtonClick(s); };
+    CheckBoxSDRAM->OnClick = [this](TControl* s) { CheckBoxSDRAMClick(s); };
+    CheckBoxFlashSSRAM->OnClick = [this](TControl* s) { CheckBoxFlashSSRAMClick(s); };
+    TLayout boxes(group, 12, system.bottom + 10);
+    boxes.Columns({130, 212}, 8).RowHeight(22).RowGap(4);
+    boxes.Row({CheckBoxOSC, CheckBoxLED})
+        .Row({{CheckBoxButton, 0, 2}})
+        .Row({CheckBoxSDRAM, CheckBoxFlashSSRAM});
+    const panelkit::TCardSlot slot =
+        panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 14, "HSMC Connector", "HSMC");
+    ComboBoxHSMC = slot.combo;
+    EditPrefixHSMC = slot.prefix;
+    ImageHSMC = slot.picture;
+    EditPrefixHSMC->SetName("EditPrefixHSMC");
+    // Card names are long: the combo and the edit take the group's width.
+    for (TControl* c : {static_cast<TControl*>(ComboBoxHSMC), static_cast<TControl*>(EditPrefixHSMC)})
+        c->SetWidth(group->Width() - c->Left() - 12);
+    ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 14);
+
+    TLayout buttons(this, 420, group->Top() + group->Height() + 16);
+    buttons.Columns({183, 184}).RowHeight(30).RowGap(10);
+    buttons.Row({ButtonSave, ButtonLoad}).Row({ButtonGen, ButtonExit});
+}
+
+void TFormRusketh::CheckBoxOSCClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxLEDClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxButtonClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxFlashSSRAMClick(TControl*) { FlagClicked(); }
+void TFormRusketh::CheckBoxSDRAMClick(TControl*) { FlagClicked(); }
+void TFormRusketh::ComboBoxHSMCChange(TControl*) { SlotChosen(); }
+
+std::string TFormRusketh::RuskethCardError(const RUSKETH_CONFIG& config) {
+    return panelkit::SlotCardError(kSlots[0].facts, config.nHSMCDaughterId);
+}
+
+std::string TFormRusketh::AttachRuskethCard(TMainBoard* board, const RUSKETH_CONFIG& Config) {
+    if (Config.nHSMCDaughterId <= 0) return {};
+    const auto card = static_cast<uint8_t>(Config.nHSMCDaughterId);
+    const uint8_t Type = DaughterConnectorType(card);
+    RUSKETH_ASSERT(Type == CONNECTOR_HSMC, "Type == CONNECTOR_HSMC", 304);
+    TConnector* pMasterConn = board->FindMasterConnector(MASTER_HSMC_A);
+    RUSKETH_ASSERT(pMasterConn, "pMasterConn", 308);
+    auto pDaughter = std::make_unique<TDaughterBoard>();
+    // Board id 0: the cards' plain maps, no board's variant; the adaptor
+    // cards' header pins at 3.3-V LVTTL.
+    if (!pDaughter->BuildCard(card, 0, 0, iostd::LVTTL, "")) return NoPinMapMessage(kConnector, card);
+    // The prefix is read within its field, whoever filled the record.
+    const std::string prefix = FieldText(Config.szHSMCPrefixName);
+    RUSKETH_ASSERT(pDaughter->UpdateMasterConnector(pMasterConn, prefix.c_str()),
+                   "pDaughter->UpdateMasterConnector(pMasterConn, Config.szHSMCPrefixName)", 313);
+    return {};
+}

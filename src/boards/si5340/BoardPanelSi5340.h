@@ -1,0 +1,210 @@
+#pragma once
+// The one panel of the two boards with a pair of Si5340 clock chips, over a
+// board's table: its check boxes with their record flags and outlines, its
+// clock-chip combos with the interfaces they serve, its device variants,
+// defaults, definition, attachments and reminders. The settings object is
+// the board's settings class; Generate writes the controls into its record
+// and hands the object to the definition.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelClockChipCombos.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
+#include "boards/kit/panel/PanelKit.h"
+#include "boards/kit/panel/PanelOscillatorCheck.h"
+#include "forms/Layout.h"
+#include "forms/StdCtrls.h"
+#include "settings/RecordText.h"
+
+// A check box CheckBox<control> whose flag is the record's byte at `offset`
+// (flags in arrays too), outlining `parts` (thin and dotted with `pen`
+// ThinDotted), with its hint.
+template <class Record>
+panelkit::TTableFlag<Record> Si5340Flag(size_t offset, const char* control, const char* caption,
+                                        std::vector<const char*> parts, const char* hint = "",
+                                        panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid) {
+    panelkit::TTableFlag<Record> row{nullptr, caption, control, std::move(parts), pen};
+    row.offset = offset;
+    row.hint = hint;
+    return row;
+}
+
+// A clock-chip combo: name, caption, chip (0 A, 1 B), frequencies from
+// entry 1, its 32-bit record field, the flags of the interface it serves,
+// the interface's name in the oscillator warning and the "Select All" entry.
+struct TSi5340Combo {
+    const char* name;
+    const char* caption;
+    int chip;
+    std::vector<double> frequenciesMHz;
+    size_t offset;
+    std::vector<size_t> interfaceFlags;
+    const char* warningName;
+    int32_t selectAll;
+};
+
+// Both boards' place in the frame: Select All, and a Change Main Board
+// button bound to nothing.
+inline TPanelVariants Si5340PanelVariants(const char* boardFolder) {
+    return SettingsClassPanelVariants(boardFolder, TButtonUse::Unbound, TButtonUse::Bound);
+}
+
+template <class TSettings>
+struct TSi5340PanelTable {
+    using Record = typename TSettings::Record;
+    TPanelVariants variants;
+    uint8_t boardId;
+    const char* formName;
+    const char* caption;
+    const char* picture;
+    bool chipLogo;                        // the FPGA vendor's logo beside the maker's
+    std::vector<const char*> boardTypes;  // "Board Type:" entries (record byte 1); none: no combo
+    std::vector<panelkit::TTableFlag<Record>> flags;
+    std::vector<TSi5340Combo> combos;
+    const char* chipBNote;                // a line under the Si5340B combos, or ""
+    std::vector<const char*> dottedChips;  // the chips' outlines drawn dotted and thin
+    void (*defaults)(Record&);
+    void (*build)(TMainBoard*, TSettings*);
+    std::string (*attach)(TMainBoard*, const Record&);
+    std::string (*reminders)(const Record&);
+};
+
+template <class TSettings>
+class TSi5340Panel : public TBoardPanel<TSettings> {
+    using Base = TBoardPanel<TSettings>;
+
+public:
+    using Record = typename TSettings::Record;
+    using Table = TSi5340PanelTable<TSettings>;
+
+    TSi5340Panel(forms::TForm* owner, const Table& table) : Base(owner, table.variants), m_Table(table) {
+        CreateControls();
+        this->InitPanel();
+    }
+
+    const Table& BoardTable() const { return m_Table; }
+    forms::TComboBox* ComboBoxBoard = nullptr;
+    forms::TImage* ImageBoard = nullptr;
+    // By the rows of the board's table.
+    panelkit::TFlagTable Flags;
+    std::vector<forms::TCheckBox*>& CheckBoxes = Flags.boxes;
+    std::vector<forms::TComboBox*> PllComboBoxes;  // m_pPllComboBox
+    forms::TCheckBox* CheckBox(const std::string& name) const {
+        for (forms::TCheckBox* box : CheckBoxes)
+            if (box->Name() == name) return box;
+        return nullptr;
+    }
+    forms::TShape* Shape(const std::string& part) const {
+        for (forms::TShape* s : m_Shapes)
+            if (s->Name() == "Shape" + part) return s;
+        return nullptr;
+    }
+    // The entry each combo brings back when its interface is in use again.
+    int RememberedEntry(int combo) const { return m_Pll.Remembered(combo); }
+
+    void SetDefaults(Record& config) override { m_Table.defaults(config); }
+    void SelectAll(Record& config) override {
+        m_Table.defaults(config);
+        for (const auto& f : m_Table.flags) panelkit::FlagOf(config, f) = 1;
+        for (const TSi5340Combo& c : m_Table.combos) Int(config, c.offset) = c.selectAll;
+    }
+    bool ControlsToConfig(Record& config) override {
+        config.BoardId = m_Table.boardId;
+        config.Size = sizeof(Record);
+        if (ComboBoxBoard) Byte(config, 1) = static_cast<uint8_t>(std::max(ComboBoxBoard->ItemIndex(), 0));
+        SetFieldText(config.szProjectName, this->EditProjectName->Text());
+        panelkit::FlagsToRecord(Flags, m_Table.flags, config);
+        // What the user sees: a combo whose interface is off stores "Not Use".
+        m_Pll.ToRecord(&config);
+        return true;
+    }
+    void ConfigToControls(const Record& config) override {
+        m_Pll.FromRecord(&config);
+        // A variant a file holds beyond the list shows the first.
+        if (ComboBoxBoard) SelectEntryOrFirst(ComboBoxBoard, Byte(config, 1));
+        this->EditProjectName->SetText(FieldText(config.szProjectName));
+        panelkit::RecordToFlags(Flags, m_Table.flags, config);
+        UpdateShapes();
+        EnablePllComboBoxes();
+    }
+    void FillComboBoxes() override {
+        if (ComboBoxBoard) {
+            ComboBoxBoard->ClearItems();
+            for (const char* t : m_Table.boardTypes) ComboBoxBoard->AddItem(t);
+            ComboBoxBoard->SetItemIndex(0);
+        }
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            panelkit::TClockChipCombos::Fill(PllComboBoxes[i], m_Table.combos[i].frequenciesMHz);
+    }
+    void UpdateShapes() override {
+        bool chipInUse[2] = {false, false};
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            if (InUse(i)) chipInUse[m_Table.combos[i].chip] = true;
+        panelkit::ShowFlagShapes(Flags);
+        for (int chip = 0; chip < 2; ++chip) m_ChipShapes[chip]->SetVisible(chipInUse[chip]);
+    }
+    void EnablePllComboBoxes() {
+        std::vector<bool> inUse;
+        for (size_t i = 0; i < m_Table.combos.size(); ++i) inUse.push_back(InUse(i));
+        m_Pll.Enable(inUse);
+    }
+    // The interfaces in use without a frequency, per chip; false when the
+    // user answers No to the warning.
+    bool CheckOscillators() {
+        std::vector<std::string> missing[2];
+        for (size_t i = 0; i < m_Table.combos.size(); ++i)
+            if (InUse(i) && PllComboBoxes[i]->ItemIndex() <= 0)
+                missing[m_Table.combos[i].chip].push_back(m_Table.combos[i].warningName);
+        return AskOscillatorWarning(missing[0], missing[1]);
+    }
+    void CheckBoxClick(forms::TControl*) {
+        UpdateShapes();
+        EnablePllComboBoxes();
+    }
+
+protected:
+    bool BeforeProjectDialog() override { return CheckOscillators(); }
+    std::string ReminderText() override { return m_Table.reminders(this->Config()); }
+    void BuildBoard(TMainBoard* board, const Record&) override { m_Table.build(board, this->m_pSetting.get()); }
+    std::string RecordCardsError(const Record&) override { return {}; }
+    std::string AttachCards(TMainBoard* board, const Record& record) override { return m_Table.attach(board, record); }
+    // The settings object holds what was last generated; the definition reads it there.
+    bool GenerateFromConfigItself() const override { return true; }
+    void AfterConfigToControls() override { EnablePllComboBoxes(); }
+
+private:
+    static uint8_t& Byte(Record& r, size_t offset) { return reinterpret_cast<uint8_t*>(&r)[offset]; }
+    static uint8_t Byte(const Record& r, size_t offset) { return reinterpret_cast<const uint8_t*>(&r)[offset]; }
+    struct IntRef {
+        uint8_t* p;
+        IntRef& operator=(int32_t v) {
+            std::memcpy(p, &v, sizeof v);
+            return *this;
+        }
+    };
+    static IntRef Int(Record& r, size_t offset) { return {reinterpret_cast<uint8_t*>(&r) + offset}; }
+    static int32_t Int(const Record& r, size_t offset) {
+        int32_t v;
+        std::memcpy(&v, reinterpret_cast<const uint8_t*>(&r) + offset, sizeof v);
+        return v;
+    }
+    bool InUse(size_t combo) const {
+        for (size_t offset : m_Table.combos[combo].interfaceFlags)
+            for (size_t i = 0; i < CheckBoxes.size(); ++i)
+                if (m_Table.flags[i].offset == offset && CheckBoxes[i]->Checked()) return true;
+        return false;
+    }
+    void CreateControls();
+
+    const Table& m_Table;
+    std::vector<forms::TShape*> m_Shapes;  // every outline, the flags' then the chips'
+    forms::TShape* m_ChipShapes[2] = {};
+    panelkit::TClockChipCombos m_Pll;
+};
+
+#include "boards/si5340/BoardPanelSi5340Layout.h"

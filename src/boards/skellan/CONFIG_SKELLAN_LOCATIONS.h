@@ -1,0 +1,10 @@
+#pragma once
+// Skellan FPGA locations of its two expansion connectors, one string per
+// connector (notation in boards/kit/DefinitionKit.h).
+
+namespace skellan {
+
+extern const char* const kGpioLocations;
+extern const char* const kHsmcLocations;
+
+}  // namespace skellan

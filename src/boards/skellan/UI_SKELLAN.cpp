@@ -1,0 +1,3 @@
+#include "boards/skellan/UI_SKELLAN.h"
+
+template class TGpioHsmcPanel<SKELLAN_CONFIG>;

@@ -1,0 +1,102 @@
+#pragma once
+// The three Stratix V boards with programmable clock chips (Kelmarin,
+// Pastovin, Ostrivo) are one panel over a table per board: its check boxes
+// with their record flags, its clock-chip combos with their lists and the
+// boxes that enable them, its warnings and reminders, and, on the Pastovin,
+// its HSMC port. The panel template (BoardPanelStratixV.h) reads the table;
+// the record type is the board's own, its fields reached by offset.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "boards/kit/PanelFlagRow.h"
+#include "model/MainBoard.h"
+
+// What a check box stands for beyond its own group: the interfaces that
+// need a clock chip and the ones the reminders name.
+enum : uint8_t { S5_SFP = 1, S5_SATA = 2, S5_DDR3 = 4, S5_QDR = 8, S5_PCIE = 16 };
+
+// A check box: its flag row, whose flag is the record's byte at an offset
+// (flags in arrays too), and the roles of its interface.
+template <class R>
+struct TS5Flag {
+    panelkit::TTableFlag<R> row;
+    uint8_t role;
+};
+// The box CheckBox<control> of the flag byte at `offset`, outlining Shape<name>
+// for each name of `shapes` (placed at part <name> of the picture), ticked
+// in the defaults when `ticked`; a `dotted` box stands for an optional part,
+// outlined thin and dotted. A DDR3 box tells the memory it takes in its hint.
+template <class R>
+TS5Flag<R> S5Flag(size_t offset, const char* caption, const char* control, std::vector<const char*> shapes,
+                  uint8_t role = 0, bool ticked = false, bool dotted = false) {
+    TS5Flag<R> f{{nullptr, caption, control, std::move(shapes),
+                  dotted ? panelkit::TOutlinePen::ThinDotted : panelkit::TOutlinePen::Solid, ticked},
+                 role};
+    f.row.offset = offset;
+    if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
+    return f;
+}
+
+// The frequency lists of the clock-chip combos.
+enum class TS5List {
+    Si570,           // off, then the 7 Si570 frequencies ("%.5f")
+    CdcmUnchanged,   // "Unchanged", "Not Use", then the 11 CDCM frequencies ("%.2f")
+    Cdcm,            // off, then the 11 CDCM frequencies ("%.2f")
+};
+// The entries of a list, `offText` its off entry ("Not Use", "Disable").
+std::vector<std::string> ClockChipEntries(TS5List list, const char* offText);
+// The entry a combo shows while its interface is off.
+inline int ClockChipOffEntry(TS5List list) { return list == TS5List::CdcmUnchanged ? 1 : 0; }
+
+struct TS5Chip {
+    const char* title;    // the bold title over the combo
+    const char* control;  // ComboBox<control>, Shape<control>
+    size_t offset;        // the record's 32-bit field
+    TS5List list;
+    const char* offText;
+    std::vector<const char*> labels;  // the reference clocks it feeds
+    uint8_t enabledBy;                // any ticked box of these roles enables it
+    bool enabledByXcvrCard = false;   // and so does a transceiver card on the HSMC port
+    bool dotted = false;
+};
+
+// One name of the transceiver reminder: shown when a box of `roles` is
+// ticked (or, for `card`, when the HSMC port carries a transceiver card).
+struct TS5ReminderName {
+    uint8_t roles;
+    const char* name;
+    bool card = false;
+};
+
+template <class R>
+struct TStratixVBoard {
+    uint8_t boardId;
+    void (*build)(TMainBoard*, const R*);
+    const char* boardFolder;  // CodeGenerated/<boardFolder>/
+    const char* projectName;  // the default
+    const char* formCaption;
+    const char* picture;  // its outline table places the shapes
+    int clientWidth, clientHeight;
+    std::vector<TS5Flag<R>> flags;  // in the panel's order
+    std::vector<TS5Chip> chips;  // the Si570 first
+    // The warnings before Generate: an SFP+ box with the Si570 and the chip
+    // `sfpCdcm` both off (the warning's line; the box adds its question); a
+    // SATA box with the chip `sataCdcm` off (-1: none).
+    const char* sfpWarning;
+    int sfpCdcm;
+    int sataCdcm;
+    bool shapesOnChipChange;  // a clock-chip combo's change redraws the outlines
+    bool memoryReminder;
+    std::vector<TS5ReminderName> transceiverNames;
+    // The HSMC port (the Pastovin's HSMC-A); cardOffset 0 when there is none.
+    size_t cardOffset = 0;
+    size_t prefixOffset = 0;
+    const char* hsmcTitle = nullptr;
+    const char* defaultPrefix = nullptr;  // for the HSMC Default cards with an empty prefix
+    // The attach steps after the definition: "" on success, else what failed.
+    std::string (*attach)(TMainBoard*, const R&) = nullptr;
+    bool chipMakerLogo = true;  // the logo beside the board maker's
+};

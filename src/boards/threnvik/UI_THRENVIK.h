@@ -1,0 +1,27 @@
+#pragma once
+// The Threnvik's configuration panel: twenty on-board groups and the Drell
+// 2x6 header with its card and prefix; Default Setting restores the
+// board's defaults.
+#include "boards/max10/BoardPanelMax10.h"
+#include "boards/threnvik/CONFIG_THRENVIK.h"
+
+class TFormThrenvik : public TBoardPanelMax10<THRENVIK_CONFIG> {
+public:
+    explicit TFormThrenvik(forms::TForm* owner);
+
+    forms::TComboBox* ComboBoxDrell;
+    forms::TEdit* EditPrefixDrell;
+    forms::TImage* ImageGpio0;
+
+    // Roles of the frame.
+    void SetDefaults(THRENVIK_CONFIG& config) override;
+    bool ControlsToConfig(THRENVIK_CONFIG& config) override;
+    void ConfigToControls(const THRENVIK_CONFIG& config) override;
+    void FillComboBoxes() override;
+
+protected:
+    bool PrefixChecks(std::string& message) override;
+    void BuildBoard(TMainBoard* board, const THRENVIK_CONFIG& record) override { BuildThrenvikBoard(board, &record); }
+    std::string RecordCardsError(const THRENVIK_CONFIG& record) override;
+    std::string AttachCards(TMainBoard* board, const THRENVIK_CONFIG& record) override;
+};

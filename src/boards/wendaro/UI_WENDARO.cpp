@@ -1,0 +1,3 @@
+#include "boards/wendaro/UI_WENDARO.h"
+
+template class TGpioHsmcPanel<WENDARO_CONFIG>;
