@@ -19,6 +19,19 @@
 namespace desktop_test {
 namespace {
 
+// The program's windows come and go while the test reads the server's
+// window list: a request about a window destroyed meanwhile fails with
+// BadWindow, which Xlib's default handler turns into an exit. Such a
+// request fails instead (the attributes and properties read as absent);
+// any other error is reported and the test's own checks judge it.
+int KeepGoingOnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) return 0;
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "X error %d (%s), request %d\n", int(error->error_code), text, int(error->request_code));
+    return 0;
+}
+
 // A window property of 32-bit items (longs in Xlib's buffer).
 std::vector<unsigned long> LongProperty(Display* d, Window w, const char* name, Atom type) {
     std::vector<unsigned long> out;
@@ -102,6 +115,7 @@ XSession::XSession(int width, int height) {
     name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) return;
+    XSetErrorHandler(KeepGoingOnXError);
     wm_ = Spawn({"openbox", "--sm-disable"}, "/", -1);
     // The window manager is up once it announces itself on the root window.
     for (int i = 0; i < 250; ++i) {
