@@ -1,7 +1,5 @@
 #include "boards/gorrivent/UI_GORRIVENT.h"
 
-#include <cstring>
-
 #include "boards/gorrivent/CONFIG_GORRIVENT.h"
 #include "boards/kit/Reminders.h"
 #include "boards/si5340/Si5340Blocks.h"
@@ -26,29 +24,25 @@ const TSi5340PanelTable<TConfigGorrivent> kTable = {
     "GORRIVENT_PANEL_BITMAP",
     false,
     {},
-    {
-        Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
-        Si5340Flag<R>(offsetof(R, bLed), "LED", "LED x  8", {"LED", "BracketLED"}),
-        Si5340Flag<R>(offsetof(R, bKey), "Button", "Button x 4", {"Button"}),
-        Si5340Flag<R>(offsetof(R, bSwitch), "Switch", "DIP Switch x 2", {"Switch"}),
-        Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
-        Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kThinDotted),
-        Si5340Flag<R>(kQdr + 0, "QdrA", "QDRII+ SRAM A", {"QDRII_A"}),
-        Si5340Flag<R>(kQdr + 1, "QdrB", "QDRII+ SRAM B", {"QDRII_B"}),
-        Si5340Flag<R>(kQdr + 2, "QdrC", "QDRII+ SRAM C", {"QDRII_C"}),
-        Si5340Flag<R>(kQdr + 3, "QdrD", "QDRII+ SRAM D", {"QDRII_D"}),
-        Si5340Flag<R>(kQdr + 4, "QdrE", "QDRII+ SRAM E", {"QDRII_E"}),
-        Si5340Flag<R>(kQdr + 5, "QdrF", "QDRII+ SRAM F", {"QDRII_F"}),
-        Si5340Flag<R>(kQsfp + 0, "QsfpA", "QSFP+ A", {"Qsfp_A"}),
-        Si5340Flag<R>(kQsfp + 1, "QsfpB", "QSFP+ B", {"Qsfp_B"}),
-        Si5340Flag<R>(kQsfp + 2, "QsfpC", "QSFP+ C", {"Qsfp_C"}),
-        Si5340Flag<R>(kQsfp + 3, "QsfpD", "QSFP+ D", {"Qsfp_D"}),
-        Si5340Flag<R>(offsetof(R, bPcie), "PCIe", "PCIe", {"PCIe"}),
-        Si5340Flag<R>(offsetof(R, bFan), "Fan", "Fan Control", {"Fan"}),
-        Si5340Flag<R>(offsetof(R, bFlash), "Flash", "Flash (256MB)", {"Flash"}),
-        Si5340Flag<R>(offsetof(R, bRs422), "Rs422", "RS422 Expansion ", {"Rs422"}),
-        Si5340Flag<R>(offsetof(R, bGpio), "GPIO", "2x4 GPIO", {"GPIO"}),
-    },
+    Si5340Rows<R>({
+        {
+            Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bLed), "LED", "LED x  8", {"LED", "BracketLED"}),
+            Si5340Flag<R>(offsetof(R, bKey), "Button", "Button x 4", {"Button"}),
+            Si5340Flag<R>(offsetof(R, bSwitch), "Switch", "DIP Switch x 2", {"Switch"}),
+            Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kThinDotted),
+        },
+        Si5340QdrFlags<R>(kQdr, 6),
+        Si5340QsfpFlags<R>(kQsfp),
+        {
+            Unticked(Si5340Flag<R>(offsetof(R, bPcie), "PCIe", "PCIe", {"PCIe"})),
+            Si5340Flag<R>(offsetof(R, bFan), "Fan", "Fan Control", {"Fan"}),
+            Si5340Flag<R>(offsetof(R, bFlash), "Flash", "Flash (256MB)", {"Flash"}),
+            Unticked(Si5340Flag<R>(offsetof(R, bRs422), "Rs422", "RS422 Expansion ", {"Rs422"})),
+            Unticked(Si5340Flag<R>(offsetof(R, bGpio), "GPIO", "2x4 GPIO", {"GPIO"})),
+        },
+    }),
     {
         {"ComboBoxSi5340A_A", "QSFPA_REFCLK_p/n:", 0, OutputA(), kSelA + 0, {kQsfp + 0}, "QSFPA", 7},
         {"ComboBoxSi5340A_B", "QSFPB_REFCLK_p/n:", 0, OutputA(), kSelA + 4, {kQsfp + 1}, "QSFPB", 7},
@@ -72,14 +66,7 @@ TFormGorrivent::TFormGorrivent(forms::TForm* owner) : TSi5340Panel(owner, kTable
 
 TFormGorrivent::~TFormGorrivent() = default;
 
-void TFormGorrivent::Defaults(GORRIVENT_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_GORRIVENT;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "Gorrivent");
-    config.bClock = config.bLed = config.bKey = config.bSwitch = config.bTemp = config.bPowerMonitor = 1;
-    config.bFan = config.bFlash = 1;
-}
+void TFormGorrivent::Defaults(GORRIVENT_CONFIG& config) { Si5340Defaults(kTable, config, "Gorrivent"); }
 
 std::string TFormGorrivent::Reminders(const GORRIVENT_CONFIG& c) {
     bool qdr = false, qsfp = false;

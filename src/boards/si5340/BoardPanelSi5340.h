@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +34,51 @@ panelkit::TTableFlag<Record> Si5340Flag(size_t offset, const char* control, cons
     row.offset = offset;
     row.hint = hint;
     return row;
+}
+
+// `row`, off in the defaults.
+template <class Record>
+panelkit::TTableFlag<Record> Unticked(panelkit::TTableFlag<Record> row) {
+    row.ticked = false;
+    return row;
+}
+
+template <class Record>
+using TSi5340Flags = std::vector<panelkit::TTableFlag<Record>>;
+
+// The rows of both boards' QDRII+ SRAMs A.. (`count` of them, at most six),
+// their flags the record's bytes from `offset` on, off in the defaults.
+template <class Record>
+TSi5340Flags<Record> Si5340QdrFlags(size_t offset, size_t count) {
+    static const char* const kControls[] = {"QdrA", "QdrB", "QdrC", "QdrD", "QdrE", "QdrF"};
+    static const char* const kCaptions[] = {"QDRII+ SRAM A", "QDRII+ SRAM B", "QDRII+ SRAM C",
+                                            "QDRII+ SRAM D", "QDRII+ SRAM E", "QDRII+ SRAM F"};
+    static const char* const kParts[] = {"QDRII_A", "QDRII_B", "QDRII_C", "QDRII_D", "QDRII_E", "QDRII_F"};
+    TSi5340Flags<Record> rows;
+    for (size_t i = 0; i < count && i < std::size(kControls); ++i)
+        rows.push_back(Unticked(Si5340Flag<Record>(offset + i, kControls[i], kCaptions[i], {kParts[i]})));
+    return rows;
+}
+
+// The rows of both boards' QSFP+ cages A to D, their flags the record's four
+// bytes from `offset` on, off in the defaults.
+template <class Record>
+TSi5340Flags<Record> Si5340QsfpFlags(size_t offset) {
+    static const char* const kControls[] = {"QsfpA", "QsfpB", "QsfpC", "QsfpD"};
+    static const char* const kCaptions[] = {"QSFP+ A", "QSFP+ B", "QSFP+ C", "QSFP+ D"};
+    static const char* const kParts[] = {"Qsfp_A", "Qsfp_B", "Qsfp_C", "Qsfp_D"};
+    TSi5340Flags<Record> rows;
+    for (size_t i = 0; i < std::size(kControls); ++i)
+        rows.push_back(Unticked(Si5340Flag<Record>(offset + i, kControls[i], kCaptions[i], {kParts[i]})));
+    return rows;
+}
+
+// A board's rows: its runs one after the other.
+template <class Record>
+TSi5340Flags<Record> Si5340Rows(std::initializer_list<TSi5340Flags<Record>> runs) {
+    TSi5340Flags<Record> rows;
+    for (const auto& run : runs) rows.insert(rows.end(), run.begin(), run.end());
+    return rows;
 }
 
 // A clock-chip combo: name, caption, chip (0 A, 1 B), frequencies from
@@ -64,7 +111,7 @@ struct TSi5340PanelTable {
     const char* picture;
     bool chipLogo;                        // the FPGA vendor's logo beside the maker's
     std::vector<const char*> boardTypes;  // "Board Type:" entries (record byte 1); none: no combo
-    std::vector<panelkit::TTableFlag<Record>> flags;
+    TSi5340Flags<Record> flags;
     std::vector<TSi5340Combo> combos;
     const char* chipBNote;                // a line under the Si5340B combos, or ""
     std::vector<const char*> dottedChips;  // the chips' outlines drawn dotted and thin
@@ -73,6 +120,17 @@ struct TSi5340PanelTable {
     std::string (*attach)(TMainBoard*, const Record&);
     std::string (*reminders)(const Record&);
 };
+
+// A board's defaults: a cleared record with the board's id, its size, the
+// project name and each row's flag as the row is ticked.
+template <class Table>
+void Si5340Defaults(const Table& table, typename Table::Record& config, const char* projectName) {
+    std::memset(&config, 0, sizeof config);
+    config.BoardId = table.boardId;
+    config.Size = sizeof config;
+    SetFieldText(config.szProjectName, projectName);
+    panelkit::DefaultFlags(table.flags, config);
+}
 
 template <class TSettings>
 class TSi5340Panel : public TBoardPanel<TSettings> {

@@ -1,7 +1,5 @@
 #include "boards/sorrevan/UI_SORREVAN.h"
 
-#include <cstring>
-
 #include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/Reminders.h"
@@ -27,31 +25,29 @@ const TSi5340PanelTable<TConfigSorrevan> kTable = {
     true,
     {"I2 1150K: 10AX115N3F45I2SG", "E2 1150K: 10AX115N3F45E2SG", "E1 1150K: 10AX115N2F45E1SG",
      "I2  900K: 10AX090N3F45I2SG"},
-    {
-        Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
-        Si5340Flag<R>(offsetof(R, bLed), "LED", "LED x  8", {"LED", "BracketLED"}),
-        Si5340Flag<R>(offsetof(R, bSeg7), "Seg7", "7-Segment x 2", {"Seg7"}),
-        Si5340Flag<R>(offsetof(R, bKey), "Button", "Button x 4", {"Button"}),
-        Si5340Flag<R>(offsetof(R, bSwitch), "Switch", "Switch x 2", {"Switch"}),
-        Si5340Flag<R>(offsetof(R, bSma), "Sma", "SMA", {"Sma"}),
-        Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
-        Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kThinDotted),
-        Si5340Flag<R>(kDdr3 + 0, "DDR3_0", "DDR3 SODIMM_A", {"DDR3_0"}, kMemoryHint),
-        Si5340Flag<R>(kDdr3 + 1, "DDR3_1", "DDR3 SODIMM_B", {"DDR3_1"}, kMemoryHint),
-        Si5340Flag<R>(kQdr + 0, "QdrA", "QDRII+ SRAM A", {"QDRII_A"}),
-        Si5340Flag<R>(kQdr + 1, "QdrB", "QDRII+ SRAM B", {"QDRII_B"}),
-        Si5340Flag<R>(kQdr + 2, "QdrC", "QDRII+ SRAM C", {"QDRII_C"}),
-        Si5340Flag<R>(kQdr + 3, "QdrD", "QDRII+ SRAM D", {"QDRII_D"}),
-        Si5340Flag<R>(kQsfp + 0, "QsfpA", "QSFP+ A", {"Qsfp_A"}),
-        Si5340Flag<R>(kQsfp + 1, "QsfpB", "QSFP+ B", {"Qsfp_B"}),
-        Si5340Flag<R>(kQsfp + 2, "QsfpC", "QSFP+ C", {"Qsfp_C"}),
-        Si5340Flag<R>(kQsfp + 3, "QsfpD", "QSFP+ D", {"Qsfp_D"}),
-        Si5340Flag<R>(offsetof(R, bPcie), "PCIe", "PCIe", {"PCIe"}),
-        Si5340Flag<R>(offsetof(R, bFan), "Fan", "Fan Control", {"Fan"}),
-        Si5340Flag<R>(offsetof(R, bFlash), "Flash", "Flash (256MB)", {"Flash"}),
-        Si5340Flag<R>(offsetof(R, bPcieRefClock), "PceiClk", "PCIe On-Board Clock", {}),
-        Si5340Flag<R>(offsetof(R, bRs422), "Rs422", "RS422 Expansion ", {"Rs422"}),
-    },
+    Si5340Rows<R>({
+        {
+            Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bLed), "LED", "LED x  8", {"LED", "BracketLED"}),
+            Si5340Flag<R>(offsetof(R, bSeg7), "Seg7", "7-Segment x 2", {"Seg7"}),
+            Si5340Flag<R>(offsetof(R, bKey), "Button", "Button x 4", {"Button"}),
+            Si5340Flag<R>(offsetof(R, bSwitch), "Switch", "Switch x 2", {"Switch"}),
+            Unticked(Si5340Flag<R>(offsetof(R, bSma), "Sma", "SMA", {"Sma"})),
+            Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kThinDotted),
+            Unticked(Si5340Flag<R>(kDdr3 + 0, "DDR3_0", "DDR3 SODIMM_A", {"DDR3_0"}, kMemoryHint)),
+            Unticked(Si5340Flag<R>(kDdr3 + 1, "DDR3_1", "DDR3 SODIMM_B", {"DDR3_1"}, kMemoryHint)),
+        },
+        Si5340QdrFlags<R>(kQdr, 4),
+        Si5340QsfpFlags<R>(kQsfp),
+        {
+            Unticked(Si5340Flag<R>(offsetof(R, bPcie), "PCIe", "PCIe", {"PCIe"})),
+            Si5340Flag<R>(offsetof(R, bFan), "Fan", "Fan Control", {"Fan"}),
+            Si5340Flag<R>(offsetof(R, bFlash), "Flash", "Flash (256MB)", {"Flash"}),
+            Unticked(Si5340Flag<R>(offsetof(R, bPcieRefClock), "PceiClk", "PCIe On-Board Clock", {})),
+            Unticked(Si5340Flag<R>(offsetof(R, bRs422), "Rs422", "RS422 Expansion ", {"Rs422"})),
+        },
+    }),
     {
         {"ComboBoxDi5340A_A", "QSFPA_REFCLK_p/n:", 0, Frequencies(&TConfigSorrevan::Si5340AOutputMHz, 8),
          offsetof(R, nSi5340AFreqSel) + 0, {kQsfp + 0}, "QSFPA", 7},
@@ -82,14 +78,7 @@ TFormSorrevan::TFormSorrevan(forms::TForm* owner) : TSi5340Panel(owner, kTable) 
 
 TFormSorrevan::~TFormSorrevan() = default;
 
-void TFormSorrevan::Defaults(SORREVAN_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_SORREVAN;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "SORREVAN");
-    config.bClock = config.bLed = config.bSeg7 = config.bKey = config.bSwitch = 1;
-    config.bTemp = config.bPowerMonitor = config.bFan = config.bFlash = 1;
-}
+void TFormSorrevan::Defaults(SORREVAN_CONFIG& config) { Si5340Defaults(kTable, config, "SORREVAN"); }
 
 std::string TFormSorrevan::AttachSockets(TMainBoard* board, const SORREVAN_CONFIG& config) {
     // Differential DQS; the SO-DIMM's reset, event, SA and SPD pins at 1.5 V.
