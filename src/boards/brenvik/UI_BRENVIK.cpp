@@ -63,6 +63,7 @@ panelkit::TSlotFacts Port(int p) {
 TFormBrenvik::TFormBrenvik(TForm* owner) : TBoardPanel(owner, kBrenvikVariants, MAINBOARD_BRENVIK) {
     CreateControls();
     UseRows(*this, kProject, kFlags);
+    UseBoardTypes(ComboBoxBoard, &BRENVIK_CONFIG::nBoardType, {"MORVAST 230x2"});  // one device
     for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, Port(p));
     InitPanel();
 }
@@ -133,9 +134,7 @@ void TFormBrenvik::CreateControls() {
     ComboBoxFPGA = group->Create<TComboBox>();
     ComboBoxFPGA->SetCursor(TCursor::HandPoint);
     ComboBoxFPGA->OnChange = [this](TControl* s) { ComboBoxFPGAChange(s); };
-    // One device, two nodes: both lists are fixed.
-    ComboBoxBoard->SetItems({"MORVAST 230x2"});
-    ComboBoxBoard->SetItemIndex(0);
+    // Two nodes: the list is fixed.
     ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
     ComboBoxFPGA->SetItemIndex(0);
     auto* labelProject = label("Project Name:");
@@ -179,12 +178,6 @@ void TFormBrenvik::SetDefaults(BRENVIK_CONFIG& config) {
         if (f != m_nCurrentNode) config.F[f] = config.F[m_nCurrentNode];
         SetFieldText(config.F[f].szProjectName, Format(kNodeProjectName, f + 1));
     }
-}
-
-bool TFormBrenvik::ControlsToConfig(BRENVIK_CONFIG& config) {
-    TBoardPanel::ControlsToConfig(config);
-    config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
-    return true;
 }
 
 void TFormBrenvik::RecordLoaded(BRENVIK_CONFIG& record) {
