@@ -109,9 +109,7 @@ void TFormBrenvik::CreateControls() {
         ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
         ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
     }
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
     {
         TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
         lay.Columns({186, 186}).RowHeight(30).RowGap(8);

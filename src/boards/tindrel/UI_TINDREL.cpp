@@ -121,9 +121,7 @@ void TFormTindrel::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit, {ButtonMainBoardSelect, 0, 2}});
     }
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
     auto* group = Create<TGroupBox>();
