@@ -63,6 +63,7 @@ panelkit::TSlotFacts Port(int p) {
 TFormBrenvik::TFormBrenvik(TForm* owner) : TBoardPanel(owner, kBrenvikVariants, MAINBOARD_BRENVIK) {
     CreateControls();
     UseRows(*this, kProject, kFlags);
+    UseBoardTypes(ComboBoxBoard, &BRENVIK_CONFIG::nBoardType, {"MORVAST 230x2"});  // one device
     for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, Port(p));
     InitPanel();
 }
@@ -108,9 +109,7 @@ void TFormBrenvik::CreateControls() {
         ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
         ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
     }
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
     {
         TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
         lay.Columns({186, 186}).RowHeight(30).RowGap(8);
@@ -133,9 +132,7 @@ void TFormBrenvik::CreateControls() {
     ComboBoxFPGA = group->Create<TComboBox>();
     ComboBoxFPGA->SetCursor(TCursor::HandPoint);
     ComboBoxFPGA->OnChange = [this](TControl* s) { ComboBoxFPGAChange(s); };
-    // One device, two nodes: both lists are fixed.
-    ComboBoxBoard->SetItems({"MORVAST 230x2"});
-    ComboBoxBoard->SetItemIndex(0);
+    // Two nodes: the list is fixed.
     ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
     ComboBoxFPGA->SetItemIndex(0);
     auto* labelProject = label("Project Name:");
@@ -179,12 +176,6 @@ void TFormBrenvik::SetDefaults(BRENVIK_CONFIG& config) {
         if (f != m_nCurrentNode) config.F[f] = config.F[m_nCurrentNode];
         SetFieldText(config.F[f].szProjectName, Format(kNodeProjectName, f + 1));
     }
-}
-
-bool TFormBrenvik::ControlsToConfig(BRENVIK_CONFIG& config) {
-    TBoardPanel::ControlsToConfig(config);
-    config.nBoardType = static_cast<uint8_t>(ComboBoxBoard->ItemIndex() > 0 ? ComboBoxBoard->ItemIndex() : 0);
-    return true;
 }
 
 void TFormBrenvik::RecordLoaded(BRENVIK_CONFIG& record) {

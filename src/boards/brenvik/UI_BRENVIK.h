@@ -42,9 +42,8 @@ public:
     int CurrentNode() const { return m_nCurrentNode; }
 
     // Roles of the frame: its rows on the node shown, both nodes in the
-    // defaults, the device entry.
+    // defaults.
     void SetDefaults(BRENVIK_CONFIG& config) override;
-    bool ControlsToConfig(BRENVIK_CONFIG& config) override;
 
     // Published handlers.
     void ComboBoxFPGAChange(forms::TControl* Sender);

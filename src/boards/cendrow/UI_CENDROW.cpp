@@ -83,9 +83,7 @@ void TFormCendrow::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
     }
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonSave->SetCaption("Save Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     Button1->SetBounds(405, 8, 160, 30);
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 393, 10}, 250);

@@ -87,9 +87,7 @@ void TFormFrisande::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit});
     }
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonSave->SetCaption("Save Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     // Right: System Configuration with the header; Change Main Board on top.
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);

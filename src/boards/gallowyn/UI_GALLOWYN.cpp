@@ -100,7 +100,10 @@ panelkit::TSlotFacts PortFacts(int port) {
                         DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8, DAUGHTER_HSMC_DEFAULT_3V0};
     else
         f.list.extra = {DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8, DAUGHTER_HSMC_DEFAULT_3V0};
-    if (port == kGpioPort) f.otherUse = panelkit::FieldOf(&R::bHsmcCGpio);
+    if (port == kGpioPort) {
+        f.takenBy = panelkit::FieldOf(&R::bHsmcCGpio);
+        f.whileTaken = panelkit::TSlotWhileTaken::Kept;
+    }
     return f;
 }
 const panelkit::TSlotFacts kPortFacts[kPorts] = {PortFacts(0), PortFacts(1), PortFacts(2),
@@ -138,7 +141,7 @@ TFormGallowyn::TFormGallowyn(TForm* owner) : TBoardPanel(owner, kGallowynVariant
     UseRows(*this, kProject, kFlags);
     for (int p = 0; p < kPorts; ++p)
         UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, kPortFacts[p],
-                p == kGpioPort ? std::function<bool()>([this] { return !IsHsmcGpioMode(); }) : nullptr);
+                p == kGpioPort ? std::function<bool()>([this] { return IsHsmcGpioMode(); }) : nullptr);
     UseBoardTypes(ComboBoxBoard, &R::nBoardType, {"GALLOWYN_230", "GALLOWYN_530"});
     UsePll(m_Pll, &R::nPLLIndex, CheckBoxExtPLL, 4);  // "100"
     InitPanel();

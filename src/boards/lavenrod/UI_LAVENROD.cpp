@@ -121,9 +121,7 @@ void TFormLavenrod::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonLoad, ButtonGen, ButtonSave}).Row({ButtonExit});
     }
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonSave->SetCaption("Save Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 8, 387, 10}, 250, "GroupBox1");

@@ -48,9 +48,6 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
         lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
         lay.Row({form.ButtonDefaultSetting, nullptr, form.ButtonExit}).Row({form.ButtonSave, form.ButtonLoad, form.ButtonGen});
     }
-    form.ButtonSave->SetCaption("Save Setting");
-    form.ButtonLoad->SetCaption("Load Setting");
-    form.ButtonGen->SetCaption("Generate");
     form.ButtonExit->SetDefault(true);
 
     // Right: System Configuration.

@@ -81,6 +81,7 @@ protected:
                      const std::vector<TFlag>& rows)
         : TBase(owner, variants, boardId), m_Rows(rows) {
         this->CreateFrameControls();
+        this->CaptionButtonsWithoutDots();
         m_Controls = CreateMax10Controls(
             *this, layout, m_Flags,
             [this](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, m_Rows, outline); },

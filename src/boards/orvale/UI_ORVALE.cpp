@@ -92,9 +92,7 @@ void TFormOrvale::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
     }
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonSave->SetCaption("Save Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 397, 10}, 250);

@@ -65,9 +65,7 @@ void TFormRusketh::CreateControls() {
     SetClientHeight(468);
     SetFont({"MS Sans Serif", 16, false, clBlack});
     CreateFrameControls();
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     // Left: the logos, the board with its name and outlines, Change Main Board.
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 24);

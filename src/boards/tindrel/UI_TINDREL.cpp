@@ -47,7 +47,7 @@ const std::vector<const char*> kBoardTypes = {"TINDREL 150", "TINDREL 260", "TIN
 // record names outside the list leaves a connector's controls as they are.
 // GPIO mode gives TARVEL-A up, the DDR2 socket TARVEL-B.
 const panelkit::TDdr2Socket kDdr2 = {MASTER_DDR2_SODIMM, "mem_", 1, iostd::LVTTL, iostd::LVTTL};
-panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField givenUpBy = {},
+panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField takenBy = {},
                             const panelkit::TDdr2Socket* socket = nullptr) {
     static const char* const names[4] = {"TARVEL-A", "TARVEL-B", "TARVEL-C", "TARVEL-D"};
     panelkit::TSlotFacts f =
@@ -55,7 +55,7 @@ panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField givenUpBy = {},
                              names[n], names[n], static_cast<uint8_t>(MASTER_TARVEL_A + n),
                              panelkit::TPrefixRule::TarvelClass);
     f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
-    f.givenUpBy = givenUpBy;
+    f.takenBy = takenBy;
     f.socket = socket;
     return f;
 }
@@ -121,9 +121,7 @@ void TFormTindrel::CreateControls() {
         lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
         lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit, {ButtonMainBoardSelect, 0, 2}});
     }
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
     auto* group = Create<TGroupBox>();

@@ -112,9 +112,7 @@ void TFormTovrelle::CreateControls() {
         lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
         lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({{ButtonExit, 0, 1}});
     }
-    ButtonSave->SetCaption("Save Setting");
-    ButtonLoad->SetCaption("Load Setting");
-    ButtonGen->SetCaption("Generate");
+    CaptionButtonsWithoutDots();
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
     // Right: System Configuration.

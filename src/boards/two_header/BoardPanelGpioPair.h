@@ -191,9 +191,7 @@ private:
         {
             TLayout lay(this, 8, top + boardHeight + 12);
             lay.Columns({114, 114, 114}).RowHeight(30).RowGap(8);
-            this->ButtonSave->SetCaption("Save Setting");
-            this->ButtonLoad->SetCaption("Load Setting");
-            this->ButtonGen->SetCaption("Generate");
+            this->CaptionButtonsWithoutDots();
             if (m_Board.templatePanel) {
                 lay.Row({this->ButtonSave, this->ButtonLoad, this->ButtonGen})
                     .Row({{this->ButtonMainBoardSelect, 0, 2}, this->ButtonExit});

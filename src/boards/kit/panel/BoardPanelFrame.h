@@ -329,10 +329,10 @@ public:
         if (m_Gpio.headers && !kept) KeepCardList(*m_pSetting, m_Gpio.List());
         if (m_Pll.combos) m_Pll.combos->Fill();
     }
-    // A slot given to another use keeps its picture as it was (the panel hides it).
+    // A taken slot's picture stands as TSlotWhileTaken says.
     void ShowCardPictures() override {
         for (const panelkit::TSlotUse& s : m_Slots)
-            if (s.picture && s.InUse()) ShowCard(s.picture, s.PictureCard());
+            if (s.picture && s.ShowsPicture()) ShowCard(s.picture, s.PictureCard());
         if (m_Gpio.headers) m_Gpio.headers->ShowPictures(this);
     }
     // A flag row's outlines show while its box is ticked, a slot's (and a
@@ -349,15 +349,17 @@ public:
     // The handlers of a flag box, of a slot's combo, of a GPIO header's combo
     // and of the board-type combo (the record read from the controls and
     // shown again).
-    // A box that gives a connector up shows that on the slot and its picture.
+    // A box whose flag gives a connector to another use shows that on the
+    // slot and its picture.
     void FlagClicked(const forms::TControl* box = nullptr) {
-        bool givesUp = false;
-        for (const panelkit::TSlotUse& s : m_Slots)
-            if (box && s.givenUpBox == box) {
-                s.ShowGivenUp();
-                givesUp = true;
-            }
-        if (givesUp) ShowCardPictures();
+        bool takes = false;
+        for (const TFlagUse& f : m_Flags)
+            for (const panelkit::TSlotUse& s : m_Slots)
+                if (f.box == box && TakenBy(s, f)) {
+                    s.ShowTaken();
+                    takes = true;
+                }
+        if (takes) ShowCardPictures();
         UpdateShapes();
         if (m_Pll.combos) m_Pll.Apply();
     }
@@ -518,12 +520,12 @@ protected:
         m_Gpio.pairing = pairing;
     }
     // A slot whose controls sit in arrays, which a row cannot point into;
-    // `inUse` tells whether the controls give a slot with another use
-    // (TSlotFacts::otherUse) to its card.
+    // `taken` tells whether the controls give the connector to the use that
+    // the facts' takenBy flag names (none: that flag's box among the flag rows).
     void UseSlot(forms::TComboBox* combo, forms::TEdit* prefix, forms::TImage* picture,
                  std::vector<forms::TShape*> outlines, const panelkit::TSlotFacts& facts,
-                 std::function<bool()> inUse = {}) {
-        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr, nullptr, std::move(inUse)});
+                 std::function<bool()> taken = {}) {
+        AddSlot({combo, prefix, picture, std::move(outlines), facts, {}, nullptr, std::move(taken)});
     }
     // An HSMC port whose IO voltage the user picks, as a slot.
     void UseVoltagePort(THsmcVoltagePort& port, std::vector<forms::TShape*> outlines,
@@ -585,12 +587,16 @@ private:
         const int32_t size = sizeof(Record);
         std::memcpy(bytes + head.sizeOffset, &size, sizeof size);
     }
-    // A slot given up by a flag finds that flag's box (the flag rows come first).
+    static bool TakenBy(const panelkit::TSlotUse& slot, const TFlagUse& flag) {
+        return slot.facts.takenBy.width && slot.facts.takenBy.offset == flag.flag.offset;
+    }
+    // A slot that a flag takes, with nothing else to tell, follows that
+    // flag's box (the flag rows come first).
     void AddSlot(panelkit::TSlotUse use) {
-        if (use.facts.givenUpBy.width) {
+        if (use.facts.takenBy.width && !use.taken) {
             for (const TFlagUse& f : m_Flags)
-                if (f.flag.offset == use.facts.givenUpBy.offset) use.givenUpBox = f.box;
-            panelkit::RequireGivenUpBox(use);
+                if (TakenBy(use, f)) use.taken = [box = f.box] { return box->Checked(); };
+            panelkit::RequireTakenControls(use);
         }
         m_Slots.push_back(std::move(use));
     }

@@ -73,11 +73,11 @@ TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField 
 }
 
 uint8_t TSlotUse::Card() const {
-    if (GivenUp()) return DAUGHTER_NONE;
+    if (Cleared()) return DAUGHTER_NONE;
     return voltagePort ? voltagePort->Card() : CardAtEntry(combo, ids.data(), static_cast<int>(ids.size()));
 }
 
-uint8_t TSlotUse::PictureCard() const { return facts.socket && GivenUp() ? uint8_t{DAUGHTER_DDR2_SODIMM} : Card(); }
+uint8_t TSlotUse::PictureCard() const { return facts.socket && Taken() ? uint8_t{DAUGHTER_DDR2_SODIMM} : Card(); }
 
 void TSlotUse::Fill() {
     if (voltagePort) return voltagePort->Fill(facts.list.transceivers);
@@ -89,7 +89,7 @@ void TSlotUse::FromRecord(const void* record) const {
     const int8_t card = CardByte(ReadCardField(record, facts.card));
     const std::string text = ReadTextField(record, facts.prefix);
     const int count = static_cast<int>(ids.size());
-    if (GivenUpIn(facts, record)) {
+    if (facts.whileTaken == TSlotWhileTaken::Cleared && SlotTakenIn(record, facts)) {
     } else if (voltagePort) {
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
     } else if (facts.unlistedCard == TUnlistedCard::KeepEntry || FindCardEntry(ids.data(), count, card) >= 0) {
@@ -98,30 +98,30 @@ void TSlotUse::FromRecord(const void* record) const {
         combo->SetItemIndex(0);
         prefix->SetText({});
     }
-    ShowGivenUp();
+    ShowTaken();
 }
 
 void TSlotUse::ToRecord(void* record) const {
     if (voltagePort) WriteNumberField(record, facts.voltage, voltagePort->Voltage());
     WriteCardField(record, facts.card, Card());
-    WriteTextField(record, facts.prefix, GivenUp() ? std::string() : prefix->Text());
+    WriteTextField(record, facts.prefix, Cleared() ? std::string() : prefix->Text());
 }
 
 void TSlotUse::ShowOutlines() const {
-    for (forms::TShape* shape : outlines) shape->SetVisible(!GivenUp() && InUse() && combo->ItemIndex() > 0);
+    for (forms::TShape* shape : outlines) shape->SetVisible(!Taken() && combo->ItemIndex() > 0);
     if (voltagePort) voltagePort->ShowMarks();
 }
 
-void TSlotUse::ShowGivenUp() const {
+void TSlotUse::ShowTaken() const {
     if (!facts.socket) return;
-    if (GivenUp()) {
+    if (Taken()) {
         combo->SetItemIndex(0);
         prefix->SetText("");
     }
-    combo->SetEnabled(!GivenUp());
+    combo->SetEnabled(!Taken());
 }
 
-void RequireGivenUpBox(const TSlotUse& slot) { BOARD_ASSERT("PanelSlotRows", slot.givenUpBox != nullptr); }
+void RequireTakenControls(const TSlotUse& slot) { BOARD_ASSERT("PanelSlotRows", slot.taken != nullptr); }
 
 std::vector<uint8_t> SlotCardList(const TCardListArgs& list) {
     uint8_t ids[256]{};
@@ -208,26 +208,18 @@ std::string SlotCardError(const TSlotFacts& slot, int32_t id) {
     return {};
 }
 
-bool GivenUpIn(const TSlotFacts& slot, const void* record) {
-    return slot.givenUpBy.width && ReadNumberField(record, slot.givenUpBy) != 0;
+bool SlotTakenIn(const void* record, const TSlotFacts& slot) {
+    return slot.takenBy.width && ReadNumberField(record, slot.takenBy) != 0;
 }
 
-int32_t SlotCardIn(const TSlotFacts& slot, const void* record) {
-    return GivenUpIn(slot, record) ? 0 : ReadCardField(record, slot.card);
+int32_t SlotRecordCard(const void* record, const TSlotFacts& slot) {
+    return SlotTakenIn(record, slot) ? 0 : ReadCardField(record, slot.card);
 }
 
 void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record) {
     const TDdr2Socket* s = slot.socket;
-    if (s && GivenUpIn(slot, record))
+    if (s && SlotTakenIn(record, slot))
         AttachDdr2Sodimm(board, s->master, s->prefix, s->diffStrobe, s->serialIoStandard, s->saIoStandard);
-}
-
-bool SlotInUse(const void* record, const TSlotFacts& slot) {
-    return !slot.otherUse.width || static_cast<const unsigned char*>(record)[slot.otherUse.offset] == 0;
-}
-
-int32_t SlotRecordCard(const void* record, const TSlotFacts& slot) {
-    return SlotInUse(record, slot) ? SlotCardIn(slot, record) : 0;
 }
 
 std::string SlotRecordError(const void* record, const TSlotFacts& slot) {
@@ -292,11 +284,11 @@ void ApplyDefaultPrefix(void* record, const TSlotFacts& f) {
 namespace {
 
 // The card the controls give the slot.
-uint8_t CardInUse(const TSlotUse& s) { return s.InUse() ? s.Card() : 0; }
+uint8_t CardInUse(const TSlotUse& s) { return s.Taken() ? 0 : s.Card(); }
 
 // The prefix Generate will use for the slot's card.
 std::string PrefixInUse(const TSlotUse& s) {
-    if (!s.InUse()) return {};
+    if (s.Taken()) return {};
     std::string prefix = s.prefix->Text();
     if (prefix.empty() && s.facts.defaultPrefix && IsHsmcDefaultCard(s.Card())) prefix = s.facts.defaultPrefix;
     return prefix;
@@ -325,7 +317,7 @@ bool SlotNameChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::st
     TFailures failures(allRun, message);
     for (const TSlotUse& s : cardSlots) {
         const TPrefixRule rule = s.facts.prefixRule;
-        if (rule == TPrefixRule::None || !s.InUse() || (s.Card() == 0 && rule != TPrefixRule::NameEvenWithoutCard))
+        if (rule == TPrefixRule::None || s.Taken() || (s.Card() == 0 && rule != TPrefixRule::NameEvenWithoutCard))
             continue;
         const std::string e =
             s.voltagePort ? s.voltagePort->PrefixError() : PrefixNameError(s.facts.checkName, PrefixInUse(s));

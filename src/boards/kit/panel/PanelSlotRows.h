@@ -48,6 +48,13 @@ enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, F
 // and the prefix it had; or "None" with no prefix.
 enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone };
 
+// How a slot stands while another use has its connector: Cleared, the
+// record keeps card 0 and an empty prefix for it, a record's card and prefix
+// are not shown in it and its picture is the empty slot's (or the socket's
+// module); Kept, the controls and the record keep its card and prefix and
+// its picture is left as it was (the panel shows the other use).
+enum class TSlotWhileTaken : uint8_t { Cleared, Kept };
+
 // A field of a record by its place: a card id (one byte, or four on records
 // that keep it as a 32-bit number), or a prefix text.
 struct TRecordField {
@@ -129,20 +136,16 @@ struct TSlotFacts {
     TRecordField voltage = {};
     // What the slot shows for a record's card its list lacks.
     TUnlistedCard unlistedCard = TUnlistedCard::KeepEntry;
-    // The record's flag whose tick gives the connector up, to a socket that
-    // takes its pins or to another use of its place that the panel shows:
-    // the slot then carries no card (the record keeps card 0 and an empty
-    // prefix for it, nothing is checked or attached, its outlines stay
-    // hidden) and a record's card and prefix are not shown in it.
-    TRecordField givenUpBy = {};
-    // The socket that flag adds: while it is ticked the slot shows the
+    // The record's flag that gives the connector to another use (a socket
+    // that takes its pins, headers in its place): while it is set the slot
+    // carries no card (nothing is checked or attached, its outlines stay
+    // hidden) and stands as `whileTaken` says.
+    TRecordField takenBy = {};
+    TSlotWhileTaken whileTaken = TSlotWhileTaken::Cleared;
+    // The socket that flag adds: while it is set the slot shows the
     // module's picture and its combo stays on "None", disabled, with an
     // empty prefix; the module is attached after the slots' cards.
     const TDdr2Socket* socket = nullptr;
-    // A connector the board can give to another use (HSMC-C carrying two
-    // GPIO headers): the record's flag of that use. While it is set the
-    // slot's card stays in the record but is neither checked nor attached.
-    TRecordField otherUse = {};
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
@@ -196,32 +199,35 @@ struct TSlotUse {
     std::vector<uint8_t> ids;
     // The port whose voltage chooses the card list, when the slot is one.
     THsmcVoltagePort* voltagePort = nullptr;
-    // The box of the flag that gives the connector up, when one does.
-    forms::TCheckBox* givenUpBox = nullptr;
-    // Of a slot the board can give to another use: whether the controls
-    // give it to the slot now (none: always).
-    std::function<bool()> inUse = {};
+    // Whether the controls give the connector to its other use now (none:
+    // a slot no other use takes).
+    std::function<bool()> taken = {};
 
-    bool GivenUp() const { return givenUpBox && givenUpBox->Checked(); }
-    // The card the slot carries: the combo's entry's, none while given up.
+    bool Taken() const { return taken && taken(); }
+    // The card the slot carries: the combo's entry's, none while taken and cleared.
     uint8_t Card() const;
-    // The card whose picture the slot shows: a socket's module while given up to it.
+    // The card whose picture the slot shows: a socket's module while taken by it.
     uint8_t PictureCard() const;
-    bool InUse() const { return !inUse || inUse(); }
     // The combo's lists and entry from a record (once the flags are shown),
     // the picture, the outlines (and a voltage port's marks), the record
     // from the controls.
     void Fill();
     void FromRecord(const void* record) const;
     void ToRecord(void* record) const;
-    // A slot given to another use shows no outline.
+    // A taken slot shows no outline.
     void ShowOutlines() const;
-    // A socket's hold on the controls as its box stands (its box was clicked).
-    void ShowGivenUp() const;
+    // A socket's hold on the controls as its flag stands (its box was clicked).
+    void ShowTaken() const;
+    // Whether the slot's picture follows its card: not while it is taken and kept.
+    bool ShowsPicture() const { return !Taken() || facts.whileTaken == TSlotWhileTaken::Cleared; }
+
+private:
+    bool Cleared() const { return Taken() && facts.whileTaken == TSlotWhileTaken::Cleared; }
 };
-// Stops the program when the flag that gives a slot's connector up has no
-// box among the panel's flag rows.
-void RequireGivenUpBox(const TSlotUse& slot);
+// Stops the program when nothing tells whether the controls give a slot
+// that another use can take to that use (its flag has no box among the
+// panel's flag rows).
+void RequireTakenControls(const TSlotUse& slot);
 
 // The cards of a list, entry 0 "None".
 std::vector<uint8_t> SlotCardList(const TCardListArgs& list);
@@ -241,13 +247,9 @@ void WriteTextField(void* record, TRecordField field, const std::string& text);
 int8_t CardByte(int32_t id);
 // "" when the card a record puts on the slot fits it, else the message.
 std::string SlotCardError(const TSlotFacts& slot, int32_t id);
-// Whether the record's flag gives the slot's connector up.
-bool GivenUpIn(const TSlotFacts& slot, const void* record);
-// The card id the record puts on the slot: its field's, 0 while given up.
-int32_t SlotCardIn(const TSlotFacts& slot, const void* record);
-// Whether the record gives the slot to its card (not to the other use).
-bool SlotInUse(const void* record, const TSlotFacts& slot);
-// The card the record puts on the slot, 0 when the slot is given to the other use.
+// Whether the record gives the slot's connector to its other use.
+bool SlotTakenIn(const void* record, const TSlotFacts& slot);
+// The card the record puts on the slot: its field's, 0 while taken.
 int32_t SlotRecordCard(const void* record, const TSlotFacts& slot);
 // SlotCardError of the card the record puts on the slot.
 std::string SlotRecordError(const void* record, const TSlotFacts& slot);
@@ -265,8 +267,8 @@ void ApplyDefaultPrefix(void* record, const TSlotFacts& slot);
 // them: each prefix in use must be able to start port names, and the slots
 // of a comparing rule may not repeat a card class with the same prefix.
 // With `allRun` every check runs and the last failing one's message is
-// kept, else the first failure ends them. False with `message`. A slot
-// given to another use counts as one without a card or prefix.
+// kept, else the first failure ends them. False with `message`. A taken
+// slot counts as one without a card or prefix.
 bool SlotPrefixChecks(const std::vector<TSlotUse>& cardSlots, bool allRun, std::string& message);
 // Its two halves, for a board whose own checks fall between them: each
 // prefix in use can start port names; no comparing rule repeats a card
