@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -306,7 +307,7 @@ public:
         if (m_BoardType.combo) m_BoardType.FromRecord(&config);
         const unsigned char* rows = RowsOf(config);
         EditProjectName->SetText(panelkit::ReadTextField(rows, m_Project.field));
-        for (const TFlagUse& f : m_Flags) f.box->SetChecked(panelkit::ReadCardField(rows, f.flag) != 0);
+        for (const TFlagUse& f : m_Flags) f.box->SetChecked(panelkit::ReadNumberField(rows, f.flag) != 0);
         for (const panelkit::TSlotUse& s : m_Slots) s.FromRecord(rows);
         if (m_Gpio.headers) m_Gpio.FromRecord(&config);
         ShowCardPictures();
@@ -326,7 +327,7 @@ public:
                 kept = true;
             }
         if (m_Gpio.headers) m_Gpio.Fill();
-        if (m_Gpio.headers && !kept) KeepCardList(*m_pSetting, m_Gpio.List());
+        if (m_Gpio.headers && !kept) KeepCardList(*m_pSetting, m_Gpio.ids);
         if (m_Pll.combos) m_Pll.combos->Fill();
     }
     // A taken slot's picture stands as TSlotWhileTaken says.
@@ -347,10 +348,9 @@ public:
         if (m_Gpio.headers) m_Gpio.headers->Pair(m_Gpio.headers->HeaderOf(Sender));
     }
     // The handlers of a flag box, of a slot's combo, of a GPIO header's combo
-    // and of the board-type combo (the record read from the controls and
-    // shown again).
-    // A box whose flag gives a connector to another use shows that on the
-    // slot and its picture.
+    // and of the board-type combo. A box whose flag gives a connector to
+    // another use shows that on the slot and its picture; a board type reads
+    // the record from the controls and shows it again.
     void FlagClicked(const forms::TControl* box = nullptr) {
         bool takes = false;
         for (const TFlagUse& f : m_Flags)
@@ -533,11 +533,13 @@ protected:
         AddSlot({port.slot.combo, port.slot.prefix, port.slot.picture, std::move(outlines), facts, {}, &port});
     }
     const std::vector<panelkit::TSlotUse>& Slots() const { return m_Slots; }
-    // A settings object keeps slot `slot`'s card list, for tests and batch plans to read.
-    void KeepCardList(TSettings& settings, size_t slot) const { KeepCardList(settings, m_Slots[slot].facts.list); }
-    static void KeepCardList(TSettings& settings, const panelkit::TCardListArgs& a) {
-        settings.BuildCardList(a.connectorType, a.transceivers, a.voltageClass);
-        for (uint8_t id : a.extra) settings.m_CardIds[settings.m_nCardNum++] = id;
+    // A settings object keeps the card list slot `slot`'s combo shows (once
+    // filled), for tests and batch plans to read.
+    void KeepCardList(TSettings& settings, size_t slot) const { KeepCardList(settings, m_Slots[slot].ids); }
+    static void KeepCardList(TSettings& settings, const std::vector<uint8_t>& ids) {
+        const std::size_t count = std::min(ids.size(), std::size(settings.m_CardIds));
+        std::copy_n(ids.begin(), count, settings.m_CardIds);
+        settings.m_nCardNum = static_cast<int32_t>(count);
     }
     // Replaces empty prefixes by the board's literal for the cards it names
     // (a slot's default prefix for its HSMC Default cards), in the

@@ -267,18 +267,24 @@ std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void
 
 void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot) {
     const TSlotFacts& f = slot.facts;
-    const int32_t id = ReadCardField(record, f.card);
     if (slot.voltagePort) {
+        const int32_t id = ReadCardField(record, f.card);
         WriteTextField(record, f.prefix, HsmcGeneratePrefix(static_cast<uint8_t>(id), ReadTextField(record, f.prefix)));
         return;
     }
     ApplyDefaultPrefix(record, f);
 }
 
+std::string PrefixWithDefault(const TSlotFacts& f, int32_t card, std::string prefix) {
+    if (prefix.empty() && f.defaultPrefix && card > 0 && IsHsmcDefaultCard(static_cast<uint8_t>(card)))
+        return f.defaultPrefix;
+    return prefix;
+}
+
 void ApplyDefaultPrefix(void* record, const TSlotFacts& f) {
-    const int32_t id = ReadCardField(record, f.card);
-    if (!f.defaultPrefix || !ReadTextField(record, f.prefix).empty()) return;
-    if (id > 0 && IsHsmcDefaultCard(static_cast<uint8_t>(id))) WriteTextField(record, f.prefix, f.defaultPrefix);
+    const std::string prefix = ReadTextField(record, f.prefix);
+    const std::string used = PrefixWithDefault(f, ReadCardField(record, f.card), prefix);
+    if (used != prefix) WriteTextField(record, f.prefix, used);
 }
 
 namespace {
@@ -288,10 +294,7 @@ uint8_t CardInUse(const TSlotUse& s) { return s.Taken() ? 0 : s.Card(); }
 
 // The prefix Generate will use for the slot's card.
 std::string PrefixInUse(const TSlotUse& s) {
-    if (s.Taken()) return {};
-    std::string prefix = s.prefix->Text();
-    if (prefix.empty() && s.facts.defaultPrefix && IsHsmcDefaultCard(s.Card())) prefix = s.facts.defaultPrefix;
-    return prefix;
+    return s.Taken() ? std::string() : PrefixWithDefault(s.facts, s.Card(), s.prefix->Text());
 }
 
 // Failures as the checks' rule keeps them: with `allRun` the last, else the first.

@@ -263,6 +263,9 @@ void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* rec
 void ApplySlotDefaultPrefix(void* record, const TSlotUse& slot);
 // The same for a slot that is no voltage port, from its facts alone.
 void ApplyDefaultPrefix(void* record, const TSlotFacts& slot);
+// The prefix Generate uses on the slot for `card`: the slot's default prefix
+// for an HSMC Default card while `prefix` is empty, else `prefix`.
+std::string PrefixWithDefault(const TSlotFacts& slot, int32_t card, std::string prefix);
 // The prefix checks of the slots, with the prefixes as Generate will use
 // them: each prefix in use must be able to start port names, and the slots
 // of a comparing rule may not repeat a card class with the same prefix.
