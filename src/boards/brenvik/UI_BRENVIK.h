@@ -20,7 +20,6 @@ public:
     // The board picture with its title and outline shapes.
     forms::TPanel* PanelBoard;
     forms::TLabel* LabelTitle;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeSDCARD, *ShapeSma, *ShapeUSB, *ShapeTemp,
         *ShapeDDR2, *ShapeDDR3, *ShapePCIe, *ShapeFPGABridge, *ShapeFan, *ShapeSSRAM, *ShapeFlash, *ShapeLCD,
         *ShapeEthernet, *ShapeEEPROM;

@@ -18,10 +18,7 @@ public:
     static constexpr int kHsmcPorts = 2;
     static constexpr int kFmcPorts = 4;
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSma, *ShapeTemp, *ShapeFan,
         *ShapeSSRAM, *ShapeFlash, *ShapeDDR3;
     forms::TShape* ShapeHSMC[kHsmcPorts];  // ShapeHSMC_A, ShapeHSMC_B

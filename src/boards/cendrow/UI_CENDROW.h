@@ -12,11 +12,8 @@ class TFormCendrow : public TBoardPanel<TConfigBase<CENDROW_CONFIG>> {
 public:
     explicit TFormCendrow(forms::TForm* owner);
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* Panel1;
     forms::TLabel* LabelTitle;
-    forms::TImage* ImageBoard;
     forms::TButton* Button1;  // "Change Main Board"
 
     forms::TCheckBox *CheckBoxLCD, *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxDIP, *CheckBoxDDR2,

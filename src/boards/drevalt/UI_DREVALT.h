@@ -13,10 +13,8 @@ class TFormDrevalt : public TBoardPanel<TConfigBase<DREVALT_CONFIG>> {
 public:
     explicit TFormDrevalt(forms::TForm* owner);
 
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TImage* ImageJumper;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeVGA, *ShapeDDR3, *ShapeAudio, *ShapeIR,
         *ShapeTemperature, *ShapeSi5338, *ShapeHSMC, *ShapeEPCQ, *ShapeEEPROM;

@@ -12,11 +12,8 @@ public:
     ~TFormFennick() override;
 
     // Logos, the title and the board picture with its outline shapes.
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* Panel1;
     forms::TLabel* LabelTitle;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeSDRAM, *ShapeADC, *ShapeAccelerometer,
         *ShapeEEPROM, *ShapeEPCS, *ShapeHeader, *ShapeGpio0, *ShapeGpio1;
 

@@ -15,11 +15,8 @@ public:
     explicit TFormFrisande(forms::TForm* owner);
     ~TFormFrisande() override;
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* Panel1;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeVGA, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSDRAM,
         *ShapeAccelerometer, *ShapeArduino_0, *ShapeArduino_1, *ShapeGpio;
 

@@ -19,10 +19,7 @@ public:
     static constexpr int kPorts = 6;
 
     // Logos and the board picture with its outline shapes.
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeSwitch, *ShapeButton, *ShapeSma, *ShapeDDR3, *ShapeTemp, *ShapeFan,
         *ShapeSSRAM, *ShapeFlash, *ShapePCIe_0, *ShapePCIe_1, *ShapeExtPll_0, *ShapeExtPll_1, *ShapeExtPll_2;
     forms::TShape* ShapeHSMC[kPorts];  // ShapeHSMC_A ... ShapeHSMC_F

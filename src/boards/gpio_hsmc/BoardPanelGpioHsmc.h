@@ -42,11 +42,8 @@ public:
     const TGpioHsmcBoard<R>& Board() const { return m_Board; }
     bool HasVoltages() const { return m_Board.gpioVoltage != nullptr; }
 
-    forms::TImage* ImageAltera = nullptr;
-    forms::TImage* ImageVelmora = nullptr;
     forms::TLabel* LabelTitle = nullptr;
     forms::TPanel* PanelFPGA = nullptr;
-    forms::TImage* ImageBoard = nullptr;
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
@@ -324,8 +321,8 @@ void TGpioHsmcPanel<R>::CreateControls() {
     // Left: the logos, the board with its outlines, the jumpers, the buttons.
     // Both logos fill the picture's width (360) but for a few pixels' gap.
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
+    this->ImageAltera = logos.chip;
+    this->ImageVelmora = logos.maker;
     PanelFPGA = this->template Create<TPanel>();
     PanelFPGA->SetBevelOuter(TBevelKind::None);
     PanelFPGA->SetBounds(8, 56, kPictureWidth, kPictureHeight + 24);
@@ -333,11 +330,11 @@ void TGpioHsmcPanel<R>::CreateControls() {
     LabelTitle->SetCaption(m_Board.title);
     LabelTitle->SetFont({"", 0, true, clBlack});
     LabelTitle->SetBounds(0, 0, kPictureWidth, 20);
-    ImageBoard = PanelFPGA->template Create<TImage>();
-    ImageBoard->SetBounds(0, 24, kPictureWidth, kPictureHeight);
-    ImageBoard->LoadPicture(m_Board.picture);
+    this->ImageBoard = PanelFPGA->template Create<TImage>();
+    this->ImageBoard->SetBounds(0, 24, kPictureWidth, kPictureHeight);
+    this->ImageBoard->LoadPicture(m_Board.picture);
     auto outline = [this](const std::string& part) {
-        TShape* s = panelkit::PartOutlineOver(PanelFPGA, ImageBoard, m_Board.picture, part, 2);
+        TShape* s = panelkit::PartOutlineOver(PanelFPGA, this->ImageBoard, m_Board.picture, part, 2);
         s->SetName("Shape" + part);
         return s;
     };

@@ -13,11 +13,8 @@ class TFormHolvenne : public TBoardPanel<TConfigBase<HOLVENNE_CONFIG>> {
 public:
     explicit TFormHolvenne(forms::TForm* owner);
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TImage* ImageHex;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeSeg7, *ShapeSeg7_x2, *ShapeHDMI_TX,
         *ShapeLPDDR2, *ShapeSRAM, *ShapeAudio, *ShapeUart2USB, *ShapeSDCARD, *ShapeXcvrSma, *ShapeXcvrSma2,

@@ -15,10 +15,8 @@ public:
     explicit TFormLavenrod(forms::TForm* owner);
     ~TFormLavenrod() override;
 
-    forms::TImage* ImageVelmora;
     forms::TPanel* Panel1;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TImage* ImageVol;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapeSeg7, *ShapeVGA, *ShapeAudio, *ShapeSDRAM,
         *ShapeHPS, *ShapeIR, *ShapeVideoIn, *ShapeADC, *ShapePS2, *ShapeGpio, *ShapeHSMC;

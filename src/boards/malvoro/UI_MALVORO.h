@@ -23,10 +23,7 @@ public:
     explicit TFormMalvoro(forms::TForm* owner);
     ~TFormMalvoro() override;
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapePower, *ShapeTemp, *ShapeSSRAM, *ShapeFan,
         *ShapeFlash, *ShapeUart2Usb, *ShapeSdcard, *ShapeSma, *ShapeDDR3, *ShapeSataHost, *ShapePCIe,
         *ShapeSataDevice, *ShapeCDCM6208, *ShapeLMK04906, *ShapeGpio;

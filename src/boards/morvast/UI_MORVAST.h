@@ -18,10 +18,7 @@ public:
     static constexpr int kPorts = 2;
 
     // Logos and the board picture with its outline shapes.
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSlideSwitch, *ShapeSata_0,
         *ShapeSata_1, *ShapeSata_2, *ShapeSata_3, *ShapeEthernet, *ShapeSDCARD, *ShapeSma, *ShapeUsbOTG,
         *ShapeCurrent, *ShapeTemp, *ShapeDDR2_0, *ShapeDDR2_1, *ShapePCIe, *ShapeFan, *ShapeSSRAM, *ShapeFlash,

@@ -5,7 +5,6 @@
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 
@@ -22,6 +21,19 @@ using F = TFormOrvale;
 using R = ORVALE_CONFIG;
 constexpr auto kOff = panelkit::TFlagDefault::Off;
 
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "BUTTON"},
+    {&F::ShapePio, "PIO"},
+    {&F::ShapeDDR2, "DDR2", nullptr, true},
+    {&F::ShapeBridge, "BRIDGE"},
+    {&F::ShapeTarvel1, "TARVEL1"},
+    {&F::ShapeTarvel2, "TARVEL2"},
+    {&F::ShapeTarvel3, "TARVEL3"},
+    {&F::ShapeTarvel23, "TARVEL23", nullptr, true},
+};
+
 const FlagRow kFlags[] = {
     {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
     {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
@@ -37,11 +49,15 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "O
 
 // Both connectors over one list; the TARVEL 1 card is a 32-bit field.
 const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxTarvel23, &F::EditPrefixTarvel23, &F::ImageTarvel23,
+    {&F::ComboBoxTarvel23,
+     &F::EditPrefixTarvel23,
+     &F::ImageTarvel23,
      panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel23DaughterId), panelkit::FieldOf(&R::szTarvel23PrefixName),
                           "TARVEL 2/3", "TARVEL_23", MASTER_TARVEL_0 + 1),
      {&F::ShapeTarvel2, &F::ShapeTarvel3, &F::ShapeTarvel23}},
-    {&F::ComboBoxTarvel1, &F::EditPrefixTarvel1, &F::ImageTarvel1,
+    {&F::ComboBoxTarvel1,
+     &F::EditPrefixTarvel1,
+     &F::ImageTarvel1,
      panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvel1DaughterId), panelkit::FieldOf(&R::szTarvel1PrefixName),
                           "TARVEL 1", "TARVEL_1", MASTER_TARVEL_0),
      {&F::ShapeTarvel1}},
@@ -58,40 +74,17 @@ TFormOrvale::TFormOrvale(TForm* owner) : TBoardPanel(owner, kOrvaleVariants, MAI
 TFormOrvale::~TFormOrvale() { DestructorSavePoint(); }
 
 void TFormOrvale::CreateControls() {
-    SetName("FormOrvale");
-    SetCaption("Velmora Orvale Quorrel");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(810);
-    SetClientHeight(475);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
-
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 386, 290}, "Orvale FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    CreatePanelForm("FormOrvale", "Velmora Orvale Quorrel", 810, 475);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 290},
+                                                           .picture = kPicture,
+                                                           .name = "Orvale FPGA Board",
+                                                           .nameAt = {18, 12, 350, 34},
+                                                           .imageAt = {18, 56, 350, 220}});
     Panel1 = board.panel;
     LabelTitle = board.name;
-    ImageBoard = board.image;
-    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeButton = outline("BUTTON");
-    ShapePio = outline("PIO");
-    ShapeDDR2 = outline("DDR2");
-    ShapeDDR2->SetPenStyle(TPenStyle::Dot);
-    ShapeBridge = outline("BRIDGE");
-    ShapeTarvel1 = outline("TARVEL1");
-    ShapeTarvel2 = outline("TARVEL2");
-    ShapeTarvel3 = outline("TARVEL3");
-    ShapeTarvel23 = outline("TARVEL23");
-    ShapeTarvel23->SetPenStyle(TPenStyle::Dot);
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
-    }
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
+    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonLoad, ButtonSave, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
@@ -99,25 +92,21 @@ void TFormOrvale::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
-                                  {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +
-            8;
-    const panelkit::TCardSlot s23 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 2/3 Connector", "Tarvel23");
-    panelkit::WidenToParent(s23);
-    ComboBoxTarvel23 = s23.combo;
-    EditPrefixTarvel23 = s23.prefix;
-    ImageTarvel23 = s23.picture;
-    y = s23.picture->Top() + s23.picture->Height() + 6;
-    const panelkit::TCardSlot s1 = panelkit::CreateCardSlot(group, 12, y, "TARVEL 1 Connector", "Tarvel1");
-    panelkit::WidenToParent(s1);
-    ComboBoxTarvel1 = s1.combo;
-    EditPrefixTarvel1 = s1.prefix;
-    ImageTarvel1 = s1.picture;
+    const int y =
+        panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
+                              {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +
+        8;
+    const auto change = [this](TControl* s) { ComboBoxTarvelChange(s); };
+    const panelkit::TCardSlot s23 =
+        panelkit::CreateCardSlot(group, 12, y, "TARVEL 2/3 Connector", "Tarvel23",
+                                 {ComboBoxTarvel23, EditPrefixTarvel23, ImageTarvel23, change});
+    const panelkit::TCardSlot s1 =
+        panelkit::CreateCardSlot(group, 12, s23.Bottom() + 6, "TARVEL 1 Connector", "Tarvel1",
+                                 {ComboBoxTarvel1, EditPrefixTarvel1, ImageTarvel1, change});
+    for (const panelkit::TCardSlot& s : {s23, s1}) panelkit::WidenToParent(s);
     EditPrefixTarvel23->SetName("EditPrefixTarvel23");
     EditPrefixTarvel1->SetName("EditPrefixTarvel1");
-    for (TComboBox* c : {ComboBoxTarvel23, ComboBoxTarvel1})
-        c->OnChange = [this](TControl* s) { ComboBoxTarvelChange(s); };
-    group->SetHeight(s1.picture->Top() + s1.picture->Height() + 10);
+    group->SetHeight(s1.Bottom() + 10);
 }
 
 void TFormOrvale::CheckBoxClick(TControl*) { FlagClicked(); }
@@ -127,8 +116,9 @@ bool TFormOrvale::PrefixChecks(std::string& message) {
     bool ok = TBoardPanel::PrefixChecks(message);
     const int entry = ComboBoxTarvel23->ItemIndex();
     if (entry > 0 && entry == ComboBoxTarvel1->ItemIndex() && EditPrefixTarvel23->Text() == EditPrefixTarvel1->Text()) {
-        message = "TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
-                  "daughter boards.";
+        message =
+            "TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
+            "daughter boards.";
         ok = false;
     }
     return ok;

@@ -13,11 +13,8 @@ public:
     explicit TFormOrvale(forms::TForm* owner);
     ~TFormOrvale() override;
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* Panel1;
     forms::TLabel* LabelTitle;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapePio, *ShapeDDR2, *ShapeBridge, *ShapeTarvel1,
         *ShapeTarvel2, *ShapeTarvel3, *ShapeTarvel23;
 

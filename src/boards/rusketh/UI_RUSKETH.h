@@ -13,11 +13,8 @@ public:
     explicit TFormRusketh(forms::TForm* owner);
     ~TFormRusketh() override;
 
-    forms::TImage* ImageVelmora;
-    forms::TImage* ImageAltera;
     forms::TPanel* PanelBoard;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeDDR, *ShapeFlash, *ShapeSSRAM, *ShapeHSMC;
 
     forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxSDRAM, *CheckBoxFlashSSRAM;

@@ -147,7 +147,6 @@ public:
 
     const Table& BoardTable() const { return m_Table; }
     forms::TComboBox* ComboBoxBoard = nullptr;
-    forms::TImage* ImageBoard = nullptr;
     // By the rows of the board's table.
     panelkit::TFlagTable Flags;
     std::vector<forms::TCheckBox*>& CheckBoxes = Flags.boxes;

@@ -25,10 +25,10 @@ void TSi5340Panel<TSettings>::CreateControls() {
     panel1->SetBevelOuter(TBevelKind::None);
     const panelkit::TPlace board = panelkit::PartPlace(m_Table.picture, "BOARD");
     panel1->SetBounds(8, 56, board.w, board.h);
-    ImageBoard = panel1->template Create<TImage>();
-    ImageBoard->SetName("ImageBoard");
-    ImageBoard->SetBounds(0, 0, board.w, board.h);
-    ImageBoard->LoadPicture(m_Table.picture);
+    this->ImageBoard = panel1->template Create<TImage>();
+    this->ImageBoard->SetName("ImageBoard");
+    this->ImageBoard->SetBounds(0, 0, board.w, board.h);
+    this->ImageBoard->LoadPicture(m_Table.picture);
     auto outline = [&](const std::string& part) {
         TShape* s = panelkit::PartOutline(panel1, m_Table.picture, part);
         s->SetName("Shape" + part);

@@ -37,10 +37,7 @@ public:
 
     const TStratixVBoard<R>& Board() const { return m_Board; }
 
-    forms::TImage* ImageAltera = nullptr;
-    forms::TImage* ImageVelmora = nullptr;
     forms::TPanel* PanelBoard = nullptr;
-    forms::TImage* ImageBoard = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
     panelkit::TFlagTable Flags;
@@ -251,18 +248,18 @@ private:
 
         // Left: the logos, the board with its outlines, the clock chips.
         const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-        ImageAltera = logos.chip;
-        ImageVelmora = logos.maker;
+        this->ImageAltera = logos.chip;
+        this->ImageVelmora = logos.maker;
         if (!m_Board.chipMakerLogo) {
-            ImageAltera->Hide();
-            ImageVelmora->SetLeft(10);
+            this->ImageAltera->Hide();
+            this->ImageVelmora->SetLeft(10);
         }
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::Lowered);
         PanelBoard->SetBounds(8, 56, kPictureWidth, kPictureHeight);
-        ImageBoard = PanelBoard->template Create<TImage>();
-        ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
-        ImageBoard->LoadPicture(m_Board.picture);
+        this->ImageBoard = PanelBoard->template Create<TImage>();
+        this->ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
+        this->ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part, bool dotted) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);

@@ -17,10 +17,8 @@ public:
     ~TFormTindrel() override;
 
     // Left: logos, title, the board picture with its outline shapes.
-    forms::TImage *ImageVelmora, *ImageAltera;
     forms::TPanel* Panel1;
     forms::TLabel* LabelTitle;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeDIP, *ShapeTemp, *ShapeSma,
         *ShapeUSB, *ShapeSDCARD, *ShapeDDR2, *ShapeGPIO_0, *ShapeGPIO_1, *ShapeTarvel23;
     forms::TShape* ShapeTarvel[4];

@@ -12,11 +12,8 @@ class TFormTovrelle : public TBoardPanel<TConfigBase<TOVRELLE_CONFIG>> {
 public:
     explicit TFormTovrelle(forms::TForm* owner);
 
-    forms::TImage* ImageAltera;
-    forms::TImage* ImageVelmora;
     forms::TPanel* PanelBoard;
     forms::TLabel* LabelBoardName;
-    forms::TImage* ImageBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeVGA, *ShapeHdmi, *ShapeAudio, *ShapeDDR3, *ShapeSeg7,
         *ShapeSwitch, *ShapeIR, *ShapeVideoIn, *ShapeADC, *ShapePS2, *ShapeGpio;
     // The HPS's parts, outlined in aqua while "HPS" is ticked.

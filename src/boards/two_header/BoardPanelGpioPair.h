@@ -41,11 +41,8 @@ public:
 
     const TGpioPairBoard<R>& Board() const { return m_Board; }
 
-    forms::TImage* ImageAltera = nullptr;
-    forms::TImage* ImageVelmora = nullptr;
     forms::TLabel* LabelTitle = nullptr;
     forms::TPanel* PanelBoard = nullptr;
-    forms::TImage* ImageBoard = nullptr;
     forms::TGroupBox* GroupSystem = nullptr;
     // One per row of the board's flags, in its order: the check box and the
     // outlines that follow it.
@@ -156,13 +153,13 @@ private:
         // few pixels' gap.
         if (m_Board.chipLogo) {
             const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
-            ImageAltera = logos.chip;
-            ImageAltera->SetName("ImageAltera");
-            ImageVelmora = logos.maker;
+            this->ImageAltera = logos.chip;
+            this->ImageAltera->SetName("ImageAltera");
+            this->ImageVelmora = logos.maker;
         } else {
-            ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
+            this->ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
         }
-        ImageVelmora->SetName("ImageVelmora");
+        this->ImageVelmora->SetName("ImageVelmora");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetCaption(m_Board.title);
         // A template panel's board name stands in bold 24 pixels over its picture.
@@ -172,9 +169,9 @@ private:
         PanelBoard = this->template Create<TPanel>();
         PanelBoard->SetBevelOuter(TBevelKind::None);
         PanelBoard->SetBounds(8, top, PictureWidth(), boardHeight);
-        ImageBoard = PanelBoard->template Create<TImage>();
-        ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
-        ImageBoard->LoadPicture(m_Board.picture);
+        this->ImageBoard = PanelBoard->template Create<TImage>();
+        this->ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
+        this->ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);

@@ -96,13 +96,15 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
     // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
     if (IsReservedWord(prefix))
-        return Format("Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
-                      "reserved word of Verilog or SystemVerilog.",
-                      prefix.c_str(), connectorName.c_str());
+        return Format(
+            "Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
+            "reserved word of Verilog or SystemVerilog.",
+            prefix.c_str(), connectorName.c_str());
     if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
-    return Format("Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
-                  "digits and \"_\", and cannot start with a digit.",
-                  prefix.c_str(), connectorName.c_str());
+    return Format(
+        "Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
+        "digits and \"_\", and cannot start with a digit.",
+        prefix.c_str(), connectorName.c_str());
 }
 
 bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
@@ -198,9 +200,33 @@ void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int
 }
 
 void TBoardPanelBase::LayOutButtons(int x, int y, std::vector<int> columns, int rowGap) {
+    LayOutButtonRows(x, y, std::move(columns), rowGap,
+                     {{ButtonDefaultSetting, ButtonLoad, ButtonSave}, {ButtonMainBoardSelect, ButtonGen, ButtonExit}});
+}
+
+void TBoardPanelBase::LayOutButtonRows(int x, int y, std::vector<int> columns, int rowGap,
+                                       std::initializer_list<std::initializer_list<forms::TLayout::Cell>> rows,
+                                       int columnGap) {
     forms::TLayout lay(this, x, y);
-    lay.Columns(std::move(columns)).RowHeight(30).RowGap(rowGap);
-    lay.Row({ButtonDefaultSetting, ButtonLoad, ButtonSave}).Row({ButtonMainBoardSelect, ButtonGen, ButtonExit});
+    lay.Columns(std::move(columns), columnGap).RowHeight(30).RowGap(rowGap);
+    for (const auto& row : rows) lay.Row(row);
+}
+
+panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardSide& side) {
+    using TLogos = panelkit::TBoardSide::TLogos;
+    if (side.logos == TLogos::Both) {
+        const panelkit::TLogos logos = panelkit::CreateLogos(this, side.logoX, 8, side.logoGap);
+        ImageAltera = logos.chip;
+        ImageVelmora = logos.maker;
+    } else if (side.logos == TLogos::MakerOnly) {
+        ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", side.logoX, 8);
+    }
+    const panelkit::TBoardPicture board = side.name
+                                              ? panelkit::CreateBoardPicture(this, side.place, side.name, side.nameAt,
+                                                                             side.imageAt, side.picture, side.stretch)
+                                              : panelkit::CreateBoardImage(this, side.place, side.bevel, side.picture);
+    ImageBoard = board.image;
+    return board;
 }
 
 void TBoardPanelBase::BindFrameHandlers() {
@@ -305,8 +331,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     if (!BeforeProjectDialog()) return;
-    const std::string path =
-        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
+    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
     if (path.empty()) return;
     if (!Reported([&] { return BuildAndGenerate(path); })) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));

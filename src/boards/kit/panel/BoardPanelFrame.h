@@ -32,6 +32,7 @@
 #include "forms/Dialogs.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/Layout.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
 #include "platform/Paths.h"
@@ -47,14 +48,14 @@ enum class TReminderPlace { BeforeSuccess, AfterSuccess };
 // A board's variants name what it chooses at each point; a table gives
 // them by name (.savePoint = TSavePoint::Never), the rest keep these values.
 struct TPanelVariants {
-    const char* boardFolder;                              // CodeGenerated/<boardFolder>/
-    bool bOwnColour = false;                              // the panels' colour 15591915, not the layout's
-    TSavePoint savePoint = TSavePoint::Destructor;        // when default.cfg is written
-    bool bLoadMessage = false;                            // "Failed to load setting" on a refused load
-    bool bSuccessBox = false;                             // the success box after Generate
-    TButtonUse defaultSetting = TButtonUse::Absent;       // "Default Setting"
-    TButtonUse changeMainBoard = TButtonUse::Bound;       // "Change Main Board"
-    bool bBatch = false;                                  // the left Control key at Generate runs a batch
+    const char* boardFolder;                         // CodeGenerated/<boardFolder>/
+    bool bOwnColour = false;                         // the panels' colour 15591915, not the layout's
+    TSavePoint savePoint = TSavePoint::Destructor;   // when default.cfg is written
+    bool bLoadMessage = false;                       // "Failed to load setting" on a refused load
+    bool bSuccessBox = false;                        // the success box after Generate
+    TButtonUse defaultSetting = TButtonUse::Absent;  // "Default Setting"
+    TButtonUse changeMainBoard = TButtonUse::Bound;  // "Change Main Board"
+    bool bBatch = false;                             // the left Control key at Generate runs a batch
     // The prefix checks are the board's PrefixChecks (the rows' by default).
     TReminderPlace reminderPlace = TReminderPlace::BeforeSuccess;
     // The board's checks run after an empty project name too, and the last
@@ -168,6 +169,10 @@ public:
     forms::TButton* ButtonMainBoardSelect = nullptr;
     forms::TButton* ButtonDefaultSetting = nullptr;
     forms::TButton* ButtonButtonDefaultAllSetting = nullptr;  // "Select All"
+    // The logos and the board's image (CreateBoardSide).
+    forms::TImage* ImageAltera = nullptr;
+    forms::TImage* ImageVelmora = nullptr;
+    forms::TImage* ImageBoard = nullptr;
     std::unique_ptr<forms::TOpenDialog> OpenDialog;
     std::unique_ptr<forms::TSaveDialog> SaveDialog;
 
@@ -217,6 +222,14 @@ protected:
     // The buttons in two rows of 30 from (x, y), `rowGap` apart: Default
     // Setting, Load and Save above Change Main Board, Generate and Exit.
     void LayOutButtons(int x, int y, std::vector<int> columns, int rowGap);
+    // Buttons (or any controls) in rows of 30 from (x, y), in `columns`
+    // `columnGap` apart, the rows `rowGap` apart.
+    void LayOutButtonRows(int x, int y, std::vector<int> columns, int rowGap,
+                          std::initializer_list<std::initializer_list<forms::TLayout::Cell>> rows, int columnGap = 8);
+    // The logos and the board picture as `side` says: ImageAltera and
+    // ImageVelmora (those it shows), ImageBoard; returns the picture's panel,
+    // name label (null without a name) and image.
+    panelkit::TBoardPicture CreateBoardSide(const panelkit::TBoardSide& side);
     // The board's checks after the project name; false with `message`.
     virtual bool PrefixChecks(std::string& message) {
         (void)message;
@@ -266,7 +279,8 @@ public:
 
     template <class... Args>
     TBoardPanel(forms::TForm* owner, const TPanelVariants& variants, Args&&... settingsArgs)
-        : TBoardPanelBase(owner, variants), m_pSetting(std::make_unique<TSettings>(std::forward<Args>(settingsArgs)...)) {}
+        : TBoardPanelBase(owner, variants),
+          m_pSetting(std::make_unique<TSettings>(std::forward<Args>(settingsArgs)...)) {}
 
     // The first settings object: the record that is loaded, saved, shown and
     // generated, and the folder of the settings-file dialogs.
@@ -470,24 +484,25 @@ protected:
         return m_Gpio.CheckPrefixes(&record, message);
     }
 
-
     // The panel's rows, once its controls exist (before InitPanel). The
     // flag rows name fields of the record, or of the block RowsOffset
     // places, as the project row and the slot rows do.
     template <class Panel, class Rows, std::size_t NF, std::size_t NS>
-    void UseRows(Panel& self, const panelkit::TProjectRow& project,
-                 const panelkit::TFlagRow<Panel, Rows> (&flags)[NF], const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
+    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Rows> (&flags)[NF],
+                 const panelkit::TSlotRow<Panel> (&slotRows)[NS]) {
         UseRows(self, project, flags);
         for (const panelkit::TSlotRow<Panel>& row : slotRows) {
-            panelkit::TSlotUse use{self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr,
-                                   {}, row.facts, {}, nullptr};
+            panelkit::TSlotUse use{
+                self.*row.combo, self.*row.prefix, row.picture ? self.*row.picture : nullptr, {}, row.facts, {},
+                nullptr};
             for (forms::TShape* Panel::*shape : row.outlines)
                 if (shape) use.outlines.push_back(self.*shape);
             AddSlot(std::move(use));
         }
     }
     template <class Panel, class Rows, std::size_t NF>
-    void UseRows(Panel& self, const panelkit::TProjectRow& project, const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
+    void UseRows(Panel& self, const panelkit::TProjectRow& project,
+                 const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
         for (const auto& row : flags) UseFlag(self, row.box, panelkit::FieldOf(row.flag), row.initial, row.shapes);
     }
@@ -574,8 +589,8 @@ private:
         return reinterpret_cast<const unsigned char*>(&record) + RowsOffset();
     }
     template <class Panel>
-    void UseFlag(Panel& self, forms::TCheckBox* Panel::*box, panelkit::TRecordField flag, panelkit::TFlagDefault initial,
-                 forms::TShape* Panel::*const (&shapes)[3]) {
+    void UseFlag(Panel& self, forms::TCheckBox* Panel::*box, panelkit::TRecordField flag,
+                 panelkit::TFlagDefault initial, forms::TShape* Panel::*const (&shapes)[3]) {
         TFlagUse use{self.*box, flag, initial, {}};
         for (forms::TShape* Panel::*shape : shapes)
             if (shape) use.shapes.push_back(self.*shape);

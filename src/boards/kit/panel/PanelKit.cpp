@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "model/MainBoard.h"
@@ -37,11 +37,11 @@ TShape* PartOutline(TWinControl* parent, const std::string& picture, const std::
 }
 
 TShape* PartOutlineOver(TWinControl* parent, const TImage* image, const std::string& picture, const std::string& part,
-                        int penWidth) {
+                        int penWidth, TShapeType type) {
     TPlace p = PartPlace(picture, part);
     p.x += image->Left();
     p.y += image->Top();
-    TShape* s = OutlineShape(parent, p);
+    TShape* s = OutlineShape(parent, p, type);
     s->SetPenWidth(penWidth);
     return s;
 }
@@ -164,6 +164,18 @@ TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, 
     lay.Columns({168}).RowHeight(24).RowGap(6);
     lay.Row({slot.combo}).Row({slot.prefixLabel}).Row({slot.prefix});
     slot.prefixLabel->SetHeight(20);
+    return slot;
+}
+
+int TCardSlot::Bottom() const { return picture->Top() + picture->Height(); }
+
+TCardSlot CreateCardSlot(TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
+                         const TSlotControls& into, int headerWidth) {
+    TCardSlot slot = CreateCardSlot(parent, x, y, header, suffix, headerWidth);
+    into.combo = slot.combo;
+    into.prefix = slot.prefix;
+    into.picture = slot.picture;
+    if (into.onChange) slot.combo->OnChange = into.onChange;
     return slot;
 }
 

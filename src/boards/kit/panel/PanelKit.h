@@ -3,6 +3,7 @@
 // the on-board check boxes as rows (PanelFlagRow.h), the card slot of one
 // expansion connector, and the combos that remember the user's entry while
 // their interface is switched off.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,7 +33,44 @@ forms::TShape* PartOutline(forms::TWinControl* parent, const std::string& pictur
 // The outline of `part` over `image`, a picture shown in the shapes' parent
 // at the image's own place, with the layout's pen width.
 forms::TShape* PartOutlineOver(forms::TWinControl* parent, const forms::TImage* image, const std::string& picture,
-                               const std::string& part, int penWidth);
+                               const std::string& part, int penWidth,
+                               forms::TShapeType type = forms::TShapeType::Rectangle);
+
+// One outline of a panel's picture as a row: the panel's member, the part
+// of the picture, the shape's name (none: as the look names it), a dotted
+// pen (a part nothing switches, or an optional one) and the shape.
+template <class Panel>
+struct TOutlineRow {
+    forms::TShape* Panel::*shape;
+    const char* part;
+    const char* name = nullptr;
+    bool dotted = false;
+    forms::TShapeType type = forms::TShapeType::Rectangle;
+};
+// How a panel draws the outlines of one picture: the pen's width and colour,
+// and the prefix that names a shape after its part (Shape<part>); none
+// leaves the shapes unnamed.
+struct TOutlineLook {
+    int penWidth = 2;
+    const char* namePrefix = nullptr;
+    forms::TColor color = forms::clYellow;
+};
+// The outline of each row over `image` (in the image's parent), stored in
+// the row's member, in row order.
+template <class Panel, std::size_t N>
+void CreateOutlines(Panel& panel, const forms::TImage* image, const std::string& picture,
+                    const TOutlineRow<Panel> (&rows)[N], const TOutlineLook& look = {}) {
+    for (const TOutlineRow<Panel>& r : rows) {
+        forms::TShape* s = PartOutlineOver(image->Parent(), image, picture, r.part, look.penWidth, r.type);
+        if (look.color != forms::clYellow) s->SetPenColor(look.color);
+        if (r.dotted) s->SetPenStyle(forms::TPenStyle::Dot);
+        if (r.name)
+            s->SetName(r.name);
+        else if (look.namePrefix)
+            s->SetName(std::string(look.namePrefix) + r.part);
+        panel.*r.shape = s;
+    }
+}
 
 // A logo picture at (x, y), the image as large as its picture.
 forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
@@ -59,6 +97,24 @@ TBoardPicture CreateBoardPicture(forms::TWinControl* parent, const TPlace& place
 // the image filling it as drawn.
 TBoardPicture CreateBoardImage(forms::TWinControl* parent, const TPlace& place, forms::TBevelKind bevel,
                                const std::string& picture);
+
+// The left side a panel opens with, as data: the logos from (logoX, 8),
+// `logoGap` apart, then the board picture at `place` with its name at
+// `nameAt` and its image at `imageAt` (CreateBoardPicture), or, without a
+// name, the image alone filling a panel with `bevel` (CreateBoardImage).
+struct TBoardSide {
+    enum class TLogos : uint8_t { Both, MakerOnly, None };
+    TPlace place;
+    const char* picture;
+    const char* name = nullptr;
+    TPlace nameAt = {};
+    TPlace imageAt = {};
+    bool stretch = true;
+    forms::TBevelKind bevel = forms::TBevelKind::None;
+    TLogos logos = TLogos::Both;
+    int logoX = 8;
+    int logoGap = 12;
+};
 
 // The "System Configuration" group of a panel at `place` (the panel sets its
 // height once the content stands), named `name` unless empty, with the
@@ -105,12 +161,27 @@ struct TCardSlot {
     forms::TComboBox* combo = nullptr;
     forms::TLabel* prefixLabel = nullptr;
     forms::TEdit* prefix = nullptr;
+
+    // The bottom of the picture, the slot's lowest control.
+    int Bottom() const;
+};
+// Where a panel keeps a slot's controls (its members or array elements),
+// and the combo's change handler.
+struct TSlotControls {
+    forms::TComboBox*& combo;
+    forms::TEdit*& prefix;
+    forms::TImage*& picture;
+    forms::TNotifyEvent onChange = {};
 };
 // Lays the slot out at (x, y) of `parent`: header on top, picture below it
 // on the left, combo, label and edit in a column beside the picture. `suffix`
 // names the controls (ComboBox<suffix>, Edit<suffix>, Image<suffix>).
 TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
                          int headerWidth = 250);
+// The same slot, its controls stored where `into` says and its combo bound
+// to the handler.
+TCardSlot CreateCardSlot(forms::TWinControl* parent, int x, int y, const char* header, const std::string& suffix,
+                         const TSlotControls& into, int headerWidth = 250);
 // Card names are long: the slot's combo and edit reach to `margin` pixels
 // before the right edge of their parent (never narrower than they are).
 void WidenToParent(const TCardSlot& slot, int margin = 12);
