@@ -19,7 +19,7 @@ R Record(const TGpioPairBoard<R>& b, bool flags, int8_t card0 = 0, int8_t card1 
     std::memset(&r, 0, sizeof r);
     r.BoardId = b.boardId;
     r.Size = sizeof r;
-    for (const auto& f : b.flags) r.*f.flag = flags;
+    for (const auto& f : b.flags) panelkit::FlagOf(r, f) = flags;
     r.nGpioDaughterId[0] = card0;
     r.nGpioDaughterId[1] = card1;
     return r;

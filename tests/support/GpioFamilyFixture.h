@@ -44,9 +44,9 @@ struct Family {
 template <class R>
 Family Describe(const TGpioPairBoard<R>& b) {
     Family f{b.boardId, b.boardFolder, sizeof(R), offsetof(R, nGpioDaughterId), offsetof(R, szGpioPrefixName), {}};
-    static const R probe{};
+    R probe{};
     for (const auto& flag : b.flags) {
-        const size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&(probe.*flag.flag)) -
+        const size_t at = static_cast<size_t>(reinterpret_cast<const char*>(&panelkit::FlagOf(probe, flag)) -
                                               reinterpret_cast<const char*>(&probe));
         f.flags.push_back({flag.control, {flag.shapes.begin(), flag.shapes.end()}, at, flag.ticked});
     }
@@ -54,9 +54,9 @@ Family Describe(const TGpioPairBoard<R>& b) {
 }
 
 inline const Family& FamilyOf(int boardId) {
-    static const std::vector<Family> all = {Describe(VornelBoard()),  Describe(QuassetBoard()), Describe(LumbrinBoard()),
-                                            Describe(PellavoBoard()), Describe(MarrickBoard()), Describe(SpindraBoard()),
-                                            Describe(KetterinBoard())};
+    static const std::vector<Family> all = {
+        Describe(VornelBoard()),  Describe(QuassetBoard()), Describe(LumbrinBoard()), Describe(PellavoBoard()),
+        Describe(MarrickBoard()), Describe(SpindraBoard()), Describe(KetterinBoard())};
     for (const Family& f : all)
         if (f.boardId == boardId) return f;
     throw std::out_of_range("not a board of the family");
