@@ -18,6 +18,39 @@ class TShape;
 
 namespace panelkit {
 
+// Where a record keeps a group's flag byte: a member the row names, or an
+// element of a byte array (bSATA[2]), which a member pointer cannot name.
+// Either way the field keeps the byte's place in the record.
+template <class Record>
+class TFlagField {
+public:
+    TFlagField() = default;
+    TFlagField(uint8_t Record::*member) : m_nOffset(PlaceOf(&(Probe().*member))) {}  // NOLINT: rows name members
+    template <std::size_t N>
+    TFlagField(uint8_t (Record::*array)[N], std::size_t index) : m_nOffset(PlaceOf(&(Probe().*array)[index])) {}
+    // The byte at `offset` of the record (records whose layout a table gives).
+    static TFlagField At(std::size_t offset) {
+        TFlagField f;
+        f.m_nOffset = offset;
+        return f;
+    }
+
+    std::size_t Offset() const { return m_nOffset; }
+    uint8_t& In(Record& record) const { return reinterpret_cast<uint8_t*>(&record)[m_nOffset]; }
+    uint8_t In(const Record& record) const { return reinterpret_cast<const uint8_t*>(&record)[m_nOffset]; }
+    bool operator==(const TFlagField&) const = default;
+
+private:
+    static const Record& Probe() {
+        static const Record probe{};
+        return probe;
+    }
+    static std::size_t PlaceOf(const uint8_t* at) {
+        return static_cast<std::size_t>(at - reinterpret_cast<const uint8_t*>(&Probe()));
+    }
+    std::size_t m_nOffset = 0;
+};
+
 // Whether a group is ticked in the panel's defaults.
 enum class TFlagDefault : uint8_t { On, Off };
 
@@ -27,7 +60,7 @@ enum class TFlagDefault : uint8_t { On, Off };
 template <class Panel, class Record>
 struct TFlagRow {
     forms::TCheckBox* Panel::*box;
-    uint8_t Record::*flag;
+    TFlagField<Record> flag;
     const char* caption;
     forms::TShape* Panel::*shapes[3];
     TFlagDefault initial = TFlagDefault::On;
@@ -40,14 +73,13 @@ struct TFlagTable;
 // or thin and dotted (an optional part).
 enum class TOutlinePen : uint8_t { Solid, Dotted, ThinDotted };
 
-// The row of a board table: its record flag (or, for a flag inside an array,
-// which a member pointer cannot name, none and the flag's byte at `offset`),
-// the box's caption, the box CheckBox<control>, the parts of the board
-// picture outlined while it is ticked (Shape<part>) with their pen, its
-// state in the defaults, its hint, and whether it is shown.
+// The row of a board table: its record flag, the box's caption, the box
+// CheckBox<control>, the parts of the board picture outlined while it is
+// ticked (Shape<part>) with their pen, its state in the defaults, its hint,
+// and whether it is shown.
 template <class Record>
 struct TFlagRow<TFlagTable, Record> {
-    uint8_t Record::*flag;
+    TFlagField<Record> flag;
     const char* caption;
     const char* control;
     std::vector<const char*> shapes;
@@ -55,20 +87,19 @@ struct TFlagRow<TFlagTable, Record> {
     bool ticked = true;
     const char* hint = "";
     bool shown = true;
-    std::size_t offset = 0;
 };
 
 template <class Record>
 using TTableFlag = TFlagRow<TFlagTable, Record>;
 
 // The row's flag in `record`.
-template <class Record>
-uint8_t& FlagOf(Record& record, const TTableFlag<Record>& row) {
-    return row.flag ? record.*row.flag : reinterpret_cast<uint8_t*>(&record)[row.offset];
+template <class Panel, class Record>
+uint8_t& FlagOf(Record& record, const TFlagRow<Panel, Record>& row) {
+    return row.flag.In(record);
 }
-template <class Record>
-uint8_t FlagOf(const Record& record, const TTableFlag<Record>& row) {
-    return row.flag ? record.*row.flag : reinterpret_cast<const uint8_t*>(&record)[row.offset];
+template <class Panel, class Record>
+uint8_t FlagOf(const Record& record, const TFlagRow<Panel, Record>& row) {
+    return row.flag.In(record);
 }
 
 }  // namespace panelkit

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "boards/kit/MasterIndexes.h"
-#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/Reminders.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
@@ -51,14 +51,12 @@ const panelkit::TFlagRow<P, R> kFlags[] = {
     {&P::CheckBoxFlash, &R::bFlash, "Flash (64MB)", {&P::ShapeFlash}},
     {&P::CheckBoxRs232, &R::bRS232, "RS-232", {&P::ShapeRs232}},
     {&P::CheckBoxExtPLL, &R::bExtPLL, "Programmable PLL", {&P::ShapeExtPLL0, &P::ShapeExtPLL1, &P::ShapeExtPLL2}},
-};
-const panelkit::TFlagFieldRow<P> kArrayFlags[] = {
-    {&P::CheckBoxSata_0, panelkit::FieldOf(&R::bSATA, 0), "Sata Host 0", {&P::ShapeSata_0}, kOff},
-    {&P::CheckBoxSata_1, panelkit::FieldOf(&R::bSATA, 1), "Sata Host 1", {&P::ShapeSata_1}, kOff},
-    {&P::CheckBoxSata_2, panelkit::FieldOf(&R::bSATA, 2), "Sata Device 0", {&P::ShapeSata_2}, kOff},
-    {&P::CheckBoxSata_3, panelkit::FieldOf(&R::bSATA, 3), "Sata Device 1", {&P::ShapeSata_3}, kOff},
-    {&P::CheckBoxDDR2_0, panelkit::FieldOf(&R::bDDR2, 0), "DDR2 SODIMM_1", {&P::ShapeDDR2_0}, kOff},
-    {&P::CheckBoxDDR2_1, panelkit::FieldOf(&R::bDDR2, 1), "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
+    {&P::CheckBoxSata_0, {&R::bSATA, 0}, "Sata Host 0", {&P::ShapeSata_0}, kOff},
+    {&P::CheckBoxSata_1, {&R::bSATA, 1}, "Sata Host 1", {&P::ShapeSata_1}, kOff},
+    {&P::CheckBoxSata_2, {&R::bSATA, 2}, "Sata Device 0", {&P::ShapeSata_2}, kOff},
+    {&P::CheckBoxSata_3, {&R::bSATA, 3}, "Sata Device 1", {&P::ShapeSata_3}, kOff},
+    {&P::CheckBoxDDR2_0, {&R::bDDR2, 0}, "DDR2 SODIMM_1", {&P::ShapeDDR2_0}, kOff},
+    {&P::CheckBoxDDR2_1, {&R::bDDR2, 1}, "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
 };
 
 // The outlines over the board picture, in the picture panel's order.
@@ -87,9 +85,10 @@ const OutlineRow kOutlines[] = {
 // Both ports on the transceiver list, their Default cards with the port's
 // prefix while the edit is empty, 2.5 V.
 panelkit::TSlotFacts HsmcPort(int p) {
-    panelkit::TSlotFacts f = panelkit::HsmcSlot(
-        panelkit::FieldOf(&R::nHSMCDaughterId, p), panelkit::FieldOf(&R::szHSMCPrefixName, p), kPortNames[p],
-        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, true, panelkit::TPrefixRule::HsmcClass);
+    panelkit::TSlotFacts f =
+        panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId, p), panelkit::FieldOf(&R::szHSMCPrefixName, p),
+                           kPortNames[p], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, true,
+                           panelkit::TPrefixRule::HsmcClass);
     f.defaultPrefix = kDefaultPrefixes[p];
     return f;
 }
@@ -100,7 +99,6 @@ TFormMorvast::TFormMorvast(TForm* owner) : TBoardPanel(owner, kMorvastVariants, 
     m_pGpioCards = std::make_unique<TConfigBase<MORVAST_CONFIG>>(MAINBOARD_MORVAST);
     CreateControls();
     UseRows(*this, kProject, kFlags);
-    UseFlagFields(*this, kArrayFlags);
     UseBoardTypes(ComboBoxBoard, &R::nBoardType, {"MORVAST_230", "MORVAST_530"});
     UsePll(m_Pll, &R::nPLLIndex, CheckBoxExtPLL, 4);  // "100"
     for (int p = 0; p < kPorts; ++p) UseSlot(ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], {ShapeHSMC[p]}, HsmcPort(p));
@@ -140,7 +138,6 @@ void TFormMorvast::CreateControls() {
     EditProjectName = system.project;
     const auto click = [this](TControl* s) { CheckBoxClick(s); };
     panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, click);
-    panelkit::CreateFlagBoxes(groupSystem, *this, kArrayFlags, click);
     // Of the three hints only the USB OTG box's is shown.
     CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
     CheckBoxUsbOTG->SetShowHint(true);
@@ -215,10 +212,12 @@ bool TFormMorvast::BeforeProjectDialog() {
 }
 
 std::string TFormMorvast::TransceiverWarning(uint8_t cardA, uint8_t cardB) {
-    const char* const lanes = "Both XCVR_TX4p and XCVR_RX4p pins are not connected to Morvast FPGA through HSMC-A Connector.";
+    const char* const lanes =
+        "Both XCVR_TX4p and XCVR_RX4p pins are not connected to Morvast FPGA through HSMC-A Connector.";
     const bool bXcvrOnB = cardB == DAUGHTER_SFP || cardB == DAUGHTER_SATA;
     if (cardA == DAUGHTER_SFP)
-        return bXcvrOnB ? lanes : std::string(lanes) + "\r\n" + "Suggest to plug your SFP board in the HSMC-B Connector.";
+        return bXcvrOnB ? lanes
+                        : std::string(lanes) + "\r\n" + "Suggest to plug your SFP board in the HSMC-B Connector.";
     if (cardA == DAUGHTER_SATA)
         return bXcvrOnB ? "4-lane SAS in SATA/SAS board are not connected to Morvast FPGA through HSMC-A Connector."
                         : std::string(lanes) + "\r\n" + "Suggest to plug your SATA/SAS board in the HSMC-B Connector.";

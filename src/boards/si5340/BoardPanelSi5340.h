@@ -30,8 +30,7 @@ template <class Record>
 panelkit::TTableFlag<Record> Si5340Flag(size_t offset, const char* control, const char* caption,
                                         std::vector<const char*> parts, const char* hint = "",
                                         panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid) {
-    panelkit::TTableFlag<Record> row{nullptr, caption, control, std::move(parts), pen};
-    row.offset = offset;
+    panelkit::TTableFlag<Record> row{panelkit::TFlagField<Record>::At(offset), caption, control, std::move(parts), pen};
     row.hint = hint;
     return row;
 }
@@ -113,7 +112,7 @@ struct TSi5340PanelTable {
     std::vector<const char*> boardTypes;  // "Board Type:" entries (record byte 1); none: no combo
     TSi5340Flags<Record> flags;
     std::vector<TSi5340Combo> combos;
-    const char* chipBNote;                // a line under the Si5340B combos, or ""
+    const char* chipBNote;                 // a line under the Si5340B combos, or ""
     std::vector<const char*> dottedChips;  // the chips' outlines drawn dotted and thin
     void (*defaults)(Record&);
     void (*build)(TMainBoard*, TSettings*);
@@ -253,7 +252,7 @@ private:
     bool InUse(size_t combo) const {
         for (size_t offset : m_Table.combos[combo].interfaceFlags)
             for (size_t i = 0; i < CheckBoxes.size(); ++i)
-                if (m_Table.flags[i].offset == offset && CheckBoxes[i]->Checked()) return true;
+                if (m_Table.flags[i].flag.Offset() == offset && CheckBoxes[i]->Checked()) return true;
         return false;
     }
     void CreateControls();

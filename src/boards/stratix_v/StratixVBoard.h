@@ -32,19 +32,18 @@ struct TS5Flag {
 template <class R>
 TS5Flag<R> S5Flag(size_t offset, const char* caption, const char* control, std::vector<const char*> shapes,
                   uint8_t role = 0, bool ticked = false, bool dotted = false) {
-    TS5Flag<R> f{{nullptr, caption, control, std::move(shapes),
+    TS5Flag<R> f{{panelkit::TFlagField<R>::At(offset), caption, control, std::move(shapes),
                   dotted ? panelkit::TOutlinePen::ThinDotted : panelkit::TOutlinePen::Solid, ticked},
                  role};
-    f.row.offset = offset;
     if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
 }
 
 // The frequency lists of the clock-chip combos.
 enum class TS5List {
-    Si570,           // off, then the 7 Si570 frequencies ("%.5f")
-    CdcmUnchanged,   // "Unchanged", "Not Use", then the 11 CDCM frequencies ("%.2f")
-    Cdcm,            // off, then the 11 CDCM frequencies ("%.2f")
+    Si570,          // off, then the 7 Si570 frequencies ("%.5f")
+    CdcmUnchanged,  // "Unchanged", "Not Use", then the 11 CDCM frequencies ("%.2f")
+    Cdcm,           // off, then the 11 CDCM frequencies ("%.2f")
 };
 // The entries of a list, `offText` its off entry ("Not Use", "Disable").
 std::vector<std::string> ClockChipEntries(TS5List list, const char* offText);
@@ -81,7 +80,7 @@ struct TStratixVBoard {
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;
     std::vector<TS5Flag<R>> flags;  // in the panel's order
-    std::vector<TS5Chip> chips;  // the Si570 first
+    std::vector<TS5Chip> chips;     // the Si570 first
     // The warnings before Generate: an SFP+ box with the Si570 and the chip
     // `sfpCdcm` both off (the warning's line; the box adds its question); a
     // SATA box with the chip `sataCdcm` off (-1: none).

@@ -504,12 +504,7 @@ protected:
     void UseRows(Panel& self, const panelkit::TProjectRow& project,
                  const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
-        for (const auto& row : flags) UseFlag(self, row.box, panelkit::FieldOf(row.flag), row.initial, row.shapes);
-    }
-    // Flag rows whose flags are elements of record arrays.
-    template <class Panel, std::size_t NF>
-    void UseFlagFields(Panel& self, const panelkit::TFlagFieldRow<Panel> (&flags)[NF]) {
-        for (const auto& row : flags) UseFlag(self, row.box, row.flag, row.initial, row.shapes);
+        for (const auto& row : flags) UseFlag(self, row.box, {row.flag.Offset(), 1}, row.initial, row.shapes);
     }
     // A combo over fixed entries (the board type) whose entry a record byte keeps.
     void UseBoardTypes(forms::TComboBox* combo, uint8_t Record::*field, std::vector<const char*> entries) {

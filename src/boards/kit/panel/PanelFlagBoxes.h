@@ -31,7 +31,7 @@ inline forms::TCheckBox* CreateFlagBox(forms::TWinControl* parent, const std::st
     return c;
 }
 
-// One check box per row (TFlagRow, TFlagFieldRow) in `parent`, in row order,
+// One check box per row (TFlagRow) in `parent`, in row order,
 // with the row's caption, the hand cursor and `onClick`; each is stored in
 // the panel's member.
 template <class Panel, class Row, std::size_t N, class OnClick>
@@ -40,7 +40,7 @@ void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)
 }
 
 struct TFlagTable {
-    std::vector<forms::TCheckBox*> boxes;            // in row order
+    std::vector<forms::TCheckBox*> boxes;             // in row order
     std::vector<std::vector<forms::TShape*>> shapes;  // the outlines of each
 };
 
@@ -114,7 +114,7 @@ void RecordToFlags(const TFlagTable& table, const std::vector<TTableFlag<Record>
 template <class Record>
 bool FlagTicked(const TFlagTable& table, const std::vector<TTableFlag<Record>>& rows, uint8_t Record::*flag) {
     for (std::size_t k = 0; k < rows.size(); ++k)
-        if (flag && rows[k].flag == flag && table.boxes[k]->Checked()) return true;
+        if (flag && rows[k].flag == TFlagField<Record>(flag) && table.boxes[k]->Checked()) return true;
     return false;
 }
 // Each box's outlines visible exactly while it is ticked.

@@ -139,11 +139,11 @@ int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, i
 
 template <class Panel, class Record, size_t N>
 void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {
-    for (const auto& f : rows) record.*f.flag = (panel.*f.box)->Checked() ? 1 : 0;
+    for (const auto& f : rows) f.flag.In(record) = (panel.*f.box)->Checked() ? 1 : 0;
 }
 template <class Panel, class Record, size_t N>
 void RecordToFlags(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], const Record& record) {
-    for (const auto& f : rows) (panel.*f.box)->SetChecked(record.*f.flag != 0);
+    for (const auto& f : rows) (panel.*f.box)->SetChecked(f.flag.In(record) != 0);
 }
 // Each row's shapes visible exactly when its box is ticked.
 template <class Panel, class Record, size_t N>

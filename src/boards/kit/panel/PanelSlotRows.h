@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "boards/kit/IoStandards.h"
-#include "boards/kit/panel/PanelKit.h"
 #include "boards/kit/panel/PanelHsmcVoltage.h"
+#include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
 #include "model/MainBoard.h"
@@ -74,18 +74,6 @@ TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
     const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*array)[index]);
     return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
 }
-
-// An on-board group whose flag is an element of a record array (bSATA[2]),
-// which a member pointer cannot name: a flag row (TFlagRow) with the flag
-// by its place.
-template <class Panel>
-struct TFlagFieldRow {
-    forms::TCheckBox* Panel::*box;
-    TRecordField flag;
-    const char* caption;
-    forms::TShape* Panel::*shapes[3];
-    TFlagDefault initial = TFlagDefault::On;
-};
 
 // The project name's field and its text in the defaults; whether the
 // defaults carry the record's head (board id and size) or leave it 0 until
@@ -184,7 +172,9 @@ struct TSlotRow {
 template <class Panel, class R>
 TSlotRow<Panel> GpioHeaderRow(forms::TImage* Panel::*picture, forms::TShape* Panel::*outline, TAttachRule attach,
                               uint8_t ioStandard, TPrefixRule rule = TPrefixRule::Name) {
-    return {&Panel::ComboBoxGpio, &Panel::EditPrefixGpio, picture,
+    return {&Panel::ComboBoxGpio,
+            &Panel::EditPrefixGpio,
+            picture,
             GpioHeaderSlot(FieldOf(&R::nGpioDaughterId), FieldOf(&R::szGpioPrefixName), attach, ioStandard, rule),
             {outline}};
 }
