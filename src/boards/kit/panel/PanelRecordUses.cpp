@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/CardRules.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 
@@ -15,9 +15,7 @@ void TChoiceUse::Fill() const {
     combo->SetItemIndex(0);
 }
 
-void TChoiceUse::FromRecord(const void* record) const {
-    SelectEntryOrFirst(combo, ReadNumberField(record, field));
-}
+void TChoiceUse::FromRecord(const void* record) const { SelectEntryOrFirst(combo, ReadNumberField(record, field)); }
 
 void TChoiceUse::ToRecord(void* record) const {
     WriteNumberField(record, field, combo->ItemIndex() > 0 ? combo->ItemIndex() : 0);
@@ -49,17 +47,18 @@ void TGpioPairUse::Fill() {
 }
 
 // The frame names the fields by members of these types (UseGpioPair).
-void TGpioPairUse::Read(const void* record, int8_t (&cardIds)[2], char (&texts)[2][128]) const {
+TGpioPairUse::THeld TGpioPairUse::Read(const void* record) const {
+    THeld held;
     const auto* bytes = static_cast<const uint8_t*>(record);
-    std::memcpy(cardIds, bytes + cards.offset, sizeof cardIds);
-    std::memcpy(texts, bytes + prefixes.offset, sizeof texts);
+    std::memcpy(held.cardIds, bytes + cards.offset, sizeof held.cardIds);
+    std::memcpy(held.texts, bytes + prefixes.offset, sizeof held.texts);
+    for (int n = 0; n < 2; ++n) held.names[n] = FieldText(held.texts[n]);
+    return held;
 }
 
 void TGpioPairUse::FromRecord(const void* record) const {
-    int8_t cardIds[2];
-    char texts[2][128];
-    Read(record, cardIds, texts);
-    headers->FromRecord(cardIds, texts);
+    const THeld held = Read(record);
+    headers->FromRecord(held.cardIds, held.texts);
     if (pairing == TGpioPairing::HolderChooses)
         headers->PairShownWhereHeld();
     else
@@ -67,35 +66,24 @@ void TGpioPairUse::FromRecord(const void* record) const {
 }
 
 void TGpioPairUse::ToRecord(void* record) const {
-    int8_t cardIds[2];
-    char texts[2][128];
-    headers->ToRecord(cardIds, texts);
+    THeld held;
+    headers->ToRecord(held.cardIds, held.texts);
     auto* bytes = static_cast<uint8_t*>(record);
-    std::memcpy(bytes + cards.offset, cardIds, sizeof cardIds);
-    std::memcpy(bytes + prefixes.offset, texts, sizeof texts);
+    std::memcpy(bytes + cards.offset, held.cardIds, sizeof held.cardIds);
+    std::memcpy(bytes + prefixes.offset, held.texts, sizeof held.texts);
 }
 
 std::string TGpioPairUse::CardsError(const void* record) const {
-    int8_t cardIds[2];
-    char texts[2][128];
-    Read(record, cardIds, texts);
-    return GpioHeaderCardsError(cardIds, eightyPinPair);
+    return GpioHeaderCardsError(Read(record).cardIds, eightyPinPair);
 }
 
 bool TGpioPairUse::CheckPrefixes(const void* record, std::string& message) const {
-    int8_t cardIds[2];
-    char texts[2][128];
-    Read(record, cardIds, texts);
-    const std::string names[2] = {FieldText(texts[0]), FieldText(texts[1])};
-    return headers->CheckPrefixes(names, message);
+    return headers->CheckPrefixes(Read(record).names, message);
 }
 
 std::string TGpioPairUse::Attach(TMainBoard* board, const void* record) const {
-    int8_t cardIds[2];
-    char texts[2][128];
-    Read(record, cardIds, texts);
-    const std::string names[2] = {FieldText(texts[0]), FieldText(texts[1])};
-    return AttachGpioHeaderCards(board, cardIds, names);
+    const THeld held = Read(record);
+    return AttachGpioHeaderCards(board, held.cardIds, held.names);
 }
 
 }  // namespace panelkit

@@ -75,7 +75,13 @@ struct TGpioPairUse {
     std::string Attach(TMainBoard* board, const void* record) const;
 
 private:
-    void Read(const void* record, int8_t (&cardIds)[2], char (&texts)[2][128]) const;
+    // The record's two card ids and prefixes, the prefixes also as text.
+    struct THeld {
+        int8_t cardIds[2] = {};
+        char texts[2][128] = {};
+        std::string names[2];
+    };
+    THeld Read(const void* record) const;
 };
 
 }  // namespace panelkit
