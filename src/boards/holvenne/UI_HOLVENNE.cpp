@@ -53,6 +53,14 @@ const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "Chec
                                  "CheckBoxSi5338_I2C", "CheckBoxADC"};
 static_assert(std::size(kBoxNames) == std::size(kFlags));
 
+// The board's name and picture as drawn, not stretched.
+const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 416, 345},
+                                         .picture = kPicture,
+                                         .name = "Holvenne",
+                                         .nameAt = {8, 6, 400, 32},
+                                         .imageAt = {8, 40, 400, 297},
+                                         .stretch = false};
+
 // Each outline is named after its part.
 const panelkit::TOutlineRow<F> kOutlines[] = {
     {&F::ShapeOSC, "OSC"},
@@ -122,12 +130,7 @@ void TFormHolvenne::CreateControls() {
 
     // Left: the logos with Change Main Board, the board with its outlines,
     // the usable digits, the buttons.
-    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 416, 345},
-                                                           .picture = kPicture,
-                                                           .name = "Holvenne",
-                                                           .nameAt = {8, 6, 400, 32},
-                                                           .imageAt = {8, 40, 400, 297},
-                                                           .stretch = false});
+    const panelkit::TBoardPicture board = CreateBoardSide(kBoardSide);
     PanelBoard = board.panel;
     LabelBoardName = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 2, .namePrefix = "Shape"});
