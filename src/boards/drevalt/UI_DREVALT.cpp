@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 #include "boards/kit/CardRules.h"
 #include "boards/kit/MasterIndexes.h"
@@ -21,24 +22,6 @@ using FlagRow = panelkit::TFlagRow<TFormDrevalt, DREVALT_CONFIG>;
 using F = TFormDrevalt;
 using C = DREVALT_CONFIG;
 
-// Every group is ticked by default.
-const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &C::bLed, "LED x 4", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &C::bKey, "Button x 4, Reset", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 4", {&F::ShapeSwitch}},
-    {&F::CheckBoxVGA, &C::bVga, "VGA", {&F::ShapeVGA}},
-    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3", {&F::ShapeDDR3}},
-    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
-    {&F::CheckBoxIR, &C::bIr, "IR Receiver", {&F::ShapeIR}},
-    {&F::CheckBoxSi5338, &C::bSi5338, "Si5338 I2C", {&F::ShapeSi5338}},
-    {&F::CheckBoxTemperature, &C::bTemp, "Temperature", {&F::ShapeTemperature}},
-};
-const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",        "CheckBoxButton", "CheckBoxSwitch",
-                                 "CheckBoxVGA",    "CheckBoxDDR3",       "CheckBoxAudio",  "CheckBoxIR",
-                                 "CheckBoxSi5338", "CheckBoxTemperature"};
-static_assert(std::size(kBoxNames) == std::size(kFlags));
-
 // Each outline is named after its part. The IR receiver's is dotted, and
 // the EPCQ's and the EEPROM's are the layout's own marks: nothing shows or
 // hides them.
@@ -57,6 +40,24 @@ const panelkit::TOutlineRow<F> kOutlines[] = {
     {&F::ShapeEPCQ, "EPCQ"},
     {&F::ShapeEEPROM, "EEPROM"},
 };
+// Every group is ticked by default.
+const FlagRow kFlags[] = {
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 4", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4, Reset", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 4", {&F::ShapeSwitch}},
+    {&F::CheckBoxVGA, &C::bVga, "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3", {&F::ShapeDDR3}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxIR, &C::bIr, "IR Receiver", {&F::ShapeIR}},
+    {&F::CheckBoxSi5338, &C::bSi5338, "Si5338 I2C", {&F::ShapeSi5338}},
+    {&F::CheckBoxTemperature, &C::bTemp, "Temperature", {&F::ShapeTemperature}},
+};
+const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",        "CheckBoxButton", "CheckBoxSwitch",
+                                 "CheckBoxVGA",    "CheckBoxDDR3",       "CheckBoxAudio",  "CheckBoxIR",
+                                 "CheckBoxSi5338", "CheckBoxTemperature"};
+static_assert(std::size(kBoxNames) == std::size(kFlags));
+
 // The jumper's voltage marks, in the port's entry order, dotted.
 const panelkit::TOutlineRow<F> kJumperMarks[] = {
     {&F::ShapeHsmc3V3, "3V3", nullptr, true},
@@ -117,11 +118,12 @@ void TFormDrevalt::CreateControls() {
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
-    const int boxesBottom =
-        panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3,
-                              {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxVGA, CheckBoxDDR3,
-                               CheckBoxAudio, CheckBoxIR, CheckBoxSi5338, CheckBoxTemperature});
+    std::vector<TControl*> boxes;  // in the rows' order
+    for (size_t k = 0; k < std::size(kFlags); ++k) {
+        (this->*kFlags[k].box)->SetName(kBoxNames[k]);
+        boxes.push_back(this->*kFlags[k].box);
+    }
+    const int boxesBottom = panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, boxes);
 
     // The HSMC port: the voltage row above the card slot.
     m_Hsmc.Create(group, boxesBottom + 12, "HSMC", "HSMC", group->Width() - 100 - 12,
