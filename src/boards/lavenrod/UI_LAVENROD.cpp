@@ -74,8 +74,6 @@ TFormLavenrod::TFormLavenrod(TForm* owner) : TBoardPanel(owner, kLavenrodVariant
     InitPanel();
 }
 
-TFormLavenrod::~TFormLavenrod() = default;
-
 void TFormLavenrod::CreateControls() {
     CreatePanelForm("FormLavenrod", "Lavenrod V1.0.0", 800, 552);
 
