@@ -14,8 +14,6 @@ namespace {
 
 const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
 
-constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
-
 // The eighteen on-board groups of a node: check box, node flag, caption and
 // the outline that follows the box.
 using FlagRow = panelkit::TFlagRow<TFormBrenvik, BRENVIK_NODE_CONFIG>;
@@ -43,6 +41,7 @@ const FlagRow kFlags[] = {
     {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
 };
 
+constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
 // The outlines of the groups; the ports' follow them (ShapeHSMC_A ... D).
 const panelkit::TOutlineRow<B> kOutlines[] = {
     {&B::ShapeOSC, "OSC"},       {&B::ShapeLED, "LED"},           {&B::ShapeButton, "BUTTON"},
