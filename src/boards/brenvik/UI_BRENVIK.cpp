@@ -14,8 +14,6 @@ namespace {
 
 const TPanelVariants kBrenvikVariants = {.boardFolder = "BRENVIK", .bLoadMessage = true};
 
-constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
-
 // The eighteen on-board groups of a node: check box, node flag, caption and
 // the outline that follows the box.
 using FlagRow = panelkit::TFlagRow<TFormBrenvik, BRENVIK_NODE_CONFIG>;
@@ -43,6 +41,18 @@ const FlagRow kFlags[] = {
     {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
 };
 
+constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
+// The outlines of the groups; the ports' follow them (ShapeHSMC_A ... D).
+const panelkit::TOutlineRow<B> kOutlines[] = {
+    {&B::ShapeOSC, "OSC"},       {&B::ShapeLED, "LED"},           {&B::ShapeButton, "BUTTON"},
+    {&B::ShapeSwitch, "SWITCH"}, {&B::ShapeSDCARD, "SDCARD"},     {&B::ShapeSma, "SMA"},
+    {&B::ShapeUSB, "USB"},       {&B::ShapeTemp, "TEMP"},         {&B::ShapeDDR2, "DDR2"},
+    {&B::ShapeDDR3, "DDR3"},     {&B::ShapePCIe, "PCIE"},         {&B::ShapeFPGABridge, "BRIDGE"},
+    {&B::ShapeFan, "FAN"},       {&B::ShapeSSRAM, "SSRAM"},       {&B::ShapeFlash, "FLASH"},
+    {&B::ShapeLCD, "LCD"},       {&B::ShapeEthernet, "ETHERNET"}, {&B::ShapeEEPROM, "EEPROM"},
+};
+constexpr int kPenWidth = 3;
+
 // Each node is named after its FPGA in the defaults.
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&N::szProjectName), ""};
 constexpr const char* kNodeProjectName = "F%d_MORVAST";
@@ -51,9 +61,10 @@ constexpr const char* kNodeProjectName = "F%d_MORVAST";
 // the list lacks leaves the port's controls as they were.
 const char* const kPortNames[TFormBrenvik::kPorts] = {"HSMC-A", "HSMC-B", "HSMC-C", "HSMC-D"};
 panelkit::TSlotFacts Port(int p) {
-    panelkit::TSlotFacts f = panelkit::HsmcSlot(
-        panelkit::FieldOf(&N::nHSMCDaughterId, p), panelkit::FieldOf(&N::szHSMCPrefixName, p), kPortNames[p],
-        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, false, panelkit::TPrefixRule::HsmcClass);
+    panelkit::TSlotFacts f =
+        panelkit::HsmcSlot(panelkit::FieldOf(&N::nHSMCDaughterId, p), panelkit::FieldOf(&N::szHSMCPrefixName, p),
+                           kPortNames[p], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5,
+                           false, panelkit::TPrefixRule::HsmcClass);
     f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
     return f;
 }
@@ -79,42 +90,25 @@ void TFormBrenvik::CreateControls() {
     CreateFrameControls();
 
     // Left: the board with its title and outlines, then the buttons.
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 8, 380, 470}, "Morvast FPGA Board", {16, 10, 348, 34}, {10, 52, 360, 408}, kPicture);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 8, 380, 470},
+                                                           .picture = kPicture,
+                                                           .name = "Morvast FPGA Board",
+                                                           .nameAt = {16, 10, 348, 34},
+                                                           .imageAt = {10, 52, 360, 408},
+                                                           .logos = panelkit::TBoardSide::TLogos::None});
     PanelBoard = board.panel;
     LabelTitle = board.name;
-    ImageBoard = board.image;
     PanelBoard->SetColor(clBlack);
     LabelTitle->SetFont({"", 24, true, clWhite});
-    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3); };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeButton = outline("BUTTON");
-    ShapeSwitch = outline("SWITCH");
-    ShapeSDCARD = outline("SDCARD");
-    ShapeSma = outline("SMA");
-    ShapeUSB = outline("USB");
-    ShapeTemp = outline("TEMP");
-    ShapeDDR2 = outline("DDR2");
-    ShapeDDR3 = outline("DDR3");
-    ShapePCIe = outline("PCIE");
-    ShapeFPGABridge = outline("BRIDGE");
-    ShapeFan = outline("FAN");
-    ShapeSSRAM = outline("SSRAM");
-    ShapeFlash = outline("FLASH");
-    ShapeLCD = outline("LCD");
-    ShapeEthernet = outline("ETHERNET");
-    ShapeEEPROM = outline("EEPROM");
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = kPenWidth});
     for (int p = 0; p < kPorts; ++p) {
-        ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
-        ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
+        const std::string part = Format("HSMC_%c", 'A' + p);
+        ShapeHSMC[p] = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, kPenWidth);
+        ShapeHSMC[p]->SetName("Shape" + part);
     }
     CaptionButtonsWithoutDots();
-    {
-        TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
-        lay.Columns({186, 186}).RowHeight(30).RowGap(8);
-        lay.Row({{ButtonMainBoardSelect, 0, 2}}).Row({ButtonSave, ButtonLoad}).Row({ButtonGen, ButtonExit});
-    }
+    LayOutButtonRows(8, PanelBoard->Top() + PanelBoard->Height() + 12, {186, 186}, 8,
+                     {{{ButtonMainBoardSelect, 0, 2}}, {ButtonSave, ButtonLoad}, {ButtonGen, ButtonExit}});
 
     // Right: System Configuration with the node's groups and HSMC ports.
     auto* group = Create<TGroupBox>();
@@ -156,14 +150,11 @@ void TFormBrenvik::CreateControls() {
         .Row({CheckBoxDDR2, CheckBoxDDR3, CheckBoxFPGABridge});
     int y = boxes.Bottom() + 6;
     for (int p = 0; p < kPorts; ++p) {
-        const panelkit::TCardSlot slot =
-            panelkit::CreateCardSlot(group, 12, y, kPortNames[p], Format("HSMC_%c", 'A' + p));
+        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
+            group, 12, y, kPortNames[p], Format("HSMC_%c", 'A' + p),
+            {ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], [this](TControl* s) { ComboBoxHSMCChange(s); }});
         panelkit::WidenToParent(slot);
-        ComboBoxHSMC[p] = slot.combo;
-        EditHSMC[p] = slot.prefix;
-        ImageHSMC[p] = slot.picture;
-        slot.combo->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-        y = slot.picture->Top() + slot.picture->Height() + 4;
+        y = slot.Bottom() + 4;
     }
     boxes.FitParent(8);
     group->SetBounds(group->Left(), group->Top(), group->Width(), y + 8);

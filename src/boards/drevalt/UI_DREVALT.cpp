@@ -8,7 +8,6 @@
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 
@@ -23,6 +22,24 @@ using FlagRow = panelkit::TFlagRow<TFormDrevalt, DREVALT_CONFIG>;
 using F = TFormDrevalt;
 using C = DREVALT_CONFIG;
 
+// Each outline is named after its part. The IR receiver's is dotted, and
+// the EPCQ's and the EEPROM's are the layout's own marks: nothing shows or
+// hides them.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "Button"},
+    {&F::ShapeSwitch, "Switch"},
+    {&F::ShapeVGA, "VGA"},
+    {&F::ShapeDDR3, "DDR3"},
+    {&F::ShapeAudio, "Audio"},
+    {&F::ShapeIR, "IR", nullptr, true},
+    {&F::ShapeTemperature, "Temperature"},
+    {&F::ShapeSi5338, "Si5338"},
+    {&F::ShapeHSMC, "HSMC"},
+    {&F::ShapeEPCQ, "EPCQ"},
+    {&F::ShapeEEPROM, "EEPROM"},
+};
 // Every group is ticked by default.
 const FlagRow kFlags[] = {
     {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
@@ -36,10 +53,18 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxSi5338, &C::bSi5338, "Si5338 I2C", {&F::ShapeSi5338}},
     {&F::CheckBoxTemperature, &C::bTemp, "Temperature", {&F::ShapeTemperature}},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",   "CheckBoxLED",  "CheckBoxButton", "CheckBoxSwitch",
-                                 "CheckBoxVGA",   "CheckBoxDDR3", "CheckBoxAudio",  "CheckBoxIR",
+const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",        "CheckBoxButton", "CheckBoxSwitch",
+                                 "CheckBoxVGA",    "CheckBoxDDR3",       "CheckBoxAudio",  "CheckBoxIR",
                                  "CheckBoxSi5338", "CheckBoxTemperature"};
 static_assert(std::size(kBoxNames) == std::size(kFlags));
+
+// The jumper's voltage marks, in the port's entry order, dotted.
+const panelkit::TOutlineRow<F> kJumperMarks[] = {
+    {&F::ShapeHsmc3V3, "3V3", nullptr, true},
+    {&F::ShapeHsmc2V5, "2V5", nullptr, true},
+    {&F::ShapeHsmc1V8, "1V8", nullptr, true},
+    {&F::ShapeHsmc1V5, "1V5", nullptr, true},
+};
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "Drevalt"};
 
@@ -50,82 +75,40 @@ TFormDrevalt::TFormDrevalt(TForm* owner)
     CreateControls();
     UseRows(*this, kProject, kFlags);
     // The card's pins take the port's voltage; position 40 stays an input.
-    const panelkit::TSlotFacts hsmc =
-        panelkit::VoltagePortSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName),
-                                  panelkit::FieldOf(&C::nHsmcIoVoltage), panelkit::TAttachRule::HsmcKeepingFixedPins, true);
+    const panelkit::TSlotFacts hsmc = panelkit::VoltagePortSlot(
+        panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName),
+        panelkit::FieldOf(&C::nHsmcIoVoltage), panelkit::TAttachRule::HsmcKeepingFixedPins, true);
     UseVoltagePort(m_Hsmc, {ShapeHSMC}, hsmc);
     InitPanel();
 }
 
 void TFormDrevalt::CreateControls() {
-    SetName("FormDrevalt");
-    SetCaption("Cylone V Drevalt V1.0.1");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(907);
-    SetClientHeight(552);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormDrevalt", "Cylone V Drevalt V1.0.1", 907, 552);
 
     // Left: the maker's logo with Change Main Board, the board with its
-    // outlines and the voltage jumper, and the buttons.
-    ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
+    // outlines and the voltage jumper, and the buttons. The board's long
+    // name in the bold font sets the panel's width.
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 496, 404},
+                                                           .picture = kPicture,
+                                                           .name = "Cylone V Drevalt Evaluation Board",
+                                                           .nameAt = {8, 12, 480, 34},
+                                                           .imageAt = {73, 56, 350, 240},
+                                                           .logos = panelkit::TBoardSide::TLogos::MakerOnly});
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
     ImageVelmora->SetName("ImageVelmora");
-    ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    // The board's long name in the bold font sets the panel's width.
-    PanelBoard->SetBounds(8, 56, 496, 404);
-    LabelBoardName = PanelBoard->Create<TLabel>();
     LabelBoardName->SetName("LabelBoardName");
-    LabelBoardName->SetCaption("Cylone V Drevalt Evaluation Board");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(8, 12, 480, 34);
-    ImageBoard = PanelBoard->Create<TImage>();
     ImageBoard->SetName("ImageBoard");
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(73, 56, 350, 240);
-    ImageBoard->LoadPicture(kPicture);
+    ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
     ImageJumper = PanelBoard->Create<TImage>();
     ImageJumper->SetName("ImageJumper");
     ImageJumper->SetBounds(178, 310, 140, 66);
     ImageJumper->LoadPicture(kJumperPicture);
-    auto outline = [this](const char* part) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
-        s->SetName(std::string("Shape") + part);
-        return s;
-    };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeButton = outline("Button");
-    ShapeSwitch = outline("Switch");
-    ShapeVGA = outline("VGA");
-    ShapeDDR3 = outline("DDR3");
-    ShapeAudio = outline("Audio");
-    ShapeIR = outline("IR");
-    ShapeIR->SetPenStyle(TPenStyle::Dot);
-    ShapeTemperature = outline("Temperature");
-    ShapeSi5338 = outline("Si5338");
-    ShapeHSMC = outline("HSMC");
-    // The layout's own marks: nothing shows or hides them.
-    ShapeEPCQ = outline("EPCQ");
-    ShapeEEPROM = outline("EEPROM");
-    auto mark = [this](const char* part) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageJumper, kJumperPicture, part, 2);
-        s->SetName(std::string("ShapeHsmc") + part);
-        s->SetPenStyle(TPenStyle::Dot);
-        return s;
-    };
-    ShapeHsmc3V3 = mark("3V3");
-    ShapeHsmc2V5 = mark("2V5");
-    ShapeHsmc1V8 = mark("1V8");
-    ShapeHsmc1V5 = mark("1V5");
-    {
-        TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit});
-    }
-    ButtonSave->SetCaption("Save Setting...");
-    ButtonLoad->SetCaption("Load Setting...");
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 2, .namePrefix = "Shape"});
+    panelkit::CreateOutlines(*this, ImageJumper, kJumperPicture, kJumperMarks,
+                             {.penWidth = 2, .namePrefix = "ShapeHsmc"});
+    LayOutButtonRows(8, PanelBoard->Top() + PanelBoard->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonExit}});
     ButtonGen->SetCaption("Generate");
     ButtonExit->SetDefault(true);
 
@@ -135,7 +118,7 @@ void TFormDrevalt::CreateControls() {
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    std::vector<TControl*> boxes;
+    std::vector<TControl*> boxes;  // in the rows' order
     for (size_t k = 0; k < std::size(kFlags); ++k) {
         (this->*kFlags[k].box)->SetName(kBoxNames[k]);
         boxes.push_back(this->*kFlags[k].box);

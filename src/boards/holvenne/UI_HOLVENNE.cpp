@@ -7,7 +7,6 @@
 #include "boards/kit/HsmcVoltage.h"
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
 #include "settings/ConfigBase.h"
@@ -40,28 +39,51 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
     {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", {&F::ShapeUart2USB}},
     {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", {&F::ShapeSDCARD}},
-    {&F::CheckBoxXcvrSma, &C::bXcvrSma, "SMA XCVR (DNI)", {&F::ShapeXcvrSma, &F::ShapeXcvrSma2},
+    {&F::CheckBoxXcvrSma,
+     &C::bXcvrSma,
+     "SMA XCVR (DNI)",
+     {&F::ShapeXcvrSma, &F::ShapeXcvrSma2},
      panelkit::TFlagDefault::Off},
     {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}, panelkit::TFlagDefault::Off},
     {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
 };
-constexpr size_t kLeftColumn = 7;
-const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",      "CheckBoxButton",   "CheckBoxSwitch",
-                                 "CheckBoxSeg7",   "CheckBoxHDMI_TX",  "CheckBoxLPDDR2",   "CheckBoxSRAM",
-                                 "CheckBoxAudio",  "CheckBoxUart2USB", "CheckBoxSDCARD",   "CheckBoxXcvrSma",
+const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "CheckBoxButton", "CheckBoxSwitch",
+                                 "CheckBoxSeg7",       "CheckBoxHDMI_TX",  "CheckBoxLPDDR2", "CheckBoxSRAM",
+                                 "CheckBoxAudio",      "CheckBoxUart2USB", "CheckBoxSDCARD", "CheckBoxXcvrSma",
                                  "CheckBoxSi5338_I2C", "CheckBoxADC"};
 static_assert(std::size(kBoxNames) == std::size(kFlags));
 
-const char* const kShapeNames[] = {"OSC",     "LED",      "Button",   "Switch",    "Seg7",       "Seg7_x2",
-                                   "HDMI_TX", "LPDDR2",   "SRAM",     "Audio",     "Uart2USB",   "SDCARD",
-                                   "XcvrSma", "XcvrSma2", "Si5338_I2C", "ADC",     "Gpio",       "HSMC",
-                                   "Arduino_0", "Arduino_1"};
-TShape* F::*const kShapes[] = {&F::ShapeOSC,      &F::ShapeLED,       &F::ShapeButton,   &F::ShapeSwitch,
-                               &F::ShapeSeg7,     &F::ShapeSeg7_x2,   &F::ShapeHDMI_TX,  &F::ShapeLPDDR2,
-                               &F::ShapeSRAM,     &F::ShapeAudio,     &F::ShapeUart2USB, &F::ShapeSDCARD,
-                               &F::ShapeXcvrSma,  &F::ShapeXcvrSma2,  &F::ShapeSi5338_I2C, &F::ShapeADC,
-                               &F::ShapeGpio,     &F::ShapeHSMC,      &F::ShapeArduino_0, &F::ShapeArduino_1};
-static_assert(std::size(kShapeNames) == std::size(kShapes));
+// The board's name and picture as drawn, not stretched.
+const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 416, 345},
+                                         .picture = kPicture,
+                                         .name = "Holvenne",
+                                         .nameAt = {8, 6, 400, 32},
+                                         .imageAt = {8, 40, 400, 297},
+                                         .stretch = false};
+
+// Each outline is named after its part.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "Button"},
+    {&F::ShapeSwitch, "Switch"},
+    {&F::ShapeSeg7, "Seg7"},
+    {&F::ShapeSeg7_x2, "Seg7_x2"},
+    {&F::ShapeHDMI_TX, "HDMI_TX"},
+    {&F::ShapeLPDDR2, "LPDDR2"},
+    {&F::ShapeSRAM, "SRAM"},
+    {&F::ShapeAudio, "Audio"},
+    {&F::ShapeUart2USB, "Uart2USB"},
+    {&F::ShapeSDCARD, "SDCARD"},
+    {&F::ShapeXcvrSma, "XcvrSma"},
+    {&F::ShapeXcvrSma2, "XcvrSma2"},
+    {&F::ShapeSi5338_I2C, "Si5338_I2C"},
+    {&F::ShapeADC, "ADC"},
+    {&F::ShapeGpio, "Gpio"},
+    {&F::ShapeHSMC, "HSMC"},
+    {&F::ShapeArduino_0, "Arduino_0"},
+    {&F::ShapeArduino_1, "Arduino_1"},
+};
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "HOLVENNE"};
 
@@ -72,7 +94,9 @@ constexpr auto kEvenWithoutCard = panelkit::TPrefixRule::NameEvenWithoutCard;
 const panelkit::TSlotRow<F> kSlots[] = {
     panelkit::GpioHeaderRow<F, C>(&F::ImageGpio, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0,
                                   kEvenWithoutCard),
-    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+    {&F::ComboBoxHSMC,
+     &F::EditPrefixHSMC,
+     &F::ImageHSMC,
      panelkit::HsmcSlot(panelkit::FieldOf(&C::nHsmcDaughterId), panelkit::FieldOf(&C::szHSMCPrefixName), "HSMC",
                         panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, kHsmcIoStandard, true, kEvenWithoutCard),
      {&F::ShapeHSMC}},
@@ -88,53 +112,31 @@ constexpr const char* kGpioSharingNote =
 }  // namespace
 
 TFormHolvenne::TFormHolvenne(TForm* owner)
-    : TBoardPanel(owner,
-                  [] {
-                      TPanelVariants v = TemplatePanelVariants("HOLVENNE", TButtonUse::Unbound, true);
-                      v.defaultSetting = TButtonUse::Bound;
-                      return v;
-                  }(),
-                  MAINBOARD_HOLVENNE) {
+    : TBoardPanel(
+          owner,
+          [] {
+              TPanelVariants v = TemplatePanelVariants("HOLVENNE", TButtonUse::Unbound, true);
+              v.defaultSetting = TButtonUse::Bound;
+              return v;
+          }(),
+          MAINBOARD_HOLVENNE) {
     CreateControls();
     UseRows(*this, kProject, kFlags, kSlots);
     InitPanel();
 }
 
 void TFormHolvenne::CreateControls() {
-    SetName("FormHolvenne");
-    SetCaption("Velmora Holvenne V1.0.1");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(794);
-    SetClientHeight(560);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormHolvenne", "Velmora Holvenne V1.0.1", 794, 560);
 
     // Left: the logos with Change Main Board, the board with its outlines,
     // the usable digits, the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 56, 416, 345);
-    LabelBoardName = PanelBoard->Create<TLabel>();
-    LabelBoardName->SetCaption("Holvenne");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(8, 6, 400, 32);
-    ImageBoard = PanelBoard->Create<TImage>();
-    ImageBoard->SetBounds(8, 40, 400, 297);
-    ImageBoard->LoadPicture(kPicture);
-    auto outline = [this](const char* part) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
-        s->SetName(std::string("Shape") + part);
-        return s;
-    };
-    for (size_t k = 0; k < std::size(kShapes); ++k) this->*kShapes[k] = outline(kShapeNames[k]);
+    const panelkit::TBoardPicture board = CreateBoardSide(kBoardSide);
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 2, .namePrefix = "Shape"});
     // The dip switch the GPIO note names, framed in red for good.
-    for (const char* part : {"DipS1", "DipS2"}) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2);
-        s->SetPenColor(clRed);
-    }
+    for (const char* part : {"DipS1", "DipS2"})
+        panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 2)->SetPenColor(clRed);
     const panelkit::TPlace dip = panelkit::PartPlace(kPicture, "DipS2");
     const int dipRight = ImageBoard->Left() + dip.x + dip.w + 8;
     const int dipTop = ImageBoard->Top() + dip.y;
@@ -148,53 +150,36 @@ void TFormHolvenne::CreateControls() {
     ImageHex = Create<TImage>();
     ImageHex->SetName("ImageHex");
     ImageHex->SetBounds(8 + (416 - 200) / 2, PanelBoard->Top() + PanelBoard->Height() + 6, 200, 56);
-    {
-        TLayout lay(this, 8, ImageHex->Top() + ImageHex->Height() + 8);
-        lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonDefaultSetting, ButtonExit});
-    }
-    ButtonSave->SetCaption("Save Setting...");
-    ButtonLoad->SetCaption("Load Setting...");
+    LayOutButtonRows(8, ImageHex->Top() + ImageHex->Height() + 8, {132, 132, 132}, 8,
+                     {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonDefaultSetting, ButtonExit}});
     ButtonGen->SetCaption("Generate");
     ButtonExit->SetDefault(true);
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
-    // Right: System Configuration.
+    // Right: System Configuration, the boxes in two columns.
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
-    TLayout boxes(group, 12, system.bottom + 8);
-    boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
-    for (size_t r = 0; r < kLeftColumn; ++r) boxes.Row({this->*kFlags[r].box, this->*kFlags[kLeftColumn + r].box});
+    const int boxesBottom =
+        panelkit::LayOutBoxes(group, system.bottom + 8, {160, 160}, 8, 2,
+                              {CheckBoxOSC, CheckBoxSRAM, CheckBoxLED, CheckBoxAudio, CheckBoxButton, CheckBoxUart2USB,
+                               CheckBoxSwitch, CheckBoxSDCARD, CheckBoxSeg7, CheckBoxXcvrSma, CheckBoxHDMI_TX,
+                               CheckBoxSi5338_I2C, CheckBoxLPDDR2, CheckBoxADC});
 
-    auto slot = [group](int y, const char* header, const char* suffix) {
-        panelkit::TCardSlot s = panelkit::CreateCardSlot(group, 12, y, header, suffix);
-        // Card names are long: the combo and the edit take the group's width.
-        const int width = group->Width() - s.combo->Left() - 12;
-        s.combo->SetWidth(width);
-        s.prefix->SetWidth(width);
-        return s;
-    };
-    const panelkit::TCardSlot gpio = slot(boxes.Bottom() + 10, "GPIO Header", "Gpio");
-    ComboBoxGpio = gpio.combo;
-    EditPrefixGpio = gpio.prefix;
-    ImageGpio = gpio.picture;
-    ComboBoxGpio->SetName("ComboBoxGpio");
+    const panelkit::TCardSlot gpio = panelkit::CreateCardSlot(
+        group, 12, boxesBottom + 10, "GPIO Header", "Gpio",
+        {ComboBoxGpio, EditPrefixGpio, ImageGpio, [this](TControl* s) { ComboBoxGpioChange(s); }});
+    const panelkit::TCardSlot hsmc = panelkit::CreateCardSlot(
+        group, 12, gpio.Bottom() + 8, "HSMC", "HSMC",
+        {ComboBoxHSMC, EditPrefixHSMC, ImageHSMC, [this](TControl* s) { ComboBoxHSMCChange(s); }});
+    // Card names are long: the combos and the edits take the group's width.
+    for (const panelkit::TCardSlot& s : {gpio, hsmc}) panelkit::WidenToParent(s);
     EditPrefixGpio->SetName("EditPrefixGpio");
-    ImageGpio->SetName("ImageGpio");
-    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
-    const panelkit::TCardSlot hsmc = slot(ImageGpio->Top() + ImageGpio->Height() + 8, "HSMC", "HSMC");
-    ComboBoxHSMC = hsmc.combo;
-    EditPrefixHSMC = hsmc.prefix;
-    ImageHSMC = hsmc.picture;
-    ComboBoxHSMC->SetName("ComboBoxHSMC");
     EditPrefixHSMC->SetName("EditPrefixHSMC");
-    ImageHSMC->SetName("ImageHSMC");
-    ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 10);
+    group->SetHeight(hsmc.Bottom() + 10);
     SetClientHeight(std::max(group->Top() + group->Height(), ButtonExit->Top() + ButtonExit->Height()) + 8);
 }
 

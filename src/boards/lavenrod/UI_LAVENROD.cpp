@@ -4,10 +4,9 @@
 
 #include "boards/kit/CardRules.h"
 #include "boards/kit/MasterIndexes.h"
+#include "boards/kit/Reminders.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "boards/kit/Reminders.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 
@@ -43,6 +42,20 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxPS2, &R::bPs2, "PS2", {&F::ShapePS2}},
 };
 
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},   {&F::ShapeLED, "LED"},   {&F::ShapeButton, "BUTTON"},   {&F::ShapeSwitch, "SWITCH"},
+    {&F::ShapeSeg7, "SEG7"}, {&F::ShapeVGA, "VGA"},   {&F::ShapeAudio, "AUDIO"},     {&F::ShapeSDRAM, "SDRAM"},
+    {&F::ShapeHPS, "HPS"},   {&F::ShapeIR, "IR"},     {&F::ShapeVideoIn, "VIDEOIN"}, {&F::ShapeADC, "ADC"},
+    {&F::ShapePS2, "PS2"},   {&F::ShapeGpio, "GPIO"}, {&F::ShapeHSMC, "HSMC"},
+};
+// The jumper's voltage marks in the port's entry order, in lime.
+const panelkit::TOutlineRow<F> kJumperMarks[] = {
+    {&F::ShapeHsmc3V3, "3V3"},
+    {&F::ShapeHsmc2V5, "2V5"},
+    {&F::ShapeHsmc1V8, "1V8"},
+    {&F::ShapeHsmc1V5, "1V5"},
+};
+
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "Lavenrod"};
 
 const panelkit::TSlotRow<F> kSlots[] = {
@@ -61,66 +74,28 @@ TFormLavenrod::TFormLavenrod(TForm* owner) : TBoardPanel(owner, kLavenrodVariant
     InitPanel();
 }
 
-TFormLavenrod::~TFormLavenrod() = default;
-
 void TFormLavenrod::CreateControls() {
-    SetName("FormLavenrod");
-    SetCaption("Lavenrod V1.0.0");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(800);
-    SetClientHeight(552);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormLavenrod", "Lavenrod V1.0.0", 800, 552);
 
     // Left: the maker's logo, the board with its outlines and the jumper,
     // and the buttons.
-    ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 404},
+                                                           .picture = kPicture,
+                                                           .name = "Lavenrod FPGA Board",
+                                                           .nameAt = {18, 12, 350, 34},
+                                                           .imageAt = {18, 56, 350, 240},
+                                                           .logos = panelkit::TBoardSide::TLogos::MakerOnly});
+    Panel1 = board.panel;
+    LabelBoardName = board.name;
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
-    Panel1 = Create<TPanel>();
-    Panel1->SetBevelOuter(TBevelKind::Lowered);
-    Panel1->SetBounds(8, 56, 386, 404);
-    LabelBoardName = Panel1->Create<TLabel>();
-    LabelBoardName->SetCaption("Lavenrod FPGA Board");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(18, 12, 350, 34);
-    ImageBoard = Panel1->Create<TImage>();
-    ImageBoard->SetStretch(true);
-    ImageBoard->SetBounds(18, 56, 350, 240);
-    ImageBoard->LoadPicture(kPicture);
     ImageVol = Panel1->Create<TImage>();
     ImageVol->SetName("ImageVol");
     ImageVol->SetBounds(123, 310, 140, 66);
     ImageVol->LoadPicture(kJumperPicture);
-    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeButton = outline("BUTTON");
-    ShapeSwitch = outline("SWITCH");
-    ShapeSeg7 = outline("SEG7");
-    ShapeVGA = outline("VGA");
-    ShapeAudio = outline("AUDIO");
-    ShapeSDRAM = outline("SDRAM");
-    ShapeHPS = outline("HPS");
-    ShapeIR = outline("IR");
-    ShapeVideoIn = outline("VIDEOIN");
-    ShapeADC = outline("ADC");
-    ShapePS2 = outline("PS2");
-    ShapeGpio = outline("GPIO");
-    ShapeHSMC = outline("HSMC");
-    auto mark = [this](const char* part) {
-        TShape* s = panelkit::PartOutlineOver(Panel1, ImageVol, kJumperPicture, part, 3);
-        s->SetPenColor(kLime);
-        return s;
-    };
-    ShapeHsmc3V3 = mark("3V3");
-    ShapeHsmc2V5 = mark("2V5");
-    ShapeHsmc1V8 = mark("1V8");
-    ShapeHsmc1V5 = mark("1V5");
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonLoad, ButtonGen, ButtonSave}).Row({ButtonExit});
-    }
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 3});
+    panelkit::CreateOutlines(*this, ImageVol, kJumperPicture, kJumperMarks, {.penWidth = 3, .color = kLime});
+    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonLoad, ButtonGen, ButtonSave}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
@@ -134,20 +109,17 @@ void TFormLavenrod::CreateControls() {
         {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA, CheckBoxAudio,
          CheckBoxSDRAM, CheckBoxHPS, CheckBoxIR, CheckBoxVideoIn, CheckBoxADC, CheckBoxPS2});
     const int width = group->Width() - 100 - 12;
-    const panelkit::TCardSlot gpio =
-        panelkit::CreateCardSlot(group, 12, boxesBottom + 10, "GPIO Header (3.3V)", "Gpio");
-    ComboBoxGpio = gpio.combo;
-    EditPrefixGpio = gpio.prefix;
+    const panelkit::TCardSlot gpio = panelkit::CreateCardSlot(
+        group, 12, boxesBottom + 10, "GPIO Header (3.3V)", "Gpio",
+        {ComboBoxGpio, EditPrefixGpio, ImageGpio, [this](TControl* s) { ComboBoxGpioChange(s); }});
     EditPrefixGpio->SetName("EditPrefixGpio");
-    ImageGpio = gpio.picture;
     ComboBoxGpio->SetWidth(width);
     EditPrefixGpio->SetWidth(width);
-    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
     m_pComboGpio[0] = ComboBoxGpio;
     m_pEditGpioPrefix[0] = EditPrefixGpio;
 
     // The HSMC header: the voltage row above the card slot.
-    m_Hsmc.Create(group, ImageGpio->Top() + ImageGpio->Height() + 12, "HSMC Header", "Hsmc", width,
+    m_Hsmc.Create(group, gpio.Bottom() + 12, "HSMC Header", "Hsmc", width,
                   {ShapeHsmc3V3, ShapeHsmc2V5, ShapeHsmc1V8, ShapeHsmc1V5});
     ComboBoxHsmcVol = m_Hsmc.voltage;
     ComboBoxHsmc = m_Hsmc.slot.combo;

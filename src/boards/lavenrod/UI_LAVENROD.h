@@ -4,8 +4,8 @@
 #include <string>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/lavenrod/CONFIG_LAVENROD.h"
 #include "boards/kit/panel/PanelHsmcVoltage.h"
+#include "boards/lavenrod/CONFIG_LAVENROD.h"
 #include "forms/Graphics.h"
 
 class TFormLavenrod : public TBoardPanel<TConfigLavenrod> {
@@ -13,7 +13,6 @@ public:
     using LAVENROD_CONFIG = TConfigLavenrod::LAVENROD_CONFIG;
 
     explicit TFormLavenrod(forms::TForm* owner);
-    ~TFormLavenrod() override;
 
     forms::TPanel* Panel1;
     forms::TLabel* LabelBoardName;

@@ -1,14 +1,12 @@
 #include "boards/tovrelle/UI_TOVRELLE.h"
 
-#include <algorithm>
 #include <cstring>
 #include <iterator>
 
 #include "boards/kit/CardRules.h"
 #include "boards/kit/MasterIndexes.h"
-#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/Reminders.h"
-#include "forms/Layout.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "model/DaughterBoard.h"
 #include "settings/ConfigBase.h"
 #include "settings/RecordText.h"
@@ -41,26 +39,30 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxPS2, &C::bPs2, "PS2", {&F::ShapePS2}},
     {&F::CheckBoxHPS, &C::bHps, "HPS", {}, panelkit::TFlagDefault::Off},
 };
-constexpr size_t kLeftColumn = 7;
-const char* const kBoxNames[] = {"CheckBoxOSC",  "CheckBoxLED",    "CheckBoxButton",  "CheckBoxVGA", "CheckBoxHDMI",
-                                 "CheckBoxAudio", "CheckBoxDDR3",  "CheckBoxSeg7",    "CheckBoxSwitch", "CheckBoxIR",
-                                 "CheckBoxVideoIn", "CheckBoxADC", "CheckBoxPS2",     "CheckBoxHPS"};
+const char* const kBoxNames[] = {"CheckBoxOSC",     "CheckBoxLED",  "CheckBoxButton", "CheckBoxVGA",    "CheckBoxHDMI",
+                                 "CheckBoxAudio",   "CheckBoxDDR3", "CheckBoxSeg7",   "CheckBoxSwitch", "CheckBoxIR",
+                                 "CheckBoxVideoIn", "CheckBoxADC",  "CheckBoxPS2",    "CheckBoxHPS"};
 static_assert(std::size(kBoxNames) == std::size(kFlags));
 
-const char* const kShapeNames[] = {"OSC",  "LED", "Button",  "VGA", "Hdmi", "Audio", "DDR3",
-                                   "Seg7", "Switch", "IR", "VideoIn", "ADC", "PS2"};
-TShape* F::*const kShapes[] = {&F::ShapeOSC,  &F::ShapeLED,    &F::ShapeButton, &F::ShapeVGA, &F::ShapeHdmi,
-                               &F::ShapeAudio, &F::ShapeDDR3,  &F::ShapeSeg7,   &F::ShapeSwitch, &F::ShapeIR,
-                               &F::ShapeVideoIn, &F::ShapeADC, &F::ShapePS2};
+// Each outline is named after its part; the GPIO header's comes after the HPS's.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},       {&F::ShapeLED, "LED"},     {&F::ShapeButton, "Button"},   {&F::ShapeVGA, "VGA"},
+    {&F::ShapeHdmi, "Hdmi"},     {&F::ShapeAudio, "Audio"}, {&F::ShapeDDR3, "DDR3"},       {&F::ShapeSeg7, "Seg7"},
+    {&F::ShapeSwitch, "Switch"}, {&F::ShapeIR, "IR"},       {&F::ShapeVideoIn, "VideoIn"}, {&F::ShapeADC, "ADC"},
+    {&F::ShapePS2, "PS2"},
+};
+const panelkit::TOutlineRow<F> kGpioOutline[] = {{&F::ShapeGpio, "Gpio"}};
+constexpr panelkit::TOutlineLook kLook = {.penWidth = 3, .namePrefix = "Shape"};
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "TOVRELLE"};
 
 // A batch puts the prefix before every card's pins, so it is checked
 // whenever it is there, with a card chosen or not.
-const panelkit::TSlotRow<F> kSlots[] = {panelkit::GpioHeaderRow<F, C>(
-    &F::ImageGpio0, &F::ShapeGpio, panelkit::TAttachRule::Gpio40CardStandards, 0, panelkit::TPrefixRule::NameEvenWithoutCard)};
+const panelkit::TSlotRow<F> kSlots[] = {panelkit::GpioHeaderRow<F, C>(&F::ImageGpio0, &F::ShapeGpio,
+                                                                      panelkit::TAttachRule::Gpio40CardStandards, 0,
+                                                                      panelkit::TPrefixRule::NameEvenWithoutCard)};
 
-const char* const kHpsParts[9] = {"HPS",    "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
-                                  "HpsUart", "HpsLTC", "HpsLCD",      "HpsLedButton"};
+const char* const kHpsParts[9] = {"HPS",     "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
+                                  "HpsUart", "HpsLTC",  "HpsLCD",      "HpsLedButton"};
 
 }  // namespace
 
@@ -74,48 +76,30 @@ TFormTovrelle::TFormTovrelle(TForm* owner)
 }
 
 void TFormTovrelle::CreateControls() {
-    SetName("FormTovrelle");
-    SetCaption("Tovrelle V1.0.0");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(794);
-    SetClientHeight(515);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormTovrelle", "Tovrelle V1.0.0", 794, 515);
 
     // Left: the logos with Change Main Board, the board with its outlines, the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    PanelBoard = Create<TPanel>();
-    PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    PanelBoard->SetBounds(8, 56, 416, 345);
-    LabelBoardName = PanelBoard->Create<TLabel>();
-    LabelBoardName->SetCaption("Tovrelle FPGA Board");
-    LabelBoardName->SetFont({"", 24, true, clBlack});
-    LabelBoardName->SetBounds(8, 6, 400, 32);
-    ImageBoard = PanelBoard->Create<TImage>();
-    ImageBoard->SetBounds(8, 40, 400, 297);
-    ImageBoard->LoadPicture(kPicture);
-    auto outline = [this](const char* part) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3);
-        s->SetName(std::string("Shape") + part);
-        return s;
-    };
-    for (size_t k = 0; k < std::size(kShapes); ++k) this->*kShapes[k] = outline(kShapeNames[k]);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 416, 345},
+                                                           .picture = kPicture,
+                                                           .name = "Tovrelle FPGA Board",
+                                                           .nameAt = {8, 6, 400, 32},
+                                                           .imageAt = {8, 40, 400, 297},
+                                                           .stretch = false});
+    PanelBoard = board.panel;
+    LabelBoardName = board.name;
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, kLook);
     for (int k = 0; k < 9; ++k) {
-        ShapeHps[k] = outline(kHpsParts[k]);
+        ShapeHps[k] = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, kHpsParts[k], kLook.penWidth);
+        ShapeHps[k]->SetName(std::string(kLook.namePrefix) + kHpsParts[k]);
         ShapeHps[k]->SetPenColor(clAqua);
     }
-    ShapeGpio = outline("Gpio");
-    {
-        TLayout lay(this, 8, PanelBoard->Top() + PanelBoard->Height() + 12);
-        lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({{ButtonExit, 0, 1}});
-    }
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kGpioOutline, kLook);
+    LayOutButtonRows(8, PanelBoard->Top() + PanelBoard->Height() + 12, {132, 132, 132}, 8,
+                     {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
-    // Right: System Configuration.
+    // Right: System Configuration, the boxes in two columns.
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
     TGroupBox* group = system.group;
     EditProjectName = system.project;
@@ -123,25 +107,18 @@ void TFormTovrelle::CreateControls() {
     for (size_t k = 0; k < std::size(kFlags); ++k)
         this->*kFlags[k].box =
             panelkit::CreateFlagBox(group, kBoxNames[k], kFlags[k].caption, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout boxes(group, 12, system.bottom + 10);
-    boxes.Columns({160, 160}, 8).RowHeight(22).RowGap(3);
-    for (size_t r = 0; r < kLeftColumn; ++r) {
-        const size_t right = kLeftColumn + r;
-        boxes.Row({this->*kFlags[r].box, right < std::size(kFlags) ? this->*kFlags[right].box : nullptr});
-    }
-    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 12, "GPIO Header", "Gpio");
-    ComboBoxGpio = slot.combo;
-    ComboBoxGpio->SetName("ComboBoxGpio");
-    EditPrefixGpio = slot.prefix;
+    const int boxesBottom = panelkit::LayOutBoxes(
+        group, system.bottom + 10, {160, 160}, 8, 3,
+        {CheckBoxOSC, CheckBoxSeg7, CheckBoxLED, CheckBoxSwitch, CheckBoxButton, CheckBoxIR, CheckBoxVGA,
+         CheckBoxVideoIn, CheckBoxHDMI, CheckBoxADC, CheckBoxAudio, CheckBoxPS2, CheckBoxDDR3, CheckBoxHPS});
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
+        group, 12, boxesBottom + 12, "GPIO Header", "Gpio",
+        {ComboBoxGpio, EditPrefixGpio, ImageGpio0, [this](TControl* s) { ComboBoxGpioChange(s); }});
     EditPrefixGpio->SetName("EditPrefixGpio");
-    ImageGpio0 = slot.picture;
     ImageGpio0->SetName("ImageGpio0");
     // Card names are long: the combo and the edit take the group's width.
-    const int width = group->Width() - ComboBoxGpio->Left() - 12;
-    ComboBoxGpio->SetWidth(width);
-    EditPrefixGpio->SetWidth(width);
-    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
-    group->SetHeight(ImageGpio0->Top() + ImageGpio0->Height() + 12);
+    panelkit::WidenToParent(slot);
+    group->SetHeight(slot.Bottom() + 12);
 }
 
 void TFormTovrelle::UpdateShapes() {
@@ -155,7 +132,7 @@ void TFormTovrelle::ComboBoxGpioChange(TControl*) { SlotChosen(); }
 std::string TFormTovrelle::ReminderText() { return CheckBoxHPS->Checked() ? HpsReminder() : std::string(); }
 
 TBatchPlan TFormTovrelle::BatchPlan() {
-    TBatchStage gpio{{ComboBoxGpio}, {EditPrefixGpio}, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, 1,
-                     "TOVRELLE_GPIO_%s", {}};
+    TBatchStage gpio{
+        {ComboBoxGpio}, {EditPrefixGpio}, m_pSetting->m_CardIds, m_pSetting->m_nCardNum, 1, "TOVRELLE_GPIO_%s", {}};
     return {true, {gpio}};
 }
