@@ -82,12 +82,7 @@ TFormBrenvik::TFormBrenvik(TForm* owner) : TBoardPanel(owner, kBrenvikVariants, 
 TFormBrenvik::~TFormBrenvik() { DestructorSavePoint(); }
 
 void TFormBrenvik::CreateControls() {
-    SetName("FormBrenvik");
-    SetCaption("FormBrenvik");
-    SetClientWidth(789);
-    SetClientHeight(723);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormBrenvik", "FormBrenvik", 789, 723, TBorderStyle::Sizeable);
 
     // Left: the board with its title and outlines, then the buttons.
     const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 8, 380, 470},
@@ -101,11 +96,8 @@ void TFormBrenvik::CreateControls() {
     PanelBoard->SetColor(clBlack);
     LabelTitle->SetFont({"", 24, true, clWhite});
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = kPenWidth});
-    for (int p = 0; p < kPorts; ++p) {
-        const std::string part = Format("HSMC_%c", 'A' + p);
-        ShapeHSMC[p] = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, kPenWidth);
-        ShapeHSMC[p]->SetName("Shape" + part);
-    }
+    panelkit::CreateOutlines(ShapeHSMC, ImageBoard, kPicture, panelkit::LetteredParts("HSMC_", kPorts),
+                             {.penWidth = kPenWidth, .namePrefix = "Shape"});
     CaptionButtonsWithoutDots();
     LayOutButtonRows(8, PanelBoard->Top() + PanelBoard->Height() + 12, {186, 186}, 8,
                      {{{ButtonMainBoardSelect, 0, 2}}, {ButtonSave, ButtonLoad}, {ButtonGen, ButtonExit}});

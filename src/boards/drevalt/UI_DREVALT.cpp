@@ -56,7 +56,6 @@ const FlagRow kFlags[] = {
 const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",        "CheckBoxButton", "CheckBoxSwitch",
                                  "CheckBoxVGA",    "CheckBoxDDR3",       "CheckBoxAudio",  "CheckBoxIR",
                                  "CheckBoxSi5338", "CheckBoxTemperature"};
-static_assert(std::size(kBoxNames) == std::size(kFlags));
 
 // The jumper's voltage marks, in the port's entry order, dotted.
 const panelkit::TOutlineRow<F> kJumperMarks[] = {
@@ -117,13 +116,9 @@ void TFormDrevalt::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    std::vector<TControl*> boxes;  // in the rows' order
-    for (size_t k = 0; k < std::size(kFlags); ++k) {
-        (this->*kFlags[k].box)->SetName(kBoxNames[k]);
-        boxes.push_back(this->*kFlags[k].box);
-    }
-    const int boxesBottom = panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, boxes);
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    const int boxesBottom =
+        panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, panelkit::BoxesOf(*this, kFlags));
 
     // The HSMC port: the voltage row above the card slot.
     m_Hsmc.Create(group, boxesBottom + 12, "HSMC", "HSMC", group->Width() - 100 - 12,

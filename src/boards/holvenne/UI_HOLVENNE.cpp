@@ -51,7 +51,6 @@ const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "Chec
                                  "CheckBoxSeg7",       "CheckBoxHDMI_TX",  "CheckBoxLPDDR2", "CheckBoxSRAM",
                                  "CheckBoxAudio",      "CheckBoxUart2USB", "CheckBoxSDCARD", "CheckBoxXcvrSma",
                                  "CheckBoxSi5338_I2C", "CheckBoxADC"};
-static_assert(std::size(kBoxNames) == std::size(kFlags));
 
 // The board's name and picture as drawn, not stretched.
 const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 416, 345},
@@ -161,8 +160,7 @@ void TFormHolvenne::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    for (size_t k = 0; k < std::size(kFlags); ++k) (this->*kFlags[k].box)->SetName(kBoxNames[k]);
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 8, {160, 160}, 8, 2,
                               {CheckBoxOSC, CheckBoxSRAM, CheckBoxLED, CheckBoxAudio, CheckBoxButton, CheckBoxUart2USB,

@@ -42,7 +42,6 @@ const FlagRow kFlags[] = {
 const char* const kBoxNames[] = {"CheckBoxOSC",     "CheckBoxLED",  "CheckBoxButton", "CheckBoxVGA",    "CheckBoxHDMI",
                                  "CheckBoxAudio",   "CheckBoxDDR3", "CheckBoxSeg7",   "CheckBoxSwitch", "CheckBoxIR",
                                  "CheckBoxVideoIn", "CheckBoxADC",  "CheckBoxPS2",    "CheckBoxHPS"};
-static_assert(std::size(kBoxNames) == std::size(kFlags));
 
 // Each outline is named after its part; the GPIO header's comes after the HPS's.
 const panelkit::TOutlineRow<F> kOutlines[] = {
@@ -61,8 +60,8 @@ const panelkit::TSlotRow<F> kSlots[] = {panelkit::GpioHeaderRow<F, C>(&F::ImageG
                                                                       panelkit::TAttachRule::Gpio40CardStandards, 0,
                                                                       panelkit::TPrefixRule::NameEvenWithoutCard)};
 
-const char* const kHpsParts[9] = {"HPS",     "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
-                                  "HpsUart", "HpsLTC",  "HpsLCD",      "HpsLedButton"};
+const std::vector<std::string> kHpsParts = {"HPS",     "HpsDDR3", "HpsEthernet", "HpsSdcard",   "HpsUsb",
+                                            "HpsUart", "HpsLTC",  "HpsLCD",      "HpsLedButton"};
 
 }  // namespace
 
@@ -88,11 +87,7 @@ void TFormTovrelle::CreateControls() {
     PanelBoard = board.panel;
     LabelBoardName = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, kLook);
-    for (int k = 0; k < 9; ++k) {
-        ShapeHps[k] = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, kHpsParts[k], kLook.penWidth);
-        ShapeHps[k]->SetName(std::string(kLook.namePrefix) + kHpsParts[k]);
-        ShapeHps[k]->SetPenColor(clAqua);
-    }
+    panelkit::CreateOutlines(ShapeHps, ImageBoard, kPicture, kHpsParts, {kLook.penWidth, kLook.namePrefix, clAqua});
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kGpioOutline, kLook);
     LayOutButtonRows(8, PanelBoard->Top() + PanelBoard->Height() + 12, {132, 132, 132}, 8,
                      {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonExit}});
@@ -104,9 +99,7 @@ void TFormTovrelle::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");
-    for (size_t k = 0; k < std::size(kFlags); ++k)
-        this->*kFlags[k].box =
-            panelkit::CreateFlagBox(group, kBoxNames[k], kFlags[k].caption, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(
         group, system.bottom + 10, {160, 160}, 8, 3,
         {CheckBoxOSC, CheckBoxSeg7, CheckBoxLED, CheckBoxSwitch, CheckBoxButton, CheckBoxIR, CheckBoxVGA,

@@ -189,10 +189,11 @@ void TBoardPanelBase::CaptionButtonsWithoutDots() {
     ButtonGen->SetCaption("Generate");
 }
 
-void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight) {
+void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
+                                      forms::TBorderStyle border) {
     SetName(name);
     SetCaption(caption);
-    SetBorderStyle(forms::TBorderStyle::None);
+    SetBorderStyle(border);
     SetClientWidth(clientWidth);
     SetClientHeight(clientHeight);
     SetFont({"MS Sans Serif", 16, false, forms::clBlack});

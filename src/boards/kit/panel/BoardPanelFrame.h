@@ -216,9 +216,10 @@ protected:
     // Load, Save and Generate captioned without the dots of the frame's
     // captions: "Load Setting", "Save Setting", "Generate".
     void CaptionButtonsWithoutDots();
-    // The panel's name, caption, client size, no border and the panels' font,
-    // then the frame's controls.
-    void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight);
+    // The panel's name, caption, client size, border (none unless the panel
+    // keeps one) and the panels' font, then the frame's controls.
+    void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
+                         forms::TBorderStyle border = forms::TBorderStyle::None);
     // The buttons in two rows of 30 from (x, y), `rowGap` apart: Default
     // Setting, Load and Save above Change Main Board, Generate and Exit.
     void LayOutButtons(int x, int y, std::vector<int> columns, int rowGap);

@@ -39,6 +39,21 @@ void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)
     for (const auto& f : rows) panel.*f.box = CreateFlagBox(parent, "", f.caption, onClick);
 }
 
+// The same, each box named by `names` (in row order).
+template <class Panel, class Row, std::size_t N, class OnClick>
+void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)[N], const char* const (&names)[N],
+                     OnClick onClick) {
+    for (std::size_t k = 0; k < N; ++k) panel.*rows[k].box = CreateFlagBox(parent, names[k], rows[k].caption, onClick);
+}
+
+// The rows' boxes in row order (for LayOutBoxes).
+template <class Panel, class Row, std::size_t N>
+std::vector<forms::TControl*> BoxesOf(const Panel& panel, const Row (&rows)[N]) {
+    std::vector<forms::TControl*> boxes;
+    for (const auto& f : rows) boxes.push_back(panel.*f.box);
+    return boxes;
+}
+
 struct TFlagTable {
     std::vector<forms::TCheckBox*> boxes;             // in row order
     std::vector<std::vector<forms::TShape*>> shapes;  // the outlines of each

@@ -46,6 +46,24 @@ TShape* PartOutlineOver(TWinControl* parent, const TImage* image, const std::str
     return s;
 }
 
+TShape* LookOutline(const TImage* image, const std::string& picture, const std::string& part, const TOutlineLook& look,
+                    const char* name, bool dotted, TShapeType type) {
+    TShape* s = PartOutlineOver(image->Parent(), image, picture, part, look.penWidth, type);
+    if (look.color != clYellow) s->SetPenColor(look.color);
+    if (dotted) s->SetPenStyle(TPenStyle::Dot);
+    if (name)
+        s->SetName(name);
+    else if (look.namePrefix)
+        s->SetName(look.namePrefix + part);
+    return s;
+}
+
+std::vector<std::string> LetteredParts(const std::string& stem, std::size_t count) {
+    std::vector<std::string> parts;
+    for (std::size_t k = 0; k < count; ++k) parts.push_back(stem + static_cast<char>('A' + k));
+    return parts;
+}
+
 TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
     auto* logo = parent->Create<TImage>();
     logo->SetBounds(x, y, 0, 0);

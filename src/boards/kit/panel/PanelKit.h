@@ -55,22 +55,28 @@ struct TOutlineLook {
     const char* namePrefix = nullptr;
     forms::TColor color = forms::clYellow;
 };
-// The outline of each row over `image` (in the image's parent), stored in
-// the row's member, in row order.
+// The outline of `part` over `image` (in the image's parent) drawn and
+// named as `look` says, unless `name` names it.
+forms::TShape* LookOutline(const forms::TImage* image, const std::string& picture, const std::string& part,
+                           const TOutlineLook& look, const char* name = nullptr, bool dotted = false,
+                           forms::TShapeType type = forms::TShapeType::Rectangle);
+// The outline of each row over `image`, stored in the row's member, in row
+// order.
 template <class Panel, std::size_t N>
 void CreateOutlines(Panel& panel, const forms::TImage* image, const std::string& picture,
                     const TOutlineRow<Panel> (&rows)[N], const TOutlineLook& look = {}) {
-    for (const TOutlineRow<Panel>& r : rows) {
-        forms::TShape* s = PartOutlineOver(image->Parent(), image, picture, r.part, look.penWidth, r.type);
-        if (look.color != forms::clYellow) s->SetPenColor(look.color);
-        if (r.dotted) s->SetPenStyle(forms::TPenStyle::Dot);
-        if (r.name)
-            s->SetName(r.name);
-        else if (look.namePrefix)
-            s->SetName(std::string(look.namePrefix) + r.part);
-        panel.*r.shape = s;
-    }
+    for (const TOutlineRow<Panel>& r : rows)
+        panel.*r.shape = LookOutline(image, picture, r.part, look, r.name, r.dotted, r.type);
 }
+// The outlines of `parts` over `image`, stored in order in a panel's array
+// of shapes (which rows cannot point into).
+template <std::size_t N>
+void CreateOutlines(forms::TShape* (&shapes)[N], const forms::TImage* image, const std::string& picture,
+                    const std::vector<std::string>& parts, const TOutlineLook& look = {}) {
+    for (std::size_t k = 0; k < N; ++k) shapes[k] = LookOutline(image, picture, parts.at(k), look);
+}
+// The parts <stem>A, <stem>B, ... of `count` lettered connectors.
+std::vector<std::string> LetteredParts(const std::string& stem, std::size_t count);
 
 // A logo picture at (x, y), the image as large as its picture.
 forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);

@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/CardRules.h"
 #include "boards/kit/HsmcVoltage.h"
 #include "boards/kit/MasterIndexes.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "settings/ConfigBase.h"
@@ -28,8 +28,8 @@ TSlotFacts GpioHeaderSlot(TRecordField card, TRecordField prefix, TAttachRule at
 namespace {
 
 // A connector named `name` in every message, over a 2.5-V card list.
-TSlotFacts NamedSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType,
-                     bool transceivers, TAttachRule attach, uint8_t master, uint8_t ioStandard, TPrefixRule rule) {
+TSlotFacts NamedSlot(TRecordField card, TRecordField prefix, const char* name, uint8_t connectorType, bool transceivers,
+                     TAttachRule attach, uint8_t master, uint8_t ioStandard, TPrefixRule rule) {
     return {.card = card,
             .prefix = prefix,
             .list = {connectorType, transceivers, VOLTAGE_2V5},
