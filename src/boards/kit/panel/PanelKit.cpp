@@ -122,31 +122,38 @@ TLabel* CreateLabel(TWinControl* parent, const char* caption) {
 
 }  // namespace
 
+TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
+    TGroupBox* group = CreateCaptionedGroup(parent, "System Configuration", rows.place);
+    if (rows.name[0]) group->SetName(rows.name);
+    TLayout lay(group, 12, rows.top);
+    lay.Columns({rows.labelWidth, rows.comboWidth}, rows.columnGap).RowHeight(24).RowGap(rows.rowGap);
+    TSystemGroup made{group, nullptr, 0};
+    auto project = [&] {
+        TLabel* label = CreateLabel(group, "Project Name:");
+        made.project = group->Create<TEdit>();
+        lay.Row({label, {made.project, rows.editWidth}});
+    };
+    if (rows.projectFirst) project();
+    for (const char* caption : rows.combos) {
+        TLabel* label = CreateLabel(group, caption);
+        auto* combo = group->Create<TComboBox>();
+        combo->SetCursor(TCursor::HandPoint);
+        lay.Row({label, combo});
+        made.combos.push_back(combo);
+    }
+    if (!rows.projectFirst) project();
+    made.bottom = lay.Bottom();
+    if (!made.combos.empty()) made.boardType = made.combos.front();
+    return made;
+}
+
 TSystemGroup CreateSystemGroupWithBoardType(TWinControl* parent, const TPlace& place, int top, int rowGap) {
-    TGroupBox* group = CreateCaptionedGroup(parent, "System Configuration", place);
-    TLabel* boardLabel = CreateLabel(group, "Board Type:");
-    auto* board = group->Create<TComboBox>();
-    board->SetCursor(TCursor::HandPoint);
-    TLabel* projectLabel = CreateLabel(group, "Project Name:");
-    auto* edit = group->Create<TEdit>();
-    TLayout lay(group, 12, top);
-    lay.Columns({100, 130, 130}).RowHeight(24).RowGap(rowGap);
-    lay.Row({boardLabel, board}).Row({projectLabel, {edit, 0, 2}});
-    return {group, edit, lay.Bottom(), board};
+    return CreateSystemGroup(
+        parent, {.place = place, .editWidth = 268, .combos = {"Board Type:"}, .top = top, .rowGap = rowGap});
 }
 
 TSystemGroup CreateSystemGroup(TWinControl* parent, const TPlace& place, int editWidth, const std::string& name) {
-    auto* group = parent->Create<TGroupBox>();
-    if (!name.empty()) group->SetName(name);
-    group->SetCaption("System Configuration");
-    group->SetBounds(place.x, place.y, place.w, place.h);
-    auto* label = group->Create<TLabel>();
-    label->SetCaption("Project Name:");
-    auto* edit = group->Create<TEdit>();
-    TLayout lay(group, 12, 26);
-    lay.Columns({100, editWidth}).RowHeight(24);
-    lay.Row({label, edit});
-    return {group, edit, lay.Bottom()};
+    return CreateSystemGroup(parent, {.place = place, .editWidth = editWidth, .name = name.c_str()});
 }
 
 int LayOutBoxes(TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,

@@ -123,19 +123,33 @@ struct TBoardSide {
 };
 
 // The "System Configuration" group of a panel at `place` (the panel sets its
-// height once the content stands), named `name` unless empty, with the
-// "Project Name:" row from (12, 26): the label 100 wide, the edit `editWidth`.
+// height once the content stands), named `name` unless empty: a row per
+// combo of `combos` (the caption of each, "Board Type:" first) and the
+// "Project Name:" row, the project row first when `projectFirst`, from
+// (12, top) `rowGap` apart; the labels `labelWidth` wide, then the combos
+// `comboWidth` and the edit `editWidth`, `columnGap` after the labels.
+struct TSystemRows {
+    TPlace place;
+    int editWidth;
+    const char* name = "";
+    std::vector<const char*> combos = {};
+    bool projectFirst = false;
+    int top = 26;
+    int rowGap = 6;
+    int labelWidth = 100;
+    int comboWidth = 130;
+    int columnGap = 8;
+};
 struct TSystemGroup {
     forms::TGroupBox* group;
     forms::TEdit* project;
-    int bottom;  // of the project row
-    forms::TComboBox* boardType = nullptr;
+    int bottom;                               // of the last row
+    forms::TComboBox* boardType = nullptr;    // the first combo
+    std::vector<forms::TComboBox*> combos{};  // in the rows' order
 };
+TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TSystemRows& rows);
 TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TPlace& place, int editWidth,
                                const std::string& name = {});
-// The same group with a "Board Type:" combo row above the project row, the
-// rows from (12, top) `rowGap` apart in columns 100, 130 and 130, the edit
-// over the last two.
 TSystemGroup CreateSystemGroupWithBoardType(forms::TWinControl* parent, const TPlace& place, int top, int rowGap);
 // Check boxes (or any controls) in rows of two or three cells (`columns`) from
 // (12, top) of `parent`, row by row in the order given; a null leaves its
