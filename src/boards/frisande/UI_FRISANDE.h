@@ -4,8 +4,8 @@
 // per card of the header's list.
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/frisande/CONFIG_FRISANDE.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Graphics.h"
 
 class TFormFrisande : public TBoardPanel<TConfigFrisande> {
