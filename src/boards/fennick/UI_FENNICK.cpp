@@ -36,6 +36,13 @@ const FlagRow kFlags[] = {
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FENNICK"};
 
+// The board's side: the picture under the logos, the buttons 14 pixels below it.
+const panelkit::TBoardSide kSide = {.place = {8, 56, 386, 290},
+                                    .picture = kPicture,
+                                    .name = "Fennick FPGA Board",
+                                    .nameAt = {18, 12, 350, 34},
+                                    .imageAt = {18, 56, 350, 220}};
+
 // The outlines over the board picture, in the picture panel's order; the
 // SDRAM's is dotted.
 const panelkit::TOutlineRow<P> kOutlines[] = {
@@ -72,15 +79,11 @@ void TFormFennick::CreateControls() {
     CreatePanelForm("FormFennick", "Velmora Fennick Quorrel V1.0.2", 793, 469);
 
     // Left: the logos, the board with its outlines and the buttons.
-    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 290},
-                                                           .picture = kPicture,
-                                                           .name = "Fennick FPGA Board",
-                                                           .nameAt = {18, 12, 350, 34},
-                                                           .imageAt = {18, 56, 350, 220}});
+    const panelkit::TBoardPicture board = CreateBoardSide(kSide);
     Panel1 = board.panel;
     LabelTitle = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
-    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+    LayOutButtonRows(8, kSide.place.y + kSide.place.h + 14, {122, 122, 126}, 8,
                      {{ButtonLoad, ButtonSave, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
