@@ -64,8 +64,6 @@ TFormFrisande::TFormFrisande(TForm* owner) : TBoardPanel(owner, kFrisandeVariant
     InitPanel();
 }
 
-TFormFrisande::~TFormFrisande() = default;
-
 void TFormFrisande::CreateControls() {
     CreatePanelForm("FormFrisande", "Frisande V1.0.1", 793, 462);
 
@@ -98,8 +96,6 @@ void TFormFrisande::CreateControls() {
         {ComboBoxGpio, EditPrefixGpio, ImageGpio, [this](TControl* s) { ComboBoxGpioChange(s); }});
     EditPrefixGpio->SetName("EditPrefixGpio");
     panelkit::WidenToParent(slot);
-    m_pComboGpio[0] = ComboBoxGpio;
-    m_pEditGpioPrefix[0] = EditPrefixGpio;
     group->SetHeight(slot.Bottom() + 12);
 }
 
