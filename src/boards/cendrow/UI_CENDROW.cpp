@@ -5,7 +5,6 @@
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
 #include "settings/RecordText.h"
@@ -42,9 +41,9 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "C
 // Both ports over one list with the transceiver cards, their HSMC Default
 // cards compared as one.
 panelkit::TSlotFacts Port(int port, const char* name) {
-    return panelkit::HsmcSlot(panelkit::FieldOf(&R::nPortDaughterId, port), panelkit::FieldOf(&R::szPortPrefixName, port),
-                              name, panelkit::TAttachRule::Hsmc, MasterHsmc(port), iostd::V2_5, true,
-                              panelkit::TPrefixRule::HsmcClass);
+    return panelkit::HsmcSlot(panelkit::FieldOf(&R::nPortDaughterId, port),
+                              panelkit::FieldOf(&R::szPortPrefixName, port), name, panelkit::TAttachRule::Hsmc,
+                              MasterHsmc(port), iostd::V2_5, true, panelkit::TPrefixRule::HsmcClass);
 }
 const panelkit::TSlotRow<F> kSlots[] = {
     {&F::ComboBoxPortA, &F::EditPrefixPortA, &F::ImagePortA, Port(0, "HSMC-A")},
@@ -60,29 +59,18 @@ TFormCendrow::TFormCendrow(TForm* owner) : TBoardPanel(owner, kCendrowVariants, 
 }
 
 void TFormCendrow::CreateControls() {
-    SetName("FormCendrow");
-    SetCaption("Velmora Cendrow Quorrel");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(806);
-    SetClientHeight(474);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormCendrow", "Velmora Cendrow Quorrel", 806, 474);
     Button1 = ButtonMainBoardSelect;
     Button1->SetName("Button1");
-
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 386, 290}, "Cendrow", {18, 12, 350, 34}, {18, 56, 350, 219}, "CENDROW_400_BITMAP");
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 290},
+                                                           .picture = "CENDROW_400_BITMAP",
+                                                           .name = "Cendrow",
+                                                           .nameAt = {18, 12, 350, 34},
+                                                           .imageAt = {18, 56, 350, 219}});
     Panel1 = board.panel;
     LabelTitle = board.name;
-    ImageBoard = board.image;
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
-    }
+    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonLoad, ButtonSave, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
     Button1->SetBounds(405, 8, 160, 30);
@@ -93,20 +81,21 @@ void TFormCendrow::CreateControls() {
     CheckBox2 = panelkit::CreateFlagBox(group, "", "LED x 4", {});
     CheckBoxProgSoc = panelkit::CreateFlagBox(group, "", "Prog. OSC(/)", {});
     CheckBox6 = panelkit::CreateFlagBox(group, "", "PCIe(!)", {});
-    int y = panelkit::LayOutBoxes(group, system.bottom + 8, {105, 145, 110}, 4, 3,
-                                  {CheckBoxOSC, CheckBoxDDR2, CheckBoxLED, CheckBoxButton, CheckBoxEthernet, CheckBoxDIP,
-                                   CheckBoxLCD, CheckBoxDDR3, CheckBoxPciBus, CheckBox2, CheckBoxProgSoc, CheckBox6}) +
-            8;
-    const char* headers[2] = {"HSMC - Port A", "HSMC - Port B"};
+    int y =
+        panelkit::LayOutBoxes(group, system.bottom + 8, {105, 145, 110}, 4, 3,
+                              {CheckBoxOSC, CheckBoxDDR2, CheckBoxLED, CheckBoxButton, CheckBoxEthernet, CheckBoxDIP,
+                               CheckBoxLCD, CheckBoxDDR3, CheckBoxPciBus, CheckBox2, CheckBoxProgSoc, CheckBox6}) +
+        8;
+    const char* const headers[2] = {"HSMC - Port A", "HSMC - Port B"};
+    const auto change = [this](TControl* s) { ComboBoxPortChange(s); };
     for (int p = 0; p < 2; ++p) {
-        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, headers[p], p == 0 ? "PortA" : "PortB");
+        const std::string port = p == 0 ? "PortA" : "PortB";
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(group, 12, y, headers[p], port,
+                                     {ComboBoxPort[p], EditPrefixPort[p], p == 0 ? ImagePortA : ImagePortB, change});
         panelkit::WidenToParent(slot);
-        ComboBoxPort[p] = slot.combo;
-        EditPrefixPort[p] = slot.prefix;
-        slot.prefix->SetName(p == 0 ? "EditPrefixPortA" : "EditPrefixPortB");
-        (p == 0 ? ImagePortA : ImagePortB) = slot.picture;
-        slot.combo->OnChange = [this](TControl* s) { ComboBoxPortChange(s); };
-        y = slot.picture->Top() + slot.picture->Height() + 6;
+        slot.prefix->SetName("EditPrefix" + port);
+        y = slot.Bottom() + 6;
     }
     ComboBoxPortA = ComboBoxPort[0];
     ComboBoxPortB = ComboBoxPort[1];

@@ -4,8 +4,8 @@
 // never writes default.cfg; no outline follows its controls.
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/cendrow/CONFIG_CENDROW.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Graphics.h"
 
 class TFormCendrow : public TBoardPanel<TConfigBase<CENDROW_CONFIG>> {

@@ -36,16 +36,27 @@ const FlagRow kFlags[] = {
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FENNICK"};
 
-// The outlines over the board picture, in the picture panel's order.
-struct OutlineRow {
-    TShape* P::*shape;
-    const char* part;
-};
-const OutlineRow kOutlines[] = {
-    {&P::ShapeOSC, "OSC"},       {&P::ShapeLED, "LED"},     {&P::ShapeButton, "BUTTON"},
-    {&P::ShapeSwitch, "SWITCH"}, {&P::ShapeSDRAM, "SDRAM"}, {&P::ShapeADC, "ADC"},
-    {&P::ShapeAccelerometer, "ACCELEROMETER"},              {&P::ShapeEEPROM, "EEPROM"},
-    {&P::ShapeEPCS, "EPCS"},     {&P::ShapeHeader, "HEADER"}, {&P::ShapeGpio0, "GPIO0"},
+// The board's side: the picture under the logos, the buttons 14 pixels below it.
+const panelkit::TBoardSide kSide = {.place = {8, 56, 386, 290},
+                                    .picture = kPicture,
+                                    .name = "Fennick FPGA Board",
+                                    .nameAt = {18, 12, 350, 34},
+                                    .imageAt = {18, 56, 350, 220}};
+
+// The outlines over the board picture, in the picture panel's order; the
+// SDRAM's is dotted.
+const panelkit::TOutlineRow<P> kOutlines[] = {
+    {&P::ShapeOSC, "OSC"},
+    {&P::ShapeLED, "LED"},
+    {&P::ShapeButton, "BUTTON"},
+    {&P::ShapeSwitch, "SWITCH"},
+    {&P::ShapeSDRAM, "SDRAM", nullptr, true},
+    {&P::ShapeADC, "ADC"},
+    {&P::ShapeAccelerometer, "ACCELEROMETER"},
+    {&P::ShapeEEPROM, "EEPROM"},
+    {&P::ShapeEPCS, "EPCS"},
+    {&P::ShapeHeader, "HEADER"},
+    {&P::ShapeGpio0, "GPIO0"},
     {&P::ShapeGpio1, "GPIO1"},
 };
 
@@ -68,22 +79,12 @@ void TFormFennick::CreateControls() {
     CreatePanelForm("FormFennick", "Velmora Fennick Quorrel V1.0.2", 793, 469);
 
     // Left: the logos, the board with its outlines and the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 386, 290}, "Fennick FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 220}, kPicture);
+    const panelkit::TBoardPicture board = CreateBoardSide(kSide);
     Panel1 = board.panel;
     LabelTitle = board.name;
-    ImageBoard = board.image;
-    for (const OutlineRow& o : kOutlines)
-        this->*o.shape = panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, o.part, 4);
-    ShapeSDRAM->SetPenStyle(TPenStyle::Dot);
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonLoad, ButtonSave, ButtonGen}).Row({ButtonExit});
-    }
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
+    LayOutButtonRows(8, kSide.place.y + kSide.place.h + 14, {122, 122, 126}, 8,
+                     {{ButtonLoad, ButtonSave, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration with the two headers; Change Main Board on top.
@@ -97,7 +98,7 @@ void TFormFennick::CreateControls() {
         .Row({CheckBoxSwitch, CheckBoxSDRAM, CheckBoxADC})
         .Row({CheckBoxAccelerometer, CheckBoxEEPROM, CheckBoxEPCS})
         .Row({{CheckBoxHeader, 0, 2}});
-    const int bottom = Gpio.Create(system.group, 12, boxes.Bottom() + 8, 110);
+    system.group->SetHeight(Gpio.Create(system.group, 12, boxes.Bottom() + 8, 110) + 10);
     for (int n = 0; n < 2; ++n) {
         ComboBoxGpio[n] = Gpio.slot[n].combo;
         EditPrefixGpio[n] = Gpio.slot[n].prefix;
@@ -109,7 +110,6 @@ void TFormFennick::CreateControls() {
     EditPrefixGpio1 = EditPrefixGpio[GPIO_1];
     ImageGpio0 = Gpio.slot[GPIO_0].picture;
     ImageGpio1 = Gpio.slot[GPIO_1].picture;
-    system.group->SetHeight(bottom + 10);
 }
 
 void TFormFennick::CheckBoxClick(TControl*) { FlagClicked(); }

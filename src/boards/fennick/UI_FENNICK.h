@@ -1,8 +1,8 @@
 #pragma once
 // The Fennick's configuration panel: ten on-board groups and two 40-pin GPIO
 // headers, each with a 40-pin card of its own.
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/fennick/CONFIG_FENNICK.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 

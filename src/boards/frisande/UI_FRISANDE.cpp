@@ -6,7 +6,6 @@
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 
@@ -36,6 +35,21 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
 };
 
+// The outlines over the board picture, in the picture panel's order.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},
+    {&F::ShapeVGA, "VGA"},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeSeg7, "SEG7"},
+    {&F::ShapeButton, "BUTTON"},
+    {&F::ShapeSwitch, "SWITCH"},
+    {&F::ShapeSDRAM, "SDRAM"},
+    {&F::ShapeAccelerometer, "ACCELEROMETER"},
+    {&F::ShapeArduino_0, "ARDUINO_0"},
+    {&F::ShapeArduino_1, "ARDUINO_1"},
+    {&F::ShapeGpio, "GPIO"},
+};
+
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FRISANDE"};
 
 // The header's generic map is built as 2.5 V; the header keeps its own standard.
@@ -50,43 +64,20 @@ TFormFrisande::TFormFrisande(TForm* owner) : TBoardPanel(owner, kFrisandeVariant
     InitPanel();
 }
 
-TFormFrisande::~TFormFrisande() = default;
-
 void TFormFrisande::CreateControls() {
-    SetName("FormFrisande");
-    SetCaption("Frisande V1.0.1");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(793);
-    SetClientHeight(462);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormFrisande", "Frisande V1.0.1", 793, 462);
 
     // Left: the logos, the board with its outlines and the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 386, 314}, "Frisande FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 244}, kPicture);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 314},
+                                                           .picture = kPicture,
+                                                           .name = "Frisande FPGA Board",
+                                                           .nameAt = {18, 12, 350, 34},
+                                                           .imageAt = {18, 56, 350, 244}});
     Panel1 = board.panel;
     LabelBoardName = board.name;
-    ImageBoard = board.image;
-    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 3); };
-    ShapeOSC = outline("OSC");
-    ShapeVGA = outline("VGA");
-    ShapeLED = outline("LED");
-    ShapeSeg7 = outline("SEG7");
-    ShapeButton = outline("BUTTON");
-    ShapeSwitch = outline("SWITCH");
-    ShapeSDRAM = outline("SDRAM");
-    ShapeAccelerometer = outline("ACCELEROMETER");
-    ShapeArduino_0 = outline("ARDUINO_0");
-    ShapeArduino_1 = outline("ARDUINO_1");
-    ShapeGpio = outline("GPIO");
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit});
-    }
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 3});
+    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonExit}});
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration with the header; Change Main Board on top.
@@ -100,19 +91,12 @@ void TFormFrisande::CreateControls() {
         panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 140}, 4, 3,
                               {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxAccelerometer,
                                CheckBoxSDRAM, CheckBoxVGA, CheckBoxSeg7, CheckBoxArduino});
-    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, boxesBottom + 10, "2x20 GPIO Header", "Gpio");
-    ComboBoxGpio = slot.combo;
-    EditPrefixGpio = slot.prefix;
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
+        group, 12, boxesBottom + 10, "2x20 GPIO Header", "Gpio",
+        {ComboBoxGpio, EditPrefixGpio, ImageGpio, [this](TControl* s) { ComboBoxGpioChange(s); }});
     EditPrefixGpio->SetName("EditPrefixGpio");
-    ImageGpio = slot.picture;
-    // Card names are long: the combo and the edit take the group's width.
-    const int width = group->Width() - ComboBoxGpio->Left() - 12;
-    ComboBoxGpio->SetWidth(width);
-    EditPrefixGpio->SetWidth(width);
-    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
-    m_pComboGpio[0] = ComboBoxGpio;
-    m_pEditGpioPrefix[0] = EditPrefixGpio;
-    group->SetHeight(ImageGpio->Top() + ImageGpio->Height() + 12);
+    panelkit::WidenToParent(slot);
+    group->SetHeight(slot.Bottom() + 12);
 }
 
 void TFormFrisande::CheckBoxClick(TControl*) { FlagClicked(); }

@@ -4,8 +4,8 @@
 // per card of the header's list.
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/frisande/CONFIG_FRISANDE.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Graphics.h"
 
 class TFormFrisande : public TBoardPanel<TConfigFrisande> {
@@ -13,7 +13,6 @@ public:
     using BOARD_CONFIG = TConfigFrisande::BOARD_CONFIG;
 
     explicit TFormFrisande(forms::TForm* owner);
-    ~TFormFrisande() override;
 
     forms::TPanel* Panel1;
     forms::TLabel* LabelBoardName;
@@ -26,9 +25,6 @@ public:
     forms::TComboBox* ComboBoxGpio;
     forms::TEdit* EditPrefixGpio;
     forms::TImage* ImageGpio;
-    // The control arrays of the frame's GPIO rules, one header.
-    forms::TComboBox* m_pComboGpio[1];
-    forms::TEdit* m_pEditGpioPrefix[1];
 
     const TConfigFrisande& CardList() const { return *m_pSetting; }
     uint8_t GpioCard() const { return Slots()[0].Card(); }

@@ -32,11 +32,37 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
 };
 
+// The outlines over the board picture, in the picture panel's order.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeDDR, "DDR"},
+    {&F::ShapeFlash, "FLASH", "ShapeFlash"},
+    {&F::ShapeSSRAM, "SSRAM"},
+    {&F::ShapeHSMC, "HSMC"},
+};
+
+// Each box has a click handler of its own.
+struct FlagHandler {
+    forms::TCheckBox* F::*box;
+    void (F::*click)(forms::TControl*);
+};
+const FlagHandler kFlagHandlers[] = {
+    {&F::CheckBoxOSC, &F::CheckBoxOSCClick},
+    {&F::CheckBoxLED, &F::CheckBoxLEDClick},
+    {&F::CheckBoxButton, &F::CheckBoxButtonClick},
+    {&F::CheckBoxSDRAM, &F::CheckBoxSDRAMClick},
+    {&F::CheckBoxFlashSSRAM, &F::CheckBoxFlashSSRAMClick},
+};
+
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "RUSKETH"};
 
 // Its fit is the HSMC rule; AttachRuskethCard attaches it.
 const panelkit::TSlotRow<F> kSlots[] = {
-    {&F::ComboBoxHSMC, &F::EditPrefixHSMC, &F::ImageHSMC,
+    {&F::ComboBoxHSMC,
+     &F::EditPrefixHSMC,
+     &F::ImageHSMC,
      panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId), panelkit::FieldOf(&R::szHSMCPrefixName), kConnector,
                         panelkit::TAttachRule::Hsmc, MASTER_HSMC_A, 0, false),
      {&F::ShapeHSMC}},
@@ -58,38 +84,22 @@ TFormRusketh::TFormRusketh(TForm* owner) : TBoardPanel(owner, kRuskethVariants, 
 TFormRusketh::~TFormRusketh() { DestructorSavePoint(); }
 
 void TFormRusketh::CreateControls() {
-    SetName("FormRusketh");
-    SetCaption("Velmora Rusketh");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(803);
-    SetClientHeight(468);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormRusketh", "Velmora Rusketh", 803, 468);
     CaptionButtonsWithoutDots();
 
     // Left: the logos, the board with its name and outlines, Change Main Board.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 24);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 400, 310},
+                                                           .picture = kPicture,
+                                                           .name = "Rusketh",
+                                                           .nameAt = {16, 8, 368, 34},
+                                                           .imageAt = {10, 50, 380, 250},
+                                                           .stretch = false,
+                                                           .logoGap = 24});
     ImageAltera->SetName("ImageAltera");
     ImageVelmora->SetName("ImageVelmora");
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 400, 310}, "Rusketh", {16, 8, 368, 34}, {10, 50, 380, 250}, kPicture, false);
     PanelBoard = board.panel;
     LabelBoardName = board.name;
-    ImageBoard = board.image;
-    auto outline = [this](const char* part, const char* name) {
-        TShape* s = panelkit::PartOutlineOver(PanelBoard, ImageBoard, kPicture, part, 3);
-        s->SetName(name);
-        return s;
-    };
-    ShapeOSC = outline("OSC", "ShapeOSC");
-    ShapeLED = outline("LED", "ShapeLED");
-    ShapeButton = outline("BUTTON", "ShapeButton");
-    ShapeDDR = outline("DDR", "ShapeDDR");
-    ShapeFlash = outline("FLASH", "ShapeFlash");
-    ShapeSSRAM = outline("SSRAM", "ShapeSSRAM");
-    ShapeHSMC = outline("HSMC", "ShapeHSMC");
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 3, .namePrefix = "Shape"});
     ButtonMainBoardSelect->SetBounds(8, PanelBoard->Top() + PanelBoard->Height() + 12, 180, 30);
 
     // Right: System Configuration, then the buttons.
@@ -97,31 +107,20 @@ void TFormRusketh::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
-    CheckBoxOSC->OnClick = [this](TControl* s) { CheckBoxOSCClick(s); };
-    CheckBoxLED->OnClick = [this](TControl* s) { CheckBoxLEDClick(s); };
-    CheckBoxButton->OnClick = [this](TControl* s) { CheckBoxButtonClick(s); };
-    CheckBoxSDRAM->OnClick = [this](TControl* s) { CheckBoxSDRAMClick(s); };
-    CheckBoxFlashSSRAM->OnClick = [this](TControl* s) { CheckBoxFlashSSRAMClick(s); };
+    for (const FlagHandler& h : kFlagHandlers)
+        (this->*h.box)->OnClick = [this, h](TControl* s) { (this->*h.click)(s); };
     TLayout boxes(group, 12, system.bottom + 10);
     boxes.Columns({130, 212}, 8).RowHeight(22).RowGap(4);
-    boxes.Row({CheckBoxOSC, CheckBoxLED})
-        .Row({{CheckBoxButton, 0, 2}})
-        .Row({CheckBoxSDRAM, CheckBoxFlashSSRAM});
-    const panelkit::TCardSlot slot =
-        panelkit::CreateCardSlot(group, 12, boxes.Bottom() + 14, "HSMC Connector", "HSMC");
-    ComboBoxHSMC = slot.combo;
-    EditPrefixHSMC = slot.prefix;
-    ImageHSMC = slot.picture;
+    boxes.Row({CheckBoxOSC, CheckBoxLED}).Row({{CheckBoxButton, 0, 2}}).Row({CheckBoxSDRAM, CheckBoxFlashSSRAM});
+    const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
+        group, 12, boxes.Bottom() + 14, "HSMC Connector", "HSMC",
+        {ComboBoxHSMC, EditPrefixHSMC, ImageHSMC, [this](TControl* s) { ComboBoxHSMCChange(s); }});
     EditPrefixHSMC->SetName("EditPrefixHSMC");
-    // Card names are long: the combo and the edit take the group's width.
-    for (TControl* c : {static_cast<TControl*>(ComboBoxHSMC), static_cast<TControl*>(EditPrefixHSMC)})
-        c->SetWidth(group->Width() - c->Left() - 12);
-    ComboBoxHSMC->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-    group->SetHeight(ImageHSMC->Top() + ImageHSMC->Height() + 14);
+    panelkit::WidenToParent(slot);
+    group->SetHeight(slot.Bottom() + 14);
 
-    TLayout buttons(this, 420, group->Top() + group->Height() + 16);
-    buttons.Columns({183, 184}).RowHeight(30).RowGap(10);
-    buttons.Row({ButtonSave, ButtonLoad}).Row({ButtonGen, ButtonExit});
+    LayOutButtonRows(420, group->Top() + group->Height() + 16, {183, 184}, 10,
+                     {{ButtonSave, ButtonLoad}, {ButtonGen, ButtonExit}});
 }
 
 void TFormRusketh::CheckBoxOSCClick(TControl*) { FlagClicked(); }

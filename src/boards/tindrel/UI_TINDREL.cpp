@@ -39,21 +39,35 @@ const panelkit::TFlagRow<F, R> kFlags[] = {
     {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
 };
 
+// The outlines over the board picture that come before the Tarvel
+// connectors', in the picture panel's order; the SD card's is dotted.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},       {&F::ShapeLED, "LED"},
+    {&F::ShapeSeg7, "SEG7"},     {&F::ShapeButton, "BUTTON"},
+    {&F::ShapeSwitch, "SWITCH"}, {&F::ShapeDIP, "DIP"},
+    {&F::ShapeTemp, "TEMP"},     {&F::ShapeSma, "SMA"},
+    {&F::ShapeUSB, "USB"},       {&F::ShapeSDCARD, "SDCARD", nullptr, true},
+    {&F::ShapeDDR2, "DDR2"},     {&F::ShapeGPIO_0, "GPIO0"},
+    {&F::ShapeGPIO_1, "GPIO1"},
+};
+// After them, a dotted line of the layout that nothing on this board
+// switches (hidden for good).
+const panelkit::TOutlineRow<F> kUnusedOutlines[] = {{&F::ShapeTarvel23, "TARVEL_B", nullptr, true}};
+
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "TINDREL"};
 const std::vector<const char*> kBoardTypes = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2", "TINDREL 340C3",
                                               "TINDREL 150ES"};
+
+const char* const kTarvelNames[4] = {"TARVEL-A", "TARVEL-B", "TARVEL-C", "TARVEL-D"};
 
 // The four Tarvel connectors over one list, their cards compared; a card a
 // record names outside the list leaves a connector's controls as they are.
 // GPIO mode gives TARVEL-A up, the DDR2 socket TARVEL-B.
 const panelkit::TDdr2Socket kDdr2 = {MASTER_DDR2_SODIMM, "mem_", 1, iostd::LVTTL, iostd::LVTTL};
-panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField takenBy = {},
-                            const panelkit::TDdr2Socket* socket = nullptr) {
-    static const char* const names[4] = {"TARVEL-A", "TARVEL-B", "TARVEL-C", "TARVEL-D"};
-    panelkit::TSlotFacts f =
-        panelkit::TarvelSlot(panelkit::FieldOf(&R::nTarvelDaughterId, n), panelkit::FieldOf(&R::szTarvelPrefixName, n),
-                             names[n], names[n], static_cast<uint8_t>(MASTER_TARVEL_A + n),
-                             panelkit::TPrefixRule::TarvelClass);
+panelkit::TSlotFacts Tarvel(int n, panelkit::TRecordField takenBy = {}, const panelkit::TDdr2Socket* socket = nullptr) {
+    panelkit::TSlotFacts f = panelkit::TarvelSlot(
+        panelkit::FieldOf(&R::nTarvelDaughterId, n), panelkit::FieldOf(&R::szTarvelPrefixName, n), kTarvelNames[n],
+        kTarvelNames[n], static_cast<uint8_t>(MASTER_TARVEL_A + n), panelkit::TPrefixRule::TarvelClass);
     f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
     f.takenBy = takenBy;
     f.socket = socket;
@@ -78,49 +92,24 @@ TFormTindrel::TFormTindrel(TForm* owner)
 TFormTindrel::~TFormTindrel() { DestructorSavePoint(); }
 
 void TFormTindrel::CreateControls() {
-    SetName("FormTindrel");
-    SetCaption("TINDREL");
-    SetBorderStyle(TBorderStyle::None);
-    SetClientWidth(791);
-    SetClientHeight(727);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    CreatePanelForm("FormTindrel", "TINDREL", 791, 727);
 
     // Left: logos, the board with its outlines, Change Main Board and the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 12);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board = panelkit::CreateBoardPicture(
-        this, {8, 56, 386, 540}, "Tindrel FPGA Board", {18, 12, 350, 34}, {18, 56, 350, 440}, kPicture);
+    const panelkit::TBoardPicture board = CreateBoardSide({.place = {8, 56, 386, 540},
+                                                           .picture = kPicture,
+                                                           .name = "Tindrel FPGA Board",
+                                                           .nameAt = {18, 12, 350, 34},
+                                                           .imageAt = {18, 56, 350, 440}});
     Panel1 = board.panel;
     LabelTitle = board.name;
-    ImageBoard = board.image;
-    auto outline = [this](const char* part) { return panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, part, 4); };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeSeg7 = outline("SEG7");
-    ShapeButton = outline("BUTTON");
-    ShapeSwitch = outline("SWITCH");
-    ShapeDIP = outline("DIP");
-    ShapeTemp = outline("TEMP");
-    ShapeSma = outline("SMA");
-    ShapeUSB = outline("USB");
-    ShapeSDCARD = outline("SDCARD");
-    ShapeSDCARD->SetPenStyle(TPenStyle::Dot);
-    ShapeDDR2 = outline("DDR2");
-    ShapeGPIO_0 = outline("GPIO0");
-    ShapeGPIO_1 = outline("GPIO1");
-    const char* tarvelParts[4] = {"TARVEL_A", "TARVEL_B", "TARVEL_C", "TARVEL_D"};
-    for (int n = 0; n < 4; ++n) ShapeTarvel[n] = outline(tarvelParts[n]);
-    // A dotted line of the layout that nothing on this board switches.
-    ShapeTarvel23 = outline("TARVEL_B");
-    ShapeTarvel23->SetPenStyle(TPenStyle::Dot);
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
+    const char* const tarvelParts[4] = {"TARVEL_A", "TARVEL_B", "TARVEL_C", "TARVEL_D"};
+    for (int n = 0; n < 4; ++n)
+        ShapeTarvel[n] = panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, tarvelParts[n], 4);
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kUnusedOutlines, {.penWidth = 4});
     ShapeTarvel23->SetVisible(false);
-    {
-        TLayout lay(this, 8, Panel1->Top() + Panel1->Height() + 14);
-        lay.Columns({122, 122, 126}).RowHeight(30).RowGap(8);
-        lay.Row({ButtonSave, ButtonLoad, ButtonGen}).Row({ButtonExit, {ButtonMainBoardSelect, 0, 2}});
-    }
+    LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
+                     {{ButtonSave, ButtonLoad, ButtonGen}, {ButtonExit, {ButtonMainBoardSelect, 0, 2}}});
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
@@ -147,29 +136,21 @@ void TFormTindrel::CreateControls() {
         .Row({CheckBoxTemp, CheckBoxGPIO, CheckBoxDDR2});
 
     int y = boxes.Bottom() + 6;
-    auto slotAt = [&](const char* header, const char* suffix) {
-        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, header, suffix);
+    const auto change = [this](TControl* s) { ComboBoxChange(s); };
+    auto slotAt = [&](const char* header, const char* suffix, const panelkit::TSlotControls& into) {
+        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, header, suffix, into);
         panelkit::WidenToParent(slot);
-        slot.combo->OnChange = [this](TControl* s) { ComboBoxChange(s); };
-        y = slot.picture->Top() + slot.picture->Height() + 2;
+        y = slot.Bottom() + 2;
         return slot;
     };
-    const panelkit::TCardSlot gpio0 = slotAt("GPIO-0", "GPIO_0");
+    const panelkit::TCardSlot gpio0 = slotAt("GPIO-0", "GPIO_0", {ComboBoxGPIO_0, EditGPIO_0, ImageGPIO, change});
     LabelGPIO = gpio0.header;
-    ComboBoxGPIO_0 = gpio0.combo;
     LabelPreGPIO_0 = gpio0.prefixLabel;
-    EditGPIO_0 = gpio0.prefix;
-    ImageGPIO = gpio0.picture;
     ImageGPIO->SetName("ImageGPIO");
-    const char* headers[4] = {"TARVEL-A", "TARVEL-B", "TARVEL-C", "TARVEL-D"};
-    const char* suffixes[4] = {"Tarvel_A", "Tarvel_B", "Tarvel_C", "Tarvel_D"};
-    for (int n = 0; n < 4; ++n) {
-        const panelkit::TCardSlot slot = slotAt(headers[n], suffixes[n]);
-        LabelTarvel[n] = slot.header;
-        ComboBoxTarvel[n] = slot.combo;
-        EditTarvel[n] = slot.prefix;
-        ImageTarvel[n] = slot.picture;
-    }
+    const char* const suffixes[4] = {"Tarvel_A", "Tarvel_B", "Tarvel_C", "Tarvel_D"};
+    for (int n = 0; n < 4; ++n)
+        LabelTarvel[n] =
+            slotAt(kTarvelNames[n], suffixes[n], {ComboBoxTarvel[n], EditTarvel[n], ImageTarvel[n], change}).header;
     // GPIO-1 lies over TARVEL-A's combo and prefix, and uses its slot.
     ComboBoxGPIO_1 = group->Create<TComboBox>();
     ComboBoxGPIO_1->SetName("ComboBoxGPIO_1");

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/tindrel/CONFIG_TINDREL.h"
 #include "boards/kit/panel/PanelKit.h"
+#include "boards/tindrel/CONFIG_TINDREL.h"
 #include "forms/Graphics.h"
 
 class TFormTindrel : public TBoardPanel<TConfigBase<TINDREL_CONFIG>> {
