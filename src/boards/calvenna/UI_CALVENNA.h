@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/calvenna/CONFIG_CALVENNA.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 
