@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/gallowyn/CONFIG_GALLOWYN.h"
-#include "boards/kit/panel/PanelKit.h"
 #include "boards/gallowyn/UnitGPIO.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 
 class TFormGallowyn : public TBoardPanel<TConfigBase<GALLOWYN_CONFIG>> {
