@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "boards/kit/MasterIndexes.h"
-#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/Reminders.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Text.h"
@@ -61,13 +61,9 @@ const panelkit::TFlagFieldRow<P> kArrayFlags[] = {
     {&P::CheckBoxDDR2_1, panelkit::FieldOf(&R::bDDR2, 1), "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
 };
 
-// The outlines over the board picture, in the picture panel's order.
-struct OutlineRow {
-    TShape* P::*shape;
-    const char* part;
-    TShapeType type = TShapeType::Rectangle;
-};
-const OutlineRow kOutlines[] = {
+// The outlines over the board picture, named Shape<part>, in the picture
+// panel's order.
+const panelkit::TOutlineRow<P> kOutlines[] = {
     {&P::ShapeOSC, "OSC"},           {&P::ShapeLED, "LED"},
     {&P::ShapeSeg7, "SEG7"},         {&P::ShapeButton, "BUTTON"},
     {&P::ShapeSwitch, "SWITCH"},     {&P::ShapeSlideSwitch, "SLIDE"},
@@ -77,7 +73,7 @@ const OutlineRow kOutlines[] = {
     {&P::ShapeSma, "SMA"},           {&P::ShapeUsbOTG, "USB"},
     {&P::ShapeCurrent, "CURRENT"},   {&P::ShapeTemp, "TEMP"},
     {&P::ShapeDDR2_0, "DDR2_0"},     {&P::ShapeDDR2_1, "DDR2_1"},
-    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", TShapeType::Ellipse},
+    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", nullptr, false, TShapeType::Ellipse},
     {&P::ShapeSSRAM, "SSRAM"},       {&P::ShapeFlash, "FLASH"},
     {&P::ShapeEEPROM, "EEPROM"},     {&P::ShapeExtPLL0, "EXTPLL0"},
     {&P::ShapeExtPLL1, "EXTPLL1"},   {&P::ShapeExtPLL2, "EXTPLL2"},
@@ -87,9 +83,10 @@ const OutlineRow kOutlines[] = {
 // Both ports on the transceiver list, their Default cards with the port's
 // prefix while the edit is empty, 2.5 V.
 panelkit::TSlotFacts HsmcPort(int p) {
-    panelkit::TSlotFacts f = panelkit::HsmcSlot(
-        panelkit::FieldOf(&R::nHSMCDaughterId, p), panelkit::FieldOf(&R::szHSMCPrefixName, p), kPortNames[p],
-        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, true, panelkit::TPrefixRule::HsmcClass);
+    panelkit::TSlotFacts f =
+        panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId, p), panelkit::FieldOf(&R::szHSMCPrefixName, p),
+                           kPortNames[p], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(p), iostd::V2_5, true,
+                           panelkit::TPrefixRule::HsmcClass);
     f.defaultPrefix = kDefaultPrefixes[p];
     return f;
 }
@@ -115,19 +112,13 @@ void TFormMorvast::CreateControls() {
     CreatePanelForm("FormMorvast", "Velmora - Morvast Quorrel V 1.1.2", 828, 721);
 
     // Left: the logos, the board with its outlines, the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board =
-        panelkit::CreateBoardImage(this, {8, 56, 400, 300}, TBevelKind::None, kPicture);
-    PanelBoard = board.panel;
-    ImageBoard = board.image;
-    auto outline = [this](const std::string& part, TShapeType type = TShapeType::Rectangle) {
-        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part, type);
+    PanelBoard = CreateBoardSide({.place = {8, 56, 400, 300}, .picture = kPicture, .logoX = 10, .logoGap = 38}).panel;
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
+    auto outline = [this](const std::string& part) {
+        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part);
         s->SetName("Shape" + part);
         return s;
     };
-    for (const OutlineRow& o : kOutlines) this->*o.shape = outline(o.part, o.type);
     for (int p = 0; p < kPorts; ++p) ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p));
     for (int n = 0; n < 2; ++n) ShapeGpio[n] = outline(Format("GPIO%d", n));
     LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
@@ -176,15 +167,11 @@ void TFormMorvast::CreateControls() {
     auto* groupHsmc = Create<TGroupBox>();
     groupHsmc->SetCaption("HSMC Expansion");
     groupHsmc->SetBounds(416, top, 404, 10);
-    for (int p = 0; p < kPorts; ++p) {
-        const panelkit::TCardSlot slot =
-            panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p], Format("HSMC_%c", 'A' + p));
-        panelkit::WidenToParent(slot);
-        ComboBoxHSMC[p] = slot.combo;
-        EditHSMC[p] = slot.prefix;
-        ImageHSMC[p] = slot.picture;
-        ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-    }
+    const auto change = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    for (int p = 0; p < kPorts; ++p)
+        panelkit::WidenToParent(panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p],
+                                                         Format("HSMC_%c", 'A' + p),
+                                                         {ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], change}));
     const int bottom = EditHSMC[1]->Top() + EditHSMC[1]->Height();
     const int height = std::max(bottom, ImageHSMC[1]->Top() + ImageHSMC[1]->Height()) + 10;
     groupGpio->SetHeight(height);
@@ -215,10 +202,12 @@ bool TFormMorvast::BeforeProjectDialog() {
 }
 
 std::string TFormMorvast::TransceiverWarning(uint8_t cardA, uint8_t cardB) {
-    const char* const lanes = "Both XCVR_TX4p and XCVR_RX4p pins are not connected to Morvast FPGA through HSMC-A Connector.";
+    const char* const lanes =
+        "Both XCVR_TX4p and XCVR_RX4p pins are not connected to Morvast FPGA through HSMC-A Connector.";
     const bool bXcvrOnB = cardB == DAUGHTER_SFP || cardB == DAUGHTER_SATA;
     if (cardA == DAUGHTER_SFP)
-        return bXcvrOnB ? lanes : std::string(lanes) + "\r\n" + "Suggest to plug your SFP board in the HSMC-B Connector.";
+        return bXcvrOnB ? lanes
+                        : std::string(lanes) + "\r\n" + "Suggest to plug your SFP board in the HSMC-B Connector.";
     if (cardA == DAUGHTER_SATA)
         return bXcvrOnB ? "4-lane SAS in SATA/SAS board are not connected to Morvast FPGA through HSMC-A Connector."
                         : std::string(lanes) + "\r\n" + "Suggest to plug your SATA/SAS board in the HSMC-B Connector.";
