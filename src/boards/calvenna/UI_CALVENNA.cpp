@@ -16,8 +16,6 @@ namespace {
 const TPanelVariants kCalvennaVariants = {
     .boardFolder = "CALVENNA", .bOwnColour = true, .bLoadMessage = true, .defaultSetting = TButtonUse::Bound};
 
-constexpr const char* kPicture = "CALVENNA_PANEL_BITMAP";
-
 using FlagRow = panelkit::TFlagRow<TFormCalvenna, CALVENNA_CONFIG>;
 
 const FlagRow kFlags[] = {
@@ -39,6 +37,7 @@ const FlagRow kFlags[] = {
 };
 
 // The board alone, under the logos.
+constexpr const char* kPicture = "CALVENNA_PANEL_BITMAP";
 const panelkit::TBoardSide kBoardSide = {
     .place = {8, 56, 400, 410}, .picture = kPicture, .bevel = TBevelKind::Lowered, .logoX = 10, .logoGap = 38};
 
