@@ -50,28 +50,29 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}, panelkit::TFlagDefault::Off},
 };
 
-// The outlines over the board picture; the dotted ones (parts that are small
-// or under others) are drawn with a thin pen.
+// The outlines over the board picture, named Shape<part> where no name is
+// given; the dotted ones (parts that are small or under others) are drawn
+// with a thin pen.
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC", "ShapeOSC", true},
-    {&F::ShapeLED, "LED", "ShapeLED", false},
-    {&F::ShapeButton, "BUTTON", "ShapeButton", false},
-    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch", false},
+    {&F::ShapeOSC, "OSC", nullptr, true},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"},
     {&F::ShapePower, "POWER", "ShapePower", true},
     {&F::ShapeTemp, "TEMP", "ShapeTemp", true},
-    {&F::ShapeSSRAM, "SSRAM", "ShapeSSRAM", true},
+    {&F::ShapeSSRAM, "SSRAM", nullptr, true},
     {&F::ShapeFan, "FAN", "ShapeFan", false, TShapeType::Ellipse},
     {&F::ShapeFlash, "FLASH", "ShapeFlash", true},
-    {&F::ShapeUart2Usb, "UART2USB", "ShapeUart2Usb", false},
-    {&F::ShapeSdcard, "SDCARD", "ShapeSdcard", false},
-    {&F::ShapeSma, "SMA", "ShapeSma", false},
-    {&F::ShapeDDR3, "DDR3", "ShapeDDR3", false},
-    {&F::ShapeSataHost, "SATA_HOST", "ShapeSataHost", false},
-    {&F::ShapePCIe, "PCIE", "ShapePCIe", false},
-    {&F::ShapeSataDevice, "SATA_DEVICE", "ShapeSataDevice", false},
-    {&F::ShapeCDCM6208, "CDCM6208", "ShapeCDCM6208", false},
-    {&F::ShapeLMK04906, "LMK04906", "ShapeLMK04906", true},
-    {&F::ShapeGpio, "GPIO", "ShapeGpio", false},
+    {&F::ShapeUart2Usb, "UART2USB", "ShapeUart2Usb"},
+    {&F::ShapeSdcard, "SDCARD", "ShapeSdcard"},
+    {&F::ShapeSma, "SMA", "ShapeSma"},
+    {&F::ShapeDDR3, "DDR3"},
+    {&F::ShapeSataHost, "SATA_HOST", "ShapeSataHost"},
+    {&F::ShapePCIe, "PCIE", "ShapePCIe"},
+    {&F::ShapeSataDevice, "SATA_DEVICE", "ShapeSataDevice"},
+    {&F::ShapeCDCM6208, "CDCM6208"},
+    {&F::ShapeLMK04906, "LMK04906", nullptr, true},
+    {&F::ShapeGpio, "GPIO", "ShapeGpio"},
 };
 
 // The clock chips' output combos: name, caption and entries after "Disable".
@@ -153,7 +154,7 @@ void TFormMalvoro::CreateControls() {
     PanelBoard->SetName("PanelBoard");
     ImageBoard->SetName("ImageBoard");
     ButtonMainBoardSelect->SetBounds(ImageVelmora->Left() + ImageVelmora->Width() + 12, 14, 150, 28);
-    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines);
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
     for (const panelkit::TOutlineRow<F>& o : kOutlines)
         if (o.dotted) (this->*o.shape)->SetPenWidth(1);
     for (int p = 0; p < kFmcPorts; ++p) {
