@@ -5,24 +5,26 @@
 #include <memory>
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/calvenna/CONFIG_CALVENNA.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 
 class TFormCalvenna : public TBoardPanel<TConfigBase<CALVENNA_CONFIG>> {
 public:
-    explicit TFormCalvenna(forms::TForm* owner);
-    ~TFormCalvenna() override;
-
     static constexpr int kHsmcPorts = 2;
     static constexpr int kFmcPorts = 4;
 
+    explicit TFormCalvenna(forms::TForm* owner);
+    ~TFormCalvenna() override;
+
+    // The board's panel and its outlines: the ports' by port, then the
+    // on-board groups'.
     forms::TPanel* PanelBoard;
-    forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSma, *ShapeTemp, *ShapeFan,
-        *ShapeSSRAM, *ShapeFlash, *ShapeDDR3;
     forms::TShape* ShapeHSMC[kHsmcPorts];  // ShapeHSMC_A, ShapeHSMC_B
     forms::TShape* ShapeFMC[kFmcPorts];    // ShapeFMC_A ... ShapeFMC_D
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSma, *ShapeTemp, *ShapeFan,
+        *ShapeSSRAM, *ShapeFlash, *ShapeDDR3;
 
     forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxSeg7, *CheckBoxButton, *CheckBoxSwitch, *CheckBoxSma,
         *CheckBoxTemp, *CheckBoxDDR3, *CheckBoxFan, *CheckBoxSSRAM, *CheckBoxFlash;

@@ -6,10 +6,9 @@
 
 #include "boards/kit/CardRules.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/Reminders.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "boards/kit/Reminders.h"
-#include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -37,13 +36,28 @@ constexpr auto kOn = panelkit::TFlagDefault::On;
 constexpr auto kOff = panelkit::TFlagDefault::Off;
 constexpr int kPorts = F::kPorts;
 
-const char* const kPortLabels[kPorts] = {"HSMC-A (Transceiver x 8)", "HSMC-B", "HSMC-C/GPIO",
-                                         "HSMC-D", "HSMC-E (Transceiver x 8)", "HSMC-F"};
+const char* const kPortLabels[kPorts] = {"HSMC-A (Transceiver x 8)", "HSMC-B", "HSMC-C/GPIO", "HSMC-D",
+                                         "HSMC-E (Transceiver x 8)", "HSMC-F"};
 const char* const kPortNames[kPorts] = {"HSMC-A", "HSMC-B", "HSMC-C", "HSMC-D", "HSMC-E", "HSMC-F"};
 constexpr int kGpioPort = 2;  // HSMC-C, which can carry the two GPIO headers
 
 // The board picture; its outline table places the shapes.
 constexpr const char* kPicture = "GALLOWYN_PANEL_BITMAP";
+
+// The board alone, under the logos; its outlines are unnamed but for the
+// ports'.
+const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 400, 410}, .picture = kPicture, .logoX = 10, .logoGap = 38};
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC"},          {&F::ShapeLED, "LED"},
+    {&F::ShapeSwitch, "SWITCH"},    {&F::ShapeButton, "BUTTON"},
+    {&F::ShapeSma, "SMA"},          {&F::ShapeDDR3, "DDR3"},
+    {&F::ShapeTemp, "TEMP"},        {&F::ShapeFan, "FAN", nullptr, false, TShapeType::Ellipse},
+    {&F::ShapeSSRAM, "SSRAM"},      {&F::ShapeFlash, "FLASH"},
+    {&F::ShapePCIe_0, "PCIE0"},     {&F::ShapePCIe_1, "PCIE1"},
+    {&F::ShapeExtPll_0, "EXTPLL0"}, {&F::ShapeExtPll_1, "EXTPLL1"},
+    {&F::ShapeExtPll_2, "EXTPLL2"},
+};
+const panelkit::TOutlineRow<F> kGpioOutlines[] = {{&F::ShapeGpio0, "GPIO0"}, {&F::ShapeGpio1, "GPIO1"}};
 
 // The IO-voltage hint: a jumper's place per port, 8 pixels per voltage class.
 constexpr int kJumperX[kPorts] = {91, 63, 35, 91, 63, 35};
@@ -51,11 +65,16 @@ constexpr int kJumperY[kPorts] = {72, 72, 72, 30, 30, 30};
 
 int VoltageClassOfStandard(uint8_t ioStandard) {
     switch (ioStandard) {
-        case iostd::V1_5: return 0;
-        case iostd::V1_8: return 1;
-        case iostd::LVTTL: return 4;     // 3.3 V
-        case iostd::PCI_X3_0: return 3;  // 3.0 V
-        default: return 2;               // 2.5 V
+        case iostd::V1_5:
+            return 0;
+        case iostd::V1_8:
+            return 1;
+        case iostd::LVTTL:
+            return 4;  // 3.3 V
+        case iostd::PCI_X3_0:
+            return 3;  // 3.0 V
+        default:
+            return 2;  // 2.5 V
     }
 }
 
@@ -90,14 +109,14 @@ const FlagRow kFlags[] = {
 // carries the headers instead.
 panelkit::TSlotFacts PortFacts(int port) {
     const bool transceivers = port == 0 || port == 4;
-    panelkit::TSlotFacts f = panelkit::HsmcSlot(
-        panelkit::FieldOf(&R::nHSMCDaughterId, port), panelkit::FieldOf(&R::szHSMCPrefixName, port), kPortNames[port],
-        panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(port), iostd::V2_5, transceivers,
-        panelkit::TPrefixRule::HsmcClass);
+    panelkit::TSlotFacts f =
+        panelkit::HsmcSlot(panelkit::FieldOf(&R::nHSMCDaughterId, port), panelkit::FieldOf(&R::szHSMCPrefixName, port),
+                           kPortNames[port], panelkit::TAttachRule::HsmcKeepingFixedPins, MasterHsmc(port), iostd::V2_5,
+                           transceivers, panelkit::TPrefixRule::HsmcClass);
     f.defaultPrefix = "HSM_";
     if (transceivers)
         f.list.extra = {DAUGHTER_HSMC_DEFAULT_1V5_XCVR, DAUGHTER_HSMC_DEFAULT_1V8_XCVR, DAUGHTER_HSMC_DEFAULT_3V0_XCVR,
-                        DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8, DAUGHTER_HSMC_DEFAULT_3V0};
+                        DAUGHTER_HSMC_DEFAULT_1V5,      DAUGHTER_HSMC_DEFAULT_1V8,      DAUGHTER_HSMC_DEFAULT_3V0};
     else
         f.list.extra = {DAUGHTER_HSMC_DEFAULT_1V5, DAUGHTER_HSMC_DEFAULT_1V8, DAUGHTER_HSMC_DEFAULT_3V0};
     if (port == kGpioPort) {
@@ -153,38 +172,14 @@ void TFormGallowyn::CreateControls() {
     CreatePanelForm("FormGallowyn", "Velmora Gallowyn V1.1.0", 833, 750);
 
     // Left: the logos and the board with its outlines and the voltage hint.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board =
-        panelkit::CreateBoardImage(this, {8, 56, 400, 410}, TBevelKind::None, kPicture);
-    PanelBoard = board.panel;
-    ImageBoard = board.image;
-    auto outline = [this](const char* part, TShapeType type = TShapeType::Rectangle) {
-        return panelkit::PartOutline(PanelBoard, kPicture, part, type);
-    };
-    ShapeOSC = outline("OSC");
-    ShapeLED = outline("LED");
-    ShapeSwitch = outline("SWITCH");
-    ShapeButton = outline("BUTTON");
-    ShapeSma = outline("SMA");
-    ShapeDDR3 = outline("DDR3");
-    ShapeTemp = outline("TEMP");
-    ShapeFan = outline("FAN", TShapeType::Ellipse);
-    ShapeSSRAM = outline("SSRAM");
-    ShapeFlash = outline("FLASH");
-    ShapePCIe_0 = outline("PCIE0");
-    ShapePCIe_1 = outline("PCIE1");
-    ShapeExtPll_0 = outline("EXTPLL0");
-    ShapeExtPll_1 = outline("EXTPLL1");
-    ShapeExtPll_2 = outline("EXTPLL2");
+    PanelBoard = CreateBoardSide(kBoardSide).panel;
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines);
     for (int p = 0; p < kPorts; ++p) {
-        ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p).c_str());
+        ShapeHSMC[p] = panelkit::PartOutline(PanelBoard, kPicture, Format("HSMC_%c", 'A' + p));
         ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
     }
     // In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
-    ShapeGpio0 = outline("GPIO0");
-    ShapeGpio1 = outline("GPIO1");
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kGpioOutlines);
     // The hint magnifies the board's voltage jumpers, which lie at the
     // paint box's left edge; its lines lead from them to the picture.
     PaintBoxHint = PanelBoard->Create<TPaintBox>();
@@ -201,16 +196,12 @@ void TFormGallowyn::CreateControls() {
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
-    {
-        TLayout boxes(groupSystem, 12, system.bottom + 12);
-        boxes.Columns({122, 122, 130}, 4).RowHeight(22).RowGap(3);
-        boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
-            .Row({CheckBoxSwitch, CheckBoxSma, CheckBoxTemp})
-            .Row({CheckBoxFan, CheckBoxSSRAM, CheckBoxFlash})
-            .Row({CheckBoxPCIe0, CheckBoxPCIe1, CheckBoxDDR3})
-            .Row({{CheckBoxExtPLL, 0, 2}});
-        boxes.FitParent(10);
-    }
+    const int boxesBottom = panelkit::LayOutBoxes(
+        groupSystem, system.bottom + 12, {122, 122, 130}, 4, 3,
+        {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSma, CheckBoxTemp, CheckBoxFan,
+         CheckBoxSSRAM, CheckBoxFlash, CheckBoxPCIe0, CheckBoxPCIe1, CheckBoxDDR3, CheckBoxExtPLL});
+    CheckBoxExtPLL->SetWidth(122 + 4 + 122);  // its caption takes two columns
+    groupSystem->SetHeight(boxesBottom + 10);
 
     TGroupBox* groupPll = m_Pll.CreateGroup(this, {420, groupSystem->Top() + groupSystem->Height() + 6, 405, 10},
                                             {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"}, 110);
@@ -223,16 +214,13 @@ void TFormGallowyn::CreateControls() {
     auto* groupHsmc = Create<TGroupBox>();
     groupHsmc->SetCaption("HSMC Expansion");
     groupHsmc->SetBounds(8, 474, 817, 270);
+    const auto change = [this](TControl* s) { ComboBoxHSMCChange(s); };
     for (int p = 0; p < kPorts; ++p) {
-        const panelkit::TCardSlot slot =
-            panelkit::CreateCardSlot(groupHsmc, 12 + (p % 3) * 270, 24 + (p / 3) * 122, kPortLabels[p],
-                                     Format("HSMC_%c", 'A' + p), p == kGpioPort ? 110 : 250);
+        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
+            groupHsmc, 12 + (p % 3) * 270, 24 + (p / 3) * 122, kPortLabels[p], Format("HSMC_%c", 'A' + p),
+            {ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], change}, p == kGpioPort ? 110 : 250);
         LabelHSMCPort[p] = slot.header;
-        ImageHSMC[p] = slot.picture;
-        ComboBoxHSMC[p] = slot.combo;
         LabelHSMCPrefix[p] = slot.prefixLabel;
-        EditHSMC[p] = slot.prefix;
-        ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
     }
     ComboBoxHsmcGpio = groupHsmc->Create<TComboBox>();
     ComboBoxHsmcGpio->SetCursor(TCursor::HandPoint);
@@ -382,8 +370,7 @@ bool TFormGallowyn::PrefixChecks(std::string& message) {
     const uint8_t cards[2] = {m_pFormGPIO->Gpio0Card(), m_pFormGPIO->Gpio1Card()};
     const std::string prefixes[2] = {m_pFormGPIO->GetGpio0Prefix(), m_pFormGPIO->GetGpio1Prefix()};
     return GpioHeaderNameChecks(cards, prefixes, message) && panelkit::SlotNameChecks(Slots(), false, message) &&
-           CheckGpioPrefixNames(2, cards, prefixes, message) &&
-           panelkit::SlotComparisonChecks(Slots(), false, message);
+           CheckGpioPrefixNames(2, cards, prefixes, message) && panelkit::SlotComparisonChecks(Slots(), false, message);
 }
 
 std::string TFormGallowyn::GallowynCardsError(const GALLOWYN_CONFIG& config) {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/gallowyn/CONFIG_GALLOWYN.h"
-#include "boards/kit/panel/PanelKit.h"
 #include "boards/gallowyn/UnitGPIO.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 
 class TFormGallowyn : public TBoardPanel<TConfigBase<GALLOWYN_CONFIG>> {
@@ -63,7 +63,10 @@ public:
 
     // HSMC-C's controls by its mode, with the GPIO headers' cards in GPIO mode.
     void ShowGpioSummary();
-    // The jumper and LEDs of each port's IO voltage.
+    // The IO-voltage hint: the paint box's lines lead from the board's
+    // jumpers to the picture in which DrawVoltageHint shows each port's
+    // jumper and LEDs.
+    void PaintBoxHintPaint(forms::TControl* Sender);
     void DrawVoltageHint();
 
     // Published handlers.
@@ -72,7 +75,6 @@ public:
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void ComboBoxHsmcGpioChange(forms::TControl* Sender);
     void ButtonGpioClick(forms::TControl* Sender);
-    void PaintBoxHintPaint(forms::TControl* Sender);
 
     // The attach steps of one request on a model that BuildGallowynBoard
     // filled from `config`: "" on success, else what failed.

@@ -1,14 +1,13 @@
 #include "boards/malvoro/UI_MALVORO.h"
 
 #include <algorithm>
-#include <iterator>
 #include <vector>
 
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/MasterIndexes.h"
+#include "boards/kit/Reminders.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "boards/kit/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Messages.h"
@@ -20,8 +19,7 @@ using platform::Format;
 namespace {
 
 // Change Main Board asks for the selector; no Select All.
-const TPanelVariants kMalvoroVariants =
-    SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
+const TPanelVariants kMalvoroVariants = SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
 
 constexpr const char* kPicture = "MALVORO_PANEL_BITMAP";
 
@@ -52,34 +50,29 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}, panelkit::TFlagDefault::Off},
 };
 
-// The outlines over the board picture: the shape, its part of the picture,
-// and whether it is drawn dotted (parts that are small or under others).
-struct Outline {
-    TShape* F::*shape;
-    const char* part;
-    const char* name;
-    bool dotted;
-};
-const Outline kOutlines[] = {
-    {&F::ShapeOSC, "OSC", "ShapeOSC", true},
-    {&F::ShapeLED, "LED", "ShapeLED", false},
-    {&F::ShapeButton, "BUTTON", "ShapeButton", false},
-    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch", false},
+// The outlines over the board picture, named Shape<part> where no name is
+// given; the dotted ones (parts that are small or under others) are drawn
+// with a thin pen.
+const panelkit::TOutlineRow<F> kOutlines[] = {
+    {&F::ShapeOSC, "OSC", nullptr, true},
+    {&F::ShapeLED, "LED"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"},
     {&F::ShapePower, "POWER", "ShapePower", true},
     {&F::ShapeTemp, "TEMP", "ShapeTemp", true},
-    {&F::ShapeSSRAM, "SSRAM", "ShapeSSRAM", true},
-    {&F::ShapeFan, "FAN", "ShapeFan", false},
+    {&F::ShapeSSRAM, "SSRAM", nullptr, true},
+    {&F::ShapeFan, "FAN", "ShapeFan", false, TShapeType::Ellipse},
     {&F::ShapeFlash, "FLASH", "ShapeFlash", true},
-    {&F::ShapeUart2Usb, "UART2USB", "ShapeUart2Usb", false},
-    {&F::ShapeSdcard, "SDCARD", "ShapeSdcard", false},
-    {&F::ShapeSma, "SMA", "ShapeSma", false},
-    {&F::ShapeDDR3, "DDR3", "ShapeDDR3", false},
-    {&F::ShapeSataHost, "SATA_HOST", "ShapeSataHost", false},
-    {&F::ShapePCIe, "PCIE", "ShapePCIe", false},
-    {&F::ShapeSataDevice, "SATA_DEVICE", "ShapeSataDevice", false},
-    {&F::ShapeCDCM6208, "CDCM6208", "ShapeCDCM6208", false},
-    {&F::ShapeLMK04906, "LMK04906", "ShapeLMK04906", true},
-    {&F::ShapeGpio, "GPIO", "ShapeGpio", false},
+    {&F::ShapeUart2Usb, "UART2USB", "ShapeUart2Usb"},
+    {&F::ShapeSdcard, "SDCARD", "ShapeSdcard"},
+    {&F::ShapeSma, "SMA", "ShapeSma"},
+    {&F::ShapeDDR3, "DDR3"},
+    {&F::ShapeSataHost, "SATA_HOST", "ShapeSataHost"},
+    {&F::ShapePCIe, "PCIE", "ShapePCIe"},
+    {&F::ShapeSataDevice, "SATA_DEVICE", "ShapeSataDevice"},
+    {&F::ShapeCDCM6208, "CDCM6208"},
+    {&F::ShapeLMK04906, "LMK04906", nullptr, true},
+    {&F::ShapeGpio, "GPIO", "ShapeGpio"},
 };
 
 // The clock chips' output combos: name, caption and entries after "Disable".
@@ -109,9 +102,9 @@ const char* const kFmcNames[TFormMalvoro::kFmcPorts] = {"FMC-A", "FMC-B", "FMC-C
 
 // The GPIO header on the generic GPIO map at 2.5 V; a card its list lacks shows None.
 panelkit::TSlotFacts GpioHeader() {
-    panelkit::TSlotFacts f = panelkit::GpioHeaderSlot(panelkit::FieldOf(&R::nGpioDaughterId),
-                                                      panelkit::FieldOf(&R::szGpioPrefixName),
-                                                      panelkit::TAttachRule::Gpio40, iostd::V2_5);
+    panelkit::TSlotFacts f =
+        panelkit::GpioHeaderSlot(panelkit::FieldOf(&R::nGpioDaughterId), panelkit::FieldOf(&R::szGpioPrefixName),
+                                 panelkit::TAttachRule::Gpio40, iostd::V2_5);
     f.unlistedCard = panelkit::TUnlistedCard::ShowNone;
     return f;
 }
@@ -121,10 +114,10 @@ const panelkit::TSlotRow<F> kSlots[] = {{&F::ComboBoxGpio, &F::EditGpio, &F::Ima
 // transceivers; an HSMC Default card takes "MFC_" while its prefix is
 // empty, and a card the port's list lacks leaves the port as shown.
 panelkit::TSlotFacts FmcPort(int p) {
-    panelkit::TSlotFacts f = panelkit::FmcSlot(
-        panelkit::FieldOf(&R::nFmcDaughterId, p), panelkit::FieldOf(&R::szFmcPrefixName, p), kFmcNames[p],
-        TFormMalvoro::IsHpcPort(p) ? CONNECTOR_FMC_HPC : CONNECTOR_FMC_LPC, true, panelkit::TAttachRule::FmcCardMaps,
-        MasterFmc(p));
+    panelkit::TSlotFacts f =
+        panelkit::FmcSlot(panelkit::FieldOf(&R::nFmcDaughterId, p), panelkit::FieldOf(&R::szFmcPrefixName, p),
+                          kFmcNames[p], TFormMalvoro::IsHpcPort(p) ? CONNECTOR_FMC_HPC : CONNECTOR_FMC_LPC, true,
+                          panelkit::TAttachRule::FmcCardMaps, MasterFmc(p));
     f.defaultPrefix = "MFC_";
     f.unlistedCard = panelkit::TUnlistedCard::KeepEntryAndPrefix;
     return f;
@@ -147,34 +140,23 @@ TFormMalvoro::TFormMalvoro(TForm* owner)
 TFormMalvoro::~TFormMalvoro() = default;
 
 void TFormMalvoro::CreateControls() {
-    SetName("FormMalvoro");
-    SetCaption("Velmora Malvoro V1.0.0");
-    SetBorderStyle(TBorderStyle::None);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
-    CreateFrameControls();
+    // The board's picture sets the width of the left side; the FMC group
+    // below both sides sets the height.
+    const panelkit::TPlace board = panelkit::PartPlace(kPicture, "BOARD");
+    const int right = 8 + board.w + 10;
+    const int rightWidth = 570;
+    CreatePanelForm("FormMalvoro", "Velmora Malvoro V1.0.0", right + rightWidth + 8, 0);
 
     // Top left: the logos and Change Main Board; below, the board with its
     // outlines and the GPIO header.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 8);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    ButtonMainBoardSelect->SetBounds(logos.maker->Left() + logos.maker->Width() + 12, 14, 150, 28);
-    const panelkit::TPlace board = panelkit::PartPlace(kPicture, "BOARD");
-    PanelBoard = Create<TPanel>();
+    PanelBoard =
+        CreateBoardSide({.place = {8, 56, board.w, board.h}, .picture = kPicture, .logoX = 10, .logoGap = 8}).panel;
     PanelBoard->SetName("PanelBoard");
-    PanelBoard->SetBevelOuter(TBevelKind::None);
-    PanelBoard->SetBounds(8, 56, board.w, board.h);
-    ImageBoard = PanelBoard->Create<TImage>();
     ImageBoard->SetName("ImageBoard");
-    ImageBoard->SetBounds(0, 0, board.w, board.h);
-    ImageBoard->LoadPicture(kPicture);
-    for (const Outline& o : kOutlines) {
-        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, o.part,
-                                          o.shape == &F::ShapeFan ? TShapeType::Ellipse : TShapeType::Rectangle);
-        s->SetName(o.name);
-        if (o.dotted) s->SetPen({clYellow, 1, TPenStyle::Dot});
-        this->*o.shape = s;
-    }
+    ButtonMainBoardSelect->SetBounds(ImageVelmora->Left() + ImageVelmora->Width() + 12, 14, 150, 28);
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
+    for (const panelkit::TOutlineRow<F>& o : kOutlines)
+        if (o.dotted) (this->*o.shape)->SetPenWidth(1);
     for (int p = 0; p < kFmcPorts; ++p) {
         ShapeFmc[p] = panelkit::PartOutline(PanelBoard, kPicture, Format("FMC_%c", 'A' + p));
         ShapeFmc[p]->SetName(Format("ShapeFmc_%c", 'A' + p));
@@ -184,21 +166,15 @@ void TFormMalvoro::CreateControls() {
     groupGpio->SetName("GroupBox2");
     groupGpio->SetCaption("2x20 GPIO Expansion");
     groupGpio->SetBounds(8, PanelBoard->Top() + board.h + 8, board.w, 10);
-    const panelkit::TCardSlot gpio = panelkit::CreateCardSlot(groupGpio, 10, 0, "", "Gpio");
+    const panelkit::TCardSlot gpio =
+        panelkit::CreateCardSlot(groupGpio, 10, 0, "", "Gpio",
+                                 {ComboBoxGpio, EditGpio, ImageGpio, [this](TControl* s) { ComboBoxGpioChange(s); }});
     gpio.header->Hide();
-    ComboBoxGpio = gpio.combo;
-    EditGpio = gpio.prefix;
-    ImageGpio = gpio.picture;
-    const int gpioWidth = board.w - ComboBoxGpio->Left() - 12;
-    ComboBoxGpio->SetWidth(gpioWidth);
-    EditGpio->SetWidth(gpioWidth);
-    ComboBoxGpio->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
-    groupGpio->SetHeight(ImageGpio->Top() + ImageGpio->Height() + 12);
+    panelkit::WidenToParent(gpio);
+    groupGpio->SetHeight(gpio.Bottom() + 12);
 
     // Right, below Change Main Board: System Configuration, the two clock
     // chips and the buttons.
-    const int right = 8 + board.w + 10;
-    const int rightWidth = 570;
     auto* system = Create<TGroupBox>();
     system->SetName("GroupBox1");
     system->SetCaption("System Configuration");
@@ -218,24 +194,21 @@ void TFormMalvoro::CreateControls() {
         TLayout lay(system, 12, 24);
         lay.Columns({110, 240}).RowHeight(24).RowGap(6);
         lay.Row({labelBoard, ComboBoxBoard}).Row({labelProject, EditProjectName});
-        TLayout boxes(system, 12, lay.Bottom() + 6);
-        boxes.Columns({172, 172, 172}, 8).RowHeight(22).RowGap(3);
-        for (size_t k = 0; k < std::size(kFlags); k += 3)
-            boxes.Row({this->*kFlags[k].box, this->*kFlags[k + 1].box, this->*kFlags[k + 2].box});
-        boxes.FitParent(10);
+        std::vector<TControl*> boxes;
+        for (const FlagRow& f : kFlags) boxes.push_back(this->*f.box);
+        system->SetHeight(panelkit::LayOutBoxes(system, lay.Bottom() + 6, {172, 172, 172}, 8, 3, boxes) + 10);
     }
     CreateClockChipGroups(right, system->Top() + system->Height() + 6, rightWidth);
 
-    TLayout buttons(this, right, ComboBoxPLL_Lmk[0]->Parent()->Top() + ComboBoxPLL_Lmk[0]->Parent()->Height() + 10);
-    buttons.Columns({108, 108, 108, 108, 108}, 7).RowHeight(30);
-    buttons.Row({ButtonDefaultSetting, ButtonLoad, ButtonSave, ButtonGen, ButtonExit});
+    const TControl* lmk = ComboBoxPLL_Lmk[0]->Parent();
+    LayOutButtonRows(right, lmk->Top() + lmk->Height() + 10, {108, 108, 108, 108, 108}, 0,
+                     {{ButtonDefaultSetting, ButtonLoad, ButtonSave, ButtonGen, ButtonExit}}, 7);
     ButtonDefaultSetting->SetName("ButtonDefault");
     ButtonExit->SetDefault(true);
 
     const int width = right + rightWidth - 8;
     CreateFmcGroup(std::max(groupGpio->Top() + groupGpio->Height(), ButtonExit->Top() + ButtonExit->Height()) + 8,
                    width);
-    SetClientWidth(right + rightWidth + 8);
 }
 
 void TFormMalvoro::CreateClockChipGroups(int x, int y, int width) {
@@ -248,7 +221,11 @@ void TFormMalvoro::CreateClockChipGroups(int x, int y, int width) {
         int count;
         std::vector<int> columns;
     } chips[] = {
-        {"GroupBox4", "CDCM6208 Programmable PLL", kCdcmCombos, ComboBoxPLL_Cdcm, kCdcmOutputs,
+        {"GroupBox4",
+         "CDCM6208 Programmable PLL",
+         kCdcmCombos,
+         ComboBoxPLL_Cdcm,
+         kCdcmOutputs,
          {132, 80, 32, 166, 80, 32}},
         {"GroupBox5", "LMK04096B PLL", kLmkCombos, ComboBoxPLL_Lmk, kLmkOutputs, {132, 104, 32, 132, 104, 32}},
     };
@@ -275,8 +252,8 @@ void TFormMalvoro::CreateClockChipGroups(int x, int y, int width) {
             const panelkit::TRecordField entry =
                 chip == 0 ? panelkit::FieldOf(&R::nCdcm6208FreqSel, i) : panelkit::FieldOf(&R::nLmk04906FreqSel, i);
             m_Pll.Add(combo, chip, entry);
-            for (TControl* t : {static_cast<TControl*>(label), static_cast<TControl*>(combo),
-                                static_cast<TControl*>(unit)})
+            for (TControl* t :
+                 {static_cast<TControl*>(label), static_cast<TControl*>(combo), static_cast<TControl*>(unit)})
                 cells[i < rows ? 0 : 1].push_back(t);
         }
         for (int r = 0; r < rows; ++r) {
@@ -302,6 +279,7 @@ void TFormMalvoro::CreateFmcGroup(int y, int width) {
     const int gap = 6;
     const int areaWidth = (width - 2 * 8 - 3 * gap) / kFmcPorts;
     int bottom = 0;
+    const auto change = [this](TControl* s) { ComboBoxFmcChange(s); };
     for (int p = 0; p < kFmcPorts; ++p) {
         auto* area = group->Create<TPanel>();
         area->SetBevelOuter(TBevelKind::Lowered);
@@ -309,16 +287,14 @@ void TFormMalvoro::CreateFmcGroup(int y, int width) {
         const std::string suffix = Format("Fmc_%c", 'A' + p);
         // Card names are long: the combo takes the area's width, the
         // picture and the prefix share the row under it.
-        const panelkit::TCardSlot slot = panelkit::CreateCardSlot(area, 6, 4, kFmcCaptions[p], suffix, areaWidth - 12);
+        const panelkit::TCardSlot slot =
+            panelkit::CreateCardSlot(area, 6, 4, kFmcCaptions[p], suffix,
+                                     {m_pComboFmc[p], m_pEditFmcPrefix[p], ImageFmc[p], change}, areaWidth - 12);
         const int inner = areaWidth - 14;
         slot.combo->SetBounds(6, 28, inner, 24);
         slot.picture->SetTop(58);
         slot.prefixLabel->SetBounds(94, 66, inner - 88, 20);
         slot.prefix->SetBounds(94, 92, inner - 88, 24);
-        ImageFmc[p] = slot.picture;
-        m_pComboFmc[p] = slot.combo;
-        m_pEditFmcPrefix[p] = slot.prefix;
-        slot.combo->OnChange = [this](TControl* s) { ComboBoxFmcChange(s); };
         area->SetHeight(slot.picture->Top() + slot.picture->Height() + 8);
         bottom = area->Top() + area->Height();
     }
@@ -383,8 +359,9 @@ bool TFormMalvoro::CheckSetting() {
         if (answer == platform::MsgResult::No) return false;
     }
     if (ComboBoxPLL_FMCA->ItemIndex() != ComboBoxPLL_FMCD->ItemIndex() && ComboBoxPLL_FMCA->ItemIndex() != 0) {
-        WarningBox("Due to the limitation of CDCM6208,\r\n"
-                   "the clock frequency of FMCA_REFCLK_0 and FMCD_REFCLK_0 must be the same..\r\n");
+        WarningBox(
+            "Due to the limitation of CDCM6208,\r\n"
+            "the clock frequency of FMCA_REFCLK_0 and FMCD_REFCLK_0 must be the same..\r\n");
         return false;
     }
     return true;

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelClockChipCombos.h"
 #include "boards/malvoro/CONFIG_MALVORO.h"
 #include "boards/malvoro/ConfigMalvoro.h"
-#include "boards/kit/panel/PanelClockChipCombos.h"
 #include "forms/Graphics.h"
 
 class TFormMalvoro : public TBoardPanel<TConfigMalvoro> {
@@ -25,8 +25,8 @@ public:
 
     forms::TPanel* PanelBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapeSwitch, *ShapePower, *ShapeTemp, *ShapeSSRAM, *ShapeFan,
-        *ShapeFlash, *ShapeUart2Usb, *ShapeSdcard, *ShapeSma, *ShapeDDR3, *ShapeSataHost, *ShapePCIe,
-        *ShapeSataDevice, *ShapeCDCM6208, *ShapeLMK04906, *ShapeGpio;
+        *ShapeFlash, *ShapeUart2Usb, *ShapeSdcard, *ShapeSma, *ShapeDDR3, *ShapeSataHost, *ShapePCIe, *ShapeSataDevice,
+        *ShapeCDCM6208, *ShapeLMK04906, *ShapeGpio;
     forms::TShape* ShapeFmc[kFmcPorts];  // ShapeFmc_A ... ShapeFmc_D
 
     // System Configuration.

@@ -59,13 +59,9 @@ const panelkit::TFlagRow<P, R> kFlags[] = {
     {&P::CheckBoxDDR2_1, {&R::bDDR2, 1}, "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
 };
 
-// The outlines over the board picture, in the picture panel's order.
-struct OutlineRow {
-    TShape* P::*shape;
-    const char* part;
-    TShapeType type = TShapeType::Rectangle;
-};
-const OutlineRow kOutlines[] = {
+// The outlines over the board picture, named Shape<part>, in the picture
+// panel's order.
+const panelkit::TOutlineRow<P> kOutlines[] = {
     {&P::ShapeOSC, "OSC"},           {&P::ShapeLED, "LED"},
     {&P::ShapeSeg7, "SEG7"},         {&P::ShapeButton, "BUTTON"},
     {&P::ShapeSwitch, "SWITCH"},     {&P::ShapeSlideSwitch, "SLIDE"},
@@ -75,7 +71,7 @@ const OutlineRow kOutlines[] = {
     {&P::ShapeSma, "SMA"},           {&P::ShapeUsbOTG, "USB"},
     {&P::ShapeCurrent, "CURRENT"},   {&P::ShapeTemp, "TEMP"},
     {&P::ShapeDDR2_0, "DDR2_0"},     {&P::ShapeDDR2_1, "DDR2_1"},
-    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", TShapeType::Ellipse},
+    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", nullptr, false, TShapeType::Ellipse},
     {&P::ShapeSSRAM, "SSRAM"},       {&P::ShapeFlash, "FLASH"},
     {&P::ShapeEEPROM, "EEPROM"},     {&P::ShapeExtPLL0, "EXTPLL0"},
     {&P::ShapeExtPLL1, "EXTPLL1"},   {&P::ShapeExtPLL2, "EXTPLL2"},
@@ -113,19 +109,13 @@ void TFormMorvast::CreateControls() {
     CreatePanelForm("FormMorvast", "Velmora - Morvast Quorrel V 1.1.2", 828, 721);
 
     // Left: the logos, the board with its outlines, the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-    ImageAltera = logos.chip;
-    ImageVelmora = logos.maker;
-    const panelkit::TBoardPicture board =
-        panelkit::CreateBoardImage(this, {8, 56, 400, 300}, TBevelKind::None, kPicture);
-    PanelBoard = board.panel;
-    ImageBoard = board.image;
-    auto outline = [this](const std::string& part, TShapeType type = TShapeType::Rectangle) {
-        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part, type);
+    PanelBoard = CreateBoardSide({.place = {8, 56, 400, 300}, .picture = kPicture, .logoX = 10, .logoGap = 38}).panel;
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
+    auto outline = [this](const std::string& part) {
+        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part);
         s->SetName("Shape" + part);
         return s;
     };
-    for (const OutlineRow& o : kOutlines) this->*o.shape = outline(o.part, o.type);
     for (int p = 0; p < kPorts; ++p) ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p));
     for (int n = 0; n < 2; ++n) ShapeGpio[n] = outline(Format("GPIO%d", n));
     LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
@@ -173,15 +163,11 @@ void TFormMorvast::CreateControls() {
     auto* groupHsmc = Create<TGroupBox>();
     groupHsmc->SetCaption("HSMC Expansion");
     groupHsmc->SetBounds(416, top, 404, 10);
-    for (int p = 0; p < kPorts; ++p) {
-        const panelkit::TCardSlot slot =
-            panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p], Format("HSMC_%c", 'A' + p));
-        panelkit::WidenToParent(slot);
-        ComboBoxHSMC[p] = slot.combo;
-        EditHSMC[p] = slot.prefix;
-        ImageHSMC[p] = slot.picture;
-        ComboBoxHSMC[p]->OnChange = [this](TControl* s) { ComboBoxHSMCChange(s); };
-    }
+    const auto change = [this](TControl* s) { ComboBoxHSMCChange(s); };
+    for (int p = 0; p < kPorts; ++p)
+        panelkit::WidenToParent(panelkit::CreateCardSlot(groupHsmc, 12, 24 + 112 * p, kPortLabels[p],
+                                                         Format("HSMC_%c", 'A' + p),
+                                                         {ComboBoxHSMC[p], EditHSMC[p], ImageHSMC[p], change}));
     const int bottom = EditHSMC[1]->Top() + EditHSMC[1]->Height();
     const int height = std::max(bottom, ImageHSMC[1]->Top() + ImageHSMC[1]->Height()) + 10;
     groupGpio->SetHeight(height);

@@ -6,33 +6,33 @@
 #include <string>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/morvast/CONFIG_MORVAST.h"
 #include "boards/kit/panel/PanelKit.h"
+#include "boards/morvast/CONFIG_MORVAST.h"
 #include "forms/Graphics.h"
 
 class TFormMorvast : public TBoardPanel<TConfigBase<MORVAST_CONFIG>> {
 public:
+    static constexpr int kPorts = 2;
+
     explicit TFormMorvast(forms::TForm* owner);
     ~TFormMorvast() override;
 
-    static constexpr int kPorts = 2;
-
-    // Logos and the board picture with its outline shapes.
+    // The board picture (the frame holds the logos and the image) with its
+    // outline shapes.
     forms::TPanel* PanelBoard;
     forms::TShape *ShapeOSC, *ShapeLED, *ShapeSeg7, *ShapeButton, *ShapeSwitch, *ShapeSlideSwitch, *ShapeSata_0,
-        *ShapeSata_1, *ShapeSata_2, *ShapeSata_3, *ShapeEthernet, *ShapeSDCARD, *ShapeSma, *ShapeUsbOTG,
-        *ShapeCurrent, *ShapeTemp, *ShapeDDR2_0, *ShapeDDR2_1, *ShapePCIe, *ShapeFan, *ShapeSSRAM, *ShapeFlash,
-        *ShapeEEPROM, *ShapeExtPLL0, *ShapeExtPLL1, *ShapeExtPLL2, *ShapeRs232;
+        *ShapeSata_1, *ShapeSata_2, *ShapeSata_3, *ShapeEthernet, *ShapeSDCARD, *ShapeSma, *ShapeUsbOTG, *ShapeCurrent,
+        *ShapeTemp, *ShapeDDR2_0, *ShapeDDR2_1, *ShapePCIe, *ShapeFan, *ShapeSSRAM, *ShapeFlash, *ShapeEEPROM,
+        *ShapeExtPLL0, *ShapeExtPLL1, *ShapeExtPLL2, *ShapeRs232;
     forms::TShape* ShapeHSMC[kPorts];  // ShapeHSMC_A, ShapeHSMC_B
     forms::TShape* ShapeGpio[2];       // ShapeGpio0, ShapeGpio1
 
     // System Configuration.
     forms::TComboBox* ComboBoxBoard;
-    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxSeg7, *CheckBoxButton, *CheckBoxSwitch,
-        *CheckBoxSlideSwitch, *CheckBoxSata_0, *CheckBoxSata_1, *CheckBoxSata_2, *CheckBoxSata_3, *CheckBoxEthernet,
-        *CheckBoxSDCARD, *CheckBoxSma, *CheckBoxUsbOTG, *CheckBoxCurrent, *CheckBoxTemp, *CheckBoxDDR2_0,
-        *CheckBoxDDR2_1, *CheckBoxPCIe, *CheckBoxFan, *CheckBoxSSRAM, *CheckBoxFlash, *CheckBoxEEPROM,
-        *CheckBoxExtPLL, *CheckBoxRs232;
+    forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxSeg7, *CheckBoxButton, *CheckBoxSwitch, *CheckBoxSlideSwitch,
+        *CheckBoxSata_0, *CheckBoxSata_1, *CheckBoxSata_2, *CheckBoxSata_3, *CheckBoxEthernet, *CheckBoxSDCARD,
+        *CheckBoxSma, *CheckBoxUsbOTG, *CheckBoxCurrent, *CheckBoxTemp, *CheckBoxDDR2_0, *CheckBoxDDR2_1, *CheckBoxPCIe,
+        *CheckBoxFan, *CheckBoxSSRAM, *CheckBoxFlash, *CheckBoxEEPROM, *CheckBoxExtPLL, *CheckBoxRs232;
 
     // GPIO Expansion: ComboBoxGpio0/1, EditPrefixGpio0/1, ImageGpio0/1.
     panelkit::TGpioHeaders Gpio;
