@@ -103,36 +103,27 @@ void TFormBrenvik::CreateControls() {
                      {{{ButtonMainBoardSelect, 0, 2}}, {ButtonSave, ButtonLoad}, {ButtonGen, ButtonExit}});
 
     // Right: System Configuration with the node's groups and HSMC ports.
-    auto* group = Create<TGroupBox>();
-    group->SetCaption("System Configuration");
-    group->SetBounds(396, 4, 386, 10);
-    auto label = [group](const char* caption) {
-        auto* l = group->Create<TLabel>();
-        l->SetCaption(caption);
-        return l;
-    };
-    auto* labelBoard = label("Board Type: ");
-    ComboBoxBoard = group->Create<TComboBox>();
-    ComboBoxBoard->SetCursor(TCursor::HandPoint);
-    auto* labelFpga = label("Current FPGA Node:");
-    ComboBoxFPGA = group->Create<TComboBox>();
-    ComboBoxFPGA->SetCursor(TCursor::HandPoint);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {396, 4, 386, 10},
+                                           .editWidth = 214,
+                                           .combos = {"Board Type: ", "Current FPGA Node:"},
+                                           .labelWidth = 140,
+                                           .comboWidth = 214});
+    TGroupBox* group = system.group;
+    ComboBoxBoard = system.combos[0];
+    ComboBoxFPGA = system.combos[1];
+    EditProjectName = system.project;
     ComboBoxFPGA->OnChange = [this](TControl* s) { ComboBoxFPGAChange(s); };
     // Two nodes: the list is fixed.
     ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
     ComboBoxFPGA->SetItemIndex(0);
-    auto* labelProject = label("Project Name:");
-    EditProjectName = group->Create<TEdit>();
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
     CheckBoxUSB->SetShowHint(true);
     CheckBoxDDR2->SetHint("Up to 4GB, 800 data rate");
     CheckBoxDDR3->SetHint("up to 1066 data rate");
-    TLayout lay(group, 12, 26);
-    lay.Columns({140, 214}).RowHeight(24);
-    lay.Row({labelBoard, ComboBoxBoard}).Row({labelFpga, ComboBoxFPGA}).Row({labelProject, EditProjectName});
-    TLayout boxes(group, 12, lay.Bottom() + 4);
+    TLayout boxes(group, 12, system.bottom + 4);
     boxes.Columns({112, 112, 130}, 4).RowHeight(22).RowGap(2);
     boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
         .Row({CheckBoxSwitch, CheckBoxSDCARD, CheckBoxSma})

@@ -114,7 +114,8 @@ void TFormCalvenna::CreateControls() {
     for (int p = 0; p < kFmcPorts; ++p) ShapeFMC[p] = PortOutline(PanelBoard, "FMC", p);
 
     // Right: System Configuration and the buttons.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {420, 4, 405, 10}, 260);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {420, 4, 405, 10}, .editWidth = 260});
     TGroupBox* groupSystem = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });

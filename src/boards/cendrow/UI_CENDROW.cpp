@@ -74,7 +74,8 @@ void TFormCendrow::CreateControls() {
     CaptionButtonsWithoutDots();
 
     Button1->SetBounds(405, 8, 160, 30);
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 393, 10}, 250);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {405, 46, 393, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});

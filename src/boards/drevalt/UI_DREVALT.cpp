@@ -112,7 +112,8 @@ void TFormDrevalt::CreateControls() {
     ButtonExit->SetDefault(true);
 
     // Right: System Configuration.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {512, 8, 387, 10}, 250, "GroupBox1");
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {512, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");

@@ -89,7 +89,8 @@ void TFormFennick::CreateControls() {
 
     // Right: System Configuration with the two headers; Change Main Board on top.
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 380, 10}, 250);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250});
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(system.group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     TLayout boxes(system.group, 12, system.bottom + 8);

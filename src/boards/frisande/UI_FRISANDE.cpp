@@ -82,7 +82,8 @@ void TFormFrisande::CreateControls() {
 
     // Right: System Configuration with the header; Change Main Board on top.
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 380, 10}, 250, "GroupBox1");
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");

@@ -189,7 +189,8 @@ void TFormGallowyn::CreateControls() {
     ImageVol->SetBounds(278, 148, 120, 111);
 
     // Right: System Configuration, Programmable PLL and the buttons.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroupWithBoardType(this, {420, 4, 405, 10}, 26, 6);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
+        this, {.place = {420, 4, 405, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 26, .rowGap = 6});
     TGroupBox* groupSystem = system.group;
     ComboBoxBoard = system.boardType;
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };

@@ -99,7 +99,8 @@ void TFormLavenrod::CreateControls() {
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 8, 387, 10}, 250, "GroupBox1");
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {405, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");

@@ -175,29 +175,23 @@ void TFormMalvoro::CreateControls() {
 
     // Right, below Change Main Board: System Configuration, the two clock
     // chips and the buttons.
-    auto* system = Create<TGroupBox>();
-    system->SetName("GroupBox1");
-    system->SetCaption("System Configuration");
-    system->SetBounds(right, ButtonMainBoardSelect->Top() + ButtonMainBoardSelect->Height() + 6, rightWidth, 10);
-    auto* labelBoard = system->Create<TLabel>();
-    labelBoard->SetCaption("Board Type:");
-    ComboBoxBoard = system->Create<TComboBox>();
+    const panelkit::TSystemGroup rows = panelkit::CreateSystemGroup(
+        this, {.place = {right, ButtonMainBoardSelect->Top() + ButtonMainBoardSelect->Height() + 6, rightWidth, 10},
+               .editWidth = 240,
+               .name = "GroupBox1",
+               .combos = {"Board Type:"},
+               .top = 24,
+               .labelWidth = 110,
+               .comboWidth = 240});
+    TGroupBox* system = rows.group;
+    ComboBoxBoard = rows.boardType;
     ComboBoxBoard->SetName("ComboBoxBoard");
-    ComboBoxBoard->SetCursor(TCursor::HandPoint);
-    auto* labelProject = system->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = system->Create<TEdit>();
+    EditProjectName = rows.project;
     EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(system, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
-    {
-        TLayout lay(system, 12, 24);
-        lay.Columns({110, 240}).RowHeight(24).RowGap(6);
-        lay.Row({labelBoard, ComboBoxBoard}).Row({labelProject, EditProjectName});
-        std::vector<TControl*> boxes;
-        for (const FlagRow& f : kFlags) boxes.push_back(this->*f.box);
-        system->SetHeight(panelkit::LayOutBoxes(system, lay.Bottom() + 6, {172, 172, 172}, 8, 3, boxes) + 10);
-    }
+    system->SetHeight(
+        panelkit::LayOutBoxes(system, rows.bottom + 6, {172, 172, 172}, 8, 3, panelkit::BoxesOf(*this, kFlags)) + 10);
     CreateClockChipGroups(right, system->Top() + system->Height() + 6, rightWidth);
 
     const TControl* lmk = ComboBoxPLL_Lmk[0]->Parent();

@@ -121,7 +121,8 @@ void TFormMorvast::CreateControls() {
     LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
 
     // Right: System Configuration and Programmable PLL.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroupWithBoardType(this, {416, 4, 404, 10}, 24, 4);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
+        this, {.place = {416, 4, 404, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 24, .rowGap = 4});
     TGroupBox* groupSystem = system.group;
     ComboBoxBoard = system.boardType;
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };

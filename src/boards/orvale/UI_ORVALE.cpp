@@ -88,7 +88,8 @@ void TFormOrvale::CreateControls() {
     CaptionButtonsWithoutDots();
 
     ButtonMainBoardSelect->SetBounds(405, 8, 160, 30);
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {405, 46, 397, 10}, 250);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {405, 46, 397, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });

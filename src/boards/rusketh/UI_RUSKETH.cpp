@@ -103,7 +103,8 @@ void TFormRusketh::CreateControls() {
     ButtonMainBoardSelect->SetBounds(8, PanelBoard->Top() + PanelBoard->Height() + 12, 180, 30);
 
     // Right: System Configuration, then the buttons.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {420, 8, 375, 10}, 240);
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {420, 8, 375, 10}, .editWidth = 240});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});

@@ -113,22 +113,19 @@ void TFormTindrel::CreateControls() {
     CaptionButtonsWithoutDots();
 
     // Right: System Configuration.
-    auto* group = Create<TGroupBox>();
-    group->SetCaption("System Configuration");
-    group->SetBounds(402, 8, 381, 711);
-    auto* labelProject = group->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    EditProjectName = group->Create<TEdit>();
-    auto* labelBoard = group->Create<TLabel>();
-    labelBoard->SetCaption("Board Type: ");
-    ComboBoxBoard = group->Create<TComboBox>();
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {.place = {402, 8, 381, 711},
+                                                                             .editWidth = 250,
+                                                                             .combos = {"Board Type: "},
+                                                                             .projectFirst = true,
+                                                                             .top = 22,
+                                                                             .rowGap = 4,
+                                                                             .comboWidth = 250});
+    TGroupBox* group = system.group;
+    EditProjectName = system.project;
+    ComboBoxBoard = system.boardType;
     ComboBoxBoard->SetName("ComboBoxBoard");
-    ComboBoxBoard->SetCursor(TCursor::HandPoint);
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout lay(group, 12, 22);
-    lay.Columns({100, 250}).RowHeight(24).RowGap(4);
-    lay.Row({labelProject, EditProjectName}).Row({labelBoard, ComboBoxBoard});
-    TLayout boxes(group, 12, lay.Bottom() + 6);
+    TLayout boxes(group, 12, system.bottom + 6);
     boxes.Columns({110, 124, 120}, 4).RowHeight(20).RowGap(2);
     boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxSeg7})
         .Row({CheckBoxButton, CheckBoxSwitch, CheckBoxDIP})

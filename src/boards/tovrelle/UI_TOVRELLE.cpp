@@ -95,7 +95,8 @@ void TFormTovrelle::CreateControls() {
     ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
 
     // Right: System Configuration, the boxes in two columns.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {432, 46, 354, 10}, 226, "GroupBox1");
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(this, {.place = {432, 46, 354, 10}, .editWidth = 226, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     EditProjectName->SetName("EditProjectName");

@@ -147,15 +147,6 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
     return made;
 }
 
-TSystemGroup CreateSystemGroupWithBoardType(TWinControl* parent, const TPlace& place, int top, int rowGap) {
-    return CreateSystemGroup(
-        parent, {.place = place, .editWidth = 268, .combos = {"Board Type:"}, .top = top, .rowGap = rowGap});
-}
-
-TSystemGroup CreateSystemGroup(TWinControl* parent, const TPlace& place, int editWidth, const std::string& name) {
-    return CreateSystemGroup(parent, {.place = place, .editWidth = editWidth, .name = name.c_str()});
-}
-
 int LayOutBoxes(TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
                 const std::vector<TControl*>& boxes) {
     const size_t n = columns.size();

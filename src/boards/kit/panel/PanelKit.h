@@ -148,9 +148,6 @@ struct TSystemGroup {
     std::vector<forms::TComboBox*> combos{};  // in the rows' order
 };
 TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TSystemRows& rows);
-TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TPlace& place, int editWidth,
-                               const std::string& name = {});
-TSystemGroup CreateSystemGroupWithBoardType(forms::TWinControl* parent, const TPlace& place, int top, int rowGap);
 // Check boxes (or any controls) in rows of two or three cells (`columns`) from
 // (12, top) of `parent`, row by row in the order given; a null leaves its
 // cell empty. Returns the bottom of the last row.
