@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/gpio_hsmc/GpioHsmcBoard.h"
+#include "boards/kit/Reminders.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "boards/kit/Reminders.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
@@ -139,12 +139,12 @@ public:
         m_nShownHsmcList = -1;
         ShowHsmcList(bankvoltage::kHsmcDefault);
         if (HasVoltages()) {
-            ComboBoxGpioVol->SetItems(std::vector<std::string>(std::begin(bankvoltage::kGpioCaptions),
-                                                               std::end(bankvoltage::kGpioCaptions)));
+            ComboBoxGpioVol->SetItems(
+                std::vector<std::string>(std::begin(bankvoltage::kGpioCaptions), std::end(bankvoltage::kGpioCaptions)));
             ComboBoxGpioVol->SetItemIndex(bankvoltage::kGpioDefault);
             ComboBoxGpioVol->SetDropDownCount(bankvoltage::kEntries);
-            ComboBoxHsmcVol->SetItems(std::vector<std::string>(std::begin(bankvoltage::kHsmcCaptions),
-                                                               std::end(bankvoltage::kHsmcCaptions)));
+            ComboBoxHsmcVol->SetItems(
+                std::vector<std::string>(std::begin(bankvoltage::kHsmcCaptions), std::end(bankvoltage::kHsmcCaptions)));
             ComboBoxHsmcVol->SetItemIndex(bankvoltage::kHsmcDefault);
             ComboBoxHsmcVol->SetDropDownCount(bankvoltage::kEntries);
         }
@@ -371,17 +371,17 @@ void TGpioHsmcPanel<R>::CreateControls() {
     }
 
     // Right: System Configuration with the check boxes and the two slots.
-    GroupSystem = this->template Create<TGroupBox>();
-    GroupSystem->SetCaption("System Configuration");
-    GroupSystem->SetBounds(kPictureWidth + 18, 4, m_Board.clientWidth - kPictureWidth - 26, 10);
-    auto* labelProject = GroupSystem->template Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    this->EditProjectName = GroupSystem->template Create<TEdit>();
-    TLayout lay(GroupSystem, 12, 26);
-    lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
-    lay.Row({labelProject, {this->EditProjectName, 0, 2}});
-    lay.RowHeight(22).RowGap(2);
-    panelkit::CreateFlagBoxes(GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); }, outline);
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
+        this, {.place = {kPictureWidth + 18, 4, m_Board.clientWidth - kPictureWidth - 26, 10},
+               .editWidth = 252,
+               .labelWidth = 124,
+               .columnGap = 4});
+    GroupSystem = system.group;
+    this->EditProjectName = system.project;
+    TLayout lay(GroupSystem, 12, system.bottom + 2);
+    lay.Columns({124, 124, 124}, 4).RowHeight(22).RowGap(2);
+    panelkit::CreateFlagBoxes(
+        GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); }, outline);
     panelkit::LayOutFlagTable(lay, Flags);
 
     // A slot per connector; with voltages, "IO Voltage:" and its combo on top.

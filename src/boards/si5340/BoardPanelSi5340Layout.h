@@ -46,26 +46,22 @@ void TSi5340Panel<TSettings>::CreateControls() {
 
     // System Configuration on the right, the buttons under it.
     const int right = 8 + board.w + 10;
-    auto* system = this->template Create<TGroupBox>();
-    system->SetName("GroupBox1");
-    system->SetCaption("System Configuration");
-    system->SetBounds(right, 4, 340, 10);
-    TLayout lay(system, 12, 24);
-    lay.Columns({100, 212}).RowHeight(24).RowGap(6);
-    if (!m_Table.boardTypes.empty()) {
-        auto* label = system->template Create<TLabel>();
-        label->SetCaption("Board Type:");
-        ComboBoxBoard = system->template Create<TComboBox>();
+    std::vector<const char*> combos;
+    if (!m_Table.boardTypes.empty()) combos.push_back("Board Type:");
+    const panelkit::TSystemGroup rows = panelkit::CreateSystemGroup(this, {.place = {right, 4, 340, 10},
+                                                                           .editWidth = 212,
+                                                                           .name = "GroupBox1",
+                                                                           .combos = combos,
+                                                                           .top = 24,
+                                                                           .comboWidth = 212});
+    TGroupBox* system = rows.group;
+    if (rows.boardType) {
+        ComboBoxBoard = rows.boardType;
         ComboBoxBoard->SetName("ComboBoxBoard");
-        ComboBoxBoard->SetCursor(TCursor::HandPoint);
-        lay.Row({label, ComboBoxBoard});
     }
-    auto* labelProject = system->template Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    this->EditProjectName = system->template Create<TEdit>();
+    this->EditProjectName = rows.project;
     this->EditProjectName->SetName("EditProjectName");
-    lay.Row({labelProject, this->EditProjectName});
-    TLayout boxes(system, 12, lay.Bottom() + 4);
+    TLayout boxes(system, 12, rows.bottom + 4);
     boxes.Columns({154, 154}, 8).RowHeight(20).RowGap(3);
     panelkit::CreateFlagBoxes(system, Flags, m_Table.flags, [this](TControl* s) { CheckBoxClick(s); });
     for (size_t i = 0; i < CheckBoxes.size(); i += 2) {

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "boards/kit/Reminders.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelClockChipCombos.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "boards/kit/panel/PanelOscillatorCheck.h"
-#include "boards/kit/Reminders.h"
 #include "boards/stratix_v/StratixVBoard.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -298,18 +298,15 @@ private:
         // Right: System Configuration, the HSMC port, the buttons.
         const int right = kPictureWidth + 20;
         const int rightWidth = m_Board.clientWidth - right - 8;
-        TGroupBox* groupSystem = this->template Create<TGroupBox>();
-        groupSystem->SetCaption("System Configuration");
-        groupSystem->SetBounds(right, 4, rightWidth, 10);
-        auto* labelProject = groupSystem->Create<TLabel>();
-        labelProject->SetCaption("Project Name:");
-        this->EditProjectName = groupSystem->Create<TEdit>();
-        TLayout lay(groupSystem, 12, 26);
-        lay.Columns({124, 124, 124}, 4).RowHeight(24).RowGap(6);
-        lay.Row({labelProject, {this->EditProjectName, 0, 2}});
-        lay.RowHeight(22).RowGap(3).Skip(3);
-        panelkit::CreateFlagBoxes(groupSystem, Flags, m_Rows, [this](TControl* s) { CheckBoxClick(s); },
-                                  [&](const std::string& part) { return outline(part, false); });
+        const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
+            this, {.place = {right, 4, rightWidth, 10}, .editWidth = 252, .labelWidth = 124, .columnGap = 4});
+        TGroupBox* groupSystem = system.group;
+        this->EditProjectName = system.project;
+        TLayout lay(groupSystem, 12, system.bottom + 6);
+        lay.Columns({124, 124, 124}, 4).RowHeight(22).RowGap(3);
+        panelkit::CreateFlagBoxes(
+            groupSystem, Flags, m_Rows, [this](TControl* s) { CheckBoxClick(s); },
+            [&](const std::string& part) { return outline(part, false); });
         panelkit::LayOutFlagTable(lay, Flags);
         lay.FitParent(10);
         int bottom = groupSystem->Top() + groupSystem->Height();

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "boards/kit/Reminders.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/two_header/GpioPairBoard.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelKit.h"
-#include "boards/kit/Reminders.h"
+#include "boards/two_header/GpioPairBoard.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
@@ -199,20 +199,20 @@ private:
         }
 
         // Right: System Configuration with the check boxes and the headers.
-        GroupSystem = this->template Create<TGroupBox>();
-        GroupSystem->SetCaption("System Configuration");
-        GroupSystem->SetBounds(PictureWidth() + 18, 4, m_Board.clientWidth - PictureWidth() - 26, 10);
-        auto* labelProject = GroupSystem->Create<TLabel>();
-        labelProject->SetCaption("Project Name:");
-        this->EditProjectName = GroupSystem->Create<TEdit>();
-        TLayout lay(GroupSystem, 12, 26);
+        const int width = m_Board.clientWidth - PictureWidth() - 26;
         // A template board's wider picture leaves the group box narrower.
-        const int column = m_Board.templatePanel ? (GroupSystem->Width() - 32) / 3 : 124;
-        lay.Columns({column, column, column}, 4).RowHeight(24).RowGap(6);
-        lay.Row({labelProject, {this->EditProjectName, 0, 2}});
-        lay.RowHeight(22).RowGap(3).Skip(3);
-        panelkit::CreateFlagBoxes(GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); },
-                                  outline);
+        const int column = m_Board.templatePanel ? (width - 32) / 3 : 124;
+        const panelkit::TSystemGroup system =
+            panelkit::CreateSystemGroup(this, {.place = {PictureWidth() + 18, 4, width, 10},
+                                               .editWidth = 2 * column + 4,
+                                               .labelWidth = column,
+                                               .columnGap = 4});
+        GroupSystem = system.group;
+        this->EditProjectName = system.project;
+        TLayout lay(GroupSystem, 12, system.bottom + 6);
+        lay.Columns({column, column, column}, 4).RowHeight(22).RowGap(3);
+        panelkit::CreateFlagBoxes(
+            GroupSystem, Flags, m_Board.flags, [this](TControl* s) { CheckBoxClick(s); }, outline);
         panelkit::LayOutFlagTable(lay, Flags, m_Board.leftColumn);
         Gpio.Create(GroupSystem, 12, lay.Bottom() + 10);
         for (int n = 0; n < 2; ++n) {
