@@ -56,13 +56,6 @@ const panelkit::TOutlineRow<TFormCalvenna> kOutlines[] = {
 };
 
 // A port's outline, <kind>_<letter> on the picture, named Shape<kind>_<letter>.
-TShape* PortOutline(TWinControl* parent, const char* kind, int port) {
-    const std::string part = Format("%s_%c", kind, 'A' + port);
-    TShape* s = panelkit::PartOutline(parent, kPicture, part);
-    s->SetName("Shape" + part);
-    return s;
-}
-
 // FMC-A beside the HSMC group, FMC-B to FMC-D in the row below.
 const panelkit::TPlace kFmcPlaces[TFormCalvenna::kFmcPorts] = {
     {556, 474, 269, 128}, {8, 606, 268, 128}, {282, 606, 269, 128}, {556, 606, 269, 128}};
@@ -110,8 +103,9 @@ void TFormCalvenna::CreateControls() {
     // Left: the logos and the board with its outlines.
     PanelBoard = CreateBoardSide(kBoardSide).panel;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
-    for (int p = 0; p < kHsmcPorts; ++p) ShapeHSMC[p] = PortOutline(PanelBoard, "HSMC", p);
-    for (int p = 0; p < kFmcPorts; ++p) ShapeFMC[p] = PortOutline(PanelBoard, "FMC", p);
+    constexpr panelkit::TOutlineLook kNamed = {.namePrefix = "Shape"};
+    panelkit::CreateOutlines(ShapeHSMC, ImageBoard, kPicture, panelkit::LetteredParts("HSMC_", kHsmcPorts), kNamed);
+    panelkit::CreateOutlines(ShapeFMC, ImageBoard, kPicture, panelkit::LetteredParts("FMC_", kFmcPorts), kNamed);
 
     // Right: System Configuration and the buttons.
     const panelkit::TSystemGroup system =

@@ -174,10 +174,8 @@ void TFormGallowyn::CreateControls() {
     // Left: the logos and the board with its outlines and the voltage hint.
     PanelBoard = CreateBoardSide(kBoardSide).panel;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines);
-    for (int p = 0; p < kPorts; ++p) {
-        ShapeHSMC[p] = panelkit::PartOutline(PanelBoard, kPicture, Format("HSMC_%c", 'A' + p));
-        ShapeHSMC[p]->SetName(Format("ShapeHSMC_%c", 'A' + p));
-    }
+    panelkit::CreateOutlines(ShapeHSMC, ImageBoard, kPicture, panelkit::LetteredParts("HSMC_", kPorts),
+                             {.namePrefix = "Shape"});
     // In GPIO mode the two 40-pin headers sit on the two halves of HSMC-C.
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kGpioOutlines);
     // The hint magnifies the board's voltage jumpers, which lie at the

@@ -157,10 +157,8 @@ void TFormMalvoro::CreateControls() {
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
     for (const panelkit::TOutlineRow<F>& o : kOutlines)
         if (o.dotted) (this->*o.shape)->SetPenWidth(1);
-    for (int p = 0; p < kFmcPorts; ++p) {
-        ShapeFmc[p] = panelkit::PartOutline(PanelBoard, kPicture, Format("FMC_%c", 'A' + p));
-        ShapeFmc[p]->SetName(Format("ShapeFmc_%c", 'A' + p));
-    }
+    panelkit::CreateOutlines(ShapeFmc, ImageBoard, kPicture, panelkit::LetteredParts("FMC_", kFmcPorts), {},
+                             panelkit::LetteredParts("ShapeFmc_", kFmcPorts));
 
     auto* groupGpio = Create<TGroupBox>();
     groupGpio->SetName("GroupBox2");

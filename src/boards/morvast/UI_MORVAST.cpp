@@ -111,13 +111,9 @@ void TFormMorvast::CreateControls() {
     // Left: the logos, the board with its outlines, the buttons.
     PanelBoard = CreateBoardSide({.place = {8, 56, 400, 300}, .picture = kPicture, .logoX = 10, .logoGap = 38}).panel;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
-    auto outline = [this](const std::string& part) {
-        TShape* s = panelkit::PartOutline(PanelBoard, kPicture, part);
-        s->SetName("Shape" + part);
-        return s;
-    };
-    for (int p = 0; p < kPorts; ++p) ShapeHSMC[p] = outline(Format("HSMC_%c", 'A' + p));
-    for (int n = 0; n < 2; ++n) ShapeGpio[n] = outline(Format("GPIO%d", n));
+    constexpr panelkit::TOutlineLook kNamed = {.namePrefix = "Shape"};
+    panelkit::CreateOutlines(ShapeHSMC, ImageBoard, kPicture, panelkit::LetteredParts("HSMC_", kPorts), kNamed);
+    panelkit::CreateOutlines(ShapeGpio, ImageBoard, kPicture, {"GPIO0", "GPIO1"}, kNamed);
     LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
 
     // Right: System Configuration and Programmable PLL.

@@ -103,9 +103,7 @@ void TFormTindrel::CreateControls() {
     Panel1 = board.panel;
     LabelTitle = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
-    const char* const tarvelParts[4] = {"TARVEL_A", "TARVEL_B", "TARVEL_C", "TARVEL_D"};
-    for (int n = 0; n < 4; ++n)
-        ShapeTarvel[n] = panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, tarvelParts[n], 4);
+    panelkit::CreateOutlines(ShapeTarvel, ImageBoard, kPicture, panelkit::LetteredParts("TARVEL_", 4), {.penWidth = 4});
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kUnusedOutlines, {.penWidth = 4});
     ShapeTarvel23->SetVisible(false);
     LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,

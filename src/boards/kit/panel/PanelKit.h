@@ -69,11 +69,13 @@ void CreateOutlines(Panel& panel, const forms::TImage* image, const std::string&
         panel.*r.shape = LookOutline(image, picture, r.part, look, r.name, r.dotted, r.type);
 }
 // The outlines of `parts` over `image`, stored in order in a panel's array
-// of shapes (which rows cannot point into).
+// of shapes (which rows cannot point into), named by `names` where given.
 template <std::size_t N>
 void CreateOutlines(forms::TShape* (&shapes)[N], const forms::TImage* image, const std::string& picture,
-                    const std::vector<std::string>& parts, const TOutlineLook& look = {}) {
-    for (std::size_t k = 0; k < N; ++k) shapes[k] = LookOutline(image, picture, parts.at(k), look);
+                    const std::vector<std::string>& parts, const TOutlineLook& look = {},
+                    const std::vector<std::string>& names = {}) {
+    for (std::size_t k = 0; k < N; ++k)
+        shapes[k] = LookOutline(image, picture, parts.at(k), look, names.empty() ? nullptr : names.at(k).c_str());
 }
 // The parts <stem>A, <stem>B, ... of `count` lettered connectors.
 std::vector<std::string> LetteredParts(const std::string& stem, std::size_t count);
