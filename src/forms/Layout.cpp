@@ -22,14 +22,17 @@ TLayout& TLayout::RowGap(int g) {
     return *this;
 }
 
-TLayout& TLayout::Row(std::initializer_list<Cell> cells) {
+TLayout& TLayout::Row(std::initializer_list<Cell> cells) { return Row(std::vector<Cell>(cells)); }
+
+TLayout& TLayout::Row(const std::vector<Cell>& cells) {
     if (anyRow_) y_ += rowGap_;
     int x = left_, col = 0, tallest = 0;
     for (const Cell& cell : cells) {
         int w = cell.width;
         if (w == 0) {
             if (!cols_.empty()) {
-                for (int k = 0; k < cell.span && col + k < int(cols_.size()); ++k) w += cols_[size_t(col + k)] + (k ? colGap_ : 0);
+                for (int k = 0; k < cell.span && col + k < int(cols_.size()); ++k)
+                    w += cols_[size_t(col + k)] + (k ? colGap_ : 0);
             } else {
                 w = cell.control ? cell.control->Width() : 0;
             }
@@ -42,7 +45,8 @@ TLayout& TLayout::Row(std::initializer_list<Cell> cells) {
         }
         if (!cols_.empty()) {
             int advance = 0;
-            for (int k = 0; k < cell.span && col < int(cols_.size()); ++k, ++col) advance += cols_[size_t(col)] + colGap_;
+            for (int k = 0; k < cell.span && col < int(cols_.size()); ++k, ++col)
+                advance += cols_[size_t(col)] + colGap_;
             x += std::max(advance, w + colGap_);
         } else {
             x += w + colGap_;

@@ -33,6 +33,7 @@ public:
     TLayout& RowHeight(int h);
     TLayout& RowGap(int g);
     TLayout& Row(std::initializer_list<Cell> cells);
+    TLayout& Row(const std::vector<Cell>& cells);
     TLayout& Skip(int pixels);
     int Left() const { return left_; }
     int Bottom() const { return y_; }

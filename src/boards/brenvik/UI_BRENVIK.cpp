@@ -123,15 +123,12 @@ void TFormBrenvik::CreateControls() {
     CheckBoxUSB->SetShowHint(true);
     CheckBoxDDR2->SetHint("Up to 4GB, 800 data rate");
     CheckBoxDDR3->SetHint("up to 1066 data rate");
-    TLayout boxes(group, 12, system.bottom + 4);
-    boxes.Columns({112, 112, 130}, 4).RowHeight(22).RowGap(2);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
-        .Row({CheckBoxSwitch, CheckBoxSDCARD, CheckBoxSma})
-        .Row({CheckBoxUSB, CheckBoxTemp, CheckBoxFan})
-        .Row({CheckBoxSSRAM, CheckBoxFlash, CheckBoxLCD})
-        .Row({CheckBoxEthernet, CheckBoxEEPROM, CheckBoxPCIe})
-        .Row({CheckBoxDDR2, CheckBoxDDR3, CheckBoxFPGABridge});
-    int y = boxes.Bottom() + 6;
+    int y = panelkit::LayOutBoxes(
+                group, system.bottom + 4, {112, 112, 130}, 4, 2,
+                {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSDCARD, CheckBoxSma, CheckBoxUSB,
+                 CheckBoxTemp, CheckBoxFan, CheckBoxSSRAM, CheckBoxFlash, CheckBoxLCD, CheckBoxEthernet, CheckBoxEEPROM,
+                 CheckBoxPCIe, CheckBoxDDR2, CheckBoxDDR3, CheckBoxFPGABridge}) +
+            6;
     for (int p = 0; p < kPorts; ++p) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
             group, 12, y, kPortNames[p], Format("HSMC_%c", 'A' + p),
@@ -139,8 +136,7 @@ void TFormBrenvik::CreateControls() {
         panelkit::WidenToParent(slot);
         y = slot.Bottom() + 4;
     }
-    boxes.FitParent(8);
-    group->SetBounds(group->Left(), group->Top(), group->Width(), y + 8);
+    group->SetHeight(y + 8);
 }
 
 void TFormBrenvik::SetDefaults(BRENVIK_CONFIG& config) {

@@ -93,13 +93,18 @@ void TFormFennick::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250});
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(system.group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout boxes(system.group, 12, system.bottom + 8);
-    boxes.Columns({110, 110, 130}, 4).RowHeight(22).RowGap(3);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxButton})
-        .Row({CheckBoxSwitch, CheckBoxSDRAM, CheckBoxADC})
-        .Row({CheckBoxAccelerometer, CheckBoxEEPROM, CheckBoxEPCS})
-        .Row({{CheckBoxHeader, 0, 2}});
-    system.group->SetHeight(Gpio.Create(system.group, 12, boxes.Bottom() + 8, 110) + 10);
+    const int boxesBottom = panelkit::LayOutBoxes(system.group, system.bottom + 8, {110, 110, 130}, 4, 3,
+                                                  {CheckBoxOSC,
+                                                   CheckBoxLED,
+                                                   CheckBoxButton,
+                                                   CheckBoxSwitch,
+                                                   CheckBoxSDRAM,
+                                                   CheckBoxADC,
+                                                   CheckBoxAccelerometer,
+                                                   CheckBoxEEPROM,
+                                                   CheckBoxEPCS,
+                                                   {CheckBoxHeader, 0, 2}});
+    system.group->SetHeight(Gpio.Create(system.group, 12, boxesBottom + 8, 110) + 10);
     for (int n = 0; n < 2; ++n) {
         ComboBoxGpio[n] = Gpio.slot[n].combo;
         EditPrefixGpio[n] = Gpio.slot[n].prefix;

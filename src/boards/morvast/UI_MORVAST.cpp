@@ -130,18 +130,18 @@ void TFormMorvast::CreateControls() {
     CheckBoxUsbOTG->SetShowHint(true);
     for (TCheckBox* c : {CheckBoxDDR2_0, CheckBoxDDR2_1}) c->SetHint("Up to 4GB, 800 data rate");
     {
-        TLayout boxes(groupSystem, 12, system.bottom + 4);
-        boxes.Columns({118, 118, 146}, 4).RowHeight(20).RowGap(2);
-        boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxSeg7})
-            .Row({CheckBoxButton, CheckBoxSwitch, CheckBoxSlideSwitch})
-            .Row({CheckBoxSata_0, CheckBoxSata_1, CheckBoxEthernet})
-            .Row({CheckBoxSata_2, CheckBoxSata_3, CheckBoxSDCARD})
-            .Row({CheckBoxSma, CheckBoxUsbOTG, CheckBoxCurrent})
-            .Row({CheckBoxTemp, CheckBoxPCIe, CheckBoxDDR2_0})
-            .Row({CheckBoxFan, CheckBoxEEPROM, CheckBoxDDR2_1})
-            .Row({CheckBoxSSRAM, CheckBoxFlash, CheckBoxRs232})
-            .Row({{CheckBoxExtPLL, 0, 2}});
-        boxes.FitParent(8);
+        const int bottom = panelkit::LayOutBoxes(
+            groupSystem, system.bottom + 4, {118, 118, 146}, 4, 2,
+            {CheckBoxOSC,         CheckBoxLED,    CheckBoxSeg7,   CheckBoxButton,   CheckBoxSwitch,
+             CheckBoxSlideSwitch, CheckBoxSata_0, CheckBoxSata_1, CheckBoxEthernet, CheckBoxSata_2,
+             CheckBoxSata_3,      CheckBoxSDCARD, CheckBoxSma,    CheckBoxUsbOTG,   CheckBoxCurrent,
+             CheckBoxTemp,        CheckBoxPCIe,   CheckBoxDDR2_0, CheckBoxFan,      CheckBoxEEPROM,
+             CheckBoxDDR2_1,      CheckBoxSSRAM,  CheckBoxFlash,  CheckBoxRs232,    {CheckBoxExtPLL, 0, 2}},
+            20);
+        // The group grows to hold the third column.
+        const int right = CheckBoxRs232->Left() + CheckBoxRs232->Width() + 8;
+        groupSystem->SetBounds(groupSystem->Left(), groupSystem->Top(), std::max(groupSystem->Width(), right),
+                               bottom + 8);
     }
 
     TGroupBox* groupPll = m_Pll.CreateGroup(this, {416, groupSystem->Top() + groupSystem->Height() + 4, 404, 10},

@@ -110,11 +110,11 @@ void TFormRusketh::CreateControls() {
     panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
     for (const FlagHandler& h : kFlagHandlers)
         (this->*h.box)->OnClick = [this, h](TControl* s) { (this->*h.click)(s); };
-    TLayout boxes(group, 12, system.bottom + 10);
-    boxes.Columns({130, 212}, 8).RowHeight(22).RowGap(4);
-    boxes.Row({CheckBoxOSC, CheckBoxLED}).Row({{CheckBoxButton, 0, 2}}).Row({CheckBoxSDRAM, CheckBoxFlashSSRAM});
+    const int boxesBottom =
+        panelkit::LayOutBoxes(group, system.bottom + 10, {130, 212}, 8, 4,
+                              {CheckBoxOSC, CheckBoxLED, {CheckBoxButton, 0, 2}, CheckBoxSDRAM, CheckBoxFlashSSRAM});
     const panelkit::TCardSlot slot = panelkit::CreateCardSlot(
-        group, 12, boxes.Bottom() + 14, "HSMC Connector", "HSMC",
+        group, 12, boxesBottom + 14, "HSMC Connector", "HSMC",
         {ComboBoxHSMC, EditPrefixHSMC, ImageHSMC, [this](TControl* s) { ComboBoxHSMCChange(s); }});
     EditPrefixHSMC->SetName("EditPrefixHSMC");
     panelkit::WidenToParent(slot);

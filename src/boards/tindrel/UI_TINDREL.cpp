@@ -123,14 +123,11 @@ void TFormTindrel::CreateControls() {
     ComboBoxBoard = system.boardType;
     ComboBoxBoard->SetName("ComboBoxBoard");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
-    TLayout boxes(group, 12, system.bottom + 6);
-    boxes.Columns({110, 124, 120}, 4).RowHeight(20).RowGap(2);
-    boxes.Row({CheckBoxOSC, CheckBoxLED, CheckBoxSeg7})
-        .Row({CheckBoxButton, CheckBoxSwitch, CheckBoxDIP})
-        .Row({CheckBoxSDCARD, CheckBoxSma, CheckBoxUSB})
-        .Row({CheckBoxTemp, CheckBoxGPIO, CheckBoxDDR2});
-
-    int y = boxes.Bottom() + 6;
+    int y = panelkit::LayOutBoxes(group, system.bottom + 6, {110, 124, 120}, 4, 2,
+                                  {CheckBoxOSC, CheckBoxLED, CheckBoxSeg7, CheckBoxButton, CheckBoxSwitch, CheckBoxDIP,
+                                   CheckBoxSDCARD, CheckBoxSma, CheckBoxUSB, CheckBoxTemp, CheckBoxGPIO, CheckBoxDDR2},
+                                  20) +
+            6;
     const auto change = [this](TControl* s) { ComboBoxChange(s); };
     auto slotAt = [&](const char* header, const char* suffix, const panelkit::TSlotControls& into) {
         const panelkit::TCardSlot slot = panelkit::CreateCardSlot(group, 12, y, header, suffix, into);

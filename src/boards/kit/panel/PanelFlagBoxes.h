@@ -48,8 +48,8 @@ void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)
 
 // The rows' boxes in row order (for LayOutBoxes).
 template <class Panel, class Row, std::size_t N>
-std::vector<forms::TControl*> BoxesOf(const Panel& panel, const Row (&rows)[N]) {
-    std::vector<forms::TControl*> boxes;
+std::vector<forms::TLayout::Cell> BoxesOf(const Panel& panel, const Row (&rows)[N]) {
+    std::vector<forms::TLayout::Cell> boxes;
     for (const auto& f : rows) boxes.push_back(panel.*f.box);
     return boxes;
 }

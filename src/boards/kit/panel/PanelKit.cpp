@@ -148,12 +148,22 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
 }
 
 int LayOutBoxes(TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
-                const std::vector<TControl*>& boxes) {
-    const size_t n = columns.size();
+                const std::vector<TLayout::Cell>& boxes, int rowHeight) {
+    const int n = static_cast<int>(columns.size());
     TLayout lay(parent, 12, top);
-    lay.Columns(std::move(columns), gap).RowHeight(22).RowGap(rowGap);
-    auto at = [&boxes](size_t k) { return k < boxes.size() ? boxes[k] : nullptr; };
-    for (size_t k = 0; k < boxes.size(); k += n) lay.Row({at(k), at(k + 1), n > 2 ? at(k + 2) : nullptr});
+    lay.Columns(std::move(columns), gap).RowHeight(rowHeight).RowGap(rowGap);
+    std::vector<TLayout::Cell> row;
+    int taken = 0;
+    for (const TLayout::Cell& cell : boxes) {
+        row.push_back(cell);
+        taken += cell.span;
+        if (taken >= n) {
+            lay.Row(row);
+            row.clear();
+            taken = 0;
+        }
+    }
+    if (!row.empty()) lay.Row(row);
     return lay.Bottom();
 }
 

@@ -11,6 +11,7 @@
 #include "boards/kit/PanelFlagRow.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
+#include "forms/Layout.h"
 #include "forms/StdCtrls.h"
 
 namespace panelkit {
@@ -150,11 +151,12 @@ struct TSystemGroup {
     std::vector<forms::TComboBox*> combos{};  // in the rows' order
 };
 TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TSystemRows& rows);
-// Check boxes (or any controls) in rows of two or three cells (`columns`) from
-// (12, top) of `parent`, row by row in the order given; a null leaves its
-// cell empty. Returns the bottom of the last row.
+// Check boxes (or any controls) in rows of `columns` from (12, top) of
+// `parent`, `rowHeight` high and `rowGap` apart, filled in the order given:
+// a cell spanning columns takes their places, a null leaves its place empty.
+// Returns the bottom of the last row.
 int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
-                const std::vector<forms::TControl*>& boxes);
+                const std::vector<forms::TLayout::Cell>& boxes, int rowHeight = 22);
 
 template <class Panel, class Record, size_t N>
 void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {
