@@ -195,11 +195,20 @@ void TFormGallowyn::CreateControls() {
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
-    const int boxesBottom = panelkit::LayOutBoxes(
-        groupSystem, system.bottom + 12, {122, 122, 130}, 4, 3,
-        {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSma, CheckBoxTemp, CheckBoxFan,
-         CheckBoxSSRAM, CheckBoxFlash, CheckBoxPCIe0, CheckBoxPCIe1, CheckBoxDDR3, CheckBoxExtPLL});
-    CheckBoxExtPLL->SetWidth(122 + 4 + 122);  // its caption takes two columns
+    const int boxesBottom = panelkit::LayOutBoxes(groupSystem, system.bottom + 12, {122, 122, 130}, 4, 3,
+                                                  {CheckBoxOSC,
+                                                   CheckBoxLED,
+                                                   CheckBoxButton,
+                                                   CheckBoxSwitch,
+                                                   CheckBoxSma,
+                                                   CheckBoxTemp,
+                                                   CheckBoxFan,
+                                                   CheckBoxSSRAM,
+                                                   CheckBoxFlash,
+                                                   CheckBoxPCIe0,
+                                                   CheckBoxPCIe1,
+                                                   CheckBoxDDR3,
+                                                   {CheckBoxExtPLL, 0, 2}});
     groupSystem->SetHeight(boxesBottom + 10);
 
     TGroupBox* groupPll = m_Pll.CreateGroup(this, {420, groupSystem->Top() + groupSystem->Height() + 6, 405, 10},
