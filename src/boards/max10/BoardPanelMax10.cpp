@@ -46,27 +46,22 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
     {
         TLayout lay(&form, 8, c.PanelBoard->Top() + c.PanelBoard->Height() + layout.belowBoard + 8);
         lay.Columns({132, 132, 132}).RowHeight(30).RowGap(8);
-        lay.Row({form.ButtonDefaultSetting, nullptr, form.ButtonExit}).Row({form.ButtonSave, form.ButtonLoad, form.ButtonGen});
+        lay.Row({form.ButtonDefaultSetting, nullptr, form.ButtonExit})
+            .Row({form.ButtonSave, form.ButtonLoad, form.ButtonGen});
     }
     form.ButtonExit->SetDefault(true);
 
     // Right: System Configuration.
-    c.GroupBox1 = form.Create<TGroupBox>();
-    c.GroupBox1->SetName("GroupBox1");
-    c.GroupBox1->SetCaption("System Configuration");
-    c.GroupBox1->SetBounds(432, 46, 354, 10);
-    auto* labelProject = c.GroupBox1->Create<TLabel>();
-    labelProject->SetCaption("Project Name:");
-    form.EditProjectName = c.GroupBox1->Create<TEdit>();
+    const panelkit::TSystemGroup system =
+        panelkit::CreateSystemGroup(&form, {.place = {432, 46, 354, 10}, .editWidth = 226, .name = "GroupBox1"});
+    c.GroupBox1 = system.group;
+    form.EditProjectName = system.project;
     form.EditProjectName->SetName("EditProjectName");
     boxes(c.GroupBox1);
     std::vector<TCheckBox*> shown;
     for (TCheckBox* box : flags.boxes)
         if (box->Visible()) shown.push_back(box);
-    TLayout lay(c.GroupBox1, 12, 26);
-    lay.Columns({100, 226}).RowHeight(24);
-    lay.Row({labelProject, form.EditProjectName});
-    TLayout columns(c.GroupBox1, 12, lay.Bottom() + 8);
+    TLayout columns(c.GroupBox1, 12, system.bottom + 8);
     columns.Columns({160, 160}, 8).RowHeight(22).RowGap(2);
     const size_t left = (shown.size() + 1) / 2;
     for (size_t r = 0; r < left; ++r) columns.Row({shown[r], left + r < shown.size() ? shown[left + r] : nullptr});
@@ -83,8 +78,7 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
     c.headerPrefix = slot.prefix;
     c.headerImage = slot.picture;
     c.GroupBox1->SetHeight(slot.picture->Top() + slot.picture->Height() + 10);
-    form.SetClientHeight(std::max(c.GroupBox1->Top() + c.GroupBox1->Height(),
-                                  form.ButtonGen->Top() + form.ButtonGen->Height()) +
-                         8);
+    form.SetClientHeight(
+        std::max(c.GroupBox1->Top() + c.GroupBox1->Height(), form.ButtonGen->Top() + form.ButtonGen->Height()) + 8);
     return c;
 }

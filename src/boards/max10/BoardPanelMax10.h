@@ -3,8 +3,9 @@
 // and the Threnvik: the board with one outline per check box, the boxes in
 // two columns, and one header block (a bold label, a combo, a prefix edit
 // and the picture of the combo's entry) whose outlines show while the combo
-// is off its first entry. A board adds what its header's entries mean; the
-// left Control key at Generate beeps and asks for the project file only
+// is off its first entry. A board gives its table, its project row and what
+// its header's entries mean as rows, which the frame's default roles run;
+// the left Control key at Generate beeps and asks for the project file only
 // (the frame's batch with no stage).
 #include <cstdint>
 #include <functional>
@@ -60,42 +61,27 @@ public:
     panelkit::TFlagTable m_Flags;  // one box and outline per row, in row order
 
     // Published handlers.
-    void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
-    void ComboBoxGpioChange(forms::TControl*) {
-        ShowCardPictures();
-        UpdateShapes();
-    }
-
-    // The card id standing for the header's entry (0 without one).
-    uint8_t HeaderCard() const {
-        return CardAtEntry(m_Controls.headerCombo, this->m_pSetting->m_CardIds, this->m_pSetting->m_nCardNum);
-    }
-    void ShowCardPictures() override { this->ShowCard(m_Controls.headerImage, HeaderCard()); }
-    void UpdateShapes() override {
-        panelkit::ShowFlagShapes(m_Flags);
-        for (forms::TShape* s : m_Controls.headerShapes) s->SetVisible(m_Controls.headerCombo->ItemIndex() != 0);
-    }
+    void CheckBoxClick(forms::TControl* Sender) { this->FlagClicked(Sender); }
+    void ComboBoxGpioChange(forms::TControl*) { this->SlotChosen(); }
 
 protected:
+    // The frame's default roles run the board's table, its project row and
+    // its header as one slot.
     TBoardPanelMax10(forms::TForm* owner, const TPanelVariants& variants, uint8_t boardId, const TMax10Layout& layout,
-                     const std::vector<TFlag>& rows)
-        : TBase(owner, variants, boardId), m_Rows(rows) {
+                     const std::vector<TFlag>& flags, const panelkit::TProjectRow& project,
+                     const panelkit::TSlotFacts& header)
+        : TBase(owner, variants, boardId) {
         this->CreateFrameControls();
         this->CaptionButtonsWithoutDots();
         m_Controls = CreateMax10Controls(
             *this, layout, m_Flags,
-            [this](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, m_Rows, outline); },
-            [this](forms::TWinControl* group) {
-                panelkit::CreateFlagBoxes(group, m_Flags, m_Rows, [this](forms::TControl* s) { CheckBoxClick(s); });
+            [&](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, flags, outline); },
+            [&](forms::TWinControl* group) {
+                panelkit::CreateFlagBoxes(group, m_Flags, flags, [this](forms::TControl* s) { CheckBoxClick(s); });
             },
             [this](forms::TControl* s) { ComboBoxGpioChange(s); });
+        this->UseRows(project, m_Flags, flags);
+        this->UseSlot(m_Controls.headerCombo, m_Controls.headerPrefix, m_Controls.headerImage, m_Controls.headerShapes,
+                      header);
     }
-
-    // The record's flags to and from the boxes, and the defaults' flags.
-    void FlagsToRecord(R& record) const { panelkit::FlagsToRecord(m_Flags, m_Rows, record); }
-    void RecordToFlags(const R& record) { panelkit::RecordToFlags(m_Flags, m_Rows, record); }
-    void DefaultFlags(R& record) const { panelkit::DefaultFlags(m_Rows, record); }
-
-private:
-    const std::vector<TFlag> m_Rows;  // the board's table, one row per box
 };

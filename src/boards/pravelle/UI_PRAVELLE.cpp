@@ -1,11 +1,9 @@
 #include "boards/pravelle/UI_PRAVELLE.h"
 
-#include <cstring>
 #include <iterator>
 
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
-#include "settings/RecordText.h"
 
 using namespace forms;
 
@@ -40,14 +38,32 @@ const std::vector<panelkit::TTableFlag<C>>& Flags() {
     return flags;
 }
 
-const TMax10Layout kLayout = {"FormPravelle", "Pravelle Quorrel V1.0.0", "MAX 10 Pravelle FPGA Board",
-                              "PRAVELLE_PANEL_BITMAP", "BBB Header", "BBB", "ImageBBB", {"BBB_P8", "BBB_P9"},
+const TMax10Layout kLayout = {"FormPravelle",
+                              "Pravelle Quorrel V1.0.0",
+                              "MAX 10 Pravelle FPGA Board",
+                              "PRAVELLE_PANEL_BITMAP",
+                              "BBB Header",
+                              "BBB",
+                              "ImageBBB",
+                              {"BBB_P8", "BBB_P9"},
                               // the hidden revision row under the board
                               35};
 
-// The header's entries, each standing for a card only for its picture.
-const uint8_t kHeaderCards[] = {DAUGHTER_NONE, DAUGHTER_BBB_DEFAULT, DAUGHTER_BBB_WIFI_BLE, DAUGHTER_BBB_MODE7};
-const char* const kHeaderModes[] = {"None", "Default", "WIFI-BLE", "BBB Mode 7"};
+const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "PRAVELLE"};
+
+// The header's naming modes, each standing for a card only for its
+// picture: the record keeps the mode, nothing checks the prefix and no
+// card goes on the model.
+const panelkit::TSlotFacts kHeader = {.card = panelkit::FieldOf(&C::nBbbMode),
+                                      .prefix = panelkit::FieldOf(&C::szBbbPrefixName),
+                                      .checkName = "BBB",
+                                      .modelName = "BBB",
+                                      .attach = panelkit::TAttachRule::None,
+                                      .prefixRule = panelkit::TPrefixRule::None,
+                                      .entries = {{"None", DAUGHTER_NONE},
+                                                  {"Default", DAUGHTER_BBB_DEFAULT},
+                                                  {"WIFI-BLE", DAUGHTER_BBB_WIFI_BLE},
+                                                  {"BBB Mode 7", DAUGHTER_BBB_MODE7}}};
 const char* const kRevisions[] = {"revision A", "revision B", "revision C"};
 constexpr int32_t kRevisionC = 2;
 constexpr TColor kBlue = 0xFF0000;
@@ -56,7 +72,7 @@ constexpr TColor kBlue = 0xFF0000;
 
 TFormPravelle::TFormPravelle(TForm* owner)
     : TBoardPanelMax10(owner, TemplatePanelVariants("PRAVELLE", TButtonUse::Bound, true), MAINBOARD_PRAVELLE, kLayout,
-                       Flags()) {
+                       Flags(), kProject, kHeader) {
     ComboBoxBBB = m_Controls.headerCombo;
     EditPrefixBBB = m_Controls.headerPrefix;
     ImageBBB = m_Controls.headerImage;
@@ -76,6 +92,8 @@ TFormPravelle::TFormPravelle(TForm* owner)
     TLayout lay(this, 16, top);
     lay.Columns({120, 140}).RowHeight(24);
     lay.Row({LabelRevision, ComboBoxBoardRev});
+    m_Revision = {
+        ComboBoxBoardRev, panelkit::FieldOf(&C::nBoardRevision), {std::begin(kRevisions), std::end(kRevisions)}};
 
     InitPanel();
     // Whatever default.cfg held, the panel starts on revision C without the
@@ -90,46 +108,25 @@ TFormPravelle::TFormPravelle(TForm* owner)
 }
 
 void TFormPravelle::FillComboBoxes() {
-    m_pSetting->m_nCardNum = static_cast<int32_t>(std::size(kHeaderCards));
-    std::memcpy(m_pSetting->m_CardIds, kHeaderCards, sizeof kHeaderCards);
-    ComboBoxBBB->ClearItems();
-    for (const char* mode : kHeaderModes) ComboBoxBBB->AddItem(mode);
-    ComboBoxBBB->SetItemIndex(0);
-    ComboBoxBBB->SetDropDownCount(static_cast<int>(std::size(kHeaderModes)));
-    ComboBoxBoardRev->ClearItems();
-    for (const char* revision : kRevisions) ComboBoxBoardRev->AddItem(revision);
-    ComboBoxBoardRev->SetItemIndex(0);
+    TBoardPanelMax10::FillComboBoxes();
+    m_Revision.Fill();
     ComboBoxBoardRev->SetDropDownCount(static_cast<int>(std::size(kRevisions)));
 }
 
 void TFormPravelle::SetDefaults(PRAVELLE_CONFIG& config) {
-    std::memset(&config, 0, sizeof config);
-    config.BoardId = MAINBOARD_PRAVELLE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, "PRAVELLE");
-    DefaultFlags(config);
+    TBoardPanelMax10::SetDefaults(config);
     config.nBoardRevision = kRevisionC;
 }
 
 bool TFormPravelle::ControlsToConfig(PRAVELLE_CONFIG& config) {
-    config.BoardId = MAINBOARD_PRAVELLE;
-    config.Size = sizeof config;
-    SetFieldText(config.szProjectName, EditProjectName->Text());
-    FlagsToRecord(config);
-    config.nBbbMode = static_cast<uint8_t>(ComboBoxBBB->ItemIndex());
-    SetFieldText(config.szBbbPrefixName, EditPrefixBBB->Text());
-    config.nBoardRevision = ComboBoxBoardRev->ItemIndex();
+    TBoardPanelMax10::ControlsToConfig(config);
+    m_Revision.ToRecord(&config);
     return true;
 }
 
+// A revision outside the list (a file can hold any value) selects the
+// first entry.
 void TFormPravelle::ConfigToControls(const PRAVELLE_CONFIG& config) {
-    EditProjectName->SetText(FieldText(config.szProjectName));
-    RecordToFlags(config);
-    // A mode or revision outside the lists (a file can hold any value)
-    // selects the first entry.
-    SelectEntryOrFirst(ComboBoxBBB, config.nBbbMode);
-    SelectEntryOrFirst(ComboBoxBoardRev, config.nBoardRevision);
-    EditPrefixBBB->SetText(ComboBoxBBB->ItemIndex() != 0 ? FieldText(config.szBbbPrefixName) : std::string());
-    ShowCardPictures();
-    UpdateShapes();
+    TBoardPanelMax10::ConfigToControls(config);
+    m_Revision.FromRecord(&config);
 }

@@ -3,6 +3,7 @@
 // nineteenth, the SMA ADC), the naming mode of the BBB header with its
 // prefix, and the board revision, kept at C and hidden. The header is no
 // card connector: its card ids only choose the picture.
+#include "boards/kit/panel/PanelRecordUses.h"
 #include "boards/max10/BoardPanelMax10.h"
 #include "boards/pravelle/CONFIG_PRAVELLE.h"
 
@@ -17,7 +18,7 @@ public:
     forms::TLabel* LabelRevision;
     forms::TComboBox* ComboBoxBoardRev;
 
-    // Roles of the frame.
+    // The rows' roles, then the revision: C in the defaults, else its combo.
     void SetDefaults(PRAVELLE_CONFIG& config) override;
     bool ControlsToConfig(PRAVELLE_CONFIG& config) override;
     void ConfigToControls(const PRAVELLE_CONFIG& config) override;
@@ -28,7 +29,7 @@ public:
 
 protected:
     void BuildBoard(TMainBoard* board, const PRAVELLE_CONFIG& record) override { BuildPravelleBoard(board, &record); }
-    // The header takes no card: nothing to check or attach.
-    std::string RecordCardsError(const PRAVELLE_CONFIG&) override { return {}; }
-    std::string AttachCards(TMainBoard*, const PRAVELLE_CONFIG&) override { return {}; }
+
+private:
+    panelkit::TChoiceUse m_Revision;  // the revision combo over the record's revision
 };

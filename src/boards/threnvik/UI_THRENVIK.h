@@ -13,15 +13,9 @@ public:
     forms::TEdit* EditPrefixDrell;
     forms::TImage* ImageGpio0;
 
-    // Roles of the frame.
+    // The defaults' reserved byte after the rows' defaults.
     void SetDefaults(THRENVIK_CONFIG& config) override;
-    bool ControlsToConfig(THRENVIK_CONFIG& config) override;
-    void ConfigToControls(const THRENVIK_CONFIG& config) override;
-    void FillComboBoxes() override;
 
 protected:
-    bool PrefixChecks(std::string& message) override;
     void BuildBoard(TMainBoard* board, const THRENVIK_CONFIG& record) override { BuildThrenvikBoard(board, &record); }
-    std::string RecordCardsError(const THRENVIK_CONFIG& record) override;
-    std::string AttachCards(TMainBoard* board, const THRENVIK_CONFIG& record) override;
 };

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "boards/kit/CardRules.h"
+#include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelHost.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "boards/kit/panel/PanelRecordUses.h"
@@ -506,6 +507,17 @@ protected:
                  const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
         for (const auto& row : flags) UseFlag(self, row.box, {row.flag.Offset(), 1}, row.initial, row.shapes);
+    }
+    // The same on a family panel whose boxes and outlines a board table
+    // made (PanelFlagBoxes.h), kept in row order.
+    void UseRows(const panelkit::TProjectRow& project, const panelkit::TFlagTable& table,
+                 const std::vector<panelkit::TTableFlag<Record>>& flags) {
+        m_Project = project;
+        for (std::size_t k = 0; k < flags.size(); ++k)
+            m_Flags.push_back({table.boxes[k],
+                               {flags[k].flag.Offset(), 1},
+                               flags[k].ticked ? panelkit::TFlagDefault::On : panelkit::TFlagDefault::Off,
+                               table.shapes[k]});
     }
     // A combo over fixed entries (the board type) whose entry a record byte keeps.
     void UseBoardTypes(forms::TComboBox* combo, uint8_t Record::*field, std::vector<const char*> entries) {

@@ -6,6 +6,7 @@
 #include "boards/kit/HsmcVoltage.h"
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelRecordUses.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "settings/ConfigBase.h"
@@ -72,6 +73,26 @@ TSlotFacts VoltagePortSlot(TRecordField card, TRecordField prefix, TRecordField 
     return f;
 }
 
+namespace {
+
+// A slot whose combo names its entries, as the combo over fixed entries
+// that it is.
+TChoiceUse EntryChoice(const TSlotUse& slot) {
+    std::vector<const char*> captions;
+    for (const TSlotEntry& e : slot.facts.entries) captions.push_back(e.caption);
+    return {slot.combo, slot.facts.card, std::move(captions)};
+}
+
+// The card a record's field gives the slot: the id it keeps, or the card
+// of the entry it keeps (none for an entry the combo lacks).
+int32_t FieldCard(const void* record, const TSlotFacts& slot) {
+    if (slot.entries.empty()) return ReadCardField(record, slot.card);
+    const int32_t entry = ReadNumberField(record, slot.card);
+    return entry >= 0 && static_cast<std::size_t>(entry) < slot.entries.size() ? slot.entries[entry].card : 0;
+}
+
+}  // namespace
+
 uint8_t TSlotUse::Card() const {
     if (Cleared()) return DAUGHTER_NONE;
     return voltagePort ? voltagePort->Card() : CardAtEntry(combo, ids.data(), static_cast<int>(ids.size()));
@@ -81,6 +102,13 @@ uint8_t TSlotUse::PictureCard() const { return facts.socket && Taken() ? uint8_t
 
 void TSlotUse::Fill() {
     if (voltagePort) return voltagePort->Fill(facts.list.transceivers);
+    if (!facts.entries.empty()) {
+        ids.clear();
+        for (const TSlotEntry& e : facts.entries) ids.push_back(e.card);
+        EntryChoice(*this).Fill();
+        combo->SetDropDownCount(static_cast<int>(ids.size()));
+        return;
+    }
     ids = SlotCardList(facts.list);
     FillCardCombo(combo, ids.data(), static_cast<int>(ids.size()));
 }
@@ -92,6 +120,9 @@ void TSlotUse::FromRecord(const void* record) const {
     if (facts.whileTaken == TSlotWhileTaken::Cleared && SlotTakenIn(record, facts)) {
     } else if (voltagePort) {
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
+    } else if (!facts.entries.empty()) {
+        EntryChoice(*this).FromRecord(record);
+        prefix->SetText(combo->ItemIndex() > 0 ? text : std::string());
     } else if (facts.unlistedCard == TUnlistedCard::KeepEntry || FindCardEntry(ids.data(), count, card) >= 0) {
         ShowRecordCard(combo, prefix, ids.data(), count, card, text);
     } else if (facts.unlistedCard == TUnlistedCard::ShowNone) {
@@ -103,7 +134,10 @@ void TSlotUse::FromRecord(const void* record) const {
 
 void TSlotUse::ToRecord(void* record) const {
     if (voltagePort) WriteNumberField(record, facts.voltage, voltagePort->Voltage());
-    WriteCardField(record, facts.card, Card());
+    if (facts.entries.empty())
+        WriteCardField(record, facts.card, Card());
+    else
+        EntryChoice(*this).ToRecord(record);
     WriteTextField(record, facts.prefix, Cleared() ? std::string() : prefix->Text());
 }
 
@@ -193,7 +227,10 @@ bool Fits(const TSlotFacts& slot, uint8_t card) {
         case TAttachRule::FmcCardMaps:
             return slot.list.connectorType == CONNECTOR_FMC_HPC ? CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC})
                                                                 : CardFits(card, {slot.list.connectorType});
+        case TAttachRule::Drell2x6:
+            return CardFits(card, {CONNECTOR_DRELL_2x6});
         case TAttachRule::Own:
+        case TAttachRule::None:
             break;
     }
     return true;
@@ -213,7 +250,7 @@ bool SlotTakenIn(const void* record, const TSlotFacts& slot) {
 }
 
 int32_t SlotRecordCard(const void* record, const TSlotFacts& slot) {
-    return SlotTakenIn(record, slot) ? 0 : ReadCardField(record, slot.card);
+    return SlotTakenIn(record, slot) ? 0 : FieldCard(record, slot);
 }
 
 void AttachSlotSocket(TMainBoard* board, const TSlotFacts& slot, const void* record) {
@@ -259,7 +296,11 @@ std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void
         case TAttachRule::FmcCardMaps:
             attached = board->AttachFmcCard(slot.master, card, prefix.c_str());
             break;
+        case TAttachRule::Drell2x6:
+            attached = AttachDrell2x6(board, slot.master, card, prefix.c_str());
+            break;
         case TAttachRule::Own:
+        case TAttachRule::None:
             break;
     }
     return attached ? std::string() : NoPinMapMessage(slot.modelName, card);
@@ -283,7 +324,7 @@ std::string PrefixWithDefault(const TSlotFacts& f, int32_t card, std::string pre
 
 void ApplyDefaultPrefix(void* record, const TSlotFacts& f) {
     const std::string prefix = ReadTextField(record, f.prefix);
-    const std::string used = PrefixWithDefault(f, ReadCardField(record, f.card), prefix);
+    const std::string used = PrefixWithDefault(f, FieldCard(record, f), prefix);
     if (used != prefix) WriteTextField(record, f.prefix, used);
 }
 

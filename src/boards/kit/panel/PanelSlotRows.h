@@ -31,7 +31,9 @@ enum class TAttachRule : uint8_t {
     Gpio40CardStandards,   // one 40-pin GPIO header, the card's own IO standards
     FmcHpc,                // an FMC HPC port (an LPC card fits it too)
     FmcCardMaps,           // an FMC port of the list's type by the card's own maps (TMainBoard::AttachFmcCard)
+    Drell2x6,              // a Drell 2x6 header
     Own,                   // the panel's AttachCards attaches it
+    None,                  // nothing goes on the model (the board's definition reads the slot's field)
 };
 
 // How a slot's prefix is checked: not at all; as the start of port names;
@@ -104,11 +106,18 @@ struct TDdr2Socket {
     uint8_t saIoStandard = 0;
 };
 
+// An entry of a slot whose combo names its entries itself: the entry's
+// text and the card whose picture it shows.
+struct TSlotEntry {
+    const char* caption;
+    uint8_t card;
+};
+
 // What a slot stands for, apart from its controls.
 struct TSlotFacts {
     TRecordField card = {};
     TRecordField prefix = {};
-    TCardListArgs list;
+    TCardListArgs list = {};
     const char* checkName = "";  // the connector in the prefix messages ("HSMC-A", "TARVEL 2/3")
     const char* modelName = "";  // the connector in the no-pin-map message ("TARVEL_23")
     TAttachRule attach = TAttachRule::Own;
@@ -134,6 +143,11 @@ struct TSlotFacts {
     // module's picture and its combo stays on "None", disabled, with an
     // empty prefix; the module is attached after the slots' cards.
     const TDdr2Socket* socket = nullptr;
+    // Entries the combo shows in place of the card list (a header whose
+    // entries name ways to use its pins): the record's card field then
+    // keeps the entry's number, a number the combo lacks shows the first
+    // entry, and the slot carries the card of its entry.
+    std::vector<TSlotEntry> entries = {};
 };
 
 // The facts of the usual slots over the 2.5-V card lists: one 40-pin GPIO
