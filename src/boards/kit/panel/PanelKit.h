@@ -158,22 +158,6 @@ TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TSystemRows& ro
 int LayOutBoxes(forms::TWinControl* parent, int top, std::vector<int> columns, int gap, int rowGap,
                 const std::vector<forms::TLayout::Cell>& boxes, int rowHeight = 22);
 
-template <class Panel, class Record, size_t N>
-void FlagsToRecord(const Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], Record& record) {
-    for (const auto& f : rows) f.flag.In(record) = (panel.*f.box)->Checked() ? 1 : 0;
-}
-template <class Panel, class Record, size_t N>
-void RecordToFlags(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N], const Record& record) {
-    for (const auto& f : rows) (panel.*f.box)->SetChecked(f.flag.In(record) != 0);
-}
-// Each row's shapes visible exactly when its box is ticked.
-template <class Panel, class Record, size_t N>
-void ShowFlagShapes(Panel& panel, const TFlagRow<Panel, Record> (&rows)[N]) {
-    for (const auto& f : rows)
-        for (forms::TShape* Panel::*shape : f.shapes)
-            if (shape) (panel.*shape)->SetVisible((panel.*f.box)->Checked());
-}
-
 // The controls of one expansion connector: a bold header, the card's 80 x 80
 // picture, the card combo and its "Prefix Name:" edit (127 characters).
 struct TCardSlot {
