@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "boards/kit/RecordField.h"
+
 namespace forms {
 class TCheckBox;
 class TShape;
@@ -25,9 +27,9 @@ template <class Record>
 class TFlagField {
 public:
     TFlagField() = default;
-    TFlagField(uint8_t Record::*member) : m_nOffset(PlaceOf(&(Probe().*member))) {}  // NOLINT: rows name members
+    TFlagField(uint8_t Record::*member) : m_nOffset(FieldOf(member).offset) {}  // NOLINT: rows name members
     template <std::size_t N>
-    TFlagField(uint8_t (Record::*array)[N], std::size_t index) : m_nOffset(PlaceOf(&(Probe().*array)[index])) {}
+    TFlagField(uint8_t (Record::*array)[N], std::size_t index) : m_nOffset(FieldOf(array, index).offset) {}
     // The byte at `offset` of the record (records whose layout a table gives).
     static TFlagField At(std::size_t offset) {
         TFlagField f;
@@ -36,18 +38,12 @@ public:
     }
 
     std::size_t Offset() const { return m_nOffset; }
+    TRecordField Field() const { return {m_nOffset, 1}; }
     uint8_t& In(Record& record) const { return reinterpret_cast<uint8_t*>(&record)[m_nOffset]; }
     uint8_t In(const Record& record) const { return reinterpret_cast<const uint8_t*>(&record)[m_nOffset]; }
     bool operator==(const TFlagField&) const = default;
 
 private:
-    static const Record& Probe() {
-        static const Record probe{};
-        return probe;
-    }
-    static std::size_t PlaceOf(const uint8_t* at) {
-        return static_cast<std::size_t>(at - reinterpret_cast<const uint8_t*>(&Probe()));
-    }
     std::size_t m_nOffset = 0;
 };
 

@@ -506,7 +506,7 @@ protected:
     void UseRows(Panel& self, const panelkit::TProjectRow& project,
                  const panelkit::TFlagRow<Panel, Rows> (&flags)[NF]) {
         m_Project = project;
-        for (const auto& row : flags) UseFlag(self, row.box, {row.flag.Offset(), 1}, row.initial, row.shapes);
+        for (const auto& row : flags) UseFlag(self, row.box, row.flag.Field(), row.initial, row.shapes);
     }
     // The same on a family panel whose boxes and outlines a board table
     // made (PanelFlagBoxes.h), kept in row order.
@@ -514,8 +514,7 @@ protected:
                  const std::vector<panelkit::TTableFlag<Record>>& flags) {
         m_Project = project;
         for (std::size_t k = 0; k < flags.size(); ++k)
-            m_Flags.push_back({table.boxes[k],
-                               {flags[k].flag.Offset(), 1},
+            m_Flags.push_back({table.boxes[k], flags[k].flag.Field(),
                                flags[k].ticked ? panelkit::TFlagDefault::On : panelkit::TFlagDefault::Off,
                                table.shapes[k]});
     }

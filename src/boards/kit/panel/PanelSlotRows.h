@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/RecordField.h"
 #include "boards/kit/panel/PanelHsmcVoltage.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
@@ -56,26 +57,6 @@ enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone };
 // module); Kept, the controls and the record keep its card and prefix and
 // its picture is left as it was (the panel shows the other use).
 enum class TSlotWhileTaken : uint8_t { Cleared, Kept };
-
-// A field of a record by its place: a card id (one byte, or four on records
-// that keep it as a 32-bit number), or a prefix text.
-struct TRecordField {
-    std::size_t offset = 0;
-    std::size_t width = 0;
-};
-// The place of `member` (or of element `index` of an array member) in R.
-template <class R, class T>
-TRecordField FieldOf(T R::*member) {
-    static const R probe{};
-    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*member));
-    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
-}
-template <class R, class T, std::size_t N>
-TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
-    static const R probe{};
-    const auto* at = reinterpret_cast<const unsigned char*>(&(probe.*array)[index]);
-    return {static_cast<std::size_t>(at - reinterpret_cast<const unsigned char*>(&probe)), sizeof(T)};
-}
 
 // The project name's field and its text in the defaults; whether the
 // defaults carry the record's head (board id and size) or leave it 0 until
