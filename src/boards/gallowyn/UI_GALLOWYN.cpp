@@ -190,7 +190,7 @@ void TFormGallowyn::CreateControls() {
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
         this, {.place = {420, 4, 405, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 26, .rowGap = 6});
     TGroupBox* groupSystem = system.group;
-    ComboBoxBoard = system.boardType;
+    ComboBoxBoard = system.BoardType();
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
     panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });

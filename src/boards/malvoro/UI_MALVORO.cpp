@@ -182,7 +182,7 @@ void TFormMalvoro::CreateControls() {
                .labelWidth = 110,
                .comboWidth = 240});
     TGroupBox* system = rows.group;
-    ComboBoxBoard = rows.boardType;
+    ComboBoxBoard = rows.BoardType();
     ComboBoxBoard->SetName("ComboBoxBoard");
     EditProjectName = rows.project;
     EditProjectName->SetName("EditProjectName");

@@ -120,7 +120,7 @@ void TFormMorvast::CreateControls() {
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
         this, {.place = {416, 4, 404, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 24, .rowGap = 4});
     TGroupBox* groupSystem = system.group;
-    ComboBoxBoard = system.boardType;
+    ComboBoxBoard = system.BoardType();
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
     const auto click = [this](TControl* s) { CheckBoxClick(s); };

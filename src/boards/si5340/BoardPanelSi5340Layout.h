@@ -55,8 +55,8 @@ void TSi5340Panel<TSettings>::CreateControls() {
                                                                            .top = 24,
                                                                            .comboWidth = 212});
     TGroupBox* system = rows.group;
-    if (rows.boardType) {
-        ComboBoxBoard = rows.boardType;
+    if (rows.BoardType()) {
+        ComboBoxBoard = rows.BoardType();
         ComboBoxBoard->SetName("ComboBoxBoard");
     }
     this->EditProjectName = rows.project;

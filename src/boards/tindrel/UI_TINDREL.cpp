@@ -120,7 +120,7 @@ void TFormTindrel::CreateControls() {
                                                                              .comboWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    ComboBoxBoard = system.boardType;
+    ComboBoxBoard = system.BoardType();
     ComboBoxBoard->SetName("ComboBoxBoard");
     panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     int y = panelkit::LayOutBoxes(group, system.bottom + 6, {110, 124, 120}, 4, 2,

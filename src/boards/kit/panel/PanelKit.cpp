@@ -143,7 +143,6 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
     }
     if (!rows.projectFirst) project();
     made.bottom = lay.Bottom();
-    if (!made.combos.empty()) made.boardType = made.combos.front();
     return made;
 }
 

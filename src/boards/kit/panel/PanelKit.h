@@ -147,8 +147,9 @@ struct TSystemGroup {
     forms::TGroupBox* group;
     forms::TEdit* project;
     int bottom;                               // of the last row
-    forms::TComboBox* boardType = nullptr;    // the first combo
     std::vector<forms::TComboBox*> combos{};  // in the rows' order
+    // The first combo ("Board Type:"), null without combos.
+    forms::TComboBox* BoardType() const { return combos.empty() ? nullptr : combos.front(); }
 };
 TSystemGroup CreateSystemGroup(forms::TWinControl* parent, const TSystemRows& rows);
 // Check boxes (or any controls) in rows of `columns` from (12, top) of
