@@ -43,6 +43,12 @@ TFormGPIO::TFormGPIO(TForm* owner) : TForm(owner) {
     };
     header("GPIO-0 Header", LabelGpio0, ComboBoxGpio0, LabelPrefix0, EditPrefixGpio0, ImageGpio0, 22);
     header("GPIO-1 Header", LabelGpio1, ComboBoxGpio1, LabelPrefix1, EditPrefixGpio1, ImageGpio1, 134);
+    EditPrefixGpio0->OnChange = [this](TControl*) {
+        MirrorGpioPairPrefix(ComboBoxGpio0, EditPrefixGpio0, ComboBoxGpio1, EditPrefixGpio1, Ids(), IdCount());
+    };
+    EditPrefixGpio1->OnChange = [this](TControl*) {
+        MirrorGpioPairPrefix(ComboBoxGpio1, EditPrefixGpio1, ComboBoxGpio0, EditPrefixGpio0, Ids(), IdCount());
+    };
 
     ButtonOk = Create<TButton>();
     ButtonOk->SetCaption("OK");

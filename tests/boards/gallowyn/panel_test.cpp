@@ -217,14 +217,15 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
         EXPECT_FALSE(dlg->ComboBoxGpio1->Enabled());
         EXPECT_FALSE(dlg->EditPrefixGpio1->Enabled());
         EXPECT_TRUE(dlg->ImageGpio0->Visible());
-        user.Type(dlg->EditPrefixGpio0, "H_");  // not copied any more
+        user.Type(dlg->EditPrefixGpio0, "H_");  // the pair's prefix: the locked edit follows
+        EXPECT_EQ(dlg->EditPrefixGpio1->Text(), "H_");
         user.Click(dlg->ButtonOk);
     });
     user.Click(panel->ButtonGpio);
     EXPECT_EQ(dlg->GetGpio0Index(), pomret);
     EXPECT_EQ(dlg->GetGpio1Index(), pomret);
     EXPECT_EQ(dlg->GetGpio0Prefix(), "H_");
-    EXPECT_EQ(dlg->GetGpio1Prefix(), "G_");
+    EXPECT_EQ(dlg->GetGpio1Prefix(), "H_");
     const std::string summary = "GPIO 0:" + BoardName(DAUGHTER_POMRET_GPIO) + "\r\nGPIO 1:" + BoardName(DAUGHTER_POMRET_GPIO);
     EXPECT_EQ(panel->LabelGPIO->Caption(), summary);
     EXPECT_TRUE(panel->ShapeGpio0->Visible());
@@ -248,6 +249,49 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
     EXPECT_NE(qsf.find("\r\n# GPIO_0_1, GPIO_0_1 connect to "), std::string::npos);
     EXPECT_NE(qsf.find("-to H_"), std::string::npos);
     EXPECT_EQ(qsf.find("-to G_"), std::string::npos);
+}
+
+// Shown again, the dialog pairs with GPIO-1 as the chooser and locks GPIO-0,
+// whose prefix Generate gives the pair: a prefix typed into GPIO-1 must reach
+// it, the checks and default.cfg.
+TEST_F(GallowynPanelTest, APrefixTypedForThePairOnGpio1IsThePairs) {
+    Start();
+    user.Choose(panel->ComboBoxHsmcGpio, "GPIO");
+    TFormGPIO* dlg = panel->FormGPIO();
+    const int pomret = GpioEntry(DAUGHTER_POMRET_GPIO);
+    auto typeOnGpio1 = [&](const std::string& prefix) {
+        user.OnModal([&, prefix](forms::TForm&) {
+            if (dlg->ComboBoxGpio1->ItemIndex() != pomret) user.Choose(dlg->ComboBoxGpio1, pomret);
+            EXPECT_FALSE(dlg->EditPrefixGpio0->Enabled());
+            user.Type(dlg->EditPrefixGpio1, prefix);
+            EXPECT_EQ(dlg->EditPrefixGpio0->Text(), prefix);
+            user.Click(dlg->ButtonOk);
+        });
+        user.Click(panel->ButtonGpio);
+    };
+    for (const char* bad : {"1bad", "module"}) {
+        typeOnGpio1(bad);
+        user.ClearRecord();
+        user.Click(panel->ButtonGen);
+        ASSERT_EQ(user.boxes.size(), 1u) << bad;
+        EXPECT_EQ(user.boxes[0].text.rfind(std::string("Prefix Name \"") + bad + "\" of GPIO-0 cannot be used: ", 0),
+                  0u)
+            << user.boxes[0].text;
+        EXPECT_TRUE(user.fileDialogs.empty());
+    }
+    typeOnGpio1("zz_");
+    ASSERT_TRUE(Generate());
+    EXPECT_NE(testing_support::ReadFile(dir.path() + "out/GALLOWYN.qsf").find("-to zz_"), std::string::npos);
+
+    user.Click(panel->ButtonExit);
+    host.reset();
+    forms::Application().ResetTerminated();
+    const GALLOWYN_CONFIG c = ReadRecord(DefaultCfg());
+    EXPECT_EQ(FieldText(c.szGpioPrefixName[GPIO_0]), "zz_");
+    EXPECT_EQ(FieldText(c.szGpioPrefixName[GPIO_1]), "zz_");
+    Start();
+    ASSERT_TRUE(Generate("out/again.qpf"));
+    EXPECT_NE(testing_support::ReadFile(dir.path() + "out/again.qsf").find("-to zz_"), std::string::npos);
 }
 
 TEST_F(GallowynPanelTest, LoadSettingRefusesWhatIsNotAGallowynRecord) {

@@ -101,11 +101,13 @@ TEST_F(JunivarPanelTest, TheEightyPinCardOnGpio1TakesBothHeadersAndIsGeneratedAs
     const std::string saved = SavedRecord();
     EXPECT_EQ(uint8_t(saved[145]), DAUGHTER_POMRET_GPIO);
     EXPECT_EQ(uint8_t(saved[146]), DAUGHTER_POMRET_GPIO);
-    user.Type(Prefix(1), "LATER_");  // the pair keeps the prefix copied at the choice
+    user.Type(Prefix(1), "LATER_");  // the pair's prefix: the locked edit follows
+    EXPECT_EQ(Prefix(0)->Text(), "LATER_");
     ASSERT_TRUE(GenerateP()) << ::testing::PrintToString(BoxTexts());
     EXPECT_NE(Qsf().find("# GPIO_0_1, GPIO_0_1 connect to " + BoardName(DAUGHTER_POMRET_GPIO)), std::string::npos);
     EXPECT_EQ(Qsf().find("# GPIO_0,"), std::string::npos);
-    EXPECT_EQ(Qsf().find("-to LATER_"), std::string::npos);
+    EXPECT_NE(Qsf().find("-to LATER_"), std::string::npos);
+    EXPECT_EQ(Qsf().find("-to ADA_"), std::string::npos);
 }
 
 // Files are taken only with this board's id and size; a cancelled or

@@ -264,7 +264,7 @@ TEST_P(SocPanelTest, AnEightyPinCardFromAFileIsNotListedOnTheTwins) {
 }
 
 // The Marrick's pair: chosen on GPIO-1, generated once on GPIO_0_1 with the
-// prefix copied at the choice.
+// prefix GPIO-1 shows.
 TEST_P(SocPanelTest, TheMarricksEightyPinPair) {
     if (!Marrick()) GTEST_SKIP() << "the twins list no 80-pin card";
     Start();
@@ -276,8 +276,8 @@ TEST_P(SocPanelTest, TheMarricksEightyPinPair) {
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
     const std::string qsf = ReadFile(dir.path() + "out/P.qsf");
     EXPECT_NE(qsf.find("# GPIO_0_1, GPIO_0_1 connect to " + BoardName(DAUGHTER_POMRET_GPIO)), std::string::npos);
-    EXPECT_NE(qsf.find("-to A_"), std::string::npos);
-    EXPECT_EQ(qsf.find("-to B_"), std::string::npos);
+    EXPECT_NE(qsf.find("-to B_"), std::string::npos);
+    EXPECT_EQ(qsf.find("-to A_"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_0,"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_1,"), std::string::npos);
 

@@ -75,8 +75,8 @@ TEST_P(GpioFamilyTest, AnEightyPinCardChosenOnEitherHeaderTakesBothUntilAFortyPi
         EXPECT_FALSE(Combo(other)->Enabled());
         EXPECT_FALSE(Prefix(other)->Enabled());
         EXPECT_TRUE(Find("ShapeGpio" + std::to_string(other))->Visible());
-        user.Type(Prefix(chooser), "LATER_");  // copied at the choice only
-        EXPECT_EQ(Prefix(other)->Text(), "ADA_");
+        user.Type(Prefix(chooser), "LATER_");  // the pair's prefix: the locked edit follows
+        EXPECT_EQ(Prefix(other)->Text(), "LATER_");
 
         ChooseCard(chooser, DAUGHTER_GPIO_DEFAULT);
         EXPECT_EQ(Combo(other)->Text(), "None");
@@ -88,7 +88,7 @@ TEST_P(GpioFamilyTest, AnEightyPinCardChosenOnEitherHeaderTakesBothUntilAFortyPi
 }
 
 // Generate attaches the pair with GPIO-0's prefix: chosen on GPIO-1, the
-// card takes the prefix GPIO-1 had at the choice.
+// card takes the prefix GPIO-1 shows, typed before the choice or after it.
 TEST_P(GpioFamilyTest, ThePairIsGeneratedOnceWithGpio0sPrefix) {
     Start();
     user.Type(Prefix(1), "A_");
@@ -97,8 +97,8 @@ TEST_P(GpioFamilyTest, ThePairIsGeneratedOnceWithGpio0sPrefix) {
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
     const std::string qsf = ReadFile(dir.path() + "out/P.qsf");
     EXPECT_NE(qsf.find("# GPIO_0_1, GPIO_0_1 connect to " + BoardName(DAUGHTER_POMRET_GPIO)), std::string::npos);
-    EXPECT_NE(qsf.find("-to A_"), std::string::npos);
-    EXPECT_EQ(qsf.find("-to B_"), std::string::npos);
+    EXPECT_NE(qsf.find("-to B_"), std::string::npos);
+    EXPECT_EQ(qsf.find("-to A_"), std::string::npos);
     EXPECT_EQ(qsf.find("# GPIO_0,"), std::string::npos);
     EXPECT_TRUE(user.boxes.empty()) << ::testing::PrintToString(BoxTexts());
 }

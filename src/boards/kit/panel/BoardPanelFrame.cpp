@@ -93,6 +93,13 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
     otherEdit->SetEnabled(other.enabled);
 }
 
+void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
+                          forms::TEdit* otherEdit, const uint8_t* ids, int count) {
+    const bool spanned = !otherEdit->Enabled() && otherCombo->ItemIndex() == thisCombo->ItemIndex() &&
+                         IsGpio80Entry(thisCombo->ItemIndex(), ids, count);
+    if (spanned) otherEdit->SetText(thisEdit->Text());
+}
+
 std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
     // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
     if (IsReservedWord(prefix))

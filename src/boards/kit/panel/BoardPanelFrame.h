@@ -141,6 +141,13 @@ void PairGpioHeaderStates(const TGpioHeaderState& self, TGpioHeaderState& other,
 // The same rule on the controls of the two headers.
 void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
                             forms::TEdit* otherEdit, const uint8_t* ids, int count);
+// While an 80-pin card spans the pair, the prefix typed into this header's
+// edit (the one still open) is the pair's: the locked header's edit takes it
+// at once, so the record, the checks and Generate all see the prefix the
+// open edit shows, whichever header chose the card. Bound to both edits'
+// OnChange; nothing happens while the headers are apart.
+void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
+                          forms::TEdit* otherEdit, const uint8_t* ids, int count);
 
 // Prefixes start port names, and a card may take one alone as a port name:
 // "" when `prefix` may be used, else the message.

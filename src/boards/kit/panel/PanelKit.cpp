@@ -224,6 +224,11 @@ void TGpioHeaders::Fill(const uint8_t* ids, int count) {
     m_pIds = ids;
     m_nCount = count;
     for (const TCardSlot& s : slot) FillCardCombo(s.combo, ids, count);
+    for (int n = 0; n < 2; ++n)
+        slot[n].prefix->OnChange = [this, n](TControl*) {
+            const TCardSlot &self = slot[n], &other = slot[1 - n];
+            MirrorGpioPairPrefix(self.combo, self.prefix, other.combo, other.prefix, m_pIds, m_nCount);
+        };
 }
 
 uint8_t TGpioHeaders::Card(int header) const { return CardAtEntry(slot[header].combo, m_pIds, m_nCount); }

@@ -203,7 +203,9 @@ public:
     // below the first; the controls are named ComboBoxGpio<n>,
     // EditPrefixGpio<n>, ImageGpio<n>. Returns the bottom of the second.
     int Create(forms::TWinControl* parent, int x, int y, int pitch = 112);
-    // Both combos show this card list (entry 0 "None").
+    // Both combos show this card list (entry 0 "None"); the edits mirror a
+    // prefix typed for an 80-pin card into the locked header
+    // (MirrorGpioPairPrefix).
     void Fill(const uint8_t* ids, int count);
     uint8_t Card(int header) const;
     int HeaderOf(const forms::TControl* combo) const { return combo == slot[0].combo ? 0 : 1; }
