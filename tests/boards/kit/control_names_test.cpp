@@ -1,6 +1,6 @@
-// Each line of golden/part_names/<board>.txt: a control name, then for a shape optionally " pen=<width>" and " dotted"
-// (a dotted pen; "pen=1 dotted" is the thin dotted pen); "pen=" without "dotted" means a solid pen; '#' starts a
-// comment line.
+// golden/part_names/<board>.txt: a control name a line, a shape's with " pen=<width>" and/or " dotted"; # comments.
+//
+// A pen without "dotted" is solid; the thin dotted pen is "pen=1 dotted".
 //
 // Every panel of the panel table, the layout-only ones included, is built
 // headless and every name of its board's file must be on exactly one live
@@ -112,7 +112,7 @@ void ExpectNames(forms::TControl* root, const std::string& file) {
     }
 }
 
-class PartNamesTest : public ::testing::Test {
+class ControlNamesTest : public ::testing::Test {
 protected:
     testing_support::TempDir dir;
     std::unique_ptr<TFormMain> host;
@@ -137,7 +137,7 @@ protected:
     }
 };
 
-TEST_F(PartNamesTest, EveryPanelCarriesTheNamesAndPensItsBoardsFileGives) {
+TEST_F(ControlNamesTest, EveryPanelCarriesTheNamesAndPensItsBoardsFileGives) {
     for (int id = 1; id <= 255; ++id) {
         const auto boardId = static_cast<uint8_t>(id);
         bool listed = false;
