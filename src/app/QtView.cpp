@@ -366,6 +366,10 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
     } else {
         w->setGeometry(c->Left(), c->Top(), c->Width(), c->Height());
     }
+    // The model's control name is the widget's object name, so tools and
+    // tests find a widget by the name the panel gives its control.
+    const QString name = QString::fromStdString(c->Name());
+    if (w->objectName() != name) w->setObjectName(name);
     w->setEnabled(c->Enabled());
     w->setToolTip(c->ShowHint() ? QString::fromStdString(c->Hint()) : QString());
     w->setCursor(c->Cursor() == TCursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);

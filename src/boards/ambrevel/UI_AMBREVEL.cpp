@@ -9,14 +9,15 @@ namespace {
 
 constexpr const char* kPicture = "AMBREVEL_PANEL_BITMAP";
 
-// The outline shapes over the board picture: the picture's part and whether
-// the outline is dotted.
+// The outline shapes over the board picture: the picture's part, whether
+// the outline is dotted, and the shape's name where it has one.
 struct OutlineRow {
     const char* part;
     bool dotted;
+    const char* name = nullptr;
 };
 const OutlineRow kOutlines[] = {
-    {"SDCARD", true}, {"OSC", false},    {"LED", false},     {"SWITCH", false},   {"BUTTON", false},
+    {"SDCARD", true, "ShapeSDCARD"}, {"OSC", false},    {"LED", false},     {"SWITCH", false},   {"BUTTON", false},
     {"HSMC_A", false}, {"HSMC_B", false}, {"SMA", false},     {"USB_OTG", false},  {"DDR2_1", false},
     {"DDR2_2", false}, {"TEMP", false},   {"FAN", false},     {"PCIE", false},     {"SSRAM", false},
     {"ETHERNET", false}, {"FLASH", false}, {"EEPROM", false}, {"SATA_HOST_1", false}, {"SATA_HOST_2", false},
@@ -60,15 +61,18 @@ TFormAmbrevel::TFormAmbrevel(TForm* owner) : TForm(owner) {
     ImageAltera = logos.chip;
     ImageVelmora = logos.maker;
     Panel1 = Create<TPanel>();
+    Panel1->SetName("Panel1");
     Panel1->SetColor(RGBColor(192, 192, 192));
     Panel1->SetBevelOuter(TBevelKind::Lowered);
     Panel1->SetBounds(8, 56, 406, 366);
     ImageBoard = Panel1->Create<TImage>();
+    ImageBoard->SetName("ImageBoard");
     ImageBoard->SetBounds(3, 3, 400, 360);
     ImageBoard->LoadPicture(kPicture);
     for (const OutlineRow& o : kOutlines) {
         TShape* s = panelkit::PartOutlineOver(Panel1, ImageBoard, kPicture, o.part, 4);
         if (o.dotted) s->SetPenStyle(TPenStyle::Dot);
+        if (o.name) s->SetName(o.name);
     }
     // The dotted line from the programmable PLL to the clock inputs it feeds.
     const panelkit::TPlace line = panelkit::PartPlace(kPicture, "PLL_LINE");
@@ -104,8 +108,10 @@ TFormAmbrevel::~TFormAmbrevel() = default;
 int TFormAmbrevel::CreateSystemGroup() {
     TGroupBox* g = Group(this, "System Configuration", 424, 4, 401);
     ComboBoxBoard = g->Create<TComboBox>();
+    ComboBoxBoard->SetName("ComboBoxBoard");
     ComboBoxBoard->SetCursor(TCursor::HandPoint);
     EditProjectName = g->Create<TEdit>();
+    EditProjectName->SetName("EditProjectName");
     TLayout lay(g, 12, 26);
     lay.Columns({100, 270}).RowHeight(24);
     lay.Row({Label(g, "Board Type:"), ComboBoxBoard}).Row({Label(g, "Project Name:"), EditProjectName}).Skip(4);

@@ -40,16 +40,32 @@ const FlagRow kFlags[] = {
     {&B::CheckBoxEthernet, &N::bEthernet, "Ethernet x 4", {&B::ShapeEthernet}},
     {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
 };
+const char* const kFlagNames[] = {
+    "CheckBoxOSC", "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSDCARD",   "CheckBoxSma",
+    "CheckBoxUSB", "CheckBoxTemp",  "CheckBoxDDR2",   "CheckBoxDDR3",   "CheckBoxPCIe",     "CheckBoxFPGABridge",
+    "CheckBoxFan", "CheckBoxSSRAM", "CheckBoxFlash",  "CheckBoxLCD",    "CheckBoxEthernet", "CheckBoxEEPROM"};
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
 // The outlines of the groups; the ports' follow them (ShapeHSMC_A ... D).
 const panelkit::TOutlineRow<B> kOutlines[] = {
-    {&B::ShapeOSC, "OSC"},       {&B::ShapeLED, "LED"},           {&B::ShapeButton, "BUTTON"},
-    {&B::ShapeSwitch, "SWITCH"}, {&B::ShapeSDCARD, "SDCARD"},     {&B::ShapeSma, "SMA"},
-    {&B::ShapeUSB, "USB"},       {&B::ShapeTemp, "TEMP"},         {&B::ShapeDDR2, "DDR2"},
-    {&B::ShapeDDR3, "DDR3"},     {&B::ShapePCIe, "PCIE"},         {&B::ShapeFPGABridge, "BRIDGE"},
-    {&B::ShapeFan, "FAN"},       {&B::ShapeSSRAM, "SSRAM"},       {&B::ShapeFlash, "FLASH"},
-    {&B::ShapeLCD, "LCD"},       {&B::ShapeEthernet, "ETHERNET"}, {&B::ShapeEEPROM, "EEPROM"},
+    {&B::ShapeOSC, "OSC", "ShapeOSC"},
+    {&B::ShapeLED, "LED", "ShapeLED"},
+    {&B::ShapeButton, "BUTTON", "ShapeButton"},
+    {&B::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&B::ShapeSDCARD, "SDCARD", "ShapeSDCARD"},
+    {&B::ShapeSma, "SMA", "ShapeSma"},
+    {&B::ShapeUSB, "USB", "ShapeUSB"},
+    {&B::ShapeTemp, "TEMP", "ShapeTemp"},
+    {&B::ShapeDDR2, "DDR2", "ShapeDDR2"},
+    {&B::ShapeDDR3, "DDR3", "ShapeDDR3"},
+    {&B::ShapePCIe, "PCIE", "ShapePCIe"},
+    {&B::ShapeFPGABridge, "BRIDGE", "ShapeFPGABridge"},
+    {&B::ShapeFan, "FAN", "ShapeFan"},
+    {&B::ShapeSSRAM, "SSRAM", "ShapeSSRAM"},
+    {&B::ShapeFlash, "FLASH", "ShapeFlash"},
+    {&B::ShapeLCD, "LCD", "ShapeLCD"},
+    {&B::ShapeEthernet, "ETHERNET", "ShapeEthernet"},
+    {&B::ShapeEEPROM, "EEPROM", "ShapeEEPROM"},
 };
 constexpr int kPenWidth = 3;
 
@@ -107,6 +123,7 @@ void TFormBrenvik::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {396, 4, 386, 10},
                                            .editWidth = 214,
                                            .combos = {"Board Type: ", "Current FPGA Node:"},
+                                           .comboNames = {"ComboBoxBoard", "ComboBoxFPGA"},
                                            .labelWidth = 140,
                                            .comboWidth = 214});
     TGroupBox* group = system.group;
@@ -117,7 +134,7 @@ void TFormBrenvik::CreateControls() {
     // Two nodes: the list is fixed.
     ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
     ComboBoxFPGA->SetItemIndex(0);
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
     CheckBoxUSB->SetShowHint(true);

@@ -35,6 +35,9 @@ const FlagRow kFlags[] = {
     {&TFormCalvenna::CheckBoxSSRAM, &CALVENNA_CONFIG::bSSRAM, "SSRAM (2MB)", {&TFormCalvenna::ShapeSSRAM}},
     {&TFormCalvenna::CheckBoxFlash, &CALVENNA_CONFIG::bFlash, "Flash (64MB)", {&TFormCalvenna::ShapeFlash}},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",    "CheckBoxLED",   "CheckBoxSeg7", "CheckBoxButton",
+                                  "CheckBoxSwitch", "CheckBoxSma",   "CheckBoxTemp", "CheckBoxDDR3",
+                                  "CheckBoxFan",    "CheckBoxSSRAM", "CheckBoxFlash"};
 
 // The board alone, under the logos.
 constexpr const char* kPicture = "CALVENNA_PANEL_BITMAP";
@@ -112,7 +115,7 @@ void TFormCalvenna::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {420, 4, 405, 10}, .editWidth = 260});
     TGroupBox* groupSystem = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 800 data rate");
     const int boxesBottom =
         panelkit::LayOutBoxes(groupSystem, system.bottom + 10, {122, 122, 130}, 4, 4,

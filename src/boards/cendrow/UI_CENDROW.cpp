@@ -33,6 +33,8 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxEthernet, &R::bEthernet, "Ethernet(?)", {}},
     {&F::CheckBoxPciBus, &R::bPciBus, "PCIe(!)", {}, kOff},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",  "CheckBoxLED",  "CheckBoxButton",   "CheckBoxDIP",   "CheckBoxLCD",
+                                  "CheckBoxDDR2", "CheckBoxDDR3", "CheckBoxEthernet", "CheckBoxPciBus"};
 
 // Id and size stay 0 in the defaults: the controls write them before every
 // save and every generation. Byte 136 stays 0 for good: no control sets it.
@@ -78,10 +80,10 @@ void TFormCendrow::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 393, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
-    CheckBox2 = panelkit::CreateFlagBox(group, "", "LED x 4", {});
-    CheckBoxProgSoc = panelkit::CreateFlagBox(group, "", "Prog. OSC(/)", {});
-    CheckBox6 = panelkit::CreateFlagBox(group, "", "PCIe(!)", {});
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, TNotifyEvent{});
+    CheckBox2 = panelkit::CreateFlagBox(group, "CheckBox2", "LED x 4", {});
+    CheckBoxProgSoc = panelkit::CreateFlagBox(group, "CheckBoxProgSoc", "Prog. OSC(/)", {});
+    CheckBox6 = panelkit::CreateFlagBox(group, "CheckBox6", "PCIe(!)", {});
     int y =
         panelkit::LayOutBoxes(group, system.bottom + 8, {105, 145, 110}, 4, 3,
                               {CheckBoxOSC, CheckBoxDDR2, CheckBoxLED, CheckBoxButton, CheckBoxEthernet, CheckBoxDIP,

@@ -33,6 +33,9 @@ const FlagRow kFlags[] = {
     {&TFormFennick::CheckBoxEPCS, &FENNICK_CONFIG::bEPCS, "EPCS", {&TFormFennick::ShapeEPCS}},
     {&TFormFennick::CheckBoxHeader, &FENNICK_CONFIG::bHeader, "2x13 Pin Header", {&TFormFennick::ShapeHeader}},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",   "CheckBoxLED",   "CheckBoxButton",        "CheckBoxSwitch",
+                                  "CheckBoxSDRAM", "CheckBoxADC",   "CheckBoxAccelerometer", "CheckBoxEEPROM",
+                                  "CheckBoxEPCS",  "CheckBoxHeader"};
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FENNICK"};
 
@@ -41,23 +44,24 @@ const panelkit::TBoardSide kSide = {.place = {8, 56, 386, 290},
                                     .picture = kPicture,
                                     .name = "Fennick FPGA Board",
                                     .nameAt = {18, 12, 350, 34},
-                                    .imageAt = {18, 56, 350, 220}};
+                                    .imageAt = {18, 56, 350, 220},
+                                    .panelName = "Panel1"};
 
 // The outlines over the board picture, in the picture panel's order; the
 // SDRAM's is dotted.
 const panelkit::TOutlineRow<P> kOutlines[] = {
-    {&P::ShapeOSC, "OSC"},
-    {&P::ShapeLED, "LED"},
-    {&P::ShapeButton, "BUTTON"},
-    {&P::ShapeSwitch, "SWITCH"},
-    {&P::ShapeSDRAM, "SDRAM", nullptr, true},
-    {&P::ShapeADC, "ADC"},
-    {&P::ShapeAccelerometer, "ACCELEROMETER"},
-    {&P::ShapeEEPROM, "EEPROM"},
-    {&P::ShapeEPCS, "EPCS"},
-    {&P::ShapeHeader, "HEADER"},
-    {&P::ShapeGpio0, "GPIO0"},
-    {&P::ShapeGpio1, "GPIO1"},
+    {&P::ShapeOSC, "OSC", "ShapeOSC"},
+    {&P::ShapeLED, "LED", "ShapeLED"},
+    {&P::ShapeButton, "BUTTON", "ShapeButton"},
+    {&P::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&P::ShapeSDRAM, "SDRAM", "ShapeSDRAM", true},
+    {&P::ShapeADC, "ADC", "ShapeADC"},
+    {&P::ShapeAccelerometer, "ACCELEROMETER", "ShapeAccelerometer"},
+    {&P::ShapeEEPROM, "EEPROM", "ShapeEEPROM"},
+    {&P::ShapeEPCS, "EPCS", "ShapeEPCS"},
+    {&P::ShapeHeader, "HEADER", "ShapeHeader"},
+    {&P::ShapeGpio0, "GPIO0", "ShapeGpio0"},
+    {&P::ShapeGpio1, "GPIO1", "ShapeGpio1"},
 };
 
 // The board has no 80-pin pair: both headers offer the 40-pin cards alone.
@@ -92,7 +96,7 @@ void TFormFennick::CreateControls() {
     const panelkit::TSystemGroup system =
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250});
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(system.group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(system.group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(system.group, system.bottom + 8, {110, 110, 130}, 4, 3,
                                                   {CheckBoxOSC,
                                                    CheckBoxLED,

@@ -44,20 +44,28 @@ constexpr int kGpioPort = 2;  // HSMC-C, which can carry the two GPIO headers
 // The board picture; its outline table places the shapes.
 constexpr const char* kPicture = "GALLOWYN_PANEL_BITMAP";
 
-// The board alone, under the logos; its outlines are unnamed but for the
-// ports'.
-const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 400, 410}, .picture = kPicture, .logoX = 10, .logoGap = 38};
+// The board alone, under the logos, with its outlines.
+const panelkit::TBoardSide kBoardSide = {
+    .place = {8, 56, 400, 410}, .picture = kPicture, .logoX = 10, .logoGap = 38, .panelName = "PanelBoard"};
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC"},          {&F::ShapeLED, "LED"},
-    {&F::ShapeSwitch, "SWITCH"},    {&F::ShapeButton, "BUTTON"},
-    {&F::ShapeSma, "SMA"},          {&F::ShapeDDR3, "DDR3"},
-    {&F::ShapeTemp, "TEMP"},        {&F::ShapeFan, "FAN", nullptr, false, TShapeType::Ellipse},
-    {&F::ShapeSSRAM, "SSRAM"},      {&F::ShapeFlash, "FLASH"},
-    {&F::ShapePCIe_0, "PCIE0"},     {&F::ShapePCIe_1, "PCIE1"},
-    {&F::ShapeExtPll_0, "EXTPLL0"}, {&F::ShapeExtPll_1, "EXTPLL1"},
-    {&F::ShapeExtPll_2, "EXTPLL2"},
+    {&F::ShapeOSC, "OSC", "ShapeOSC"},
+    {&F::ShapeLED, "LED", "ShapeLED"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSma, "SMA", "ShapeSma"},
+    {&F::ShapeDDR3, "DDR3", "ShapeDDR3"},
+    {&F::ShapeTemp, "TEMP", "ShapeTemp"},
+    {&F::ShapeFan, "FAN", "ShapeFan", false, TShapeType::Ellipse},
+    {&F::ShapeSSRAM, "SSRAM", "ShapeSSRAM"},
+    {&F::ShapeFlash, "FLASH", "ShapeFlash"},
+    {&F::ShapePCIe_0, "PCIE0", "ShapePCIe_0"},
+    {&F::ShapePCIe_1, "PCIE1", "ShapePCIe_1"},
+    {&F::ShapeExtPll_0, "EXTPLL0", "ShapeExtPll_0"},
+    {&F::ShapeExtPll_1, "EXTPLL1", "ShapeExtPll_1"},
+    {&F::ShapeExtPll_2, "EXTPLL2", "ShapeExtPll_2"},
 };
-const panelkit::TOutlineRow<F> kGpioOutlines[] = {{&F::ShapeGpio0, "GPIO0"}, {&F::ShapeGpio1, "GPIO1"}};
+const panelkit::TOutlineRow<F> kGpioOutlines[] = {{&F::ShapeGpio0, "GPIO0", "ShapeGpio0"},
+                                                  {&F::ShapeGpio1, "GPIO1", "ShapeGpio1"}};
 
 // The IO-voltage hint: a jumper's place per port, 8 pixels per voltage class.
 constexpr int kJumperX[kPorts] = {91, 63, 35, 91, 63, 35};
@@ -101,6 +109,9 @@ const FlagRow kFlags[] = {
      {&F::ShapeExtPll_0, &F::ShapeExtPll_1, &F::ShapeExtPll_2},
      kOff},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",   "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSma",
+                                  "CheckBoxTemp",  "CheckBoxDDR3",  "CheckBoxPCIe0",  "CheckBoxPCIe1",  "CheckBoxFan",
+                                  "CheckBoxSSRAM", "CheckBoxFlash", "CheckBoxExtPLL"};
 
 // The six ports: the transceiver ports A and E offer the transceiver cards,
 // every port the HSMC Default cards of the other voltages after the
@@ -181,19 +192,25 @@ void TFormGallowyn::CreateControls() {
     // The hint magnifies the board's voltage jumpers, which lie at the
     // paint box's left edge; its lines lead from them to the picture.
     PaintBoxHint = PanelBoard->Create<TPaintBox>();
+    PaintBoxHint->SetName("PaintBoxHint");
     PaintBoxHint->SetBounds(254, 150, 24, 108);
     PaintBoxHint->OnPaint = [this](TControl* s) { PaintBoxHintPaint(s); };
     ImageVol = PanelBoard->Create<TImage>();
+    ImageVol->SetName("ImageVol");
     ImageVol->SetBounds(278, 148, 120, 111);
 
     // Right: System Configuration, Programmable PLL and the buttons.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
-        this, {.place = {420, 4, 405, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 26, .rowGap = 6});
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {.place = {420, 4, 405, 10},
+                                                                             .editWidth = 268,
+                                                                             .combos = {"Board Type:"},
+                                                                             .comboNames = {"ComboBoxBoard"},
+                                                                             .top = 26,
+                                                                             .rowGap = 6});
     TGroupBox* groupSystem = system.group;
     ComboBoxBoard = system.BoardType();
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
     const int boxesBottom = panelkit::LayOutBoxes(groupSystem, system.bottom + 12, {122, 122, 130}, 4, 3,
                                                   {CheckBoxOSC,
@@ -212,7 +229,10 @@ void TFormGallowyn::CreateControls() {
     groupSystem->SetHeight(boxesBottom + 10);
 
     TGroupBox* groupPll = m_Pll.CreateGroup(this, {420, groupSystem->Top() + groupSystem->Height() + 6, 405, 10},
-                                            {"HSMA_REFCLK:", "HSME_REFCLK:", "PGM_GXBCLK:"}, 110);
+                                            {{"HSMA_REFCLK:", "ComboBoxPLL_HSMA"},
+                                             {"HSME_REFCLK:", "ComboBoxPLL_HSME"},
+                                             {"PGM_GXBCLK:", "ComboBoxPLL_GXB"}},
+                                            110);
     ComboBoxPLL_HSMA = m_Pll.combo[0].Combo();
     ComboBoxPLL_HSME = m_Pll.combo[1].Combo();
     ComboBoxPLL_GXB = m_Pll.combo[2].Combo();
@@ -231,15 +251,18 @@ void TFormGallowyn::CreateControls() {
         LabelHSMCPrefix[p] = slot.prefixLabel;
     }
     ComboBoxHsmcGpio = groupHsmc->Create<TComboBox>();
+    ComboBoxHsmcGpio->SetName("ComboBoxHsmcGpio");
     ComboBoxHsmcGpio->SetCursor(TCursor::HandPoint);
     ComboBoxHsmcGpio->SetBounds(LabelHSMCPort[kGpioPort]->Left() + 116, LabelHSMCPort[kGpioPort]->Top() - 2, 80, 24);
     ComboBoxHsmcGpio->OnChange = [this](TControl* s) { ComboBoxHsmcGpioChange(s); };
     ButtonGpio = groupHsmc->Create<TButton>();
+    ButtonGpio->SetName("ButtonGpio");
     ButtonGpio->SetCaption("GPIO Edit");
     ButtonGpio->SetCursor(TCursor::HandPoint);
     ButtonGpio->SetBounds(EditHSMC[kGpioPort]->Left(), EditHSMC[kGpioPort]->Top() - 4, 110, 28);
     ButtonGpio->OnClick = [this](TControl* s) { ButtonGpioClick(s); };
     LabelGPIO = groupHsmc->Create<TLabel>();
+    LabelGPIO->SetName("LabelGPIO");
     LabelGPIO->Hide();
     ButtonGpio->Hide();
 }

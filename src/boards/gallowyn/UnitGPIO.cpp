@@ -1,5 +1,7 @@
 #include "boards/gallowyn/UnitGPIO.h"
 
+#include <string>
+
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
@@ -20,29 +22,32 @@ TFormGPIO::TFormGPIO(TForm* owner) : TForm(owner) {
     GroupBoxGpio->SetCaption("GPIO Expansion");
     GroupBoxGpio->SetBounds(8, 6, 408, 244);
 
-    auto header = [this](const char* caption, TLabel*& label, TComboBox*& combo, TLabel*& prefixLabel, TEdit*& edit,
-                         TImage*& image, int top) {
+    auto header = [this](const char* caption, const std::string& suffix, TLabel*& label, TComboBox*& combo,
+                         TLabel*& prefixLabel, TEdit*& edit, TImage*& image, int top) {
         label = GroupBoxGpio->Create<TLabel>();
         label->SetCaption(caption);
         label->SetFont({"", 0, true, clBlack});
         image = GroupBoxGpio->Create<TImage>();
+        image->SetName("Image" + suffix);
         image->SetStretch(true);
         image->SetBounds(14, top + 22, 80, 80);
         image->Hide();  // nothing until a card is chosen
         combo = GroupBoxGpio->Create<TComboBox>();
+        combo->SetName("ComboBox" + suffix);
         combo->SetCursor(TCursor::HandPoint);
         combo->OnChange = [this](TControl* s) { ComboBoxGpioChange(s); };
         prefixLabel = GroupBoxGpio->Create<TLabel>();
         prefixLabel->SetCaption("Prefix Name:");
         edit = GroupBoxGpio->Create<TEdit>();
+        edit->SetName("EditPrefix" + suffix);
         edit->SetMaxLength(127);
         label->SetBounds(14, top, 200, 18);
         TLayout lay(GroupBoxGpio, 106, top + 24);
         lay.Columns({90, 190}).RowHeight(24).RowGap(10);
         lay.Row({{combo, 0, 2}}).Row({prefixLabel, edit});
     };
-    header("GPIO-0 Header", LabelGpio0, ComboBoxGpio0, LabelPrefix0, EditPrefixGpio0, ImageGpio0, 22);
-    header("GPIO-1 Header", LabelGpio1, ComboBoxGpio1, LabelPrefix1, EditPrefixGpio1, ImageGpio1, 134);
+    header("GPIO-0 Header", "Gpio0", LabelGpio0, ComboBoxGpio0, LabelPrefix0, EditPrefixGpio0, ImageGpio0, 22);
+    header("GPIO-1 Header", "Gpio1", LabelGpio1, ComboBoxGpio1, LabelPrefix1, EditPrefixGpio1, ImageGpio1, 134);
     EditPrefixGpio0->OnChange = [this](TControl*) {
         MirrorGpioPairPrefix(ComboBoxGpio0, EditPrefixGpio0, ComboBoxGpio1, EditPrefixGpio1, Ids(), IdCount());
     };
@@ -51,10 +56,12 @@ TFormGPIO::TFormGPIO(TForm* owner) : TForm(owner) {
     };
 
     ButtonOk = Create<TButton>();
+    ButtonOk->SetName("ButtonOk");
     ButtonOk->SetCaption("OK");
     ButtonOk->SetDefault(true);
     ButtonOk->OnClick = [this](TControl* s) { ButtonOkClick(s); };
     ButtonCancel = Create<TButton>();
+    ButtonCancel->SetName("ButtonCancel");
     ButtonCancel->SetCaption("Cancel");
     ButtonCancel->SetCancel(true);
     ButtonCancel->OnClick = [this](TControl* s) { ButtonCancelClick(s); };

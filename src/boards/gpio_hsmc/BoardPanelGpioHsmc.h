@@ -324,6 +324,7 @@ void TGpioHsmcPanel<R>::CreateControls() {
     this->ImageAltera = logos.chip;
     this->ImageVelmora = logos.maker;
     PanelFPGA = this->template Create<TPanel>();
+    PanelFPGA->SetName("PanelFPGA");
     PanelFPGA->SetBevelOuter(TBevelKind::None);
     PanelFPGA->SetBounds(8, 56, kPictureWidth, kPictureHeight + 24);
     LabelTitle = PanelFPGA->template Create<TLabel>();
@@ -331,6 +332,7 @@ void TGpioHsmcPanel<R>::CreateControls() {
     LabelTitle->SetFont({"", 0, true, clBlack});
     LabelTitle->SetBounds(0, 0, kPictureWidth, 20);
     this->ImageBoard = PanelFPGA->template Create<TImage>();
+    this->ImageBoard->SetName("ImageBoard");
     this->ImageBoard->SetBounds(0, 24, kPictureWidth, kPictureHeight);
     this->ImageBoard->LoadPicture(m_Board.picture);
     auto outline = [this](const std::string& part) {

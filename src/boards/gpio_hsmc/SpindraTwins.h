@@ -68,6 +68,7 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     TGpioPairBoard<R> b{v.boardId, v.build, v.device, flags, groups, v.headerLocations, nullptr, nullptr,
                         v.boardFolder, v.boardFolder, v.formCaption, v.title, v.picture, 840, 452};
     b.templatePanel = true;
+    b.penWidth = 3;
     b.hpsFlag = &R::bHps;
     b.eightyPinPair = false;
     b.headerDescriptionName = "GPIO";

@@ -96,6 +96,7 @@ const TGpioPairBoard<JUNIVAR_CONFIG>& JunivarBoard() {
         "JUNIVAR_PANEL_BITMAP",
         793,
         536,
+        3,
         true,
         5,
         nullptr,

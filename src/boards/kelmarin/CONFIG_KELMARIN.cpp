@@ -147,6 +147,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         &BuildKelmarinBoard,
         "S5",
         "S5",
+        "FormKelmarin",
         "Velmora - Kelmarin V2.0.2",
         "KELMARIN_PANEL_BITMAP",
         832,

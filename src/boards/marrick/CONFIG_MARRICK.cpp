@@ -214,6 +214,7 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
         "MARRICK_PANEL_BITMAP",
         840,
         480,
+        3,
         true,
         0,
         &C::bHps,

@@ -58,24 +58,42 @@ const panelkit::TFlagRow<P, R> kFlags[] = {
     {&P::CheckBoxDDR2_0, {&R::bDDR2, 0}, "DDR2 SODIMM_1", {&P::ShapeDDR2_0}, kOff},
     {&P::CheckBoxDDR2_1, {&R::bDDR2, 1}, "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
 };
+const char* const kFlagNames[] = {
+    "CheckBoxOSC",         "CheckBoxLED",      "CheckBoxSeg7",   "CheckBoxButton", "CheckBoxSwitch",
+    "CheckBoxSlideSwitch", "CheckBoxEthernet", "CheckBoxSDCARD", "CheckBoxSma",    "CheckBoxUsbOTG",
+    "CheckBoxCurrent",     "CheckBoxTemp",     "CheckBoxPCIe",   "CheckBoxFan",    "CheckBoxEEPROM",
+    "CheckBoxSSRAM",       "CheckBoxFlash",    "CheckBoxRs232",  "CheckBoxExtPLL", "CheckBoxSata_0",
+    "CheckBoxSata_1",      "CheckBoxSata_2",   "CheckBoxSata_3", "CheckBoxDDR2_0", "CheckBoxDDR2_1"};
 
-// The outlines over the board picture, named Shape<part>, in the picture
-// panel's order.
+// The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<P> kOutlines[] = {
-    {&P::ShapeOSC, "OSC"},           {&P::ShapeLED, "LED"},
-    {&P::ShapeSeg7, "SEG7"},         {&P::ShapeButton, "BUTTON"},
-    {&P::ShapeSwitch, "SWITCH"},     {&P::ShapeSlideSwitch, "SLIDE"},
-    {&P::ShapeSata_0, "SATA0"},      {&P::ShapeSata_1, "SATA1"},
-    {&P::ShapeSata_2, "SATA2"},      {&P::ShapeSata_3, "SATA3"},
-    {&P::ShapeEthernet, "ETHERNET"}, {&P::ShapeSDCARD, "SDCARD"},
-    {&P::ShapeSma, "SMA"},           {&P::ShapeUsbOTG, "USB"},
-    {&P::ShapeCurrent, "CURRENT"},   {&P::ShapeTemp, "TEMP"},
-    {&P::ShapeDDR2_0, "DDR2_0"},     {&P::ShapeDDR2_1, "DDR2_1"},
-    {&P::ShapePCIe, "PCIE"},         {&P::ShapeFan, "FAN", nullptr, false, TShapeType::Ellipse},
-    {&P::ShapeSSRAM, "SSRAM"},       {&P::ShapeFlash, "FLASH"},
-    {&P::ShapeEEPROM, "EEPROM"},     {&P::ShapeExtPLL0, "EXTPLL0"},
-    {&P::ShapeExtPLL1, "EXTPLL1"},   {&P::ShapeExtPLL2, "EXTPLL2"},
-    {&P::ShapeRs232, "RS232"},
+    {&P::ShapeOSC, "OSC", "ShapeOSC"},
+    {&P::ShapeLED, "LED", "ShapeLED"},
+    {&P::ShapeSeg7, "SEG7", "ShapeSeg7"},
+    {&P::ShapeButton, "BUTTON", "ShapeButton"},
+    {&P::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&P::ShapeSlideSwitch, "SLIDE", "ShapeSlideSwitch"},
+    {&P::ShapeSata_0, "SATA0", "ShapeSata_0"},
+    {&P::ShapeSata_1, "SATA1", "ShapeSata_1"},
+    {&P::ShapeSata_2, "SATA2", "ShapeSata_2"},
+    {&P::ShapeSata_3, "SATA3", "ShapeSata_3"},
+    {&P::ShapeEthernet, "ETHERNET", "ShapeEthernet"},
+    {&P::ShapeSDCARD, "SDCARD", "ShapeSDCARD"},
+    {&P::ShapeSma, "SMA", "ShapeSma"},
+    {&P::ShapeUsbOTG, "USB", "ShapeUsbOTG"},
+    {&P::ShapeCurrent, "CURRENT", "ShapeCurrent"},
+    {&P::ShapeTemp, "TEMP", "ShapeTemp"},
+    {&P::ShapeDDR2_0, "DDR2_0", "ShapeDDR2_0"},
+    {&P::ShapeDDR2_1, "DDR2_1", "ShapeDDR2_1"},
+    {&P::ShapePCIe, "PCIE", "ShapePCIe"},
+    {&P::ShapeFan, "FAN", "ShapeFan", false, TShapeType::Ellipse},
+    {&P::ShapeSSRAM, "SSRAM", "ShapeSSRAM"},
+    {&P::ShapeFlash, "FLASH", "ShapeFlash"},
+    {&P::ShapeEEPROM, "EEPROM", "ShapeEEPROM"},
+    {&P::ShapeExtPLL0, "EXTPLL0", "ShapeExtPLL0"},
+    {&P::ShapeExtPLL1, "EXTPLL1", "ShapeExtPLL1"},
+    {&P::ShapeExtPLL2, "EXTPLL2", "ShapeExtPLL2"},
+    {&P::ShapeRs232, "RS232", "ShapeRs232"},
 };
 
 // Both ports on the transceiver list, their Default cards with the port's
@@ -110,21 +128,25 @@ void TFormMorvast::CreateControls() {
 
     // Left: the logos, the board with its outlines, the buttons.
     PanelBoard = CreateBoardSide({.place = {8, 56, 400, 300}, .picture = kPicture, .logoX = 10, .logoGap = 38}).panel;
-    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
+    panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines);
     constexpr panelkit::TOutlineLook kNamed = {.namePrefix = "Shape"};
     panelkit::CreateOutlines(ShapeHSMC, ImageBoard, kPicture, panelkit::LetteredParts("HSMC_", kPorts), kNamed);
-    panelkit::CreateOutlines(ShapeGpio, ImageBoard, kPicture, {"GPIO0", "GPIO1"}, kNamed);
+    panelkit::CreateOutlines(ShapeGpio, ImageBoard, kPicture, {"GPIO0", "GPIO1"}, {}, {"ShapeGpio0", "ShapeGpio1"});
     LayOutButtons(8, PanelBoard->Top() + PanelBoard->Height() + 10, {128, 128, 128}, 6);
 
     // Right: System Configuration and Programmable PLL.
-    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(
-        this, {.place = {416, 4, 404, 10}, .editWidth = 268, .combos = {"Board Type:"}, .top = 24, .rowGap = 4});
+    const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {.place = {416, 4, 404, 10},
+                                                                             .editWidth = 268,
+                                                                             .combos = {"Board Type:"},
+                                                                             .comboNames = {"ComboBoxBoard"},
+                                                                             .top = 24,
+                                                                             .rowGap = 4});
     TGroupBox* groupSystem = system.group;
     ComboBoxBoard = system.BoardType();
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
     const auto click = [this](TControl* s) { CheckBoxClick(s); };
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, click);
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, click);
     // Of the three hints only the USB OTG box's is shown.
     CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
     CheckBoxUsbOTG->SetShowHint(true);
@@ -145,7 +167,10 @@ void TFormMorvast::CreateControls() {
     }
 
     TGroupBox* groupPll = m_Pll.CreateGroup(this, {416, groupSystem->Top() + groupSystem->Height() + 4, 404, 10},
-                                            {"HSMA_REFCLK:", "HSMB_REFCLK:", "PLL_CLKIN/SATA_REFCLK:"}, 190);
+                                            {{"HSMA_REFCLK:", "ComboBoxPLL_HSMA"},
+                                             {"HSMB_REFCLK:", "ComboBoxPLL_HSMB"},
+                                             {"PLL_CLKIN/SATA_REFCLK:", "ComboBoxPLL_SATA"}},
+                                            190);
     ComboBoxPLL_HSMA = m_Pll.combo[0].Combo();
     ComboBoxPLL_HSMB = m_Pll.combo[1].Combo();
     ComboBoxPLL_SATA = m_Pll.combo[2].Combo();

@@ -22,16 +22,16 @@ using R = ORVALE_CONFIG;
 constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC"},
-    {&F::ShapeLED, "LED"},
-    {&F::ShapeButton, "BUTTON"},
-    {&F::ShapePio, "PIO"},
-    {&F::ShapeDDR2, "DDR2", nullptr, true},
-    {&F::ShapeBridge, "BRIDGE"},
-    {&F::ShapeTarvel1, "TARVEL1"},
-    {&F::ShapeTarvel2, "TARVEL2"},
-    {&F::ShapeTarvel3, "TARVEL3"},
-    {&F::ShapeTarvel23, "TARVEL23", nullptr, true},
+    {&F::ShapeOSC, "OSC", "ShapeOSC"},
+    {&F::ShapeLED, "LED", "ShapeLED"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapePio, "PIO", "ShapePio"},
+    {&F::ShapeDDR2, "DDR2", "ShapeDDR2", true},
+    {&F::ShapeBridge, "BRIDGE", "ShapeBridge"},
+    {&F::ShapeTarvel1, "TARVEL1", "ShapeTarvel1"},
+    {&F::ShapeTarvel2, "TARVEL2", "ShapeTarvel2"},
+    {&F::ShapeTarvel3, "TARVEL3", "ShapeTarvel3"},
+    {&F::ShapeTarvel23, "TARVEL23", "ShapeTarvel23", true},
 };
 
 const FlagRow kFlags[] = {
@@ -42,6 +42,8 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
     {&F::CheckBoxPciBus, &R::bPciBus, "PCI Bridge Local Bus", {&F::ShapeBridge}, kOff},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",  "CheckBoxLED",  "CheckBoxButton",
+                                  "CheckBoxGpio", "CheckBoxDDR2", "CheckBoxPciBus"};
 
 // Id and size stay 0 in the defaults: the controls write them before every
 // save and every generation.
@@ -92,7 +94,7 @@ void TFormOrvale::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 397, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     const int y =
         panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
                               {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +

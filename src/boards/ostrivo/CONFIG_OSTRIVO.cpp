@@ -179,6 +179,7 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
         &BuildOstrivoBoard,
         "OSTRIVO",
         "OSTRIVO",
+        "FormOstrivo",
         "Velmora - Ostrivo V1.1.0",
         "OSTRIVO_PANEL_BITMAP",
         834,

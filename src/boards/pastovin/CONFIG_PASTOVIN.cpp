@@ -157,6 +157,7 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         &BuildPastovinBoard,
         "PASTOVIN",
         "PASTOVIN",
+        "FormPastovin",
         "Velmora - Pastovin V1.0.2",
         "PASTOVIN_PANEL_BITMAP",
         830,

@@ -125,6 +125,7 @@ const TGpioPairBoard<QUASSET_CONFIG>& QuassetBoard() {
         "QUASSET_PANEL_BITMAP",
         793,
         517,
+        4,
     };
     return board;
 }

@@ -45,7 +45,7 @@ const TGpioHsmcBoard<RESSIK_CONFIG>& RessikBoard() {
             {&C::bSma, "SMA", "Sma", {"Sma"}},
             {&C::bAudio, "Audio", "Audio", {"Audio"}},
             {&C::bEthernet, "Ethernet", "Ethernet", {"Ethernet"}},
-            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, kOptionalPart, false},
+            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, panelkit::TOutlinePen::Solid, false},
         },
         "RESSIK",
         "RESSIK",

@@ -31,6 +31,8 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxSDRAM, &R::bSDRAM, "DDR SDRAM", {&F::ShapeDDR}},
     {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC", "CheckBoxLED", "CheckBoxButton", "CheckBoxSDRAM",
+                                  "CheckBoxFlashSSRAM"};
 
 // The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<F> kOutlines[] = {
@@ -95,8 +97,6 @@ void TFormRusketh::CreateControls() {
                                                            .imageAt = {10, 50, 380, 250},
                                                            .stretch = false,
                                                            .logoGap = 24});
-    ImageAltera->SetName("ImageAltera");
-    ImageVelmora->SetName("ImageVelmora");
     PanelBoard = board.panel;
     LabelBoardName = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 3, .namePrefix = "Shape"});
@@ -107,7 +107,7 @@ void TFormRusketh::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {420, 8, 375, 10}, .editWidth = 240});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, TNotifyEvent{});
     for (const FlagHandler& h : kFlagHandlers)
         (this->*h.box)->OnClick = [this, h](TControl* s) { (this->*h.click)(s); };
     const int boxesBottom =

@@ -238,7 +238,7 @@ private:
 
     void CreateControls() {
         using namespace forms;
-        this->SetName(std::string("Form") + m_Board.formCaption);
+        this->SetName(m_Board.formName);
         this->SetCaption(m_Board.formCaption);
         this->SetBorderStyle(TBorderStyle::None);
         this->SetClientWidth(m_Board.clientWidth);
@@ -258,6 +258,7 @@ private:
         PanelBoard->SetBevelOuter(TBevelKind::Lowered);
         PanelBoard->SetBounds(8, 56, kPictureWidth, kPictureHeight);
         this->ImageBoard = PanelBoard->template Create<TImage>();
+        this->ImageBoard->SetName("ImageBoard");
         this->ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
         this->ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part, bool dotted) {

@@ -76,6 +76,7 @@ struct TStratixVBoard {
     void (*build)(TMainBoard*, const R*);
     const char* boardFolder;  // CodeGenerated/<boardFolder>/
     const char* projectName;  // the default
+    const char* formName;
     const char* formCaption;
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;

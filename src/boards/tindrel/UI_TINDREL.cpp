@@ -38,21 +38,24 @@ const panelkit::TFlagRow<F, R> kFlags[] = {
     {&F::CheckBoxGPIO, &R::bGPIO, "GPIO Header", {}, kOff},
     {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
 };
+const char* const kFlagNames[] = {"CheckBoxOSC",    "CheckBoxLED",  "CheckBoxSeg7",   "CheckBoxButton",
+                                  "CheckBoxSwitch", "CheckBoxDIP",  "CheckBoxSDCARD", "CheckBoxSma",
+                                  "CheckBoxUSB",    "CheckBoxTemp", "CheckBoxGPIO",   "CheckBoxDDR2"};
 
 // The outlines over the board picture that come before the Tarvel
 // connectors', in the picture panel's order; the SD card's is dotted.
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC"},       {&F::ShapeLED, "LED"},
-    {&F::ShapeSeg7, "SEG7"},     {&F::ShapeButton, "BUTTON"},
-    {&F::ShapeSwitch, "SWITCH"}, {&F::ShapeDIP, "DIP"},
-    {&F::ShapeTemp, "TEMP"},     {&F::ShapeSma, "SMA"},
-    {&F::ShapeUSB, "USB"},       {&F::ShapeSDCARD, "SDCARD", nullptr, true},
-    {&F::ShapeDDR2, "DDR2"},     {&F::ShapeGPIO_0, "GPIO0"},
-    {&F::ShapeGPIO_1, "GPIO1"},
+    {&F::ShapeOSC, "OSC", "ShapeOSC"},          {&F::ShapeLED, "LED", "ShapeLED"},
+    {&F::ShapeSeg7, "SEG7", "ShapeSeg7"},       {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"}, {&F::ShapeDIP, "DIP", "ShapeDIP"},
+    {&F::ShapeTemp, "TEMP", "ShapeTemp"},       {&F::ShapeSma, "SMA", "ShapeSma"},
+    {&F::ShapeUSB, "USB", "ShapeUSB"},          {&F::ShapeSDCARD, "SDCARD", "ShapeSDCARD", true},
+    {&F::ShapeDDR2, "DDR2", "ShapeDDR2"},       {&F::ShapeGPIO_0, "GPIO0", "ShapeGPIO_0"},
+    {&F::ShapeGPIO_1, "GPIO1", "ShapeGPIO_1"},
 };
 // After them, a dotted line of the layout that nothing on this board
 // switches (hidden for good).
-const panelkit::TOutlineRow<F> kUnusedOutlines[] = {{&F::ShapeTarvel23, "TARVEL_B", nullptr, true}};
+const panelkit::TOutlineRow<F> kUnusedOutlines[] = {{&F::ShapeTarvel23, "TARVEL_B", "ShapeTarvel23", true}};
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "TINDREL"};
 const std::vector<const char*> kBoardTypes = {"TINDREL 150", "TINDREL 260", "TINDREL 340C2", "TINDREL 340C3",
@@ -103,7 +106,8 @@ void TFormTindrel::CreateControls() {
     Panel1 = board.panel;
     LabelTitle = board.name;
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 4});
-    panelkit::CreateOutlines(ShapeTarvel, ImageBoard, kPicture, panelkit::LetteredParts("TARVEL_", 4), {.penWidth = 4});
+    panelkit::CreateOutlines(ShapeTarvel, ImageBoard, kPicture, panelkit::LetteredParts("TARVEL_", 4), {.penWidth = 4},
+                             {"ShapeTarvel_A", "ShapeTarvel_B", "ShapeTarvel_C", "ShapeTarvel_D"});
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kUnusedOutlines, {.penWidth = 4});
     ShapeTarvel23->SetVisible(false);
     LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
@@ -114,6 +118,7 @@ void TFormTindrel::CreateControls() {
     const panelkit::TSystemGroup system = panelkit::CreateSystemGroup(this, {.place = {402, 8, 381, 711},
                                                                              .editWidth = 250,
                                                                              .combos = {"Board Type: "},
+                                                                             .comboNames = {"ComboBoxBoard"},
                                                                              .projectFirst = true,
                                                                              .top = 22,
                                                                              .rowGap = 4,
@@ -121,8 +126,7 @@ void TFormTindrel::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     ComboBoxBoard = system.BoardType();
-    ComboBoxBoard->SetName("ComboBoxBoard");
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
     int y = panelkit::LayOutBoxes(group, system.bottom + 6, {110, 124, 120}, 4, 2,
                                   {CheckBoxOSC, CheckBoxLED, CheckBoxSeg7, CheckBoxButton, CheckBoxSwitch, CheckBoxDIP,
                                    CheckBoxSDCARD, CheckBoxSma, CheckBoxUSB, CheckBoxTemp, CheckBoxGPIO, CheckBoxDDR2},
@@ -137,12 +141,16 @@ void TFormTindrel::CreateControls() {
     };
     const panelkit::TCardSlot gpio0 = slotAt("GPIO-0", "GPIO_0", {ComboBoxGPIO_0, EditGPIO_0, ImageGPIO, change});
     LabelGPIO = gpio0.header;
+    LabelGPIO->SetName("LabelGPIO");
     LabelPreGPIO_0 = gpio0.prefixLabel;
+    LabelPreGPIO_0->SetName("LabelPreGPIO_0");
     ImageGPIO->SetName("ImageGPIO");
     const char* const suffixes[4] = {"Tarvel_A", "Tarvel_B", "Tarvel_C", "Tarvel_D"};
-    for (int n = 0; n < 4; ++n)
+    for (int n = 0; n < 4; ++n) {
         LabelTarvel[n] =
             slotAt(kTarvelNames[n], suffixes[n], {ComboBoxTarvel[n], EditTarvel[n], ImageTarvel[n], change}).header;
+        LabelTarvel[n]->SetName(std::string("Label") + suffixes[n]);
+    }
     // GPIO-1 lies over TARVEL-A's combo and prefix, and uses its slot.
     ComboBoxGPIO_1 = group->Create<TComboBox>();
     ComboBoxGPIO_1->SetName("ComboBoxGPIO_1");

@@ -170,12 +170,13 @@ private:
         PanelBoard->SetBevelOuter(TBevelKind::None);
         PanelBoard->SetBounds(8, top, PictureWidth(), boardHeight);
         this->ImageBoard = PanelBoard->template Create<TImage>();
+        this->ImageBoard->SetName("ImageBoard");
         this->ImageBoard->SetBounds(0, 0, PictureWidth(), PictureHeight());
         this->ImageBoard->LoadPicture(m_Board.picture);
         auto outline = [this](const std::string& part) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);
-            if (m_Board.templatePanel) s->SetPenWidth(3);
+            s->SetPenWidth(m_Board.penWidth);
             return s;
         };
         // The layout's own dotted lines stand where the picture's table puts them.

@@ -46,6 +46,7 @@ struct TGpioPairBoard {
     const char* title;    // over the board picture
     const char* picture;  // its outline table places the shapes
     int clientWidth, clientHeight;
+    int penWidth = 2;  // of the outlines
     // The template panels of the family: their frame variants, the check
     // boxes in two columns (the first `leftColumn` rows on the left), the HPS
     // reminder while `hpsFlag` is ticked, and batch generation over the GPIO

@@ -122,6 +122,7 @@ const TGpioPairBoard<VORNEL_CONFIG>& VornelBoard() {
         "VORNEL_PANEL_BITMAP",
         793,
         469,
+        4,
     };
     return board;
 }

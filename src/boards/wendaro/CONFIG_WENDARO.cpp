@@ -98,7 +98,7 @@ const TGpioHsmcBoard<WENDARO_CONFIG>& WendaroBoard() {
             {&C::bAccelerometer, "Accelerometer", "Accelerometer", {"Accelerometer"}},
             {&C::bSSRAM, "SSRAM", "SSRAM", {"SSRAM"}},
             {&C::bSma, "SMA", "Sma", {"Sma"}},
-            {&C::bIR, "IR Receiver", "IR", {"IR"}, kOptionalPart},
+            {&C::bIR, "IR Receiver", "IR", {"IR"}, panelkit::TOutlinePen::Dotted},
             {&C::bEthernet, "Ethernet", "Ethernet", {"Ethernet"}},
             {&C::bTvDecode, "TV Decoder", "TvDecode", {"TvDecode"}},
             {&C::bPCIeHardIP, "PCIe Hard IP", "PCIeHardIP", {"PCIeHardIP"}, panelkit::TOutlinePen::Solid, false},

@@ -45,6 +45,10 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->windowTitle(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(window->size(), QSize(833, 750));
+    // A control's name is its widget's object name.
+    EXPECT_EQ(window->findChild<QWidget*>("EditProjectName"), program.fe.WidgetFor(panel->EditProjectName));
+    EXPECT_EQ(window->findChild<QCheckBox*>("CheckBoxDDR3"), program.fe.WidgetFor(panel->CheckBoxDDR3));
+    EXPECT_EQ(window->findChild<QWidget*>("ShapeGpio0"), program.fe.WidgetFor(panel->ShapeGpio0));
 
     auto* ddr3 = qobject_cast<QCheckBox*>(program.fe.WidgetFor(panel->CheckBoxDDR3));
     ASSERT_NE(ddr3, nullptr);

@@ -76,6 +76,8 @@ TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
     TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
     logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
+    logos.chip->SetName("ImageAltera");
+    logos.maker->SetName("ImageVelmora");
     return logos;
 }
 
@@ -134,9 +136,10 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
         lay.Row({label, {made.project, rows.editWidth}});
     };
     if (rows.projectFirst) project();
-    for (const char* caption : rows.combos) {
-        TLabel* label = CreateLabel(group, caption);
+    for (std::size_t k = 0; k < rows.combos.size(); ++k) {
+        TLabel* label = CreateLabel(group, rows.combos[k]);
         auto* combo = group->Create<TComboBox>();
+        if (k < rows.comboNames.size()) combo->SetName(rows.comboNames[k]);
         combo->SetCursor(TCursor::HandPoint);
         lay.Row({label, combo});
         made.combos.push_back(combo);
@@ -315,13 +318,14 @@ void TRememberedCombo::Apply(bool inUse) {
     }
 }
 
-void TPllCombos::Create(TWinControl* parent, const char* const (&captions)[3], int captionWidth) {
+void TPllCombos::Create(TWinControl* parent, const TRow (&rows)[3], int captionWidth) {
     TLayout lay(parent, 12, 26);
     lay.Columns({captionWidth, 110, 40}).RowHeight(24).RowGap(6);
     for (int i = 0; i < 3; ++i) {
         auto* label = parent->Create<TLabel>();
-        label->SetCaption(captions[i]);
+        label->SetCaption(rows[i].caption);
         auto* c = parent->Create<TComboBox>();
+        c->SetName(rows[i].name);
         c->SetCursor(TCursor::HandPoint);
         c->OnChange = [this](TControl* s) { Changed(s); };
         auto* unit = parent->Create<TLabel>();
@@ -332,10 +336,9 @@ void TPllCombos::Create(TWinControl* parent, const char* const (&captions)[3], i
     lay.FitParent(10);
 }
 
-TGroupBox* TPllCombos::CreateGroup(TWinControl* parent, const TPlace& place, const char* const (&captions)[3],
-                                   int captionWidth) {
+TGroupBox* TPllCombos::CreateGroup(TWinControl* parent, const TPlace& place, const TRow (&rows)[3], int captionWidth) {
     TGroupBox* group = CreateCaptionedGroup(parent, "Programmable PLL", place);
-    Create(group, captions, captionWidth);
+    Create(group, rows, captionWidth);
     return group;
 }
 

@@ -123,6 +123,7 @@ struct TBoardSide {
     TLogos logos = TLogos::Both;
     int logoX = 8;
     int logoGap = 12;
+    const char* panelName = "";  // the picture panel's name, none when empty
 };
 
 // The "System Configuration" group of a panel at `place` (the panel sets its
@@ -136,6 +137,7 @@ struct TSystemRows {
     int editWidth;
     const char* name = "";
     std::vector<const char*> combos = {};
+    std::vector<const char*> comboNames = {};  // the combos' names, in the same order
     bool projectFirst = false;
     int top = 26;
     int rowGap = 6;
@@ -277,11 +279,16 @@ class TPllCombos {
 public:
     TRememberedCombo combo[3];
 
+    // One row: its caption and its combo's name.
+    struct TRow {
+        const char* caption;
+        const char* name;
+    };
     // Rows "<caption> [combo] MHZ" in `parent` from (12, 26), the caption
     // column `captionWidth` wide; the parent is fitted to them.
-    void Create(forms::TWinControl* parent, const char* const (&captions)[3], int captionWidth);
+    void Create(forms::TWinControl* parent, const TRow (&rows)[3], int captionWidth);
     // The same rows in a "Programmable PLL" group at `place`, which is returned.
-    forms::TGroupBox* CreateGroup(forms::TWinControl* parent, const TPlace& place, const char* const (&captions)[3],
+    forms::TGroupBox* CreateGroup(forms::TWinControl* parent, const TPlace& place, const TRow (&rows)[3],
                                   int captionWidth);
     // Every combo: the 13 entries, entry 0 shown.
     void Fill();
