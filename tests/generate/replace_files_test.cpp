@@ -357,4 +357,33 @@ TEST_F(ReplaceBoardProject, ALinkInPlaceOfAControllerFolderIsRefused) {
                                    project + "cdcm6208\" is a symbolic link.");
 }
 
+// A batch makes one project folder per card below the chosen file's folder
+// and generates into it, over an earlier batch's projects too; a link in
+// place of such a folder is refused and stops the batch, with nothing
+// written through it.
+TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
+    ASSERT_TRUE(platform::CreateDir(run + "prog"));
+    ASSERT_TRUE(platform::CreateDir(outside));
+    const std::string first = run + "first/", second = run + "second/";
+    ASSERT_TRUE(platform::CreateDir(first));
+    ASSERT_TRUE(platform::CreateDir(second));
+    panel_driver::PanelSession batch(22, run + "prog/", true);
+    ASSERT_TRUE(batch.Panel());
+    ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
+    const std::vector<std::string> folders = FilesIn(first);
+    ASSERT_GT(folders.size(), 2u);
+    // Again over the same folders: each project replaced.
+    ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
+    EXPECT_EQ(FilesIn(first), folders);
+
+    for (const std::string& name : folders) std::filesystem::create_directory_symlink(outside, second + name);
+    EXPECT_FALSE(batch.Generate(second + "mine.qpf"));
+    EXPECT_TRUE(FilesIn(outside).empty());
+    EXPECT_EQ(FilesIn(second), folders);
+    ASSERT_EQ(batch.User().exceptions.size(), 1u);
+    EXPECT_NE(batch.User().exceptions[0].find(": its folder \"" + second), std::string::npos);
+    EXPECT_NE(batch.User().exceptions[0].find("\" is a symbolic link."), std::string::npos);
+    EXPECT_EQ(batch.BoxLines(), "");
+}
+
 }  // namespace
