@@ -119,10 +119,6 @@ int WriteAll(int fd, std::string_view data, const std::string& target) {
     return fault;
 }
 
-}  // namespace
-
-namespace {
-
 // Empty when the file at `path` may be replaced by a rename (or does not
 // exist), else why not.
 std::string ReplaceRefusal(const std::string& path) {
