@@ -33,6 +33,7 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: nothing is replaced until all is written.
     platform::TStagedFiles staged;
+    staged.SetRootFolder(platform::ExtractFilePath(fileName));
     const bool written = WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
                          WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
                          WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&

@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <random>
 #include <utility>
 
@@ -23,6 +25,11 @@ bool FileExists(const std::string& path) {
 bool DirectoryExists(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool IsLink(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool CreateDir(const std::string& path) {
@@ -112,6 +119,29 @@ int WriteAll(int fd, std::string_view data, const std::string& target) {
     return fault;
 }
 
+// Empty when the file at `path` may be replaced by a rename (or does not
+// exist), else why not.
+std::string ReplaceRefusal(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return {};
+    auto refuse = [&](const char* reason) { return Format("Cannot replace file \"%s\". %s", path.c_str(), reason); };
+    // As the rename would say it.
+    if (S_ISDIR(st.st_mode)) return Format("Cannot write file \"%s\". %s", path.c_str(), std::strerror(EISDIR));
+    if (!S_ISREG(st.st_mode)) return {};
+    // The write bits count for the superuser too, who passes every access check.
+    if ((st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return refuse("The file is read-only.");
+    // In a folder with the sticky bit only the owner of the file or of the
+    // folder may replace it.
+    struct stat folder;
+    const std::string parent = ExtractFilePath(path);
+    const uid_t user = geteuid();
+    if (stat(parent.empty() ? "." : parent.c_str(), &folder) == 0 && (folder.st_mode & S_ISVTX) && user != 0 &&
+        user != st.st_uid && user != folder.st_uid)
+        return refuse(std::strerror(EPERM));
+    return {};
+}
+
 }  // namespace
 
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error) {
@@ -119,6 +149,17 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
         if (error) *error = Format("Cannot %s file \"%s\". %s", what, path.c_str(), std::strerror(err));
         return false;
     };
+    auto refuse = [&](const std::string& message) {
+        if (error) *error = message;
+        return false;
+    };
+    TStagedFiles* staged = TStagedFiles::Active();
+    if (staged) {
+        const std::string refusal = staged->Refusal(path);
+        if (!refusal.empty()) return refuse(refusal);
+    }
+    const std::string refusal = ReplaceRefusal(path);
+    if (!refusal.empty()) return refuse(refusal);
     std::string tmp;
     const int fd = CreateTempFile(ExtractFilePath(path), tmp);
     if (fd < 0) return fail("create", errno);
@@ -128,14 +169,7 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     if (err == 0 && fsync(fd) != 0) err = errno;
     if (close(fd) != 0 && err == 0) err = errno;
     if (err == 0) {
-        if (TStagedFiles* staged = TStagedFiles::Active()) {
-            // A folder in the file's place would fail the rename; it fails
-            // here, before any file of the group is in place.
-            struct stat st;
-            if (lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-                unlink(tmp.c_str());
-                return fail("write", EISDIR);
-            }
+        if (staged) {
             staged->AddFile(tmp, path);
             return true;
         }
@@ -149,6 +183,11 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
 namespace {
 thread_local TStagedFiles* t_staged = nullptr;
 
+TRenameFault& RenameFault() {
+    static TRenameFault fault;
+    return fault;
+}
+
 // The folder's entries reach the disk too, so that the renames survive a crash.
 void SyncFolder(const std::string& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -156,6 +195,33 @@ void SyncFolder(const std::string& folder) {
     fsync(fd);
     close(fd);
 }
+
+// One spelling per file, so that "a/./b" and "a/b" are one target.
+std::string SamePath(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+// Gives the file at `target` a second name in its folder, made exclusively;
+// the link itself, not what it points to, when the target is a link.
+// Empty when there was nothing to keep or it is kept, else why not.
+std::string KeepPrevious(const std::string& target, std::string& previous) {
+    previous.clear();
+    struct stat st;
+    if (lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT ? std::string()
+                               : Format("Cannot replace file \"%s\". %s", target.c_str(), std::strerror(errno));
+    const std::string folder = ExtractFilePath(target);
+    int err = EEXIST;
+    for (int i = 0; i < kTempNameTries && err == EEXIST; ++i) {
+        const std::string name = folder + NextTempName();
+        // link() makes a name for the entry itself; it follows no link.
+        if (link(target.c_str(), name.c_str()) == 0) {
+            previous = name;
+            return {};
+        }
+        err = errno;
+    }
+    return Format("Cannot replace file \"%s\". %s", target.c_str(), std::strerror(err));
+}
+
 }  // namespace
 
 TStagedFiles::TStagedFiles() : m_pOuter(t_staged) { t_staged = this; }
@@ -167,52 +233,108 @@ TStagedFiles::~TStagedFiles() {
 
 TStagedFiles* TStagedFiles::Active() { return t_staged; }
 
-void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
-    // A file written twice keeps its last text.
-    for (TStaged& f : m_Files)
-        if (f.target == target) {
-            unlink(f.temporary.c_str());
-            f.temporary = temporary;
-            return;
+void TStagedFiles::SetRootFolder(const std::string& folder) {
+    m_Root = folder;
+    m_bRooted = true;
+}
+
+std::string TStagedFiles::Refusal(const std::string& target) {
+    const std::string same = SamePath(target);
+    for (const TStaged& f : m_Files)
+        if (SamePath(f.target) == same) {
+            if (m_Fault.empty()) {
+                m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
+                m_FaultFile = target;
+            }
+            return m_Fault;
         }
-    m_Files.push_back({temporary, target});
+    return LinkedFolder(target);
+}
+
+std::string TStagedFiles::LinkedFolder(const std::string& target) const {
+    if (!m_bRooted || target.compare(0, m_Root.size(), m_Root) != 0) return {};
+    for (size_t at = target.find(kPathSep, m_Root.size()); at != std::string::npos;
+         at = target.find(kPathSep, at + 1)) {
+        const std::string folder = target.substr(0, at);
+        if (IsLink(folder)) return LinkedFolderError(target, folder);
+    }
+    return {};
+}
+
+void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
+    m_Files.push_back({temporary, target, {}, false});
 }
 
 bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
-    // The first file written (a project's .qpf) comes into place last.
-    while (!m_Files.empty()) {
-        const TStaged& f = m_Files.back();
-        if (std::rename(f.temporary.c_str(), f.target.c_str()) != 0) {
-            if (error) *error = Format("Cannot replace file \"%s\". %s", f.target.c_str(), std::strerror(errno));
-            if (failedFile) *failedFile = f.target;
-            Discard();
-            return false;
-        }
-        const std::string folder = ExtractFilePath(f.target);
-        m_Files.pop_back();
-        bool synced = false;
-        for (const TStaged& other : m_Files) synced = synced || ExtractFilePath(other.target) == folder;
-        if (!synced) SyncFolder(folder);
+    auto fail = [&](std::string target, std::string message) {  // a copy: Discard clears the files
+        message += Discard();
+        if (error) *error = message;
+        if (failedFile) *failedFile = target;
+        return false;
+    };
+    if (!m_Fault.empty()) return fail(m_FaultFile, m_Fault);
+    // Every file to be replaced keeps a way back before the first rename; a
+    // target that cannot be replaced fails here, while nothing has moved.
+    for (TStaged& f : m_Files) {
+        std::string why = LinkedFolder(f.target);
+        if (why.empty()) why = ReplaceRefusal(f.target);
+        if (why.empty()) why = KeepPrevious(f.target, f.previous);
+        if (!why.empty()) return fail(f.target, why);
     }
+    // The first file written (a project's .qpf) comes into place last.
+    for (size_t i = m_Files.size(); i-- > 0;) {
+        TStaged& f = m_Files[i];
+        int err = RenameFault() ? RenameFault()(f.target) : 0;
+        if (err == 0 && std::rename(f.temporary.c_str(), f.target.c_str()) != 0) err = errno;
+        if (err != 0)
+            return fail(f.target, Format("Cannot replace file \"%s\". %s", f.target.c_str(), std::strerror(err)));
+        f.placed = true;
+    }
+    std::vector<std::string> folders;
+    for (const TStaged& f : m_Files) {
+        if (!f.previous.empty()) unlink(f.previous.c_str());
+        const std::string folder = ExtractFilePath(f.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+    m_Files.clear();
     m_Folders.clear();
     m_bCommitted = true;
     return true;
 }
 
-void TStagedFiles::Discard() {
-    for (const TStaged& f : m_Files) unlink(f.temporary.c_str());
+std::string TStagedFiles::Discard() {
+    std::string kept;
+    for (const TStaged& f : m_Files) {
+        if (!f.placed) {
+            unlink(f.temporary.c_str());
+            if (!f.previous.empty()) unlink(f.previous.c_str());
+        } else if (f.previous.empty()) {
+            unlink(f.target.c_str());
+        } else if (std::rename(f.previous.c_str(), f.target.c_str()) != 0) {
+            // Its only copy: left where it is, and named.
+            kept += Format(" The previous file \"%s\" is kept as \"%s\".", f.target.c_str(), f.previous.c_str());
+        }
+    }
     m_Files.clear();
     // Inner folders first; one that holds anything stays.
     for (auto it = m_Folders.rbegin(); it != m_Folders.rend(); ++it) rmdir(it->c_str());
     m_Folders.clear();
+    return kept;
 }
 
 std::string FolderError(const std::string& path) {
     return Format("Cannot create file \"%s\": its folder cannot be made. %s", path.c_str(), std::strerror(errno));
 }
 
+std::string LinkedFolderError(const std::string& path, const std::string& folder) {
+    return Format("Cannot create file \"%s\": its folder \"%s\" is a symbolic link.", path.c_str(), folder.c_str());
+}
+
 void SetTempNameSource(TTempNameSource source) { TempNameSource() = std::move(source); }
 
 void SetWriteFault(TWriteFault fault) { WriteFault() = std::move(fault); }
+
+void SetRenameFault(TRenameFault fault) { RenameFault() = std::move(fault); }
 
 }  // namespace platform

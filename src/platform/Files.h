@@ -14,6 +14,8 @@ bool ForceDirectories(const std::string& path);
 // Creates one folder level; its parent must exist.
 bool CreateDir(const std::string& path);
 bool DeleteFile(const std::string& path);
+// True when the path itself is a symbolic link (to anything or nothing).
+bool IsLink(const std::string& path);
 // Size in bytes, or -1 when the file cannot be read.
 long long FileSize(const std::string& path);
 
@@ -23,20 +25,25 @@ bool ReadWholeFile(const std::string& path, std::string& out);
 // renames it over the target. The temporary file gets a fresh random name
 // and is created exclusively, so nothing planted in the folder (a link, an
 // old file) is opened or followed; the target itself is replaced, never
-// written through. A failed write leaves the previous file whole and removes
-// the temporary one. On failure `error` names the file and the system's
-// reason: "Cannot create file ..." when no temporary file could be made,
-// "Cannot write file ..." otherwise.
+// written through. A target the user made read-only (no write permission
+// for this user) is not replaced: that fails before anything is written. A
+// failed write leaves the previous file whole and removes the temporary one.
+// On failure `error` names the file and the reason: "Cannot create file ..."
+// when no temporary file could be made, "Cannot replace file ..." when the
+// target may not be replaced, "Cannot write file ..." otherwise.
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr);
 
 // Makes a group of files appear together or not at all. While one lives,
 // WriteWholeFile on this thread leaves each file it wrote (whole and synced)
 // under its temporary name, and CreateDir notes each folder it made. Commit
-// then renames the files into place, the last written first (a folder in a
-// file's place fails that file's write instead); without a
-// Commit that succeeded, the files not yet renamed are removed, and so are
-// the folders made meanwhile when nothing else is in them. Only a rename
-// failing midway can leave a mix of new and previous files.
+// first gives every file it will replace a second name in its folder (a
+// hard link, made exclusively), so that a target that cannot be replaced
+// fails before anything moves; then it renames the files into place, the
+// last written first. A rename that still fails puts every replaced file
+// back under its name and removes the files that were new. Without a Commit
+// that succeeded, the files not yet in place are removed, and so are the
+// folders made meanwhile when nothing else is in them. No temporary file or
+// second name is left either way.
 class TStagedFiles {
 public:
     TStagedFiles();
@@ -44,24 +51,44 @@ public:
     TStagedFiles(const TStagedFiles&) = delete;
     TStagedFiles& operator=(const TStagedFiles&) = delete;
 
+    // The folder (ending in a separator) the group writes into: it is the
+    // caller's choice and may be reached through links, but a folder below
+    // it that a file of the group goes into must be a folder, not a link to
+    // one: such a file is refused.
+    void SetRootFolder(const std::string& folder);
+
     // True when every file is in place; else `error` names the file that
-    // could not be put there and the system's reason, and `failedFile` is
-    // that file.
+    // could not be put there and the reason, and `failedFile` is that file.
     bool Commit(std::string* error = nullptr, std::string* failedFile = nullptr);
 
     // Called by WriteWholeFile and CreateDir: the group of this thread, if any.
     static TStagedFiles* Active();
+    // Empty when the group takes a file for `target`; else the message that
+    // refuses it: a second file for one target (which also fails the group:
+    // one of the two texts would be lost), or a folder below the root that
+    // is a link.
+    std::string Refusal(const std::string& target);
     void AddFile(const std::string& temporary, const std::string& target);
     void AddFolder(const std::string& folder) { m_Folders.push_back(folder); }
 
 private:
-    void Discard();
+    // Empty, or the message that refuses `target` for a folder below the
+    // root that is a link.
+    std::string LinkedFolder(const std::string& target) const;
+    // Puts the group back as it was before Commit and removes what it made;
+    // the text names any previous file that could not be put back.
+    std::string Discard();
 
     struct TStaged {
         std::string temporary, target;
+        std::string previous;  // the second name of the replaced file, if any
+        bool placed = false;
     };
     std::vector<TStaged> m_Files;
     std::vector<std::string> m_Folders;
+    std::string m_Root;
+    bool m_bRooted = false;
+    std::string m_Fault, m_FaultFile;  // a refused second write
     TStagedFiles* m_pOuter;
     bool m_bCommitted = false;
 };
@@ -69,6 +96,8 @@ private:
 // The message for a file whose folder could not be made, naming the file;
 // call it right after the failure, as it reads errno.
 std::string FolderError(const std::string& path);
+// The message for a file whose folder is a link where a folder belongs.
+std::string LinkedFolderError(const std::string& path, const std::string& folder);
 
 // Test seams.
 // Gives the file-name part of the next temporary file to try; null restores
@@ -79,5 +108,9 @@ void SetTempNameSource(TTempNameSource source);
 // half-way, as a full disk does (0: no fault); null ends the faults.
 using TWriteFault = std::function<int(const std::string& path)>;
 void SetWriteFault(TWriteFault fault);
+// Gets the target of each rename that puts a group's file in place and gives
+// an errno value to fail it with (0: no fault); null ends the faults.
+using TRenameFault = std::function<int(const std::string& target)>;
+void SetRenameFault(TRenameFault fault);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 // Regenerating over an existing project: the writers replace files through
 // temporary files that nothing planted in the folder can redirect, and a
-// writer that fails leaves the previous project as it was and names the file.
+// writer or a rename that fails leaves the previous project as it was and
+// names the file; a link where one of the project's folders belongs and a
+// file the user made read-only are refused before anything is written.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -17,8 +20,10 @@
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Resources.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
+#include "tools/PanelDriver.h"
 
 using namespace testing_support;
 namespace fs = std::filesystem;
@@ -124,7 +129,8 @@ TEST_F(ReplaceFiles, PlantedLinksRedirectNoWrite) {
     ASSERT_TRUE(Regenerate());
     EXPECT_TRUE(sink.boxes.empty());
     EXPECT_EQ(Snapshot(outside), outsideBefore);
-    EXPECT_EQ(planted.size(), 2 * std::size(kWritten));
+    // Names for each file's temporary file and for its previous file's second name.
+    EXPECT_EQ(planted.size(), 2 * 2 * std::size(kWritten));
     auto now = Snapshot(project);
     for (const char* f : kWritten) {
         EXPECT_FALSE(fs::is_symlink(project + f)) << f;
@@ -186,6 +192,198 @@ TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) 
         EXPECT_EQ(BoxTexts(s), ownBox[k]);
         EXPECT_EQ(s.exceptions, std::vector<std::string>{"Cannot write file \"" + failing + "\". " + noSpace});
     }
+}
+
+// A rename failing at any file of the project: every file goes back to its
+// previous bytes, and the boxes name the file.
+TEST_F(ReplaceFiles, ARenameFailingAtAnyFileLeavesThePreviousProjectWhole) {
+    for (const char* f : kWritten) {
+        SCOPED_TRACE(f);
+        const std::string failing = project + f;
+        RecordingSink s;
+        seams.RenameFault([failing](const std::string& target) { return target == failing ? EIO : 0; });
+        EXPECT_FALSE(Regenerate());
+        EXPECT_EQ(Snapshot(project), previous);
+        EXPECT_EQ(BoxTexts(s), std::vector<std::string>{std::string("Failed to create file ") + f});
+        EXPECT_EQ(s.exceptions,
+                  std::vector<std::string>{"Cannot replace file \"" + failing + "\". " + std::strerror(EIO)});
+    }
+}
+
+// A file the user made read-only is not replaced: nothing of the project is.
+TEST_F(ReplaceFiles, AReadOnlyFileIsNotReplaced) {
+    const std::string qsf = project + "top.qsf";
+    ASSERT_EQ(chmod(qsf.c_str(), 0444), 0);
+    EXPECT_FALSE(Regenerate());
+    EXPECT_EQ(Snapshot(project), previous);
+    struct stat st;
+    ASSERT_EQ(stat(qsf.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+    EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qsf"});
+    EXPECT_EQ(sink.exceptions, std::vector<std::string>{"Cannot replace file \"" + qsf + "\". The file is read-only."});
+}
+
+// Whole boards generated through their panels, as a person does, over a
+// project of their own: the Gallowyn (files beside the .qpf) and the Malvoro
+// (controllers in sub-folders of the project).
+class ReplaceBoardProject : public ::testing::Test {
+protected:
+    // The record "<board>-everything" of the settings seeds (its first byte
+    // is the board's id).
+    static std::string EverythingRecord(const char* board) {
+        const std::string seed =
+            ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/" + board + "-everything");
+        EXPECT_GT(seed.size(), 1u);
+        return seed.substr(1);
+    }
+
+    // Generates `board` into proj/top.qpf with the record, once as the
+    // previous project; true when the panel wrote it.
+    bool Start(uint8_t board, const char* name) {
+        EXPECT_TRUE(platform::CreateDir(run + "prog"));
+        EXPECT_TRUE(platform::CreateDir(project));
+        EXPECT_TRUE(platform::CreateDir(outside));
+        EXPECT_TRUE(platform::WriteWholeFile(run + "in.cfg", EverythingRecord(name)));
+        session = std::make_unique<panel_driver::PanelSession>(board, run + "prog/");
+        if (!session->Panel()) return false;
+        session->LoadSetting(run + "in.cfg");
+        return Generate();
+    }
+    bool Generate() { return session->Generate(project + "top.qpf"); }
+    // The project's files, each with a text of its own, as the previous project.
+    void MarkPrevious() {
+        for (const auto& [name, bytes] : Snapshot(project)) {
+            if (bytes == "folder") continue;
+            ASSERT_TRUE(platform::WriteWholeFile(project + name, "previous " + name + "\n"));
+        }
+        previous = Snapshot(project);
+    }
+    std::vector<std::string> Files() const {
+        std::vector<std::string> files;
+        for (const auto& [name, bytes] : previous)
+            if (bytes != "folder") files.push_back(name);
+        return files;
+    }
+    std::string BoxesSince(size_t at) const { return session->BoxLines().substr(at); }
+    const std::vector<std::string>& Exceptions() const { return session->User().exceptions; }
+
+    TempDir dir;
+    const std::string run = dir.path();
+    const std::string project = run + "proj/";
+    const std::string outside = run + "outside/";
+    FileSeams seams;
+    std::unique_ptr<panel_driver::PanelSession> session;
+    std::map<std::string, std::string> previous;
+};
+
+// A rename fault at each file of an overwrite: every previous file as it
+// was, no file or folder added (the Malvoro's controller folders made anew
+// by the failed Generate go again).
+TEST_F(ReplaceBoardProject, ARenameFaultAtEachFileLeavesThePreviousProject) {
+    struct Board {
+        uint8_t id;
+        const char* name;
+        size_t files;  // of the project
+    };
+    for (const Board& b : {Board{12, "gallowyn", 6}, Board{29, "malvoro", 8}}) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(Start(b.id, b.name)) << session->BoxLines();
+        MarkPrevious();
+        const std::vector<std::string> files = Files();
+        ASSERT_EQ(files.size(), b.files);
+        for (const std::string& f : files) {
+            SCOPED_TRACE(f);
+            const std::string failing = project + f;
+            seams.RenameFault([failing](const std::string& target) { return target == failing ? EIO : 0; });
+            const size_t at = session->BoxLines().size();
+            EXPECT_FALSE(Generate());
+            EXPECT_EQ(Snapshot(project), previous);
+            EXPECT_NE(BoxesSince(at).find("Failed to generate Quartus project: top.qpf."), std::string::npos);
+        }
+        // The controller folders of a Generate into an empty project folder
+        // are the group's: a fault removes them too.
+        if (b.id == 29) {
+            std::filesystem::remove_all(project);
+            ASSERT_TRUE(platform::CreateDir(project));
+            const std::string failing = project + "top.qpf";
+            seams.RenameFault([failing](const std::string& target) { return target == failing ? EIO : 0; });
+            EXPECT_FALSE(Generate());
+            EXPECT_TRUE(FilesIn(project).empty());
+        }
+        seams.RenameFault(nullptr);
+        ASSERT_TRUE(Generate()) << session->BoxLines();
+        EXPECT_EQ(Snapshot(project).size(), previous.size());
+        session.reset();
+        std::filesystem::remove_all(run + "prog");
+        std::filesystem::remove_all(project);
+        std::filesystem::remove_all(outside);
+        previous.clear();
+    }
+}
+
+// The reproducer of an immutable .sdc: the new project is refused whole,
+// the old one stays byte for byte; skipped where chattr cannot mark files.
+TEST_F(ReplaceBoardProject, AnImmutableFileFailsTheOverwriteBeforeAnythingMoves) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    MarkPrevious();
+    const std::string sdc = project + "top.sdc";
+    if (std::system(("chattr +i '" + sdc + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i is not possible here";
+    const size_t at = session->BoxLines().size();
+    const bool generated = Generate();
+    const auto now = Snapshot(project);
+    (void)std::system(("chattr -i '" + sdc + "'").c_str());
+    EXPECT_FALSE(generated);
+    EXPECT_EQ(now, previous);
+    EXPECT_EQ(BoxesSince(at), "Error: Failed to create file top.sdc\nError: Failed to generate Quartus project: top.qpf.\n");
+    EXPECT_EQ(Exceptions(), std::vector<std::string>{"Cannot replace file \"" + sdc + "\". The file is read-only."});
+}
+
+// A link where the Malvoro's controller folder belongs is refused with a
+// message naming it; nothing is written there or anywhere else.
+TEST_F(ReplaceBoardProject, ALinkInPlaceOfAControllerFolderIsRefused) {
+    ASSERT_TRUE(Start(29, "malvoro")) << session->BoxLines();
+    MarkPrevious();
+    std::filesystem::remove_all(project + "cdcm6208");
+    std::filesystem::create_directory_symlink(outside, project + "cdcm6208");
+    const auto before = Snapshot(run);
+    const size_t at = session->BoxLines().size();
+    EXPECT_FALSE(Generate());
+    EXPECT_EQ(Snapshot(run), before);
+    EXPECT_TRUE(FilesIn(outside).empty());
+    EXPECT_EQ(BoxesSince(at), "Error: Failed to export verilog IP\nError: Failed to generate Quartus project: top.qpf.\n");
+    ASSERT_EQ(Exceptions().size(), 1u);
+    EXPECT_EQ(Exceptions()[0], "Cannot create file \"" + project + "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" +
+                                   project + "cdcm6208\" is a symbolic link.");
+}
+
+// A batch makes one project folder per card below the chosen file's folder
+// and generates into it, over an earlier batch's projects too; a link in
+// place of such a folder is refused and stops the batch, with nothing
+// written through it.
+TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
+    ASSERT_TRUE(platform::CreateDir(run + "prog"));
+    ASSERT_TRUE(platform::CreateDir(outside));
+    const std::string first = run + "first/", second = run + "second/";
+    ASSERT_TRUE(platform::CreateDir(first));
+    ASSERT_TRUE(platform::CreateDir(second));
+    panel_driver::PanelSession batch(22, run + "prog/", true);
+    ASSERT_TRUE(batch.Panel());
+    ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
+    const std::vector<std::string> folders = FilesIn(first);
+    ASSERT_GT(folders.size(), 2u);
+    // Again over the same folders: each project replaced.
+    ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
+    EXPECT_EQ(FilesIn(first), folders);
+
+    for (const std::string& name : folders) std::filesystem::create_directory_symlink(outside, second + name);
+    EXPECT_FALSE(batch.Generate(second + "mine.qpf"));
+    EXPECT_TRUE(FilesIn(outside).empty());
+    EXPECT_EQ(FilesIn(second), folders);
+    ASSERT_EQ(batch.User().exceptions.size(), 1u);
+    EXPECT_NE(batch.User().exceptions[0].find(": its folder \"" + second), std::string::npos);
+    EXPECT_NE(batch.User().exceptions[0].find("\" is a symbolic link."), std::string::npos);
+    EXPECT_EQ(batch.BoxLines(), "");
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <map>
 
 #include "platform/Assert.h"
 #include "platform/DateTime.h"
@@ -97,9 +103,8 @@ TEST(Files, StagedFilesAppearTogetherOrNotAtAll) {
     {
         TStagedFiles staged;
         EXPECT_TRUE(CreateDir(d + "sub"));
-        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "first"));
-        EXPECT_TRUE(WriteWholeFile(d + "sub/b.txt", "b"));
         EXPECT_TRUE(WriteWholeFile(d + "a.txt", "new a"));
+        EXPECT_TRUE(WriteWholeFile(d + "sub/b.txt", "b"));
         std::string error;
         EXPECT_TRUE(staged.Commit(&error)) << error;
     }
@@ -117,7 +122,7 @@ TEST(Files, StagedFilesAppearTogetherOrNotAtAll) {
     }
     EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "new a");
     // A rename that fails midway (the last written comes first): the files
-    // already renamed stay, the others' temporary files go.
+    // already renamed go back, the others' temporary files go.
     {
         TStagedFiles staged;
         EXPECT_TRUE(WriteWholeFile(d + "a.txt", "newer a"));
@@ -127,11 +132,189 @@ TEST(Files, StagedFilesAppearTogetherOrNotAtAll) {
         std::string error, failed;
         EXPECT_FALSE(staged.Commit(&error, &failed));
         EXPECT_EQ(failed, d + "d.txt");
-        EXPECT_EQ(error.rfind("Cannot replace file \"" + d + "d.txt\". ", 0), 0u) << error;
+        EXPECT_EQ(error.rfind("Cannot write file \"" + d + "d.txt\". ", 0), 0u) << error;
     }
     EXPECT_EQ(testing_support::FilesIn(d), (std::vector<std::string>{"a.txt", "c.txt", "d.txt", "sub"}));
     EXPECT_EQ(testing_support::ReadFile(d + "a.txt"), "new a");
-    EXPECT_EQ(testing_support::ReadFile(d + "sub/b.txt"), "newer b");
+    EXPECT_EQ(testing_support::ReadFile(d + "sub/b.txt"), "b");
+}
+
+namespace {
+
+// Each entry below `root`: a file's bytes and mode, a link's target, or a
+// folder mark.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = e.path().string();
+        const std::string rel = path.substr(root.size());
+        struct stat st;
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << rel;
+        if (e.is_symlink())
+            out[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            out[rel] = "folder";
+        else
+            out[rel] = Format("%o ", unsigned(st.st_mode & 07777)) + testing_support::ReadFile(path);
+    }
+    return out;
+}
+
+// A folder with an earlier group's files: two replaced, one a link that is
+// replaced (not written through), and a group that adds a file in a new
+// sub-folder.
+struct GroupFolder {
+    testing_support::TempDir dir;
+    const std::string d = dir.path() + "p/";
+    const std::string outside = dir.path() + "outside.txt";
+    const std::vector<std::string> written = {"a.txt", "link.txt", "new/c.txt", "b.txt"};
+
+    GroupFolder() {
+        EXPECT_TRUE(CreateDir(d));
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
+        EXPECT_TRUE(WriteWholeFile(d + "b.txt", "old b"));
+        EXPECT_TRUE(WriteWholeFile(outside, "outside"));
+        std::filesystem::create_symlink(outside, d + "link.txt");
+    }
+    // Writes the group; `commit` false leaves it to its destructor.
+    bool Write(std::string* error = nullptr, std::string* failed = nullptr) {
+        TStagedFiles staged;
+        staged.SetRootFolder(d);
+        for (const std::string& f : written) {
+            if (f.find('/') != std::string::npos && !DirectoryExists(d + "new") && !CreateDir(d + "new")) return false;
+            if (!WriteWholeFile(d + f, "new " + f, error)) return false;
+        }
+        return staged.Commit(error, failed);
+    }
+};
+
+}  // namespace
+
+// A rename failing at any position of the group puts back every file it
+// replaced, removes the ones it added and the folder it made, and leaves no
+// temporary file or second name.
+TEST(Files, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    testing_support::FileSeams seams;
+    for (const std::string& f : g.written) {
+        SCOPED_TRACE(f);
+        const std::string failing = g.d + f;
+        seams.RenameFault([&](const std::string& target) { return target == failing ? EIO : 0; });
+        std::string error, failed;
+        EXPECT_FALSE(g.Write(&error, &failed));
+        EXPECT_EQ(failed, failing);
+        EXPECT_EQ(error, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO));
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+    seams.RenameFault(nullptr);
+    std::string error;
+    ASSERT_TRUE(g.Write(&error)) << error;
+    const auto after = Snapshot(g.dir.path());
+    EXPECT_EQ(after.size(), before.size() + 2) << "the new folder and its file, nothing more";
+    for (const std::string& f : g.written) EXPECT_EQ(testing_support::ReadFile(g.d + f), "new " + f);
+    EXPECT_FALSE(std::filesystem::is_symlink(g.d + "link.txt"));
+    EXPECT_EQ(after.at("outside.txt"), before.at("outside.txt"));
+}
+
+// A target that cannot be replaced fails the group before anything moves:
+// a read-only file (at the write, and at the commit when it became so
+// meanwhile) and an immutable one where the machine can make one.
+TEST(Files, ATargetThatCannotBeReplacedFailsBeforeAnythingMoves) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    const std::string b = g.d + "b.txt";
+    ASSERT_EQ(chmod(b.c_str(), 0444), 0);
+    std::string error, failed;
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    auto readOnly = before;
+    readOnly["p/b.txt"] = "444 old b";
+    EXPECT_EQ(Snapshot(g.dir.path()), readOnly);
+    // Without a group too: the settings files are written so.
+    EXPECT_FALSE(WriteWholeFile(b, "x", &error));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    EXPECT_EQ(Snapshot(g.dir.path()), readOnly);
+    {
+        TStagedFiles staged;
+        ASSERT_EQ(chmod(b.c_str(), 0644), 0);
+        EXPECT_TRUE(WriteWholeFile(g.d + "a.txt", "new a"));
+        EXPECT_TRUE(WriteWholeFile(b, "new b"));
+        ASSERT_EQ(chmod(b.c_str(), 0444), 0);
+        EXPECT_FALSE(staged.Commit(&error, &failed));
+        EXPECT_EQ(failed, b);
+    }
+    EXPECT_EQ(Snapshot(g.dir.path()), readOnly);
+    ASSERT_EQ(chmod(b.c_str(), 0644), 0);
+
+    const std::string command = "chattr +i '" + b + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "chattr +i is not possible here";
+    struct Unfreeze {
+        std::string path;
+        ~Unfreeze() { (void)std::system(("chattr -i '" + path + "'").c_str()); }
+    } unfreeze{b};
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
+// The group's own folders are never reached through a link: a link where
+// its sub-folder belongs is refused with nothing written through it; the
+// root folder is the caller's and may be one.
+TEST(Files, AGroupFollowsNoLinkBelowItsRoot) {
+    GroupFolder g;
+    const std::string elsewhere = g.dir.path() + "elsewhere/";
+    ASSERT_TRUE(CreateDir(elsewhere));
+    std::filesystem::create_directory_symlink(elsewhere, g.d + "new");
+    const auto before = Snapshot(g.dir.path());
+    std::string error;
+    EXPECT_FALSE(g.Write(&error));
+    EXPECT_EQ(error, "Cannot create file \"" + g.d + "new/c.txt\": its folder \"" + g.d + "new\" is a symbolic link.");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+
+    // Replaced by a link after the write, before the commit: refused as well.
+    std::filesystem::remove(g.d + "new");
+    {
+        TStagedFiles staged;
+        staged.SetRootFolder(g.d);
+        EXPECT_TRUE(CreateDir(g.d + "new"));
+        EXPECT_TRUE(WriteWholeFile(g.d + "new/c.txt", "c"));
+        std::filesystem::rename(g.d + "new", g.dir.path() + "moved");
+        std::filesystem::create_directory_symlink(elsewhere, g.d + "new");
+        EXPECT_FALSE(staged.Commit(&error));
+        std::filesystem::remove(g.d + "new");
+        std::filesystem::remove_all(g.dir.path() + "moved");
+    }
+    auto withoutLink = before;
+    withoutLink.erase("p/new");
+    EXPECT_EQ(Snapshot(g.dir.path()), withoutLink);
+    EXPECT_TRUE(testing_support::FilesIn(elsewhere).empty());
+
+    const std::string root = g.dir.path() + "root";
+    std::filesystem::create_directory_symlink(g.d, root);
+    TStagedFiles staged;
+    staged.SetRootFolder(root + "/");
+    EXPECT_TRUE(WriteWholeFile(root + "/a.txt", "through the root"));
+    EXPECT_TRUE(staged.Commit(&error)) << error;
+    EXPECT_EQ(testing_support::ReadFile(g.d + "a.txt"), "through the root");
+}
+
+// Two texts for one file in one group is the program's fault: the second
+// write is refused and the group puts nothing in place.
+TEST(Files, ASecondWriteToOneTargetFailsTheGroup) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    TStagedFiles staged;
+    EXPECT_TRUE(WriteWholeFile(g.d + "a.txt", "first"));
+    EXPECT_TRUE(WriteWholeFile(g.d + "b.txt", "b"));
+    std::string error;
+    EXPECT_FALSE(WriteWholeFile(g.d + "./a.txt", "second", &error));
+    EXPECT_EQ(error, "Cannot write file \"" + g.d + "./a.txt\". The file is written twice.");
+    std::string commitError, failed;
+    EXPECT_FALSE(staged.Commit(&commitError, &failed));
+    EXPECT_EQ(commitError, error);
+    EXPECT_EQ(failed, g.d + "./a.txt");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
 }
 
 TEST(IniFile, RoundTripAndDefaults) {

@@ -2,6 +2,8 @@
 // project-file dialog of both settings families.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -143,6 +145,31 @@ TEST_F(SettingsTest, LoadDefaultWithoutAFileIsFalse) {
     EXPECT_FALSE(s.LoadDefault());
     TConfigFrisandeLike f;
     EXPECT_FALSE(f.LoadDefault());
+}
+
+// A settings file the user made read-only is never replaced: not by Save
+// Setting, nor by default.cfg's save point, in either settings family.
+TEST_F(SettingsTest, AReadOnlySettingsFileIsNotReplaced) {
+    TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+    s.m_Config = RuskethRecord("first");
+    const std::string cfg = dir.path() + "mine.cfg";
+    ASSERT_TRUE(s.Save(&s.m_Config, cfg));
+    ASSERT_TRUE(s.SaveDefault());
+    ASSERT_EQ(chmod(cfg.c_str(), 0444), 0);
+    ASSERT_EQ(chmod(DefaultSettingsPath().c_str(), 0444), 0);
+    const std::string before = testing_support::ReadFile(cfg);
+    SetFieldText(s.m_Config.szProjectName, "second");
+    EXPECT_FALSE(s.Save(&s.m_Config, cfg));
+    EXPECT_FALSE(s.SaveDefault());
+    TConfigFrisandeLike f;
+    EXPECT_FALSE(f.Save(cfg));
+    for (const std::string& file : {cfg, DefaultSettingsPath()}) {
+        EXPECT_EQ(testing_support::ReadFile(file), before) << file;
+        EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0444)) << file;
+    }
+    ASSERT_EQ(user.boxes.size(), 3u);
+    for (const auto& box : user.boxes) EXPECT_EQ(box.text, "Failed to write file.");
+    EXPECT_EQ(testing_support::FilesIn(dir.path()), (std::vector<std::string>{"default.cfg", "mine.cfg"}));
 }
 
 TEST_F(SettingsTest, FailedSaveShowsItsBoxAndKeepsThePreviousFile) {

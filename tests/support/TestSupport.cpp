@@ -42,11 +42,14 @@ TempDir::~TempDir() {
 FileSeams::~FileSeams() {
     platform::SetTempNameSource(nullptr);
     platform::SetWriteFault(nullptr);
+    platform::SetRenameFault(nullptr);
 }
 
 void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
 
 void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
+
+void FileSeams::RenameFault(platform::TRenameFault fault) { platform::SetRenameFault(std::move(fault)); }
 
 std::vector<int> ConfiguredEnabledBoards() {
     std::vector<int> ids;

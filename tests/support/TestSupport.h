@@ -47,7 +47,8 @@ private:
 };
 
 // Installs the file writer's test seams (a source of temporary names, a
-// write fault) and removes both when it dies.
+// write fault, a fault of the renames that put a group in place) and
+// removes them when it dies.
 class FileSeams {
 public:
     FileSeams() = default;
@@ -56,6 +57,7 @@ public:
     FileSeams& operator=(const FileSeams&) = delete;
     void TempNames(platform::TTempNameSource source);
     void WriteFault(platform::TWriteFault fault);
+    void RenameFault(platform::TRenameFault fault);
 };
 
 std::string ReadFile(const std::string& path);

@@ -400,8 +400,16 @@ bool TBoardPanelBase::BatchGenerate() {
             const std::string name = BatchProjectName(stage.nameFormat, card);
             EditProjectName->SetText(name);
             const std::string folder = base + name;
+            const std::string qpf = folder + platform::kPathSep + name + ".qpf";
+            // The project's folder is the batch's, below the chosen one:
+            // never one reached through a link.
+            if (platform::IsLink(folder)) {
+                platform::ShowException(platform::LinkedFolderError(qpf, folder));
+                ok = false;
+                continue;
+            }
             if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
-            ok = Reported([&] { return BuildAndGenerate(folder + platform::kPathSep + name + ".qpf"); });
+            ok = Reported([&] { return BuildAndGenerate(qpf); });
         }
     }
 
