@@ -199,6 +199,48 @@ void SyncFolder(const std::string& folder) {
 // One spelling per file, so that "a/./b" and "a/b" are one target.
 std::string SamePath(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
 
+TLinkFault& LinkFault() {
+    static TLinkFault fault;
+    return fault;
+}
+
+// Copies the file at `target` (described by `st`) to a new temporary file in
+// `folder`, with its mode, or remakes the link it is; 0 or the errno value.
+int CopyPrevious(const std::string& target, const struct stat& st, const std::string& folder,
+                 std::string& previous) {
+    if (S_ISLNK(st.st_mode)) {
+        std::string to(static_cast<size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = readlink(target.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<size_t>(n));
+        for (int i = 0; i < kTempNameTries; ++i) {
+            const std::string name = folder + NextTempName();
+            if (symlink(to.c_str(), name.c_str()) == 0) {
+                previous = name;
+                return 0;
+            }
+            if (errno != EEXIST) return errno;
+        }
+        return EEXIST;
+    }
+    if (!S_ISREG(st.st_mode)) return EPERM;
+    std::string data;
+    if (!ReadWholeFile(target, data)) return errno != 0 ? errno : EIO;
+    std::string tmp;
+    const int fd = CreateTempFile(folder, tmp);
+    if (fd < 0) return errno;
+    int err = WriteAll(fd, data, target);
+    if (err == 0 && fchmod(fd, st.st_mode & 07777) != 0) err = errno;
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        unlink(tmp.c_str());
+        return err;
+    }
+    previous = tmp;
+    return 0;
+}
+
 // Gives the file at `target` a second name in its folder, made exclusively;
 // the link itself, not what it points to, when the target is a link.
 // Empty when there was nothing to keep or it is kept, else why not.
@@ -213,11 +255,17 @@ std::string KeepPrevious(const std::string& target, std::string& previous) {
     for (int i = 0; i < kTempNameTries && err == EEXIST; ++i) {
         const std::string name = folder + NextTempName();
         // link() makes a name for the entry itself; it follows no link.
-        if (link(target.c_str(), name.c_str()) == 0) {
+        const int fault = LinkFault() ? LinkFault()(target) : 0;
+        if (fault == 0 && link(target.c_str(), name.c_str()) == 0) {
             previous = name;
             return {};
         }
-        err = errno;
+        err = fault != 0 ? fault : errno;
+    }
+    // A file system without hard links (a FAT stick) keeps a copy instead.
+    if (err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK) {
+        err = CopyPrevious(target, st, folder, previous);
+        if (err == 0) return {};
     }
     return Format("Cannot replace file \"%s\". %s", target.c_str(), std::strerror(err));
 }
@@ -334,6 +382,8 @@ std::string LinkedFolderError(const std::string& path, const std::string& folder
 void SetTempNameSource(TTempNameSource source) { TempNameSource() = std::move(source); }
 
 void SetWriteFault(TWriteFault fault) { WriteFault() = std::move(fault); }
+
+void SetLinkFault(TLinkFault fault) { LinkFault() = std::move(fault); }
 
 void SetRenameFault(TRenameFault fault) { RenameFault() = std::move(fault); }
 

@@ -112,5 +112,10 @@ void SetWriteFault(TWriteFault fault);
 // an errno value to fail it with (0: no fault); null ends the faults.
 using TRenameFault = std::function<int(const std::string& target)>;
 void SetRenameFault(TRenameFault fault);
+// Gets the target of each hard link that keeps a replaced file and gives an
+// errno value to fail it with, as a file system without hard links does (0:
+// no fault); null ends the faults.
+using TLinkFault = std::function<int(const std::string& target)>;
+void SetLinkFault(TLinkFault fault);
 
 }  // namespace platform

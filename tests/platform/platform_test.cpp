@@ -192,11 +192,15 @@ struct GroupFolder {
 
 // A rename failing at any position of the group puts back every file it
 // replaced, removes the ones it added and the folder it made, and leaves no
-// temporary file or second name.
-TEST(Files, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
+// temporary file or second name; also where the file system has no hard
+// links and the previous files are kept as copies.
+class FilesWithoutHardLinks : public ::testing::TestWithParam<bool> {};
+
+TEST_P(FilesWithoutHardLinks, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
     GroupFolder g;
     const auto before = Snapshot(g.dir.path());
     testing_support::FileSeams seams;
+    if (GetParam()) seams.LinkFault([](const std::string&) { return EPERM; });
     for (const std::string& f : g.written) {
         SCOPED_TRACE(f);
         const std::string failing = g.d + f;
@@ -216,6 +220,9 @@ TEST(Files, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
     EXPECT_FALSE(std::filesystem::is_symlink(g.d + "link.txt"));
     EXPECT_EQ(after.at("outside.txt"), before.at("outside.txt"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Files, FilesWithoutHardLinks, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "copies" : "links"; });
 
 // A target that cannot be replaced fails the group before anything moves:
 // a read-only file (at the write, and at the commit when it became so

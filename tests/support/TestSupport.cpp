@@ -43,6 +43,7 @@ FileSeams::~FileSeams() {
     platform::SetTempNameSource(nullptr);
     platform::SetWriteFault(nullptr);
     platform::SetRenameFault(nullptr);
+    platform::SetLinkFault(nullptr);
 }
 
 void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
@@ -50,6 +51,8 @@ void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempN
 void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
 
 void FileSeams::RenameFault(platform::TRenameFault fault) { platform::SetRenameFault(std::move(fault)); }
+
+void FileSeams::LinkFault(platform::TLinkFault fault) { platform::SetLinkFault(std::move(fault)); }
 
 std::vector<int> ConfiguredEnabledBoards() {
     std::vector<int> ids;

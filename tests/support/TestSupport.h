@@ -58,6 +58,7 @@ public:
     void TempNames(platform::TTempNameSource source);
     void WriteFault(platform::TWriteFault fault);
     void RenameFault(platform::TRenameFault fault);
+    void LinkFault(platform::TLinkFault fault);
 };
 
 std::string ReadFile(const std::string& path);
