@@ -82,8 +82,12 @@ protected:
         const size_t before = user.boxes.size();
         user.AnswerFileDialog(path);
         user.Click(panel->ButtonGen);
-        if (replacing && user.boxes.size() > before && user.boxes[before].text == ProjectReplaceQuestion(path))
-            user.boxes.erase(user.boxes.begin() + static_cast<std::ptrdiff_t>(before));
+        if (replacing)
+            for (auto it = user.boxes.begin() + static_cast<std::ptrdiff_t>(before); it != user.boxes.end(); ++it)
+                if (it->text == ProjectReplaceQuestion(path)) {
+                    user.boxes.erase(it);
+                    break;
+                }
         return panel->LastGenerateSucceeded();
     }
     std::vector<std::string> BoxTexts() const {
