@@ -176,8 +176,11 @@ private:
             bool across = client.width() > room.width(), down = client.height() > room.height();
             if (across && !down) down = client.height() + bar > room.height();
             if (down && !across) across = client.width() + bar > room.width();
-            scroll_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-            scroll_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+            // Setting a policy lays the view out again, even the same one.
+            const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+            if (scroll_->horizontalScrollBarPolicy() != policy(across))
+                scroll_->setHorizontalScrollBarPolicy(policy(across));
+            if (scroll_->verticalScrollBarPolicy() != policy(down)) scroll_->setVerticalScrollBarPolicy(policy(down));
             shown = QSize(std::min(room.width(), client.width() + (down ? bar : 0)),
                           std::min(room.height(), client.height() + (across ? bar : 0)))
                         .expandedTo(QSize(1, 1));
