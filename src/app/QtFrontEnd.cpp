@@ -53,16 +53,47 @@ void QtFrontEnd::AfterUserAction() {
     Invalidate();
 }
 
+namespace {
+
+// A file dialog that asks the forms layer's question before it replaces a
+// file; a No keeps it open, as Qt's own question does.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget* parent, const forms::TFileDialog& model) : QFileDialog(parent), model_(model) {
+        // Qt's own dialog, so that the question is always ours.
+        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontConfirmOverwrite);
+    }
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty() && !forms::ConfirmReplace(model_, files.first().toStdString())) return;
+        QFileDialog::accept();
+    }
+
+private:
+    const forms::TFileDialog& model_;
+};
+
+}  // namespace
+
+QWidget* QtFrontEnd::DialogParent() const {
+    // The file dialog open now (its own question), else the modal form on
+    // top, else the main form: the form whose handler runs. The active
+    // window is no guide: it is none right after a dialog has closed.
+    if (!fileDialogs_.empty()) return fileDialogs_.back();
+    for (auto it = modalForms_.rbegin(); it != modalForms_.rend(); ++it)
+        if (QWidget* w = WidgetFor(*it); w && w->isVisible()) return w->window();
+    if (forms::TForm* main = forms::Application().MainForm())
+        if (QWidget* w = WidgetFor(main); w && w->isVisible()) return w->window();
+    return nullptr;
+}
+
 bool QtFrontEnd::ExecuteFileDialog(forms::TFileDialog& dialog) {
     SyncNow();
-    QWidget* parent = QApplication::activeWindow();
-    QFileDialog fd(parent);
+    FileDialog fd(DialogParent(), dialog);
     const bool save = dialog.DialogKind() == forms::TFileDialog::Kind::Save;
     fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    // Settings saves ask before replacing a file; Generate writes over its
-    // project's files by design.
-    fd.setOption(QFileDialog::DontConfirmOverwrite, !dialog.OverwritePrompt);
     if (!dialog.Title.empty()) fd.setWindowTitle(QString::fromStdString(dialog.Title));
     const QStringList filters = QtFilters(dialog.Filter);
     fd.setNameFilters(filters);
@@ -71,7 +102,10 @@ bool QtFrontEnd::ExecuteFileDialog(forms::TFileDialog& dialog) {
     fd.setDefaultSuffix(QString::fromStdString(dialog.DefaultExt));
     if (!dialog.InitialDir.empty()) fd.setDirectory(QString::fromStdString(dialog.InitialDir));
     if (!dialog.FileName.empty()) fd.selectFile(QString::fromStdString(dialog.FileName));
-    if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty()) return false;
+    fileDialogs_.push_back(&fd);
+    const int result = fd.exec();
+    fileDialogs_.pop_back();
+    if (result != QDialog::Accepted || fd.selectedFiles().isEmpty()) return false;
     dialog.FileName = fd.selectedFiles().first().toStdString();
     dialog.FilterIndex = static_cast<int>(filters.indexOf(fd.selectedNameFilter())) + 1;
     return true;
@@ -148,7 +182,7 @@ forms::TScreenArea QtFrontEnd::WorkArea() {
 platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::string& text,
                                             platform::MsgButtons buttons) {
     SyncNow();
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogParent());
     box.setText(QString::fromStdString(text));
     box.setWindowTitle(type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type));
     switch (type) {
@@ -174,7 +208,7 @@ platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::s
 }
 
 void QtFrontEnd::ShowException(const std::string& text) {
-    QMessageBox::critical(QApplication::activeWindow(), "Quorrel", QString::fromStdString(text));
+    QMessageBox::critical(DialogParent(), "Quorrel", QString::fromStdString(text));
 }
 
 void QtFrontEnd::Beep() { QApplication::beep(); }

@@ -65,6 +65,10 @@ public:
     bool DrawPicture(class QPainter& painter, const std::string& resource, const QRectF& target);
     bool PictureNaturalSize(const std::string& resource, QSize& size);
 
+    // The window over which a dialog or box raised now is centred: the form
+    // that raised it. Null when no window of the program is shown.
+    QWidget* DialogParent() const;
+
 private:
     void AfterUserAction();
     QWidget* Sync(forms::TControl* control, QWidget* parentWidget);
@@ -77,6 +81,7 @@ private:
     std::unordered_map<const forms::TControl*, QPointer<QWidget>> widgets_;
     std::vector<forms::TForm*> modalForms_;
     std::vector<QEventLoop*> modalLoops_;
+    std::vector<QWidget*> fileDialogs_;
     std::unordered_map<std::string, std::shared_ptr<QSvgRenderer>> svgCache_;
     bool syncPending_ = false;
     bool messagesPending_ = false;

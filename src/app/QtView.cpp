@@ -15,7 +15,12 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/QtFrontEnd.h"
 #include "forms/Form.h"
@@ -59,13 +64,55 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
     }
 }
 
+// The frame of a window in the work area: moved in as far as needed, the
+// title bar first.
+QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
+    const auto fit = [](int v, int low, int length, int size) { return std::max(low, std::min(v, low + length - size)); };
+    return {fit(framePos.x(), area.left(), area.width(), frameSize.width()),
+            fit(framePos.y(), area.top(), area.height(), frameSize.height())};
+}
+
 // A top-level form: its close button asks the model, a move by the window
 // manager moves it in the model, and a modal form takes Return and Escape.
+// Its whole frame stays inside the screen's work area: a form larger than
+// that is shown in a scrolled view, so every control can still be reached
+// (the model keeps the form's own size and place).
 class FormWindow : public QWidget {
 public:
-    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent) : QWidget(parent), fe_(fe), form_(form) {}
+    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent, bool topLevel)
+        : QWidget(parent), fe_(fe), form_(form) {
+        if (!topLevel) return;
+        scroll_ = new QScrollArea(this);
+        scroll_->setFrameShape(QFrame::NoFrame);
+        scroll_->setFocusPolicy(Qt::NoFocus);
+        content_ = new QWidget;
+        scroll_->setWidget(content_);
+    }
+
+    // Where the form's controls go.
+    QWidget* Content() { return content_ ? content_ : this; }
+
+    // The window's size from the form's, and the model's moves of the form
+    // (its centring included), both kept inside the work area. The window
+    // manager's moves come back through moveEvent, so the two agree and
+    // nothing is moved back.
+    void Present() {
+        Fit();
+        const QPoint model(form_->Left(), form_->Top());
+        if (pos() != model) move(Inside(model, frameSize_, WorkArea()));
+    }
 
 protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QWidget::resizeEvent(e);
+        if (scroll_) scroll_->setGeometry(rect());
+        FrameMayHaveChanged();
+    }
+    void showEvent(QShowEvent* e) override {
+        QWidget::showEvent(e);
+        FrameMayHaveChanged();
+    }
+
     void closeEvent(QCloseEvent* e) override {
         // Once the program ends, Qt's quit closes every window and gives up
         // while one refuses; the model has decided by then, so none may.
@@ -80,6 +127,7 @@ protected:
         if (!isWindow() || !isVisible()) return;
         const QPoint p = pos();
         if (p != QPoint(form_->Left(), form_->Top())) form_->SetBounds(p.x(), p.y(), form_->Width(), form_->Height());
+        FrameMayHaveChanged();
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -99,18 +147,80 @@ protected:
     }
 
 private:
-    static TButton* FindButton(const TWinControl* container, bool (TButton::*flag)() const) {
-        for (TControl* c : container->Children()) {
-            if (auto* b = dynamic_cast<TButton*>(c); b && (b->*flag)()) return b;
-            if (auto* w = dynamic_cast<TWinControl*>(c))
-                if (TButton* b = FindButton(w, flag)) return b;
+    static QRect WorkArea() {
+        QScreen* s = QGuiApplication::primaryScreen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+
+    // The window manager's frame around the window: known once it is shown;
+    // before, the frame of a window shown earlier stands in for it.
+    QMargins FrameMargins() const {
+        static QMargins lastSeen;
+        if (isWindow() && isVisible()) {
+            const QRect f = frameGeometry(), g = geometry();
+            lastSeen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
         }
-        return nullptr;
+        return lastSeen;
+    }
+
+    // The window's size: the form's client size, or as much of it as the
+    // work area holds with the frame and the scroll bars then needed.
+    void Fit() {
+        const QSize client(form_->Width(), form_->Height());
+        margins_ = FrameMargins();
+        QSize shown = client;
+        if (scroll_) {
+            if (content_->size() != client) content_->resize(client);
+            const QSize room = WorkArea().size().shrunkBy(margins_);
+            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+            bool across = client.width() > room.width(), down = client.height() > room.height();
+            if (across && !down) down = client.height() + bar > room.height();
+            if (down && !across) across = client.width() + bar > room.width();
+            // Setting a policy lays the view out again, even the same one.
+            const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+            if (scroll_->horizontalScrollBarPolicy() != policy(across))
+                scroll_->setHorizontalScrollBarPolicy(policy(across));
+            if (scroll_->verticalScrollBarPolicy() != policy(down)) scroll_->setVerticalScrollBarPolicy(policy(down));
+            shown = QSize(std::min(room.width(), client.width() + (down ? bar : 0)),
+                          std::min(room.height(), client.height() + (across ? bar : 0)))
+                        .expandedTo(QSize(1, 1));
+        }
+        if (form_->BorderStyle() == TBorderStyle::Sizeable) {
+            if (size() != shown) resize(shown);
+        } else if (minimumSize() != shown || maximumSize() != shown) {
+            setFixedSize(shown);
+        }
+        frameSize_ = shown.grownBy(margins_);
+    }
+
+    // Once the window manager has framed the window (its frame differs from
+    // the one the window was fitted with), the frame is fitted again and
+    // moved inside the work area from where it is.
+    void FrameMayHaveChanged() {
+        if (!isWindow() || !isVisible() || FrameMargins() == margins_ || refitPending_) return;
+        refitPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            refitPending_ = false;
+            if (!isWindow() || !isVisible()) return;
+            Fit();
+            const QPoint p = Inside(pos(), frameSize_, WorkArea());
+            if (p != pos()) move(p);
+        });
     }
 
     QtFrontEnd& fe_;
     TForm* form_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* content_ = nullptr;
+    QMargins margins_;
+    QSize frameSize_;
+    bool refitPending_ = false;
 };
+
+QWidget* ContentOf(QWidget* w) {
+    auto* f = dynamic_cast<FormWindow*>(w);
+    return f ? f->Content() : w;
+}
 
 // A widget that draws from the model keeps what it drew: the sync asks for a
 // paint only when the model's drawing differs, and painting reads only the
@@ -284,12 +394,12 @@ void QtFrontEnd::SyncNow() {
 
 QWidget* QtFrontEnd::Make(TControl* c, QWidget* parent) {
     if (auto* f = dynamic_cast<TForm*>(c)) {
-        if (parent) return new FormWindow(*this, f, parent);
+        if (parent) return new FormWindow(*this, f, parent, false);
         // A modal form is a dialog over the window of the form that opened it.
         QWidget* opener = nullptr;
         if (f->IsModal() && f->Owner())
             if (QWidget* ow = WidgetFor(f->Owner())) opener = ow->window();
-        auto* w = new FormWindow(*this, f, opener);
+        auto* w = new FormWindow(*this, f, opener, true);
         Qt::WindowFlags flags = f->IsModal() ? Qt::Dialog : Qt::Window;
         if (!f->HasSystemMenu()) flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
         w->setWindowFlags(flags);
@@ -354,13 +464,7 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
 
     if (form && !parent) {
         w->setWindowTitle(QString::fromStdString(form->Caption()));
-        if (form->BorderStyle() == TBorderStyle::Sizeable)
-            w->resize(form->Width(), form->Height());
-        else
-            w->setFixedSize(form->Width(), form->Height());
-        // The model's own moves; the window manager's come back through the
-        // window's move event, so the two agree and nothing is moved back.
-        if (w->pos() != QPoint(form->Left(), form->Top())) w->move(form->Left(), form->Top());
+        static_cast<FormWindow*>(w)->Present();
         // Qt ignores a modality set on a window already shown.
         if (!w->isVisible()) w->setWindowModality(form->IsModal() ? Qt::ApplicationModal : Qt::NonModal);
     } else {
@@ -378,6 +482,7 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
 
     if (form || dynamic_cast<TPanel*>(c)) {
         SetBackground(w, c->Color());
+        if (QWidget* content = ContentOf(w); content != w) SetBackground(content, c->Color());
         if (auto* frame = dynamic_cast<QFrame*>(w)) {
             auto* p = static_cast<TPanel*>(c);
             const int style = p->BevelOuter() == TBevelKind::None      ? QFrame::NoFrame
@@ -443,7 +548,7 @@ QWidget* QtFrontEnd::Sync(TControl* c, QWidget* parent) {
     }
 
     if (auto* container = dynamic_cast<TWinControl*>(c))
-        for (TControl* child : container->Children()) Sync(child, w);
+        for (TControl* child : container->Children()) Sync(child, ContentOf(w));
     // Top-level windows are shown by the loop that owns them; the rest follow the model.
     if (parent || !form || form->Visible() != w->isVisible()) w->setVisible(c->Visible());
     return w;

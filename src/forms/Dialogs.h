@@ -1,6 +1,7 @@
 #pragma once
 // File dialogs and message boxes. Message boxes go through platform's
 // message sink, which the core uses too, so one sink sees every box.
+#include <functional>
 #include <string>
 
 #include "platform/Messages.h"
@@ -23,6 +24,9 @@ public:
     std::string Title;
     // Save: a chosen file that exists is replaced only after the user agreed.
     bool OverwritePrompt = false;
+    // The question asked then, from the chosen file's full name; empty: the
+    // usual "<file> already exists." question.
+    std::function<std::string(const std::string& fileName)> ReplaceQuestion;
 
     // Asks the front end; true when the user chose a file (then in FileName).
     bool Execute();
@@ -46,7 +50,8 @@ public:
 std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
 
 // Save dialogs that prompt before replacing: true when `fileName` is new, or
-// when the user agreed to replace it.
+// when the user agreed to replace it. A No leaves the dialog open, as a
+// desktop's save dialog does.
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
 
 // The boxes, with the buttons the panels use.

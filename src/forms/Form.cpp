@@ -113,9 +113,25 @@ void TForm::Close() {
 }
 
 bool TForm::UserClose() {
-    if (!systemMenu_ || !Visible()) return false;
+    if (!Visible()) return false;
+    if (!systemMenu_) {
+        // A dialog without a close box still hears the window manager's
+        // close (Alt+F4, its menu): it answers as its Cancel button would,
+        // and not at all while that button is disabled.
+        TButton* cancel = modal_ ? FindButton(this, &TButton::Cancel) : nullptr;
+        return cancel && cancel->UserClick();
+    }
     Close();
     return true;
+}
+
+TButton* FindButton(const TWinControl* container, bool (TButton::*flag)() const) {
+    for (TControl* c : container->Children()) {
+        if (auto* b = dynamic_cast<TButton*>(c); b && (b->*flag)()) return b;
+        if (auto* w = dynamic_cast<TWinControl*>(c))
+            if (TButton* b = FindButton(w, flag)) return b;
+    }
+    return nullptr;
 }
 
 void TForm::PostMessage(unsigned msg, uintptr_t wParam, intptr_t lParam) {

@@ -64,7 +64,8 @@ public:
     // A modal form: sets mrCancel. Any other form: OnClose decides; Hide
     // hides it, and closing the application's main form ends the program.
     void Close();
-    // The window's own close button.
+    // The window's own close button, or the window manager's close: false
+    // when the form does not take it.
     bool UserClose();
 
     // Queues a message; WndProc gets it after the current handler returns.
@@ -83,5 +84,9 @@ private:
     bool modal_ = false;
     int modalResult_ = mrNone;
 };
+
+// The first button inside `container` (depth first) whose `flag` is set:
+// FindButton(form, &TButton::Default) is the button Return presses.
+TButton* FindButton(const TWinControl* container, bool (TButton::*flag)() const);
 
 }  // namespace forms

@@ -16,6 +16,7 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
         if (!dialog.FileName.empty())
             dialog.FileName = platform::ChangeFileExt(platform::ExtractFileName(dialog.FileName), ".cfg");
         dialog.OverwritePrompt = true;
+        dialog.ReplaceQuestion = nullptr;
     }
     if (!dialog.Execute()) return false;
     chosen = dialog.FileName;
@@ -23,8 +24,15 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
     return true;
 }
 
+std::string ProjectReplaceQuestion(const std::string& qpfFile) {
+    const std::string project = platform::ChangeFileExt(platform::ExtractFileName(qpfFile), "");
+    return "The project " + project +
+           " already exists in this folder.\r\nGenerating it again replaces its files, your changes to them "
+           "included.\r\nDo you want to replace it?";
+}
+
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName) {
+                                  const std::string& projectName, bool askBeforeReplacing) {
     // The board folder is a literal of the panel; it must stay one level.
     Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
              boardDir != "..");
@@ -37,8 +45,10 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
     dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
     dialog->FilterIndex = 1;
     dialog->DefaultExt = "qpf";
-    // Generating again into a project's folder replaces its files.
-    dialog->OverwritePrompt = false;
+    // Generating again into a project's folder replaces its files, edited
+    // ones too: the user agrees first.
+    dialog->OverwritePrompt = askBeforeReplacing;
+    dialog->ReplaceQuestion = ProjectReplaceQuestion;
     dialog->FileName = projectName + ".qpf";
     return dialog->Execute() ? dialog->FileName : std::string();
 }

@@ -13,8 +13,14 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 // Creates <executable folder>CodeGenerated/<board>/<project>/ and asks for
 // the .qpf file there; empty when cancelled. A project name that is not a
 // Verilog identifier is refused with an error box before anything is created.
+// An existing .qpf is chosen only after the user agreed to replace that
+// project (unless `askBeforeReplacing` is false: a choice that only names a
+// folder, as batch generation's).
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName);
+                                  const std::string& projectName, bool askBeforeReplacing = true);
+
+// The question before a Generate replaces the project whose .qpf is `qpfFile`.
+std::string ProjectReplaceQuestion(const std::string& qpfFile);
 
 // The settings object's record from a file chosen in the open dialog; false
 // when cancelled or refused (the folder follows a chosen file either way).

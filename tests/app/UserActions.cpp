@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QWindow>
 
@@ -17,6 +18,9 @@ QPushButton* FindVisibleButton(const QString& caption) {
 }
 
 void ClickAsUser(QPushButton* button) {
+    // A window larger than the screen is scrolled to the button first.
+    for (QWidget* w = button; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(button);
     QWidget* top = button->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, button->mapTo(top, button->rect().center()));
 }

@@ -61,7 +61,7 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), "Quorrel");
     EXPECT_EQ(window->size(), QSize(640, 360));
-    EXPECT_EQ(fe.WidgetFor(panel)->parentWidget(), window);
+    EXPECT_EQ(fe.WidgetFor(panel)->window(), window);
 
     // A click on the check box through Qt ticks it in the model and shows its outline.
     auto* check = qobject_cast<QCheckBox*>(fe.WidgetFor(panel->CheckBoxLed));

@@ -22,4 +22,11 @@ if(TARGET quorrel_qtview)
   add_dependencies(test_app quorrel quorrel_testuser)
   add_test(NAME test_app COMMAND test_app WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(test_app PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # Windows fitted to smaller screens: a panel larger than the screen.
+  foreach(screen 800x600 1024x768)
+    add_test(NAME test_app_screen_${screen} COMMAND test_app --gtest_filter=ScreenFitTest.*
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(test_app_screen_${screen} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORREL_TEST_SCREEN=${screen}")
+  endforeach()
 endif()

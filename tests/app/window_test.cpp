@@ -1,8 +1,11 @@
 // The windows of the real Qt front end as a desktop keeps them, on the
 // offscreen platform: where the first-start selector appears, no paints while
 // nothing changes, a window the window manager moved stays there, the
-// selector is modal over the panel and takes the keyboard, and the settings
-// save dialog asks before it replaces a file.
+// selector is modal over the panel and takes the keyboard, the settings save
+// dialog and the project dialog ask before they replace a file, boxes are
+// centred on the form that raised them, and a panel larger than the screen
+// is shown in a window inside the work area whose every control can be
+// scrolled into view (ScreenFitTest, run on several screen sizes).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -21,6 +25,7 @@
 
 #include "app/QtFrontEnd.h"
 #include "boards/gallowyn/UI_GALLOWYN.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"
@@ -202,7 +207,6 @@ TEST_F(WindowTest, TheSettingsSaveDialogProposesACfgAndAsksBeforeReplacing) {
         auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!fd) return QTimer::singleShot(20, &context, act);
         seen = fd;
-        EXPECT_FALSE(fd->testOption(QFileDialog::DontConfirmOverwrite));
         EXPECT_EQ(fd->nameFilters(), QStringList{"Board Configuration Files (*.cfg *.CFG)"});
         EXPECT_EQ(fd->directory().absolutePath() + "/", QString::fromStdString(lastDir));
         auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
@@ -225,6 +229,148 @@ TEST_F(WindowTest, TheSettingsSaveDialogProposesACfgAndAsksBeforeReplacing) {
     EXPECT_NE(seen, nullptr);
     EXPECT_TRUE(asked);
     EXPECT_EQ(testing_support::ReadFile(qpf), "PROJECT");
+}
+
+TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt) {
+    app::QtFrontEnd fe;
+    const std::string folder = dir.path() + "CodeGenerated/X/demo/";
+    ASSERT_TRUE(platform::ForceDirectories(folder));
+    ASSERT_TRUE(platform::WriteWholeFile(folder + "demo.qpf", "PROJECT"));
+    forms::TSaveDialog dialog;
+
+    int asked = 0;
+    QString question;
+    bool overTheDialog = false;
+    bool openAfterNo = false;
+    std::function<void()> act = [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return QTimer::singleShot(20, &context, act);
+        auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "demo.qpf");
+        // The question is answered No first, then Yes.
+        auto* answerer = new QTimer(&context);
+        answerer->setInterval(20);
+        QObject::connect(answerer, &QTimer::timeout, &context, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++asked;
+            question = box->text();
+            overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
+            box->button(asked == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
+        });
+        answerer->start();
+        // The user keeps the proposed name and presses Save: No keeps the
+        // dialog open; Save again and Yes choose the file.
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        openAfterNo = fd->isVisible();
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);
+        answerer->stop();
+        if (fd->isVisible()) fd->reject();
+    };
+    QTimer::singleShot(20, &context, act);
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo"), folder + "demo.qpf");
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(openAfterNo);
+    EXPECT_EQ(question.toStdString(), "The project demo already exists in this folder.\r\nGenerating it again "
+                                      "replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_TRUE(overTheDialog) << "the question is not over the dialog";
+    EXPECT_EQ(testing_support::ReadFile(folder + "demo.qpf"), "PROJECT");
+}
+
+TEST_F(WindowTest, ABoxAfterAFileDialogIsCentredOnThePanelThatRaisedIt) {
+    QtHostedBoard program(MAINBOARD_GALLOWYN);
+    auto* panel = program.Panel<TFormGallowyn>();
+    ASSERT_NE(panel, nullptr);
+    program.window->move(40, 30);  // off the screen's centre, where a box without parent would go
+    QTest::qWait(20);
+    QRect box, window;
+    QWidget* parent = nullptr;
+    WhenShown(&context, "Error", [&](QWidget* w) {
+        box = w->frameGeometry();
+        window = program.window->frameGeometry();
+        parent = w->parentWidget();
+        static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
+    });
+    // The load dialog cancelled: "Failed to load setting".
+    QTimer::singleShot(50, &context, [] {
+        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) fd->reject();
+    });
+    CloseLeftOpenAfter(&context, "Error", "OK", 5000);
+    program.Click(panel->ButtonLoad);
+    QTest::qWait(100);
+    EXPECT_EQ(parent, program.window);
+    const QPoint offset = box.center() - window.center();
+    EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
+}
+
+// Every control a user acts on, among the visible ones.
+void InputControls(const forms::TWinControl* w, std::vector<const forms::TControl*>& out) {
+    for (const forms::TControl* c : w->Children()) {
+        if (!c->Visible()) continue;
+        if (dynamic_cast<const forms::TButton*>(c) || dynamic_cast<const forms::TEdit*>(c) ||
+            dynamic_cast<const forms::TComboBox*>(c) || dynamic_cast<const forms::TCheckBox*>(c))
+            out.push_back(c);
+        if (auto* child = dynamic_cast<const forms::TWinControl*>(c)) InputControls(child, out);
+    }
+}
+
+// Runs on every screen size the test program is given (see tests.cmake).
+TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIntoView) {
+    const QRect area = AvailableArea();
+    for (uint8_t id : {MAINBOARD_GALLOWYN, MAINBOARD_MALVORO}) {
+        SCOPED_TRACE(testing::Message() << "board " << int(id) << " on " << area.width() << "x" << area.height());
+        QtHostedBoard program(id);
+        QTest::qWait(50);
+        QWidget* window = program.window;
+        ASSERT_NE(window, nullptr);
+        const forms::TForm* panel = program.host->BoardForm();
+        ASSERT_NE(panel, nullptr);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        // The forms layer keeps the panel's geometry: client size = panel size.
+        EXPECT_EQ(program.host->ClientWidth(), panel->Width());
+        EXPECT_EQ(program.host->ClientHeight(), panel->Height());
+
+        auto* scroll = window->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(scroll, nullptr);
+        const QSize panelSize(panel->Width(), panel->Height());
+        const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
+                               frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
+        const bool fits = QRect(QPoint(0, 0), panelSize.grownBy(margins)).size().boundedTo(area.size()) ==
+                          panelSize.grownBy(margins);
+        // A panel that fits is shown whole, without scroll bars.
+        EXPECT_EQ(scroll->viewport()->size() == panelSize, fits);
+        if (fits) {
+            EXPECT_EQ(window->size(), panelSize);
+        }
+
+        std::vector<const forms::TControl*> controls;
+        InputControls(panel, controls);
+        ASSERT_GT(controls.size(), 10u);
+        for (const forms::TControl* c : controls) {
+            QWidget* w = program.fe.WidgetFor(c);
+            ASSERT_NE(w, nullptr) << c->Name();
+            ScrollIntoView(w);
+            const QRect seen(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(scroll->viewport()->rect().contains(seen))
+                << c->Name() << " at " << seen.x() << "," << seen.y() << " in " << scroll->viewport()->width() << "x"
+                << scroll->viewport()->height();
+        }
+        // The lowest check box, scrolled to, takes a click through the window.
+        const forms::TCheckBox* lowest = nullptr;
+        for (const forms::TControl* c : controls)
+            if (auto* b = dynamic_cast<const forms::TCheckBox*>(c); b && b->Enabled())
+                if (!lowest || program.fe.WidgetFor(b)->mapTo(window, QPoint(0, 0)).y() >
+                                   program.fe.WidgetFor(lowest)->mapTo(window, QPoint(0, 0)).y())
+                    lowest = b;
+        ASSERT_NE(lowest, nullptr);
+        const bool was = lowest->Checked();
+        QWidget* box = program.fe.WidgetFor(lowest);
+        ClickThroughWindow(box, QPoint(8, box->height() / 2));
+        EXPECT_NE(lowest->Checked(), was) << lowest->Name();
+    }
 }
 
 }  // namespace

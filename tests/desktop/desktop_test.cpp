@@ -1,8 +1,10 @@
 // The program as a user meets it on a desktop: a real X server with a window
 // manager, the program built with several boards enabled. The first-start
-// selector lies on the screen and takes the keyboard, the panel is moved and
-// stays, the selector of Change Main Board is modal over the panel, the
-// program at rest uses no CPU, and Exit ends it.
+// selector lies on the screen, takes the keyboard and stays open at the
+// window manager's close, the panel is moved and stays, the selector of
+// Change Main Board is modal over the panel and the window manager's close
+// cancels it, the program at rest uses no CPU, and Exit ends it. The program
+// as built, on an 800x600 screen, keeps its window inside the screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,10 +75,10 @@ Rect UncoveredPart(const Rect& r, const Rect& cover) {
 // its controls are.
 class PanelLayout {
 public:
-    PanelLayout() {
+    explicit PanelLayout(uint8_t board = kFirstBoard) {
         platform::SetExeFolder(dir.path());
         host = std::make_unique<TFormMain>();
-        host->OpenBoardForm(kFirstBoard);
+        host->OpenBoardForm(board);
         panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
     }
     ~PanelLayout() {
@@ -131,7 +133,9 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
 
-    // First start: the selector, whole on the screen; Home and Return pick the first board.
+    // First start: the selector, whole on the screen; its Cancel is
+    // disabled, so the window manager's close leaves it open; Home and
+    // Return pick the first board.
     const unsigned long selector = x.WaitWindow(kSelector, 10000);
     ASSERT_NE(selector, 0u) << "no selector at start";
     Pause(300);
@@ -139,6 +143,9 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     EXPECT_TRUE(selectorFrame.Inside(screen)) << selectorFrame.x << "," << selectorFrame.y;
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
     x.SaveScreen(ScreenshotPath("desktop-first-start.ppm"));
+    ASSERT_TRUE(x.Keys(selector, {"alt+F4"}));
+    Pause(500);
+    EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "the window manager's close took the selector without Cancel";
     ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
     ASSERT_TRUE(x.WaitGone(kSelector, 5000));
     const unsigned long host = x.WaitWindow(kHost, 5000);
@@ -194,12 +201,70 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     EXPECT_TRUE(x.StackedAbove(second, host)) << "the panel came over the selector";
     EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a second selector";
 
-    // Escape cancels; the panel at rest; Exit ends the program.
-    ASSERT_TRUE(x.Keys(second, {"Escape"}));
-    ASSERT_TRUE(x.WaitGone(kSelector, 5000));
+    // The window manager's close (Alt+F4) cancels; the panel at rest; Exit ends the program.
+    ASSERT_TRUE(x.Keys(second, {"alt+F4"}));
+    ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "the window manager's close did not cancel the selector";
+    EXPECT_EQ(x.WaitExit(pid, 0), -1) << "the program ended";
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest after the selector";
     const Rect exit = Offset(InForm(layout.panel->ButtonExit), x.Client(host));
     ASSERT_TRUE(x.Click(exit.x + exit.w / 2, exit.y + exit.h / 2));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// The program as built (the Gallowyn alone) on a small screen: its window,
+// larger than the screen, lies inside it with its title bar; a box raised
+// after a file dialog is centred on the window.
+TEST(DesktopTest, TheGallowynOnASmallScreen) {
+    PanelLayout layout(MAINBOARD_GALLOWYN);
+    ASSERT_NE(layout.panel, nullptr);
+    const std::string caption = layout.host->Caption();
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    desktop_test::XSession x(800, 600);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const Rect screen = x.Screen();
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(caption, 10000);
+    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    Pause(500);
+    const Rect frame = x.Frame(host), client = x.Client(host);
+    x.SaveScreen(ScreenshotPath("desktop-gallowyn-800x600.ppm"));
+    EXPECT_TRUE(frame.Inside(screen)) << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
+    EXPECT_GE(frame.y, 0);
+    EXPECT_GT(client.y, frame.y) << "no title bar above the client";
+    // The panel is larger than the screen: the window shows part of it.
+    EXPECT_LT(client.h, layout.panel->Height());
+
+    // The user drags the window aside (partly off the screen, as a user may):
+    // it stays there. Load Setting, cancelled: the box is centred on the
+    // window, not on the screen.
+    ASSERT_TRUE(x.Drag(frame.x + frame.w / 2, frame.y + (client.y - frame.y) / 2, -150, 0));
+    Pause(500);
+    const Rect dragged = x.Client(host);
+    EXPECT_EQ(dragged.x, client.x - 150);
+    const Rect load = Offset(InForm(layout.panel->ButtonLoad), dragged);
+    ASSERT_TRUE(load.Inside(dragged) && load.Inside(screen)) << "Load Setting is not in the first view";
+    ASSERT_TRUE(x.Click(load.x + load.w / 2, load.y + load.h / 2));
+    Pause(800);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));
+    const unsigned long box = x.WaitWindow("Error", 5000);
+    ASSERT_NE(box, 0u) << "no box after the cancelled dialog";
+    Pause(300);
+    const Rect boxClient = x.Client(box), hostClient = x.Client(host);
+    x.SaveScreen(ScreenshotPath("desktop-gallowyn-box.ppm"));
+    EXPECT_EQ(hostClient.x, dragged.x) << "the window did not stay where the user put it";
+    // Across to the pixel; down, a dialog sits a title bar's height high.
+    EXPECT_NEAR(boxClient.x + boxClient.w / 2, hostClient.x + hostClient.w / 2, 8);
+    EXPECT_NEAR(boxClient.y + boxClient.h / 2, hostClient.y + hostClient.h / 2, 32);
+    ASSERT_TRUE(x.Keys(box, {"Return"}));
+    ASSERT_TRUE(x.WaitGone("Error", 5000));
+
+    // The window manager's close ends the program.
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 

@@ -14,7 +14,8 @@ if(TARGET quorrel_qtview)
   add_executable(test_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
   target_link_libraries(test_desktop PRIVATE quorrel_ui quorrel_testsupport GTest::gtest_main X11::X11)
   target_compile_definitions(test_desktop PRIVATE
-      QUORREL_SEVERAL_BOARDS_PROGRAM="$<TARGET_FILE:quorrel-several-boards>")
-  add_dependencies(test_desktop quorrel-several-boards)
+      QUORREL_SEVERAL_BOARDS_PROGRAM="$<TARGET_FILE:quorrel-several-boards>"
+      QUORREL_PROGRAM="$<TARGET_FILE:quorrel>")
+  add_dependencies(test_desktop quorrel-several-boards quorrel)
   add_test(NAME test_desktop COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()

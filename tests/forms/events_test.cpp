@@ -260,6 +260,33 @@ TEST(FormsTest, AFormWithoutCloseBoxCannotBeClosedByTheUser) {
     EXPECT_THROW(user.CloseWindow(&f), std::logic_error);
 }
 
+TEST(FormsTest, TheWindowManagersCloseOnADialogWithoutCloseBoxActsAsItsEnabledCancelButton) {
+    for (bool cancelEnabled : {true, false}) {
+        SCOPED_TRACE(cancelEnabled);
+        ScriptedUser user;
+        TForm dialog;
+        dialog.SetSystemMenu(false);
+        auto* cancel = dialog.Create<TButton>();
+        cancel->SetCancel(true);
+        cancel->SetEnabled(cancelEnabled);
+        int clicks = 0;
+        cancel->OnClick = [&](TControl*) {
+            ++clicks;
+            dialog.SetModalResult(mrCancel);
+        };
+        bool taken = !cancelEnabled;
+        int resultAfterClose = -1;
+        user.OnModal([&](TForm& f) {
+            taken = f.UserClose();
+            resultAfterClose = f.ModalResult();
+        });
+        dialog.ShowModal();
+        EXPECT_EQ(taken, cancelEnabled);
+        EXPECT_EQ(clicks, cancelEnabled ? 1 : 0);
+        EXPECT_EQ(resultAfterClose, cancelEnabled ? mrCancel : mrNone);
+    }
+}
+
 TEST(FormsTest, FileDialogsAreAnsweredInOrderAndRecorded) {
     ScriptedUser user;
     TSaveDialog save;

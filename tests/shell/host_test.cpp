@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
@@ -164,6 +165,36 @@ TEST_F(HostTest, WithTheGallowynDisabledTheSelectorOpensAtStartWithoutCancel) {
         return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK);
     });
     user.OnModal([&](forms::TForm& f) { user.Click(dynamic_cast<TFormBoardSelector&>(f).ButtonOK); });
+    auto host = StartHost();
+    EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
+    EXPECT_NE(Panel(*host), nullptr);
+}
+
+TEST_F(HostTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnabled) {
+    // From Change Main Board: the close cancels, the panel stays.
+    {
+        auto host = StartHost();
+        TFormTestPanel* panel = Panel(*host);
+        int result = forms::mrNone;
+        user.OnModal([&](forms::TForm& f) {
+            user.CloseWindow(&f);
+            result = f.ModalResult();
+        });
+        user.Click(panel->ButtonMainBoardSelect);
+        EXPECT_EQ(result, forms::mrCancel);
+        EXPECT_EQ(Panel(*host), panel);
+        EXPECT_EQ(TFormTestPanel::log, std::vector<std::string>{"created 12"});
+    }
+    // At first start Cancel is disabled: the close does nothing and the selector waits for OK.
+    OverrideEnabledBoards([](uint8_t id) { return id == MAINBOARD_BRENVIK; });
+    OverrideBoardPanel(MAINBOARD_BRENVIK, [](forms::TForm* owner) {
+        return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK);
+    });
+    user.OnModal([&](forms::TForm& f) {
+        EXPECT_THROW(user.CloseWindow(&f), std::logic_error);
+        EXPECT_EQ(f.ModalResult(), forms::mrNone);
+        user.Click(dynamic_cast<TFormBoardSelector&>(f).ButtonOK);
+    });
     auto host = StartHost();
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
     EXPECT_NE(Panel(*host), nullptr);

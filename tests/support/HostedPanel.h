@@ -17,6 +17,7 @@
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "settings/SettingsDialogs.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
 
@@ -70,11 +71,23 @@ protected:
         user.AnswerFileDialog(path);
         user.Click(panel->ButtonLoad);
     }
-    // Presses Generate with the save dialog answering `qpf` (in the temp folder).
+    // Presses Generate with the save dialog answering `qpf` (in the temp
+    // folder). Over the project of an earlier Generate the user agrees to
+    // replace it; that question (tested on its own) is left out of the boxes
+    // the tests compare.
     bool Generate(const std::string& qpf) {
-        platform::ForceDirectories(platform::ExtractFilePath(dir.path() + qpf));
-        user.AnswerFileDialog(dir.path() + qpf);
+        const std::string path = dir.path() + qpf;
+        platform::ForceDirectories(platform::ExtractFilePath(path));
+        const bool replacing = platform::FileExists(path);
+        const size_t before = user.boxes.size();
+        user.AnswerFileDialog(path);
         user.Click(panel->ButtonGen);
+        if (replacing)
+            for (auto it = user.boxes.begin() + static_cast<std::ptrdiff_t>(before); it != user.boxes.end(); ++it)
+                if (it->text == ProjectReplaceQuestion(path)) {
+                    user.boxes.erase(it);
+                    break;
+                }
         return panel->LastGenerateSucceeded();
     }
     std::vector<std::string> BoxTexts() const {

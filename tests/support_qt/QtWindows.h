@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -56,9 +57,21 @@ inline void CloseLeftOpenAfter(QObject* context, const QString& title, const QSt
     QTimer::singleShot(ms, context, [timer] { timer->start(); });
 }
 
+// Scrolls every scrolled view that holds `widget` so that it shows, as a
+// user scrolls a window larger than the screen to reach a control.
+inline void ScrollIntoView(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w); area && area->widget()) {
+            // The whole widget (ensureWidgetVisible shows an edit's cursor only).
+            const QPoint at = widget->mapTo(area->widget(), QPoint(widget->width() / 2, widget->height() / 2));
+            area->ensureVisible(at.x(), at.y(), (widget->width() + 1) / 2, (widget->height() + 1) / 2);
+        }
+}
+
 // A left click at `at` in `widget`, entering Qt through the widget's window
 // as platform input: a window blocked by a modal one does not get it.
 inline void ClickThroughWindow(QWidget* widget, QPoint at) {
+    ScrollIntoView(widget);
     QWidget* top = widget->window();
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, widget->mapTo(top, at));
     QApplication::processEvents();

@@ -416,12 +416,26 @@ TEST_F(GallowynPanelTest, SaveSettingAfterGenerateProposesACfgAndAsksBeforeRepla
         EXPECT_EQ(ReadRecord(exists ? qpf : cfg).Size, 1188);
     }
 
-    // Generating again replaces the project's files without a question.
+    // Generating over an existing project asks first, naming the project: No
+    // goes back to the dialog (cancelled here, nothing written); Yes replaces it.
+    const std::string projectQuestion =
+        "The project GALLOWYN already exists in this folder.\r\nGenerating it again replaces its files, your changes "
+        "to them included.\r\nDo you want to replace it?";
+    user.ClearRecord();
+    user.AnswerFileDialog(qpf);
+    user.AnswerBox(platform::MsgResult::No);
+    user.CancelFileDialog();
+    user.Click(panel->ButtonGen);
+    ASSERT_EQ(user.fileDialogs.size(), 2u);
+    EXPECT_TRUE(user.fileDialogs[0].overwritePrompt);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{projectQuestion});
+    EXPECT_EQ(ReadRecord(qpf).Size, 1188);
     user.ClearRecord();
     user.AnswerFileDialog(qpf);
     user.Click(panel->ButtonGen);
-    EXPECT_FALSE(user.fileDialogs[0].overwritePrompt);
     const auto texts = BoxTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), projectQuestion);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), question), 0);
     // The project file again, not the record; its first line holds the time of generation.
     const auto afterDate = [](const std::string& text) { return text.substr(std::min(text.find('\n'), text.size())); };

@@ -183,6 +183,7 @@ TYPED_TEST(Frame, BoxesAfterGenerateInTheVariantsOrder) {
         this->user.Click(this->panel->CheckBoxHps);
         this->user.ClearRecord();
         const std::string folder = this->dir.path() + "CodeGenerated/KIT/KIT/";
+        platform::DeleteFile(folder + "KIT.qpf");  // each case a new project: no question before replacing
         this->user.AnswerFileDialog(folder + "KIT.qpf");
         this->user.Click(this->panel->ButtonGen);
         EXPECT_TRUE(this->panel->LastGenerateSucceeded());

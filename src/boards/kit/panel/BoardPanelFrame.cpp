@@ -383,7 +383,10 @@ bool TBoardPanelBase::BatchGenerate() {
         for (forms::TEdit* e : stage.prefixEdits) keptEdits.emplace_back(e, e->Text());
     }
 
-    const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName);
+    // The chosen file names only the base folder; each project goes into a
+    // sub-folder of its own.
+    const std::string file =
+        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName, /*askBeforeReplacing=*/false);
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);
