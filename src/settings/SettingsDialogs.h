@@ -13,6 +13,8 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 // Creates <executable folder>CodeGenerated/<board>/<project>/ and asks for
 // the .qpf file there; empty when cancelled. A project name that is not a
 // Verilog identifier is refused with an error box before anything is created.
+// A folder that cannot be made is told in an error box naming it and the
+// system's reason; the dialog then opens all the same.
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
                                   const std::string& projectName);
 

@@ -397,6 +397,31 @@ TEST_P(KitFailureTest, ExitNamesDefaultCfgWhenItCannotBeWritten) {
     }
 }
 
+// A project folder that cannot be made is told before the project dialog,
+// which opens all the same, so that another folder can be chosen.
+TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpens) {
+    ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "CodeGenerated", "a file in the folder's place"));
+    Start();
+    const std::string project = panel->EditProjectName->Text();
+    const std::string folder = dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/";
+    const std::string told = "Cannot create folder \"" + folder + "\". ";
+    user.CancelFileDialog();
+    user.Click(panel->ButtonGen);
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+    EXPECT_EQ(user.boxes[0].text.rfind(told, 0), 0u) << user.boxes[0].text;
+    EXPECT_GT(user.boxes[0].text.size(), told.size()) << "no reason given";
+    EXPECT_EQ(user.fileDialogs.size(), 1u);
+
+    user.ClearRecord();
+    ASSERT_TRUE(platform::ForceDirectories(dir.path() + "elsewhere/"));
+    user.AnswerFileDialog(dir.path() + "elsewhere/" + project + ".qpf");
+    user.Click(panel->ButtonGen);
+    EXPECT_TRUE(panel->LastGenerateSucceeded());
+    EXPECT_EQ(user.boxes.front().text.rfind(told, 0), 0u);
+    EXPECT_TRUE(platform::FileExists(dir.path() + "elsewhere/" + project + ".qpf"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Panels, KitFailureTest,
                          ::testing::Values(int{MAINBOARD_FENNICK}, int{MAINBOARD_GALLOWYN}, int{MAINBOARD_MALVORO}),
                          BoardParamName);
