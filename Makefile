@@ -19,6 +19,12 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=1:det
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan-suppressions.txt
 
+# Warnings fail the normal build (build/) of `make test`, and of every
+# target when CI=true; WERROR=ON or OFF on the command line decides for any
+# target. The sanitizer and fuzz builds keep warnings as warnings.
+WERROR ?= $(if $(filter true,$(CI)),ON,OFF)
+test: WERROR = ON
+
 # The normal build keeps line tables only: backtraces and a debugger's line
 # numbers without the compile time of full debug information.
 RELEASE_FLAGS = -O2 -g1 -DNDEBUG
@@ -38,7 +44,7 @@ deps:
 
 configure: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(RELEASE_FLAGS)" \
-		$(if $(BOARDS),-DQUORREL_ENABLED_BOARDS="$(BOARDS)")
+		-DQUORREL_WERROR=$(WERROR) $(if $(BOARDS),-DQUORREL_ENABLED_BOARDS="$(BOARDS)")
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)

@@ -180,10 +180,12 @@ forms::TScreenArea QtFrontEnd::WorkArea() {
 }
 
 platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::string& text,
-                                            platform::MsgButtons buttons) {
+                                            platform::MsgButtons buttons, const std::string& detail) {
     SyncNow();
     QMessageBox box(DialogParent());
     box.setText(QString::fromStdString(text));
+    // Under the text, without a click: what failed and why.
+    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     box.setWindowTitle(type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type));
     switch (type) {
         case platform::MsgType::Error: box.setIcon(QMessageBox::Critical); break;

@@ -54,8 +54,8 @@ public:
     int ScreenHeight() override;
     forms::TScreenArea WorkArea() override;
     // IMessageSink
-    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text,
-                                    platform::MsgButtons buttons) override;
+    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
+                                    const std::string& detail) override;
     void ShowException(const std::string& text) override;
     void Beep() override;
     bool IsLeftControlDown() override;

@@ -55,7 +55,7 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
 
 // The boxes, with the buttons the panels use.
-inline void ErrorBox(const std::string& text) { platform::ShowError(text); }
+inline void ErrorBox(const std::string& text, const std::string& detail = {}) { platform::ShowError(text, detail); }
 inline void WarningBox(const std::string& text) { platform::ShowWarning(text); }
 inline void InformationBox(const std::string& text) { platform::ShowInformation(text); }
 // A question with Yes and No; true for Yes.

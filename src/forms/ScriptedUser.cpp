@@ -81,8 +81,8 @@ void ScriptedUser::RunModal(TForm& form) {
 }
 
 platform::MsgResult ScriptedUser::ShowMessage(platform::MsgType type, const std::string& text,
-                                              platform::MsgButtons buttons) {
-    boxes.push_back({type, text, buttons});
+                                              platform::MsgButtons buttons, const std::string& detail) {
+    boxes.push_back({type, text, buttons, detail});
     if (!boxAnswers_.empty()) {
         auto a = boxAnswers_.front();
         boxAnswers_.pop_front();

@@ -38,6 +38,7 @@ public:
         platform::MsgType type;
         std::string text;
         platform::MsgButtons buttons;
+        std::string detail;  // shown under the text; empty when none
     };
     struct FileDialogSeen {
         TFileDialog::Kind kind;
@@ -87,8 +88,8 @@ public:
     int ScreenWidth() override { return screenW_; }
     int ScreenHeight() override { return screenH_; }
     // IMessageSink
-    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text,
-                                    platform::MsgButtons buttons) override;
+    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
+                                    const std::string& detail) override;
     void ShowException(const std::string& text) override { exceptions.push_back(text); }
     void Beep() override { ++beeps; }
     bool IsLeftControlDown() override { return leftControl_; }

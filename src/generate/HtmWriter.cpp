@@ -41,7 +41,7 @@ NumberText FmcPinText(int n) {
 
 }  // namespace
 
-bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName) {
+bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, std::string* failure) {
     THtmlGenerator h;
     h.BeginDocument();
     h.AddHeading(platform::Format("%s Configuration", board.GetDisplayName().c_str()), 1, "center");
@@ -95,9 +95,9 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName) {
         h.EndTable();
     }
     h.EndDocument();
-    // The panel's box names only the project file; this one names the page.
+    // The panel's box names only the project file; the failure names the page.
     std::string error;
     if (h.SaveToFile(platform::ChangeFileExt(fileName, ".htm"), &error)) return true;
-    platform::ShowException(error);
+    if (failure) *failure = error;
     return false;
 }

@@ -20,14 +20,14 @@ namespace quorrel_detail {
 bool WriteProjectFile(const std::string& fileName, const std::string& text) {
     std::string error;
     if (platform::WriteWholeFile(fileName, text, &error)) return true;
-    platform::ShowException(error);
-    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(fileName).c_str()));
+    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(fileName).c_str()),
+                        error);
     return false;
 }
 
 }  // namespace quorrel_detail
 
-bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
+bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
     if (!CheckProjectFileName(fileName) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     // A project that no longer matches itself (a new .v beside an old .qsf)
@@ -39,12 +39,12 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName) {
                          WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&
                          ExportVerilogIP(board, platform::ExtractFilePath(fileName)) &&
                          WriteSdc(board, platform::ChangeFileExt(fileName, ".sdc")) &&
-                         WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"));
+                         WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"), failure);
     if (!written) return false;
     std::string error, failed;
     if (staged.Commit(&error, &failed)) return true;
-    platform::ShowException(error);
-    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()));
+    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()),
+                        error);
     return false;
 }
 
@@ -119,15 +119,16 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
 bool TQuorrel::ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder) {
     const TBoardBlocks& blocks = BoardBlocksOf(board.GetMainBoardId());
     bool ok = true;
+    std::string failure;
     for (const TVerilogFile& f : blocks.VerilogFiles(board))
-        if (ok) ok = ExportResource(projectFolder + f.file, f.resource);
-    if (ok) ok = blocks.ExportOwnVerilog(board, projectFolder);
-    if (!ok) platform::ShowError("Failed to export verilog IP");
+        if (ok) ok = ExportResource(projectFolder + f.file, f.resource, &failure);
+    if (ok) ok = blocks.ExportOwnVerilog(board, projectFolder, &failure);
+    if (!ok) platform::ShowError("Failed to export verilog IP", failure);
     return ok;
 }
 
-bool TQuorrel::ExportResource(const std::string& fileName, const std::string& resourceName) {
-    // The caller's box does not say which file failed; this one does.
+bool TQuorrel::ExportResource(const std::string& fileName, const std::string& resourceName, std::string* failure) {
+    // The caller's box does not say which file failed; this text does.
     std::string error;
     try {
         const auto data = platform::FindResource(resourceName);
@@ -142,6 +143,6 @@ bool TQuorrel::ExportResource(const std::string& fileName, const std::string& re
     } catch (const std::exception& e) {
         error = platform::Format("Cannot create file \"%s\". %s", fileName.c_str(), e.what());
     }
-    platform::ShowException(error);
+    if (failure) *failure = error;
     return false;
 }

@@ -13,7 +13,9 @@ public:
     // refuses; then sorts the board's pins. The project is replaced whole or
     // not at all: every file goes to a temporary name first, and only when
     // all were written are they renamed into place; a failure removes them.
-    bool Generate(TMainBoard& board, const std::string& fileName);
+    // A step that failed without a box of its own (the pin table page)
+    // leaves the file and the reason in `failure`, for the caller's box.
+    bool Generate(TMainBoard& board, const std::string& fileName, std::string* failure = nullptr);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
     // a broken project: duplicate names, a base name used both as a single
@@ -24,18 +26,21 @@ public:
     bool CheckPinNames(const TMainBoard& board);
 
     // The Verilog controller files the board needs, from the program's
-    // resources, into `projectFolder` (ending in a separator).
+    // resources, into `projectFolder` (ending in a separator); on failure one
+    // box, "Failed to export verilog IP", with the file and the reason in it.
     bool ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder);
     // Replaces `fileName` with a compiled-in resource, making one missing
-    // folder level; on failure shows the exception box naming the file and
-    // leaves any previous file as it was.
-    bool ExportResource(const std::string& fileName, const std::string& resourceName);
+    // folder level. Shows nothing: on failure any previous file stays as it
+    // was and `failure` names the file and the reason.
+    bool ExportResource(const std::string& fileName, const std::string& resourceName,
+                        std::string* failure = nullptr);
 
     bool WriteQpf(const std::string& fileName);
     bool WriteQsf(const TMainBoard& board, const std::string& fileName);
     bool WriteTopVerilog(const TMainBoard& board, const std::string& fileName);
     bool WriteSdc(const TMainBoard& board, const std::string& fileName);
-    bool WriteHtm(const TMainBoard& board, const std::string& fileName);
+    // Shows nothing; on failure `failure` names the page and the reason.
+    bool WriteHtm(const TMainBoard& board, const std::string& fileName, std::string* failure = nullptr);
 
     std::string SdcBoardClocks(const TMainBoard& board);
     std::string SdcJtagClock(const TMainBoard& board);
@@ -44,7 +49,8 @@ public:
 };
 
 namespace quorrel_detail {
-// Writes a project file in one piece; on failure shows the error and
-// "Failed to create file %s" and gives false.
+// Writes a project file in one piece; on failure shows "Failed to create
+// file %s" with the file and the system's reason as the box's detail, and
+// gives false.
 bool WriteProjectFile(const std::string& fileName, const std::string& text);
 }  // namespace quorrel_detail

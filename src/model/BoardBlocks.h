@@ -51,10 +51,12 @@ public:
         return {};
     }
     // Files the board's settings object writes itself, after VerilogFiles;
-    // false at the first that fails.
-    virtual bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder) const {
+    // false at the first that fails, with `failure` naming it and the reason.
+    virtual bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder,
+                                  std::string* failure) const {
         (void)board;
         (void)projectFolder;
+        (void)failure;
         return true;
     }
 };

@@ -10,9 +10,11 @@ public:
     virtual std::string ExtraQsfText() { return {}; }
     virtual std::string ExtraVerilogText() { return {}; }
     // Writes the board's Verilog files into sub-folders of `projectFolder`
-    // (which ends in a separator); false at the first file that fails.
-    virtual bool ExportVerilogIP(const std::string& projectFolder) {
+    // (which ends in a separator); false at the first file that fails, with
+    // `failure` (when given) naming the file and the reason. Shows nothing.
+    virtual bool ExportVerilogIP(const std::string& projectFolder, std::string* failure) {
         (void)projectFolder;
+        (void)failure;
         return true;
     }
 };

@@ -7,8 +7,10 @@ namespace {
 
 class StderrSink : public IMessageSink {
 public:
-    MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons) override {
+    MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons,
+                          const std::string& detail) override {
         std::fprintf(stderr, "%s: %s\n", MsgTypeName(type), text.c_str());
+        if (!detail.empty()) std::fprintf(stderr, "  %s\n", detail.c_str());
         switch (buttons) {
             case MsgButtons::YesNo:
             case MsgButtons::YesNoCancel: return MsgResult::Yes;
@@ -33,8 +35,8 @@ IMessageSink* SetMessageSink(IMessageSink* sink) {
 
 IMessageSink& MessageSink() { return *g_sink; }
 
-MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons) {
-    return g_sink->ShowMessage(type, text, buttons);
+MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail) {
+    return g_sink->ShowMessage(type, text, buttons, detail);
 }
 void ShowException(const std::string& text) { g_sink->ShowException(text); }
 void Beep() { g_sink->Beep(); }

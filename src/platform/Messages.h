@@ -1,6 +1,10 @@
 #pragma once
 // Message boxes, beeps, exception boxes and the left Control key, through a
 // sink that the front end or a test provides. The core reports only here.
+//
+// A box may carry a detail under its text: what a failure was about (the
+// file and the system's reason) when the box's own text does not say it.
+// One failure is one box; the detail is shown in it, not in a box of its own.
 #include <string>
 
 namespace platform {
@@ -12,7 +16,9 @@ enum class MsgResult { Ok, Yes, No, Cancel };
 class IMessageSink {
 public:
     virtual ~IMessageSink() = default;
-    virtual MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons) = 0;
+    // `detail` is empty when the box has none.
+    virtual MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons,
+                                  const std::string& detail) = 0;
     // The application's standard box for an exception that reached it.
     virtual void ShowException(const std::string& text) = 0;
     virtual void Beep() = 0;
@@ -24,8 +30,11 @@ public:
 IMessageSink* SetMessageSink(IMessageSink* sink);
 IMessageSink& MessageSink();
 
-MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons = MsgButtons::Ok);
-inline MsgResult ShowError(const std::string& text) { return ShowMessage(MsgType::Error, text); }
+MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons = MsgButtons::Ok,
+                      const std::string& detail = {});
+inline MsgResult ShowError(const std::string& text, const std::string& detail = {}) {
+    return ShowMessage(MsgType::Error, text, MsgButtons::Ok, detail);
+}
 inline MsgResult ShowWarning(const std::string& text) { return ShowMessage(MsgType::Warning, text); }
 inline MsgResult ShowInformation(const std::string& text) { return ShowMessage(MsgType::Information, text); }
 inline bool AskYesNo(const std::string& text) {

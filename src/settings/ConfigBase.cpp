@@ -64,7 +64,9 @@ bool SaveSettingsRecord(const void* record, std::size_t size, const std::string&
     std::memcpy(bytes.data() + head.sizeOffset, &n, sizeof n);
     std::string error;
     if (platform::WriteWholeFile(file, bytes, &error)) return true;
-    platform::ShowError(error.rfind("Cannot create", 0) == 0 ? "Failed to create file." : "Failed to write file.");
+    // The box's own text names no file: the detail names it and the reason.
+    platform::ShowError(error.rfind("Cannot create", 0) == 0 ? "Failed to create file." : "Failed to write file.",
+                        error);
     return false;
 }
 

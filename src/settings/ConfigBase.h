@@ -26,7 +26,8 @@ constexpr TRecordHead kFrisandeRecordHead{4, 0};
 bool LoadSettingsRecord(void* record, std::size_t size, const std::string& file, uint8_t boardId, TRecordHead head);
 // Writes the record with the board's id and size in its head, through a
 // temporary file, so a failed save leaves the previous file whole. Shows
-// "Failed to create file." or "Failed to write file." on failure.
+// "Failed to create file." or "Failed to write file." on failure, with the
+// file and the system's reason as the box's detail.
 bool SaveSettingsRecord(const void* record, std::size_t size, const std::string& file, uint8_t boardId,
                         TRecordHead head);
 // The executable's folder followed by "default.cfg".

@@ -2,6 +2,6 @@
 
 #include "generate/Quorrel.h"
 
-bool TConfigBoard::ExportResource(const std::string& file, const std::string& resourceName) {
-    return TQuorrel().ExportResource(file, resourceName);
+bool TConfigBoard::ExportResource(const std::string& file, const std::string& resourceName, std::string* failure) {
+    return TQuorrel().ExportResource(file, resourceName, failure);
 }

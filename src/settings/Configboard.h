@@ -20,7 +20,7 @@ public:
     virtual bool Save(const std::string& file) = 0;
     std::string ExtraQsfText() override = 0;
     std::string ExtraVerilogText() override = 0;
-    bool ExportVerilogIP(const std::string& projectFolder) override = 0;
+    bool ExportVerilogIP(const std::string& projectFolder, std::string* failure) override = 0;
 
     bool LoadConfig(const std::string& file) { return Load(file); }
     bool SaveConfig(const std::string& file) { return Save(file); }
@@ -30,9 +30,10 @@ public:
         m_nCardNum = BuildCardIdList(connectorType, bAllowXcvr, voltageClass, m_CardIds);
     }
     // The generator's export of one resource: replaces `file`, making one
-    // missing folder level; on failure the exception box names the file and
-    // any previous file stays as it was.
-    static bool ExportResource(const std::string& file, const std::string& resourceName);
+    // missing folder level; on failure any previous file stays as it was and
+    // `failure` (when given) names the file and the reason. Shows nothing.
+    static bool ExportResource(const std::string& file, const std::string& resourceName,
+                               std::string* failure = nullptr);
 };
 
 // The record half of a settings class: a subclass is

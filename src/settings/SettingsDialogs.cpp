@@ -1,8 +1,12 @@
 #include "settings/SettingsDialogs.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "generate/ProjectName.h"
 
 bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen) {
@@ -40,7 +44,10 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
     const std::string folder =
         platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
         platform::kPathSep;
-    if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+    // Told at once, not at the first file written there; the dialog still
+    // opens, so that the user can choose a folder that can be written.
+    if (!platform::DirectoryExists(folder) && !platform::ForceDirectories(folder))
+        forms::ErrorBox(platform::Format("Cannot create folder \"%s\". %s", folder.c_str(), std::strerror(errno)));
     dialog->InitialDir = folder;
     dialog->Filter = "Quartus Project File (*.qpf)|*.QPF";
     dialog->FilterIndex = 1;

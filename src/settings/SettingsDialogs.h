@@ -16,6 +16,8 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 // An existing .qpf is chosen only after the user agreed to replace that
 // project (unless `askBeforeReplacing` is false: a choice that only names a
 // folder, as batch generation's).
+// A folder that cannot be made is told in an error box naming it and the
+// system's reason; the dialog then opens all the same.
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
                                   const std::string& projectName, bool askBeforeReplacing = true);
 

@@ -374,3 +374,32 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
 }
 
 }  // namespace
+
+// A failure's file and reason are shown in the box itself, under its text,
+// without a click.
+TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
+    app::QtFrontEnd fe;
+    QObject context;
+    QString text, informative, detailed;
+    int boxes = 0;
+    std::function<void()> answer = [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return QTimer::singleShot(20, &context, answer);
+        ++boxes;
+        text = box->text();
+        informative = box->informativeText();
+        detailed = box->detailedText();
+        box->button(QMessageBox::Ok)->click();
+    };
+    QTimer::singleShot(20, &context, answer);
+    platform::ShowError("Failed to write file.", "Cannot write file \"/p/default.cfg\". No space left on device");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(text, "Failed to write file.");
+    EXPECT_EQ(informative, "Cannot write file \"/p/default.cfg\". No space left on device");
+    EXPECT_EQ(detailed, "");
+
+    QTimer::singleShot(20, &context, answer);
+    platform::ShowError("Project Name cannot be empty.");
+    EXPECT_EQ(boxes, 2);
+    EXPECT_EQ(informative, "");
+}

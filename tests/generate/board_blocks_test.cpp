@@ -286,7 +286,7 @@ TEST(WendaroVerilog, FanBlock) {
 struct FakeSettings : TBoardSettingsSlots {
     std::string ExtraQsfText() override { return "set_global_assignment -name FAKE ON\r\n"; }
     std::string ExtraVerilogText() override { return "// fake block\r\n"; }
-    bool ExportVerilogIP(const std::string& folder) override {
+    bool ExportVerilogIP(const std::string& folder, std::string*) override {
         asked.push_back(folder);
         return result;
     }

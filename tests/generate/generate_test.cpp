@@ -30,30 +30,31 @@ protected:
 };
 
 // A folder in a file's place stops generation at that file, and no file of
-// the project is put in place: the ones before it neither.
+// the project is put in place: the ones before it neither. The failure is
+// one box, the writer's, with the file and the reason as its detail; the
+// page writer has no box and leaves both to its caller.
 TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
-    struct Case {
-        const char* blocked;
-        bool box;
-    } cases[] = {
-        {"top.qpf", true}, {"top.qsf", true}, {"top.v", true}, {"top.sdc", true},
-        // The page writer shows only the exception box that names the page.
-        {"top.htm", false},
-    };
-    for (const Case& c : cases) {
+    const std::string isFolder = std::strerror(EISDIR);
+    for (const char* blocked : {"top.qpf", "top.qsf", "top.v", "top.sdc", "top.htm"}) {
         RecordingSink s;
         TempDir d;
-        ASSERT_TRUE(platform::CreateDir(d.path() + c.blocked));
+        ASSERT_TRUE(platform::CreateDir(d.path() + blocked));
         auto board = gen_fixture::GoldenBoard();
         TQuorrel q;
-        EXPECT_FALSE(q.Generate(*board, d.path() + "top.qpf")) << c.blocked;
-        EXPECT_EQ(FilesIn(d.path()), std::vector<std::string>{c.blocked});
-        if (c.box)
-            EXPECT_EQ(BoxTexts(s), std::vector<std::string>{platform::Format("Failed to create file %s", c.blocked)});
-        else
+        std::string failure;
+        EXPECT_FALSE(q.Generate(*board, d.path() + "top.qpf", &failure)) << blocked;
+        EXPECT_EQ(FilesIn(d.path()), std::vector<std::string>{blocked});
+        const std::string reason = "Cannot write file \"" + d.path() + blocked + "\". " + isFolder;
+        if (std::string(blocked) == "top.htm") {
             EXPECT_TRUE(s.boxes.empty());
-        ASSERT_EQ(s.exceptions.size(), 1u) << c.blocked;
-        EXPECT_NE(s.exceptions[0].find(d.path() + c.blocked), std::string::npos) << s.exceptions[0];
+            EXPECT_EQ(failure, reason);
+        } else {
+            ASSERT_EQ(s.boxes.size(), 1u) << blocked;
+            EXPECT_EQ(s.boxes[0].text, platform::Format("Failed to create file %s", blocked));
+            EXPECT_EQ(s.boxes[0].detail, reason);
+            EXPECT_EQ(failure, "");
+        }
+        EXPECT_TRUE(s.exceptions.empty()) << blocked;
     }
 }
 
@@ -62,6 +63,8 @@ TEST_F(GenerateFailures, MissingFolderFailsAtTheProjectFile) {
     TQuorrel q;
     EXPECT_FALSE(q.Generate(*board, dir.path() + "no/such/folder/top.qpf"));
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qpf"});
+    EXPECT_EQ(sink.boxes[0].detail,
+              "Cannot create file \"" + dir.path() + "no/such/folder/top.qpf\". " + std::strerror(ENOENT));
     EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
@@ -71,6 +74,9 @@ TEST_F(GenerateFailures, MissingResourceStopsBeforeTimingFileAndPage) {
     TQuorrel q;
     EXPECT_FALSE(q.Generate(*board, dir.path() + "top.qpf"));
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to export verilog IP"});
+    EXPECT_EQ(sink.boxes[0].detail, "Cannot create file \"" + dir.path() +
+                                        "EXT_PLL_CTRL.v\": the program has no resource EXT_PLL_CTRL_VERILOG.");
+    EXPECT_TRUE(sink.exceptions.empty());
     EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 
@@ -164,7 +170,7 @@ TEST_F(Export, SetStopsAtTheFirstMissingFile) {
 }
 
 struct FakeExport : TBoardSettingsSlots {
-    bool ExportVerilogIP(const std::string& folder) override {
+    bool ExportVerilogIP(const std::string& folder, std::string*) override {
         asked.push_back(folder);
         return result;
     }
@@ -200,19 +206,20 @@ TEST_F(Export, NewerBoardsExportThroughTheirSettings) {
 
 TEST_F(Export, ExportResourceMakesOneFolderLevelOnly) {
     TQuorrel q;
-    EXPECT_TRUE(q.ExportResource(dir.path() + "ip/EXT.v", "ext_pll_ctrl_verilog"));
+    std::string failure;
+    EXPECT_TRUE(q.ExportResource(dir.path() + "ip/EXT.v", "ext_pll_ctrl_verilog", &failure));
     EXPECT_EQ(ReadFile(dir.path() + "ip/EXT.v"), "// EXT_PLL_CTRL_VERILOG\n");
-    EXPECT_TRUE(sink.exceptions.empty());
-    EXPECT_FALSE(q.ExportResource(dir.path() + "a/b/EXT.v", "EXT_PLL_CTRL_VERILOG"));
+    EXPECT_EQ(failure, "");
+    EXPECT_FALSE(q.ExportResource(dir.path() + "a/b/EXT.v", "EXT_PLL_CTRL_VERILOG", &failure));
+    EXPECT_EQ(failure.rfind("Cannot create file \"" + dir.path() + "a/b/EXT.v\"", 0), 0u) << failure;
     // A missing resource keeps an old file of that name.
     ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "old.v", "old"));
-    EXPECT_FALSE(q.ExportResource(dir.path() + "old.v", "NO_SUCH_VERILOG"));
+    EXPECT_FALSE(q.ExportResource(dir.path() + "old.v", "NO_SUCH_VERILOG", &failure));
+    EXPECT_EQ(failure.rfind("Cannot create file \"" + dir.path() + "old.v\"", 0), 0u) << failure;
     EXPECT_EQ(ReadFile(dir.path() + "old.v"), "old");
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"ip", "old.v"}));
-    // Each failure's exception box names its file; the export's own box comes from the caller.
-    ASSERT_EQ(sink.exceptions.size(), 2u);
-    EXPECT_NE(sink.exceptions[0].find(dir.path() + "a/b/EXT.v"), std::string::npos) << sink.exceptions[0];
-    EXPECT_NE(sink.exceptions[1].find(dir.path() + "old.v"), std::string::npos) << sink.exceptions[1];
+    // The export's box comes from the caller, with the failure in it.
+    EXPECT_TRUE(sink.exceptions.empty());
     EXPECT_TRUE(sink.boxes.empty());
 }
 

@@ -85,9 +85,9 @@ protected:
         return Snapshot(clean.path());
     }
 
-    bool Regenerate() {
+    bool Regenerate(std::string* failure = nullptr) {
         auto board = gen_fixture::GoldenBoard();
-        return TQuorrel().Generate(*board, project + "top.qpf");
+        return TQuorrel().Generate(*board, project + "top.qpf", failure);
     }
 
     void Plant(const std::string& name, const std::string& target) {
@@ -162,16 +162,16 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     EXPECT_EQ(Snapshot(project), projectBefore);
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qpf"});
-    ASSERT_EQ(sink.exceptions.size(), 1u);
-    EXPECT_EQ(sink.exceptions[0], "Cannot create file \"" + project + "top.qpf\". File exists");
+    EXPECT_EQ(sink.boxes[0].detail, "Cannot create file \"" + project + "top.qpf\". File exists");
+    EXPECT_TRUE(sink.exceptions.empty());
 }
 
 // The project is replaced whole or not at all: a writer failing at any file
 // leaves every previous file as it was, the ones written before it too.
 TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) {
     const std::string noSpace = std::strerror(ENOSPC);
-    // The box each writer shows besides the exception box; the page writer
-    // leaves its own to the panel.
+    // The one box each writer shows, with the file and the reason as its
+    // detail; the page writer leaves its box to the panel.
     const std::vector<std::string> ownBox[] = {
         {"Failed to create file top.qpf"}, {"Failed to create file top.qsf"}, {"Failed to create file top.v"},
         {"Failed to export verilog IP"},   {"Failed to create file top.sdc"}, {},
@@ -185,12 +185,18 @@ TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) 
         RecordingSink s;
         seams.WriteFault([failing](const std::string& path) { return path == failing ? ENOSPC : 0; });
 
-        EXPECT_FALSE(Regenerate()) << kWritten[k];
+        std::string failure;
+        EXPECT_FALSE(Regenerate(&failure)) << kWritten[k];
         const auto now = Snapshot(project);
         ASSERT_EQ(now.size(), previous.size()) << "a temporary file was left behind by " << kWritten[k];
         EXPECT_EQ(now, previous) << kWritten[k] << " failed";
         EXPECT_EQ(BoxTexts(s), ownBox[k]);
-        EXPECT_EQ(s.exceptions, std::vector<std::string>{"Cannot write file \"" + failing + "\". " + noSpace});
+        const std::string reason = "Cannot write file \"" + failing + "\". " + noSpace;
+        if (ownBox[k].empty())
+            EXPECT_EQ(failure, reason);
+        else
+            EXPECT_EQ(s.boxes[0].detail, reason) << kWritten[k];
+        EXPECT_TRUE(s.exceptions.empty()) << kWritten[k];
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -51,7 +52,7 @@ public:
     TConfigFrisandeLike() : TConfigBoardRecord(kFrisande, kFrisandeRecordHead) {}
     std::string ExtraQsfText() override { return {}; }
     std::string ExtraVerilogText() override { return {}; }
-    bool ExportVerilogIP(const std::string&) override { return true; }
+    bool ExportVerilogIP(const std::string&, std::string*) override { return true; }
 };
 
 std::string Bytes(const void* p, size_t n) { return std::string(static_cast<const char*>(p), n); }
@@ -187,9 +188,15 @@ TEST_F(SettingsTest, FailedSaveShowsItsBoxAndKeepsThePreviousFile) {
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
     EXPECT_EQ(user.boxes[0].text, "Failed to create file.");
+    // The box's text names no file; its detail names it and the reason.
+    EXPECT_EQ(user.boxes[0].detail.rfind("Cannot create file \"" + DefaultSettingsPath() + "\". ", 0), 0u)
+        << user.boxes[0].detail;
 
     EXPECT_FALSE(s.Save(&s.m_Config, dir.path() + "no/such/folder/x.cfg"));
     EXPECT_EQ(user.LastBoxText(), "Failed to create file.");
+    EXPECT_EQ(user.boxes.back().detail,
+              "Cannot create file \"" + dir.path() + "no/such/folder/x.cfg\". " + std::strerror(ENOENT));
+    EXPECT_TRUE(user.exceptions.empty());
     TConfigFrisandeLike f;
     EXPECT_FALSE(f.Save(dir.path() + "no/such/folder/x.cfg"));
     EXPECT_EQ(user.boxes.size(), 3u);

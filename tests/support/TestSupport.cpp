@@ -16,8 +16,8 @@ RecordingSink::RecordingSink() { previous_ = platform::SetMessageSink(this); }
 RecordingSink::~RecordingSink() { platform::SetMessageSink(previous_); }
 
 platform::MsgResult RecordingSink::ShowMessage(platform::MsgType type, const std::string& text,
-                                               platform::MsgButtons buttons) {
-    boxes.push_back({type, text});
+                                               platform::MsgButtons buttons, const std::string& detail) {
+    boxes.push_back({type, text, detail});
     if (!answers.empty()) {
         auto a = answers.front();
         answers.erase(answers.begin());

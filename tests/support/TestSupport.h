@@ -11,6 +11,7 @@ namespace testing_support {
 struct ShownBox {
     platform::MsgType type;
     std::string text;
+    std::string detail;
 };
 
 // Records every box, beep and exception; answers boxes from a queue
@@ -19,7 +20,8 @@ class RecordingSink : public platform::IMessageSink {
 public:
     RecordingSink();
     ~RecordingSink() override;
-    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons) override;
+    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
+                                    const std::string& detail) override;
     void ShowException(const std::string& text) override { exceptions.push_back(text); }
     void Beep() override { ++beeps; }
     bool IsLeftControlDown() override { return leftControl; }

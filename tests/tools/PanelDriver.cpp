@@ -49,6 +49,19 @@ class PanelSession::Person : public forms::ScriptedUser {
 public:
     std::optional<std::string> answer;  // "" means OK on the dialog's proposal
     std::string chosen;
+    // Every box and exception box in the order shown, as BoxLines gives them.
+    std::string log;
+
+    platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
+                                    const std::string& detail) override {
+        log += std::string(platform::MsgTypeName(type)) + ": " + text + "\n";
+        if (!detail.empty()) log += "  " + detail + "\n";
+        return ScriptedUser::ShowMessage(type, text, buttons, detail);
+    }
+    void ShowException(const std::string& text) override {
+        log += "Exception: " + text + "\n";
+        ScriptedUser::ShowException(text);
+    }
 
     bool ExecuteFileDialog(forms::TFileDialog& dialog) override {
         if (answer) {
@@ -109,10 +122,6 @@ bool PanelSession::Generate(const std::string& qpf) {
     return panel_->LastGenerateSucceeded();
 }
 
-std::string PanelSession::BoxLines() const {
-    std::string s;
-    for (const auto& box : user_->boxes) s += std::string(platform::MsgTypeName(box.type)) + ": " + box.text + "\n";
-    return s;
-}
+std::string PanelSession::BoxLines() const { return user_->log; }
 
 }  // namespace panel_driver

@@ -62,7 +62,9 @@ public:
     // The file chosen in the last dialog that a Generate showed; empty when
     // it showed none.
     const std::string& ProjectFile() const { return projectFile_; }
-    // Every box shown so far, one "KIND: text" line each.
+    // Every box shown so far in order, one "KIND: text" line each, the
+    // box's detail (when it has one) on an indented line under it, and
+    // exception boxes as "Exception: text".
     std::string BoxLines() const;
 
 private:

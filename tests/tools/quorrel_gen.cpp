@@ -1,6 +1,8 @@
 // Drives a board's panel without a window to generate a whole project, as a
 // user would: load a settings file, press Generate, answer every box with
-// its first button. Prints each box shown as "KIND: text".
+// its first button. Prints each box shown as "KIND: text", with the box's
+// detail (the file and the reason of a failure) indented on the next line,
+// and an exception box as "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] OUT.qpf
 //

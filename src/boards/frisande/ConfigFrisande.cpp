@@ -7,4 +7,4 @@ TConfigFrisande::~TConfigFrisande() = default;
 
 std::string TConfigFrisande::ExtraQsfText() { return {}; }
 std::string TConfigFrisande::ExtraVerilogText() { return {}; }
-bool TConfigFrisande::ExportVerilogIP(const std::string&) { return true; }
+bool TConfigFrisande::ExportVerilogIP(const std::string&, std::string*) { return true; }

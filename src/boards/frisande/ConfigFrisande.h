@@ -54,5 +54,5 @@ public:
     ~TConfigFrisande() override;
     std::string ExtraQsfText() override;
     std::string ExtraVerilogText() override;
-    bool ExportVerilogIP(const std::string& projectFolder) override;
+    bool ExportVerilogIP(const std::string& projectFolder, std::string* failure) override;
 };

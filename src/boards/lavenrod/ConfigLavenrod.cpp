@@ -7,4 +7,4 @@ TConfigLavenrod::~TConfigLavenrod() = default;
 
 std::string TConfigLavenrod::ExtraQsfText() { return {}; }
 std::string TConfigLavenrod::ExtraVerilogText() { return {}; }
-bool TConfigLavenrod::ExportVerilogIP(const std::string&) { return true; }
+bool TConfigLavenrod::ExportVerilogIP(const std::string&, std::string*) { return true; }

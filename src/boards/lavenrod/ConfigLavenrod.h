@@ -66,5 +66,5 @@ public:
     ~TConfigLavenrod() override;
     std::string ExtraQsfText() override;
     std::string ExtraVerilogText() override;
-    bool ExportVerilogIP(const std::string& projectFolder) override;
+    bool ExportVerilogIP(const std::string& projectFolder, std::string* failure) override;
 };

@@ -81,10 +81,10 @@ std::string OrOfDefines(const std::vector<const char*>& names, const char* none)
 
 // Writes the files in order; false at the first failure, after which no
 // further file is tried.
-bool Export(const std::string& projectDir, const TControllerFile* files, size_t count) {
+bool Export(const std::string& projectDir, const TControllerFile* files, size_t count, std::string* failure) {
     for (size_t i = 0; i < count; ++i) {
         const std::string path = projectDir + files[i].folder + platform::kPathSep + files[i].file;
-        if (!TConfigBoard::ExportResource(path, files[i].resource)) return false;
+        if (!TConfigBoard::ExportResource(path, files[i].resource, failure)) return false;
     }
     return true;
 }
@@ -218,9 +218,10 @@ std::string TConfigMalvoro::MakeLmk04906Verilog() const {
     return s;
 }
 
-bool TConfigMalvoro::ExportVerilogIP(const std::string& projectDir) {
+bool TConfigMalvoro::ExportVerilogIP(const std::string& projectDir, std::string* failure) {
     bool result = true;
-    if (m_Config.bCdcm6208) result = Export(projectDir, kCdcm6208Files, std::size(kCdcm6208Files));
-    if (result && m_Config.bLmk04906) result = Export(projectDir, kLmk04906Files, std::size(kLmk04906Files));
+    if (m_Config.bCdcm6208) result = Export(projectDir, kCdcm6208Files, std::size(kCdcm6208Files), failure);
+    if (result && m_Config.bLmk04906)
+        result = Export(projectDir, kLmk04906Files, std::size(kLmk04906Files), failure);
     return result;
 }

@@ -103,7 +103,7 @@ public:
 
     std::string ExtraQsfText() override;
     std::string ExtraVerilogText() override;
-    bool ExportVerilogIP(const std::string& projectDir) override;
+    bool ExportVerilogIP(const std::string& projectDir, std::string* failure) override;
 
     std::string MakeLmk04906IncludesQsf() const;
     std::string MakeCdcm6208IncludesQsf() const;

@@ -49,9 +49,10 @@ public:
         Q_ASSERT(board.m_pConfigBoard);
         return board.m_pConfigBoard->ExtraVerilogText();
     }
-    bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder) const override {
+    bool ExportOwnVerilog(const TMainBoard& board, const std::string& projectFolder,
+                          std::string* failure) const override {
         Q_ASSERT(board.m_pConfigBoard);
-        return board.m_pConfigBoard->ExportVerilogIP(projectFolder);
+        return board.m_pConfigBoard->ExportVerilogIP(projectFolder, failure);
     }
 };
 

@@ -155,14 +155,15 @@ std::string ResourceName(const char* prefix, const char* file) {
 }
 
 bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, const char* commonPrefix,
-                       const char* chipPrefix) {
+                       const char* chipPrefix, std::string* failure) {
     bool ok = true;
     if (!chipA && !chipB) return ok;
     const std::string folder = projectDir + kFolder + platform::kPathSep;
     if (!platform::DirectoryExists(folder)) ok = platform::CreateDir(folder);
+    if (!ok && failure) *failure = platform::FolderError(folder + kCommonFiles[0]);
     auto write = [&](const char* const (&files)[4], const char* prefix) {
         for (const char* f : files)
-            if (ok) ok = TConfigBoard::ExportResource(folder + f, ResourceName(prefix, f));
+            if (ok) ok = TConfigBoard::ExportResource(folder + f, ResourceName(prefix, f), failure);
     };
     write(kCommonFiles, commonPrefix);
     if (chipA) write(kChipAFiles, chipPrefix);

@@ -60,9 +60,9 @@ std::string OutputAVerilog(const char* clock, const char* doneWire, const uint8_
 // Writes the files of the chips in use into <projectDir>si5340_controller/:
 // the common files, then the Si5340A's, then the Si5340B's, from resources
 // named "<commonPrefix><file>_VERILOG" and "<chipPrefix><file>_VERILOG".
-// False at the first failure; the files before it stay.
+// False at the first failure, named in `failure`; the files before it stay.
 bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, const char* commonPrefix,
-                       const char* chipPrefix);
+                       const char* chipPrefix, std::string* failure = nullptr);
 // The resource name of a controller file ("clock_divider.v" -> CLOCK_DIVIDER_VERILOG after `prefix`).
 std::string ResourceName(const char* prefix, const char* file);
 
@@ -112,9 +112,9 @@ public:
         if (IsSi5340BUsed()) s += ChipBVerilog();
         return s;
     }
-    bool ExportVerilogIP(const std::string& projectDir) override {
+    bool ExportVerilogIP(const std::string& projectDir, std::string* failure) override {
         return si5340::ExportControllers(projectDir, IsSi5340AUsed(), IsSi5340BUsed(), m_Data.commonResources,
-                                         m_Data.chipResources);
+                                         m_Data.chipResources, failure);
     }
     virtual std::string MakeTerminationQsf() const = 0;
     std::string MakeSi5340IncludesQsf() const { return si5340::IncludesQsf(IsSi5340AUsed(), IsSi5340BUsed()); }

@@ -3,6 +3,9 @@
 // only a file edited elsewhere can hold.
 #include "boards/gallowyn/GallowynFixture.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
@@ -72,6 +75,18 @@ TEST(GallowynProjects, ToolReportsAFailedGenerate) {
     const ToolRun run = RunTestTool("quorrel-gen", "--board 12 --cfg " + dir.path() + "in.cfg " + dir.path() + "x.qpf");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "Error: Project Name cannot be empty.\n");
+}
+
+// A write that fails: each box the run raised, its detail (the file and the
+// system's reason) indented under it.
+TEST(GallowynProjects, ToolPrintsTheDetailOfAFailedWrite) {
+    TempDir dir;
+    ASSERT_TRUE(platform::CreateDir(dir.path() + "x.qpf"));
+    const ToolRun run = RunTestTool("quorrel-gen", "--board 12 " + dir.path() + "x.qpf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "Error: Failed to create file x.qpf\n"
+                       "  Cannot write file \"" + dir.path() + "x.qpf\". " + std::strerror(EISDIR) + "\n"
+                       "Error: Failed to generate Quartus project: x.qpf.\n");
 }
 
 // Every card that a Gallowyn list offers, on every port that offers it.

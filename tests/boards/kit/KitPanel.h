@@ -56,7 +56,7 @@ public:
     explicit TConfigKitClass(uint8_t boardId) : TConfigBoardRecord(boardId, kFrisandeRecordHead) {}
     std::string ExtraQsfText() override { return {}; }
     std::string ExtraVerilogText() override { return {}; }
-    bool ExportVerilogIP(const std::string&) override { return true; }
+    bool ExportVerilogIP(const std::string&, std::string*) override { return true; }
 };
 
 // The board id each settings type stands for.

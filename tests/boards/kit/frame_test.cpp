@@ -4,6 +4,7 @@
 #include "support/KitFixture.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -293,3 +294,134 @@ TEST_P(KitPanelTest, SaveLoadAndGenerateCarryTheirLayoutsCaptions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, KitPanelTest, ::testing::ValuesIn(PanelBoardIds()), BoardParamName);
+
+// ---- failures that the user is told of -----------------------------------------------------
+
+// A few panels stand for the frame's three save points and its kinds of
+// settings object: Fennick (destructor, plain record), Gallowyn (close
+// handler, success box), Malvoro (close handler, settings class).
+class KitFailureTest : public KitPanelTest {
+protected:
+    testing_support::FileSeams seams;
+    // The write of `target` fails half-way, as on a full disk.
+    void FailWriting(const std::string& target) {
+        seams.WriteFault([target](const std::string& path) { return path == target ? ENOSPC : 0; });
+    }
+    static std::string NoSpace(const std::string& file) {
+        return "Cannot write file \"" + file + "\". " + std::strerror(ENOSPC);
+    }
+    // The boxes shown, as (text, detail).
+    std::vector<std::pair<std::string, std::string>> Boxes() const {
+        std::vector<std::pair<std::string, std::string>> v;
+        for (const auto& b : user.boxes) {
+            EXPECT_EQ(b.type, platform::MsgType::Error) << b.text;
+            v.emplace_back(b.text, b.detail);
+        }
+        return v;
+    }
+};
+
+// One failed write is the boxes the writers and the panel show, no box
+// more; the file and the system's reason are the detail of the first.
+TEST_P(KitFailureTest, AFailedWriteAtGenerateShowsTheFileAndTheReasonInItsBox) {
+    Start();
+    const std::string project = panel->EditProjectName->Text();
+    const std::string out = dir.path() + "out/";
+    ASSERT_TRUE(platform::ForceDirectories(out));
+    const std::string failed = "Failed to generate Quartus project: " + project + ".qpf.";
+    const struct {
+        const char* ext;
+        std::vector<std::pair<std::string, std::string>> boxes;
+    } cases[] = {
+        {".qpf", {{"Failed to create file " + project + ".qpf", NoSpace(out + project + ".qpf")}, {failed, ""}}},
+        {".v", {{"Failed to create file " + project + ".v", NoSpace(out + project + ".v")}, {failed, ""}}},
+        // The page's writer has no box: its failure is told in the panel's.
+        {".htm", {{failed, NoSpace(out + project + ".htm")}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ext);
+        user.ClearRecord();
+        FailWriting(out + project + c.ext);
+        user.AnswerFileDialog(out + project + ".qpf");
+        user.Click(panel->ButtonGen);
+        EXPECT_FALSE(panel->LastGenerateSucceeded());
+        EXPECT_EQ(Boxes(), c.boxes);
+        EXPECT_TRUE(user.exceptions.empty()) << ::testing::PrintToString(user.exceptions);
+        EXPECT_TRUE(testing_support::FilesIn(out).empty());
+    }
+}
+
+TEST_P(KitFailureTest, AFailedSettingsSaveNamesTheFileInItsBox) {
+    Start();
+    FailWriting(dir.path() + "mine.cfg");
+    user.AnswerFileDialog(dir.path() + "mine.cfg");
+    user.Click(panel->ButtonSave);
+    EXPECT_EQ(Boxes(), (std::vector<std::pair<std::string, std::string>>{
+                           {"Failed to write file.", NoSpace(dir.path() + "mine.cfg")}}));
+    EXPECT_TRUE(user.exceptions.empty());
+}
+
+// Exit in a program folder where default.cfg cannot be written: the
+// settings box, naming default.cfg, once.
+TEST_P(KitFailureTest, ExitNamesDefaultCfgWhenItCannotBeWritten) {
+    struct Case {
+        const char* how;
+        std::string text;
+        std::string reasonStart;
+    };
+    const Case cases[] = {
+        {"short write", "Failed to write file.", NoSpace(DefaultCfg())},
+        {"no file can be made", "Failed to create file.", "Cannot create file \"" + DefaultCfg() + "\". "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        Start();
+        user.ClearRecord();
+        if (c.text == "Failed to write file.") {
+            FailWriting(DefaultCfg());
+        } else {
+            // Every temporary name the save may try is taken by a folder.
+            seams.TempNames([] { return std::string("taken"); });
+            ASSERT_TRUE(platform::ForceDirectories(dir.path() + "taken"));
+        }
+        user.Click(panel->ButtonExit);
+        End();
+        ASSERT_EQ(user.boxes.size(), 1u) << ::testing::PrintToString(BoxTexts());
+        EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+        EXPECT_EQ(user.boxes[0].text, c.text);
+        EXPECT_EQ(user.boxes[0].detail.rfind(c.reasonStart, 0), 0u) << user.boxes[0].detail;
+        EXPECT_TRUE(user.exceptions.empty());
+        EXPECT_FALSE(platform::FileExists(DefaultCfg()));
+        seams.WriteFault(nullptr);
+        seams.TempNames(nullptr);
+    }
+}
+
+// A project folder that cannot be made is told before the project dialog,
+// which opens all the same, so that another folder can be chosen.
+TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpens) {
+    ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "CodeGenerated", "a file in the folder's place"));
+    Start();
+    const std::string project = panel->EditProjectName->Text();
+    const std::string folder = dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/";
+    const std::string told = "Cannot create folder \"" + folder + "\". ";
+    user.CancelFileDialog();
+    user.Click(panel->ButtonGen);
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+    EXPECT_EQ(user.boxes[0].text.rfind(told, 0), 0u) << user.boxes[0].text;
+    EXPECT_GT(user.boxes[0].text.size(), told.size()) << "no reason given";
+    EXPECT_EQ(user.fileDialogs.size(), 1u);
+
+    user.ClearRecord();
+    ASSERT_TRUE(platform::ForceDirectories(dir.path() + "elsewhere/"));
+    user.AnswerFileDialog(dir.path() + "elsewhere/" + project + ".qpf");
+    user.Click(panel->ButtonGen);
+    EXPECT_TRUE(panel->LastGenerateSucceeded());
+    EXPECT_EQ(user.boxes.front().text.rfind(told, 0), 0u);
+    EXPECT_TRUE(platform::FileExists(dir.path() + "elsewhere/" + project + ".qpf"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, KitFailureTest,
+                         ::testing::Values(int{MAINBOARD_FENNICK}, int{MAINBOARD_GALLOWYN}, int{MAINBOARD_MALVORO}),
+                         BoardParamName);

@@ -244,7 +244,7 @@ TEST(MalvoroExtras, ExportWritesTheChipsFiles) {
         TempDir dir;
         testing_support::RecordingSink boxes;
         TConfigMalvoro s = Chips(withCdcm, withLmk);
-        ASSERT_TRUE(s.ExportVerilogIP(dir.path()));
+        ASSERT_TRUE(s.ExportVerilogIP(dir.path(), nullptr));
         std::vector<std::string> expected;
         if (withCdcm) expected.push_back("cdcm6208");
         if (withLmk) expected.push_back("lmk04906");
@@ -270,34 +270,38 @@ TEST(MalvoroExtras, ExportWritesTheChipsFiles) {
 }
 
 // A chip folder that cannot be made (a file stands in its place) fails the
-// export; after a CDCM6208 failure the LMK04906 file is not tried.
+// export, naming the file for the generator's box and showing nothing
+// itself; after a CDCM6208 failure the LMK04906 file is not tried.
 TEST(MalvoroExtras, ExportFailureIsReported) {
     {
         TempDir dir;
         testing_support::RecordingSink boxes;
         ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "cdcm6208", "not a folder"));
         TConfigMalvoro s = Chips(true, true);
-        EXPECT_FALSE(s.ExportVerilogIP(dir.path()));
+        std::string failure;
+        EXPECT_FALSE(s.ExportVerilogIP(dir.path(), &failure));
         EXPECT_FALSE(platform::DirectoryExists(dir.path() + "lmk04906"));
-        EXPECT_FALSE(boxes.exceptions.empty());
+        EXPECT_EQ(failure.rfind("Cannot create file \"" + dir.path() + "cdcm6208/", 0), 0u) << failure;
+        EXPECT_TRUE(boxes.boxes.empty());
+        EXPECT_TRUE(boxes.exceptions.empty());
     }
     {
         TempDir dir;
         testing_support::RecordingSink boxes;
         ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "lmk04906", "not a folder"));
         TConfigMalvoro s = Chips(true, true);
-        EXPECT_FALSE(s.ExportVerilogIP(dir.path()));
+        EXPECT_FALSE(s.ExportVerilogIP(dir.path(), nullptr));
         // The CDCM6208 files went first and stay.
         EXPECT_EQ(testing_support::FilesIn(dir.path() + "cdcm6208/"),
                   (std::vector<std::string>{"I2C_CDCM6208_Config.v", "I2C_CDCM6208_Controller.v"}));
         TConfigMalvoro off = Chips(false, false);
-        EXPECT_TRUE(off.ExportVerilogIP(dir.path()));
+        EXPECT_TRUE(off.ExportVerilogIP(dir.path(), nullptr));
     }
     {
         // A project folder that does not exist: nothing can be written.
         TempDir dir;
         testing_support::RecordingSink boxes;
         TConfigMalvoro s = Chips(false, true);
-        EXPECT_FALSE(s.ExportVerilogIP(dir.path() + "missing/deeper/"));
+        EXPECT_FALSE(s.ExportVerilogIP(dir.path() + "missing/deeper/", nullptr));
     }
 }

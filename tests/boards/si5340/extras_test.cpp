@@ -34,7 +34,7 @@ TEST(Si5340Extras, NothingInUseAddsNothing) {
     for (TConfigBoard* c : std::vector<TConfigBoard*>{&s, &g}) {
         EXPECT_EQ(c->ExtraQsfText(), "");
         EXPECT_EQ(c->ExtraVerilogText(), "");
-        EXPECT_TRUE(c->ExportVerilogIP(dir.path()));
+        EXPECT_TRUE(c->ExportVerilogIP(dir.path(), nullptr));
     }
     EXPECT_TRUE(testing_support::FilesIn(dir.path()).empty());
     EXPECT_FALSE(platform::DirectoryExists(dir.path() + "si5340_controller"));
@@ -147,7 +147,7 @@ TEST(Si5340Extras, ExportWritesTheChipsFilesIntoTheirFolder) {
     s.m_Config = SorrevanEverything();
     ASSERT_TRUE(platform::ForceDirectories(dir.path() + "si5340_controller/"));
     ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "si5340_controller/clock_divider.v", "old"));
-    for (int run = 0; run < 2; ++run) ASSERT_TRUE(s.ExportVerilogIP(dir.path()));
+    for (int run = 0; run < 2; ++run) ASSERT_TRUE(s.ExportVerilogIP(dir.path(), nullptr));
     const std::vector<std::string> files = testing_support::FilesIn(dir.path() + "si5340_controller/");
     EXPECT_EQ(files.size(), 12u);
     EXPECT_NE(testing_support::ReadFile(dir.path() + "si5340_controller/clock_divider.v"), "old");
@@ -158,7 +158,7 @@ TEST(Si5340Extras, ExportWritesTheChipsFilesIntoTheirFolder) {
     TConfigGorrivent g;
     g.m_Config = GORRIVENT_CONFIG{};
     g.m_Config.nSi5340AFreqSel[1] = 4;
-    ASSERT_TRUE(g.ExportVerilogIP(onlyA.path()));
+    ASSERT_TRUE(g.ExportVerilogIP(onlyA.path(), nullptr));
     EXPECT_EQ(testing_support::FilesIn(onlyA.path() + "si5340_controller/").size(), 8u);
 }
 
@@ -169,5 +169,8 @@ TEST(Si5340Extras, ExportFailsWhenTheFolderCannotBeMade) {
     testing_support::RecordingSink boxes;
     TConfigGorrivent g;
     g.m_Config = GorriventEverything();
-    EXPECT_FALSE(g.ExportVerilogIP(dir.path()));
+    std::string failure;
+    EXPECT_FALSE(g.ExportVerilogIP(dir.path(), &failure));
+    EXPECT_EQ(failure.rfind("Cannot create file \"" + dir.path() + "si5340_controller/", 0), 0u) << failure;
+    EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -324,15 +324,15 @@ bool TBoardPanelBase::CheckSetting() {
     return false;
 }
 
-bool TBoardPanelBase::BuildAndGenerate(const std::string& path) {
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure) {
     auto board = std::make_unique<TMainBoard>();
-    const std::string failure = BuildModel(board.get());
-    if (!failure.empty()) {
-        forms::ErrorBox(failure);
+    const std::string refused = BuildModel(board.get());
+    if (!refused.empty()) {
+        forms::ErrorBox(refused);
         return false;
     }
     TQuorrel generator;
-    return generator.Generate(*board, path);
+    return generator.Generate(*board, path, failure);
 }
 
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
@@ -345,8 +345,10 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     if (!BeforeProjectDialog()) return;
     const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
     if (path.empty()) return;
-    if (!Reported([&] { return BuildAndGenerate(path); })) {
-        forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
+    std::string failure;
+    if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {
+        forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()),
+                        failure);
         return;
     }
     m_bLastGenerate = true;
@@ -412,7 +414,11 @@ bool TBoardPanelBase::BatchGenerate() {
                 continue;
             }
             if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
-            ok = Reported([&] { return BuildAndGenerate(qpf); });
+            std::string failure;
+            ok = Reported([&] { return BuildAndGenerate(qpf, &failure); });
+            // The batch has no box of its own; a failure that showed none
+            // either is told here.
+            if (!ok && !failure.empty()) forms::ErrorBox(failure);
         }
     }
 

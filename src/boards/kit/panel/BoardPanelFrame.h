@@ -203,8 +203,9 @@ public:
     // The model of one request from the controls: the board's definition and
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
-    // One generation into the .qpf path; true on success.
-    virtual bool BuildAndGenerate(const std::string& path);
+    // One generation into the .qpf path; true on success. A failure that
+    // showed no box of its own leaves the file and the reason in `failure`.
+    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr);
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
