@@ -162,22 +162,23 @@ TBoardPanelBase::~TBoardPanelBase() = default;
 
 void TBoardPanelBase::CreateFrameControls() {
     using forms::TButton;
-    auto button = [this](const char* caption) {
+    auto button = [this](const char* name, const char* caption) {
         auto* b = Create<TButton>();
+        b->SetName(name);
         b->SetCaption(caption);
         b->SetCursor(forms::TCursor::HandPoint);
         return b;
     };
-    if (m_Variants.defaultSetting != TButtonUse::Absent) ButtonDefaultSetting = button("Default Setting");
-    if (m_Variants.selectAll != TButtonUse::Absent) {
-        ButtonButtonDefaultAllSetting = button("Select All");
-        ButtonButtonDefaultAllSetting->SetName("ButtonButtonDefaultAllSetting");
-    }
-    ButtonLoad = button("Load Setting...");
-    ButtonSave = button("Save Setting...");
-    ButtonGen = button("Generate...");
-    ButtonExit = button("Exit");
-    if (m_Variants.changeMainBoard != TButtonUse::Absent) ButtonMainBoardSelect = button("Change Main Board");
+    if (m_Variants.defaultSetting != TButtonUse::Absent)
+        ButtonDefaultSetting = button(m_Variants.defaultSettingName, "Default Setting");
+    if (m_Variants.selectAll != TButtonUse::Absent)
+        ButtonButtonDefaultAllSetting = button("ButtonButtonDefaultAllSetting", "Select All");
+    ButtonLoad = button("ButtonLoad", "Load Setting...");
+    ButtonSave = button("ButtonSave", "Save Setting...");
+    ButtonGen = button("ButtonGen", "Generate...");
+    ButtonExit = button("ButtonExit", "Exit");
+    if (m_Variants.changeMainBoard != TButtonUse::Absent)
+        ButtonMainBoardSelect = button("ButtonMainBoardSelect", "Change Main Board");
     OpenDialog = std::make_unique<forms::TOpenDialog>();
     SaveDialog = std::make_unique<forms::TSaveDialog>();
     BindFrameHandlers();
@@ -221,12 +222,16 @@ panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardS
         ImageVelmora = logos.maker;
     } else if (side.logos == TLogos::MakerOnly) {
         ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", side.logoX, 8);
+        ImageVelmora->SetName("ImageVelmora");
     }
     const panelkit::TBoardPicture board = side.name
                                               ? panelkit::CreateBoardPicture(this, side.place, side.name, side.nameAt,
                                                                              side.imageAt, side.picture, side.stretch)
                                               : panelkit::CreateBoardImage(this, side.place, side.bevel, side.picture);
     ImageBoard = board.image;
+    ImageBoard->SetName("ImageBoard");
+    if (board.name) board.name->SetName("LabelBoardName");
+    if (side.panelName) board.panel->SetName(side.panelName);
     return board;
 }
 

@@ -76,6 +76,8 @@ TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
     TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
     logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
+    logos.chip->SetName("ImageAltera");
+    logos.maker->SetName("ImageVelmora");
     return logos;
 }
 
@@ -131,6 +133,7 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
     auto project = [&] {
         TLabel* label = CreateLabel(group, "Project Name:");
         made.project = group->Create<TEdit>();
+        made.project->SetName("EditProjectName");
         lay.Row({label, {made.project, rows.editWidth}});
     };
     if (rows.projectFirst) project();
