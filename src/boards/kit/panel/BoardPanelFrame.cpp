@@ -230,8 +230,8 @@ panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardS
                                               : panelkit::CreateBoardImage(this, side.place, side.bevel, side.picture);
     ImageBoard = board.image;
     ImageBoard->SetName("ImageBoard");
+    if (side.panelName[0]) board.panel->SetName(side.panelName);
     if (board.name) board.name->SetName("LabelBoardName");
-    if (side.panelName) board.panel->SetName(side.panelName);
     return board;
 }
 

@@ -423,7 +423,10 @@ protected:
     void InitPanel() {
         m_pSetting->m_LastDir.clear();
         if (Variants().bOwnColour) SetColor(kPanelColour);
-        if (EditProjectName) EditProjectName->SetMaxLength(127);
+        if (EditProjectName) {
+            EditProjectName->SetName("EditProjectName");
+            EditProjectName->SetMaxLength(127);
+        }
         BeforeFillComboBoxes();
         FillComboBoxes();
         m_pSetting->m_LastDir = platform::ExeFolder();

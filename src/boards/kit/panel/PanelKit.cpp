@@ -133,7 +133,6 @@ TSystemGroup CreateSystemGroup(TWinControl* parent, const TSystemRows& rows) {
     auto project = [&] {
         TLabel* label = CreateLabel(group, "Project Name:");
         made.project = group->Create<TEdit>();
-        made.project->SetName("EditProjectName");
         lay.Row({label, {made.project, rows.editWidth}});
     };
     if (rows.projectFirst) project();

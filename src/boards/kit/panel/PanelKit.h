@@ -123,7 +123,7 @@ struct TBoardSide {
     TLogos logos = TLogos::Both;
     int logoX = 8;
     int logoGap = 12;
-    const char* panelName = nullptr;  // the picture's panel, where the layout names it
+    const char* panelName = "";  // the picture panel's name, none when empty
 };
 
 // The "System Configuration" group of a panel at `place` (the panel sets its
