@@ -95,9 +95,6 @@ void TFormDrevalt::CreateControls() {
                                                            .logos = panelkit::TBoardSide::TLogos::MakerOnly});
     PanelBoard = board.panel;
     LabelBoardName = board.name;
-    ImageVelmora->SetName("ImageVelmora");
-    LabelBoardName->SetName("LabelBoardName");
-    ImageBoard->SetName("ImageBoard");
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
     ImageJumper = PanelBoard->Create<TImage>();
     ImageJumper->SetName("ImageJumper");
@@ -116,7 +113,6 @@ void TFormDrevalt::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {512, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, panelkit::BoxesOf(*this, kFlags));

@@ -34,20 +34,23 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
     {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
 };
+const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",           "CheckBoxButton",
+                                 "CheckBoxSwitch", "CheckBoxAccelerometer", "CheckBoxSDRAM",
+                                 "CheckBoxVGA",    "CheckBoxSeg7",          "CheckBoxArduino"};
 
 // The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC"},
-    {&F::ShapeVGA, "VGA"},
-    {&F::ShapeLED, "LED"},
-    {&F::ShapeSeg7, "SEG7"},
-    {&F::ShapeButton, "BUTTON"},
-    {&F::ShapeSwitch, "SWITCH"},
-    {&F::ShapeSDRAM, "SDRAM"},
-    {&F::ShapeAccelerometer, "ACCELEROMETER"},
-    {&F::ShapeArduino_0, "ARDUINO_0"},
-    {&F::ShapeArduino_1, "ARDUINO_1"},
-    {&F::ShapeGpio, "GPIO"},
+    {&F::ShapeOSC, "OSC", "ShapeOSC"},
+    {&F::ShapeVGA, "VGA", "ShapeVGA"},
+    {&F::ShapeLED, "LED", "ShapeLED"},
+    {&F::ShapeSeg7, "SEG7", "ShapeSeg7"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&F::ShapeSDRAM, "SDRAM", "ShapeSDRAM"},
+    {&F::ShapeAccelerometer, "ACCELEROMETER", "ShapeAccelerometer"},
+    {&F::ShapeArduino_0, "ARDUINO_0", "ShapeArduino_0"},
+    {&F::ShapeArduino_1, "ARDUINO_1", "ShapeArduino_1"},
+    {&F::ShapeGpio, "GPIO", "ShapeGpio"},
 };
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FRISANDE"};
@@ -86,8 +89,7 @@ void TFormFrisande::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    EditProjectName->SetName("EditProjectName");
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 140}, 4, 3,
                               {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxAccelerometer,

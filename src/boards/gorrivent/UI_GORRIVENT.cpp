@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
+// The dotted outlines keep the others' 2-pixel pen.
+constexpr auto kDotted = panelkit::TOutlinePen::Dotted;
 using R = GORRIVENT_CONFIG;
 
 
@@ -26,12 +27,12 @@ const TSi5340PanelTable<TConfigGorrivent> kTable = {
     {},
     Si5340Rows<R>({
         {
-            Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bClock), "OSC", "CLOCK ", {"OSC"}, "", kDotted),
             Si5340Flag<R>(offsetof(R, bLed), "LED", "LED x  8", {"LED", "BracketLED"}),
             Si5340Flag<R>(offsetof(R, bKey), "Button", "Button x 4", {"Button"}),
             Si5340Flag<R>(offsetof(R, bSwitch), "Switch", "DIP Switch x 2", {"Switch"}),
-            Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
-            Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kThinDotted),
+            Si5340Flag<R>(offsetof(R, bTemp), "Temp", "Temperature Sensor", {"Temp"}, "", kDotted),
+            Si5340Flag<R>(offsetof(R, bPowerMonitor), "Power", "Power Monitor", {"Power"}, "", kDotted),
         },
         Si5340QdrFlags<R>(kQdr, 6),
         Si5340QsfpFlags<R>(kQsfp),

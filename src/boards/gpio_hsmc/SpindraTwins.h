@@ -74,6 +74,7 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     b.headerDescriptionName = "GPIO";
     b.chipLogo = v.chipLogo;
     b.fixedOutlines = {"Tarvel23"};
+    b.boardPanelName = "Panel1";
     b.pictureWidth = 400;
     b.pictureHeight = v.pictureHeight;
     return b;

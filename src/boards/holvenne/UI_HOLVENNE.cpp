@@ -160,7 +160,6 @@ void TFormHolvenne::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {432, 46, 354, 10}, .editWidth = 226, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    EditProjectName->SetName("EditProjectName");
     panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 8, {160, 160}, 8, 2,

@@ -41,12 +41,26 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxADC, &R::bAdc, "ADC", {&F::ShapeADC}},
     {&F::CheckBoxPS2, &R::bPs2, "PS2", {&F::ShapePS2}},
 };
+const char* const kBoxNames[] = {"CheckBoxOSC",     "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSeg7",
+                                 "CheckBoxVGA",     "CheckBoxAudio", "CheckBoxSDRAM",  "CheckBoxHPS",    "CheckBoxIR",
+                                 "CheckBoxVideoIn", "CheckBoxADC",   "CheckBoxPS2"};
 
 const panelkit::TOutlineRow<F> kOutlines[] = {
-    {&F::ShapeOSC, "OSC"},   {&F::ShapeLED, "LED"},   {&F::ShapeButton, "BUTTON"},   {&F::ShapeSwitch, "SWITCH"},
-    {&F::ShapeSeg7, "SEG7"}, {&F::ShapeVGA, "VGA"},   {&F::ShapeAudio, "AUDIO"},     {&F::ShapeSDRAM, "SDRAM"},
-    {&F::ShapeHPS, "HPS"},   {&F::ShapeIR, "IR"},     {&F::ShapeVideoIn, "VIDEOIN"}, {&F::ShapeADC, "ADC"},
-    {&F::ShapePS2, "PS2"},   {&F::ShapeGpio, "GPIO"}, {&F::ShapeHSMC, "HSMC"},
+    {&F::ShapeOSC, "OSC", "ShapeOSC"},
+    {&F::ShapeLED, "LED", "ShapeLED"},
+    {&F::ShapeButton, "BUTTON", "ShapeButton"},
+    {&F::ShapeSwitch, "SWITCH", "ShapeSwitch"},
+    {&F::ShapeSeg7, "SEG7", "ShapeSeg7"},
+    {&F::ShapeVGA, "VGA", "ShapeVGA"},
+    {&F::ShapeAudio, "AUDIO", "ShapeAudio"},
+    {&F::ShapeSDRAM, "SDRAM", "ShapeSDRAM"},
+    {&F::ShapeHPS, "HPS", "ShapeHPS"},
+    {&F::ShapeIR, "IR", "ShapeIR"},
+    {&F::ShapeVideoIn, "VIDEOIN", "ShapeVideoIn"},
+    {&F::ShapeADC, "ADC", "ShapeADC"},
+    {&F::ShapePS2, "PS2", "ShapePS2"},
+    {&F::ShapeGpio, "GPIO", "ShapeGpio"},
+    {&F::ShapeHSMC, "HSMC", "ShapeHSMC"},
 };
 // The jumper's voltage marks in the port's entry order, in lime.
 const panelkit::TOutlineRow<F> kJumperMarks[] = {
@@ -84,7 +98,8 @@ void TFormLavenrod::CreateControls() {
                                                            .name = "Lavenrod FPGA Board",
                                                            .nameAt = {18, 12, 350, 34},
                                                            .imageAt = {18, 56, 350, 240},
-                                                           .logos = panelkit::TBoardSide::TLogos::MakerOnly});
+                                                           .logos = panelkit::TBoardSide::TLogos::MakerOnly,
+                                                           .panelName = "Panel1"});
     Panel1 = board.panel;
     LabelBoardName = board.name;
     ButtonMainBoardSelect->SetBounds(200, 12, 160, 30);
@@ -93,7 +108,8 @@ void TFormLavenrod::CreateControls() {
     ImageVol->SetBounds(123, 310, 140, 66);
     ImageVol->LoadPicture(kJumperPicture);
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.penWidth = 3});
-    panelkit::CreateOutlines(*this, ImageVol, kJumperPicture, kJumperMarks, {.penWidth = 3, .color = kLime});
+    panelkit::CreateOutlines(*this, ImageVol, kJumperPicture, kJumperMarks,
+                             {.penWidth = 3, .namePrefix = "ShapeHsmc", .color = kLime});
     LayOutButtonRows(8, Panel1->Top() + Panel1->Height() + 14, {122, 122, 126}, 8,
                      {{ButtonLoad, ButtonGen, ButtonSave}, {ButtonExit}});
     CaptionButtonsWithoutDots();
@@ -103,8 +119,7 @@ void TFormLavenrod::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    EditProjectName->SetName("EditProjectName");
-    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(
         group, system.bottom + 8, {115, 115, 115}, 4, 3,
         {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA, CheckBoxAudio,

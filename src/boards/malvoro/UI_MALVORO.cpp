@@ -18,8 +18,13 @@ using platform::Format;
 
 namespace {
 
-// Change Main Board asks for the selector; no Select All.
-const TPanelVariants kMalvoroVariants = SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
+// Change Main Board asks for the selector; no Select All; the layout calls
+// its "Default Setting" button ButtonDefault.
+const TPanelVariants kMalvoroVariants = [] {
+    TPanelVariants v = SettingsClassPanelVariants("MALVORO", TButtonUse::Bound, TButtonUse::Absent);
+    v.defaultSettingName = "ButtonDefault";
+    return v;
+}();
 
 constexpr const char* kPicture = "MALVORO_PANEL_BITMAP";
 
@@ -49,6 +54,11 @@ const FlagRow kFlags[] = {
     {&F::CheckBoxExtCdcmPLL, &R::bCdcm6208, "CDCM6208 PLL", {&F::ShapeCDCM6208}, panelkit::TFlagDefault::Off},
     {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}, panelkit::TFlagDefault::Off},
 };
+const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "CheckBoxButton", "CheckBoxSwitch",
+                                 "CheckBoxPower",      "CheckBoxTemp",     "CheckBoxSSRAM",  "CheckBoxFan",
+                                 "CheckBoxFlash",      "CheckBoxUart2Usb", "CheckBoxSdcard", "CheckBoxSma",
+                                 "CheckBoxDDR3",       "CheckBoxSataHost", "CheckBoxPCIe",   "CheckBoxSataDevice",
+                                 "CheckBoxExtCdcmPLL", "CheckBoxExtLmkPLL"};
 
 // The outlines over the board picture, named Shape<part> where no name is
 // given; the dotted ones (parts that are small or under others) are drawn
@@ -149,10 +159,12 @@ void TFormMalvoro::CreateControls() {
 
     // Top left: the logos and Change Main Board; below, the board with its
     // outlines and the GPIO header.
-    PanelBoard =
-        CreateBoardSide({.place = {8, 56, board.w, board.h}, .picture = kPicture, .logoX = 10, .logoGap = 8}).panel;
-    PanelBoard->SetName("PanelBoard");
-    ImageBoard->SetName("ImageBoard");
+    PanelBoard = CreateBoardSide({.place = {8, 56, board.w, board.h},
+                                  .picture = kPicture,
+                                  .logoX = 10,
+                                  .logoGap = 8,
+                                  .panelName = "PanelBoard"})
+                     .panel;
     ButtonMainBoardSelect->SetBounds(ImageVelmora->Left() + ImageVelmora->Width() + 12, 14, 150, 28);
     panelkit::CreateOutlines(*this, ImageBoard, kPicture, kOutlines, {.namePrefix = "Shape"});
     for (const panelkit::TOutlineRow<F>& o : kOutlines)
@@ -185,8 +197,7 @@ void TFormMalvoro::CreateControls() {
     ComboBoxBoard = rows.BoardType();
     ComboBoxBoard->SetName("ComboBoxBoard");
     EditProjectName = rows.project;
-    EditProjectName->SetName("EditProjectName");
-    panelkit::CreateFlagBoxes(system, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(system, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
     system->SetHeight(
         panelkit::LayOutBoxes(system, rows.bottom + 6, {172, 172, 172}, 8, 3, panelkit::BoxesOf(*this, kFlags)) + 10);
@@ -195,7 +206,6 @@ void TFormMalvoro::CreateControls() {
     const TControl* lmk = ComboBoxPLL_Lmk[0]->Parent();
     LayOutButtonRows(right, lmk->Top() + lmk->Height() + 10, {108, 108, 108, 108, 108}, 0,
                      {{ButtonDefaultSetting, ButtonLoad, ButtonSave, ButtonGen, ButtonExit}}, 7);
-    ButtonDefaultSetting->SetName("ButtonDefault");
     ButtonExit->SetDefault(true);
 
     const int width = right + rightWidth - 8;

@@ -24,7 +24,7 @@ TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& la
     c.ImageVelmora = logos.maker;
     form.ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
     c.PanelBoard = form.Create<TPanel>();
-    c.PanelBoard->SetName("PanelBoard");
+    c.PanelBoard->SetName(layout.boardPanelName);
     c.PanelBoard->SetBevelOuter(TBevelKind::Lowered);
     c.PanelBoard->SetBounds(8, 56, 416, 345);
     c.LabelBoardName = c.PanelBoard->Create<TLabel>();

@@ -27,6 +27,7 @@ struct TMax10Layout {
     const char* headerImage;   // the entry's picture
     std::vector<const char*> headerShapes;
     int belowBoard = 0;  // room kept between the board and the buttons
+    const char* boardPanelName = "PanelBoard";
 };
 
 // The controls the layout makes.

@@ -45,11 +45,14 @@ const TMax10Layout kLayout = {"FormThrenvik",
                               "Drell 2x6 GPIO Header",
                               "Drell",
                               "ImageGpio0",
-                              {"Drell"}};
+                              {"Drell"},
+                              0,
+                              "Panel1"};
 
 TPanelVariants ThrenvikVariants() {
     TPanelVariants v = TemplatePanelVariants("MAX10", TButtonUse::Bound, true);
     v.defaultSetting = TButtonUse::Bound;
+    v.defaultSettingName = "ButtonDefault";
     return v;
 }
 

@@ -161,12 +161,14 @@ private:
         }
         this->ImageVelmora->SetName("ImageVelmora");
         LabelTitle = this->template Create<TLabel>();
+        LabelTitle->SetName("LabelBoardName");
         LabelTitle->SetCaption(m_Board.title);
         // A template panel's board name stands in bold 24 pixels over its picture.
         const int top = m_Board.templatePanel ? 90 : 78;
         LabelTitle->SetFont({"", m_Board.templatePanel ? 24 : 0, true, clBlack});
         LabelTitle->SetBounds(8, 54, PictureWidth(), top - 58);
         PanelBoard = this->template Create<TPanel>();
+        if (m_Board.boardPanelName) PanelBoard->SetName(m_Board.boardPanelName);
         PanelBoard->SetBevelOuter(TBevelKind::None);
         PanelBoard->SetBounds(8, top, PictureWidth(), boardHeight);
         this->ImageBoard = PanelBoard->template Create<TImage>();
@@ -206,6 +208,7 @@ private:
         const panelkit::TSystemGroup system =
             panelkit::CreateSystemGroup(this, {.place = {PictureWidth() + 18, 4, width, 10},
                                                .editWidth = 2 * column + 4,
+                                               .name = m_Board.templatePanel ? "GroupBox1" : "",
                                                .labelWidth = column,
                                                .columnGap = 4});
         GroupSystem = system.group;

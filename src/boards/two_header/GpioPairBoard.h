@@ -64,6 +64,7 @@ struct TGpioPairBoard {
     bool chipLogo = true;  // false: the maker's logo alone
     // Dotted outlines the layout draws that no operation shows or hides.
     std::vector<const char*> fixedOutlines = {};
+    const char* boardPanelName = nullptr;  // the picture's panel, where the layout names it
 };
 
 // The definition's steps after the record's head is checked: the device, the

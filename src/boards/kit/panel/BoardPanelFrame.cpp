@@ -177,7 +177,7 @@ void TBoardPanelBase::CreateFrameControls() {
         return b;
     };
     if (m_Variants.defaultSetting != TButtonUse::Absent)
-        ButtonDefaultSetting = button("ButtonDefaultSetting", "Default Setting");
+        ButtonDefaultSetting = button(m_Variants.defaultSettingName, "Default Setting");
     if (m_Variants.selectAll != TButtonUse::Absent)
         ButtonButtonDefaultAllSetting = button("ButtonButtonDefaultAllSetting", "Select All");
     ButtonLoad = button("ButtonLoad", "Load Setting...");
@@ -238,6 +238,7 @@ panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardS
     ImageBoard = board.image;
     ImageBoard->SetName("ImageBoard");
     if (side.panelName[0]) board.panel->SetName(side.panelName);
+    if (board.name) board.name->SetName("LabelBoardName");
     return board;
 }
 

@@ -65,6 +65,8 @@ struct TPanelVariants {
     bool bWarningReminder = false;  // the reminder is a warning box
     // "Select All": the defaults with every group ticked (settings-class panels).
     TButtonUse selectAll = TButtonUse::Absent;
+    // The "Default Setting" button's name (some layouts call it ButtonDefault).
+    const char* defaultSettingName = "ButtonDefaultSetting";
 };
 
 // Batch generation is one engine over a table: each stage steps its combos
