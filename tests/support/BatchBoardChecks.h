@@ -53,9 +53,6 @@ inline std::vector<std::string> Names(std::initializer_list<uint8_t> ids) {
     return v;
 }
 
-inline const char* const kSuccess =
-    "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
 // The project files of `project` in `folder` against golden/<golden>/, each
 // .qsf/.sdc sourced by tclsh and the .v linted.
 inline void ExpectProject(const std::string& folder, const std::string& project, const std::string& golden) {

@@ -108,8 +108,4 @@ std::vector<std::string> KitPanelTest::BoxTexts() const {
     return v;
 }
 
-std::string KitPanelTest::SuccessText(const std::string& folder) {
-    return "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + folder;
-}
-
 }  // namespace kit_test

@@ -84,7 +84,6 @@ protected:
     // Every file and folder under the program folder, relative, sorted.
     std::vector<std::string> FolderTree() const;
     std::vector<std::string> BoxTexts() const;
-    static std::string SuccessText(const std::string& folder);
 };
 
 }  // namespace kit_test

@@ -92,4 +92,8 @@ void ExpectGolden(const std::string& actual, const std::string& goldenRelPath) {
     EXPECT_EQ(actual, expected) << "differs from golden file " << path;
 }
 
+std::string SuccessText(const std::string& folder) {
+    return "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + folder;
+}
+
 }  // namespace testing_support

@@ -75,4 +75,8 @@ std::vector<std::string> BoxTexts(const RecordingSink& sink);
 // set in the environment, rewrites the golden file instead.
 void ExpectGolden(const std::string& actual, const std::string& goldenRelPath);
 
+// The box a successful Generate shows for a project in `folder` (a folder
+// text, ending in the separator).
+std::string SuccessText(const std::string& folder);
+
 }  // namespace testing_support

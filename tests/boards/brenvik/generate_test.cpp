@@ -1,10 +1,9 @@
 // Whole Brenvik projects: golden files of the default record and of both
 // nodes of a record with different settings, read back by tclsh and
-// verilator; and every card of the list on every HSMC port.
+// verilator. Every card on every HSMC port: the kit's card sweep.
 #include "boards/brenvik/BrenvikFixture.h"
 
 #include "platform/DateTime.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
@@ -56,32 +55,4 @@ TEST_F(BrenvikPanelTest, GoldenProjectOfNodeTwo) {
     platform::SetFixedNow(std::nullopt);
     ASSERT_TRUE(ok) << ::testing::PrintToString(BoxTexts());
     ExpectProjectFiles(dir.path() + "node2/", "node2", "node2");
-}
-
-// Every card the list offers on each port, alone and on all four ports with
-// their own prefixes: the project is written and its model keeps the
-// board's invariants (no location twice, no bus two ways).
-TEST_F(BrenvikPanelTest, EveryListedCardGeneratesOnEveryPort) {
-    Start();
-    user.Click(panel->CheckBoxDDR2);
-    const auto& list = panel->CardList();
-    int generated = 0;
-    for (int e = 1; e < list.m_nCardNum; ++e) {
-        const uint8_t card = list.m_CardIds[e];
-        for (int port = 0; port <= 4; ++port) {  // HSMC-A .. HSMC-D, then all four
-            SCOPED_TRACE(BoardName(card) + " on " + std::to_string(port));
-            for (int p = 0; p < 4; ++p) {
-                const bool on = port == 4 || p == port;
-                user.Choose(panel->ComboBoxHSMC[p], on ? e : 0);
-                user.Type(panel->EditHSMC[p], on ? platform::Format("P%c_", 'A' + p) : "");
-            }
-            TMainBoard board;
-            ASSERT_EQ(panel->BuildModel(&board), "");
-            ExpectModelInvariants(board);
-            user.ClearRecord();
-            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-            ++generated;
-        }
-    }
-    EXPECT_EQ(generated, 5 * (list.m_nCardNum - 1));
 }

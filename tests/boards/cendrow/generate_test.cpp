@@ -1,43 +1,9 @@
-// The Cendrow's sweep of every card on each HSMC port, read back by
-// verilator, and its definition's tables.
+// The Cendrow's definition's tables (every card on each HSMC port: the kit's
+// card sweep).
 #include "boards/cendrow/CendrowFixture.h"
-#include "support/ModelChecks.h"
-#include "support/ToolChecks.h"
 
 using namespace cendrow_test;
 using namespace testing_support;
-
-// Every listed card with a pin map on each port alone and on both with
-// different prefixes, DDR2 ticked.
-TEST_F(CendrowPanelTest, EveryListedCardGeneratesOnEachPort) {
-    Start();
-    user.Click(panel->CheckBoxDDR2);
-    user.Click(panel->CheckBoxPciBus);
-    const auto& list = panel->CardList();
-    int generated = 0, mapped = 0;
-    for (int e = 1; e < list.m_nCardNum; ++e) {
-        const uint8_t card = list.m_CardIds[e];
-        if (!HasCardMap(card)) continue;
-        ++mapped;
-        for (int where = 0; where < 3; ++where) {  // A, B, both
-            SCOPED_TRACE(BoardName(card) + " on " + std::to_string(where));
-            user.Choose(panel->ComboBoxPortA, where != 1 ? e : 0);
-            user.Choose(panel->ComboBoxPortB, where != 0 ? e : 0);
-            user.Type(panel->EditPrefixPortA, where == 2 ? "A_" : "");
-            user.Type(panel->EditPrefixPortB, where == 2 ? "B_" : "");
-            TMainBoard board;
-            ASSERT_EQ(panel->BuildModel(&board), "");
-            ExpectModelInvariants(board);
-            user.ClearRecord();
-            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-            EXPECT_TRUE(lint.ok) << lint.output;
-            ++generated;
-        }
-    }
-    EXPECT_GT(mapped, 10);
-    EXPECT_EQ(generated, 3 * mapped);
-}
 
 TEST(CendrowDefinition, TablesAndTheControllessByte) {
     CENDROW_CONFIG c = EverythingRecord();

@@ -1,17 +1,12 @@
 // Whole Drevalt projects: golden files made by quorrel-gen for the default
 // record, every group with a transceiver card, and a card at each other
-// voltage, read back by tclsh and verilator; and every card of every
-// voltage's list.
-#include <set>
+// voltage, read back by tclsh and verilator. Every card of every voltage's
+// list: the kit's card sweep.
 #include <string>
-#include <vector>
 
-#include "boards/kit/MasterIndexes.h"
 #include "boards/drevalt/DrevaltFixture.h"
 #include "platform/Files.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
-#include "support/ToolChecks.h"
 
 using namespace drevalt_test;
 using namespace testing_support;
@@ -60,43 +55,4 @@ TEST(DrevaltProjects, GoldenProjectsPassTheToolChecks) {
                                           std::string(gc.name) == "everything");
                             });
     }
-}
-
-// Every card of each voltage's list: the model keeps the board's
-// invariants, a card pin at position 40 is an input at the voltage's IO
-// standard, and the project is written; verilator reads each card's
-// project once.
-TEST_F(DrevaltPanelTest, EveryCardOfEachVoltagesListGenerates) {
-    Start();
-    std::set<std::string> linted;
-    int generated = 0, withPosition40 = 0;
-    const char* const standards[] = {"3.3-V LVTTL", "2.5 V", "1.8 V", "1.5 V"};
-    const auto& lists = panel->Hsmc().lists;
-    for (int v = 0; v < 4; ++v) {
-        user.Choose(panel->ComboBoxHsmcVol, v);
-        for (int e = 1; e < lists.Count(v); ++e) {
-            user.Choose(panel->ComboBoxHSMC, e);
-            const std::string card = BoardName(lists.Ids(v)[e]);
-            SCOPED_TRACE(card);
-            TMainBoard board;
-            ASSERT_EQ(panel->BuildModel(&board), "");
-            ExpectModelInvariants(board);
-            const TPin* p40 = board.FindMasterConnector(MASTER_HSMC_A)->GetPin(39);
-            ASSERT_NE(p40, nullptr);
-            if (!p40->GetName().empty()) {
-                EXPECT_EQ(p40->GetDirection(), DIRECTION_INPUT);
-                EXPECT_EQ(p40->GetIOStandardText(), standards[v]);
-                ++withPosition40;
-            }
-            user.ClearRecord();
-            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-            ++generated;
-            if (!linted.insert(card).second) continue;
-            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-            EXPECT_TRUE(lint.ok) << lint.output;
-        }
-    }
-    EXPECT_EQ(generated, 4 + 25 + 1 + 1);
-    EXPECT_EQ(linted.size(), 28u);
-    EXPECT_GT(withPosition40, 0);
 }

@@ -11,7 +11,6 @@ using namespace drevalt_test;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 const char* const kJp7 =
     "You have changed the default voltage level of HSMC interface. \nPlease remember to change the shunt position "
     "on JP7 accordingly.\n\nWanring:\nThe hardware could be damaged permanently without proper setting of voltage "
@@ -185,7 +184,7 @@ TEST_F(DrevaltPanelTest, AVoltageOutsideTheEntriesGeneratesAsTheFirstEntry) {
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/Drevalt.qsf");
     EXPECT_NE(qsf.find("3.3-V LVTTL\" -to "), std::string::npos);
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kSuccess + dir.path() + "out/", kJp7}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/"), kJp7}));
 }
 
 TEST_F(DrevaltPanelTest, TheHsmcDefaultCardTakesItsPrefixInTheGenerationOnly) {
@@ -222,7 +221,7 @@ TEST_F(DrevaltPanelTest, BoxesAfterGenerate) {
         if (k.card) user.Choose(panel->ComboBoxHSMC, HsmcEntry(k.card));
         user.ClearRecord();
         ASSERT_TRUE(Generate());
-        std::vector<std::string> texts = {kSuccess + dir.path() + "out/"};
+        std::vector<std::string> texts = {testing_support::SuccessText(dir.path() + "out/")};
         std::vector<platform::MsgType> types = {platform::MsgType::Information};
         if (k.voltage != 1) {
             texts.push_back(kJp7);

@@ -1,10 +1,8 @@
 // Whole Fennick projects: golden files made by quorrel-gen and read back by
-// tclsh and verilator, and every card of the list on each header.
+// tclsh and verilator (every card on each header: the kit's card sweep).
 #include "boards/fennick/FennickFixture.h"
 
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
-#include "support/ToolChecks.h"
 
 using namespace fennick_test;
 using namespace testing_support;
@@ -40,34 +38,6 @@ TEST(FennickProjects, GoldenProjectsPassTheToolChecks) {
                             gc.record ? RecordBytes(c) : "",
                             [](const std::string& folder) { EXPECT_EQ(FilesIn(folder).size(), 5u); });
     }
-}
-
-// Every card the list offers, on each header alone and with the same card on
-// the other header: the project is written, its model keeps the board's
-// invariants (no location twice, no bus two ways) and verilator takes it.
-TEST_F(FennickPanelTest, EveryListedCardGeneratesOnEachHeader) {
-    Start();
-    const auto& list = panel->CardList();
-    int generated = 0;
-    for (int e = 1; e < list.m_nCardNum; ++e) {
-        const uint8_t card = list.m_CardIds[e];
-        for (int header = 0; header < 3; ++header) {  // GPIO-0, GPIO-1, both
-            SCOPED_TRACE(BoardName(card) + " on " + std::to_string(header));
-            user.Choose(panel->ComboBoxGpio0, header != 1 ? e : 0);
-            user.Choose(panel->ComboBoxGpio1, header != 0 ? e : 0);
-            user.Type(panel->EditPrefixGpio0, header == 2 ? "H0_" : "");
-            user.Type(panel->EditPrefixGpio1, header == 2 ? "H1_" : "");
-            TMainBoard board;
-            ASSERT_EQ(panel->BuildModel(&board), "");
-            ExpectModelInvariants(board);
-            user.ClearRecord();
-            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-            EXPECT_TRUE(lint.ok) << lint.output;
-            ++generated;
-        }
-    }
-    EXPECT_EQ(generated, 27);
 }
 
 TEST(FennickRecordCards, CardsThatDoNotFitAHeaderEndTheRequest) {

@@ -1,12 +1,11 @@
 // Whole Frisande projects: golden files made by quorrel-gen and read back
-// by tclsh and verilator, every card of the header's list, and a batch run
-// checked folder by folder.
+// by tclsh and verilator, and a batch run checked folder by folder (every
+// card of the header's list: the kit's card sweep).
 #include "boards/frisande/FrisandeFixture.h"
 
 #include <algorithm>
 
 #include "platform/Files.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
 
@@ -80,22 +79,3 @@ TEST(FrisandeProjects, ABatchRunWritesOneProjectFolderPerCard) {
         ExpectGolden(ReadFile(base + golden + "/" + golden + ext), "frisande/batch/" + golden + ext);
     ExpectToolsTakeTheProject(base + golden + "/", golden);
 }
-
-// Every card the list offers: the model keeps the board's invariants (no
-// location twice, no bus two ways) and verilator takes the project.
-TEST_F(FrisandePanelTest, EveryListedCardGenerates) {
-    Start();
-    const auto& list = panel->CardList();
-    for (int e = 1; e < list.m_nCardNum; ++e) {
-        SCOPED_TRACE(BoardName(list.m_CardIds[e]));
-        user.Choose(panel->ComboBoxGpio, e);
-        TMainBoard board;
-        ASSERT_EQ(panel->BuildModel(&board), "");
-        ExpectModelInvariants(board);
-        user.ClearRecord();
-        ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-        const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-    }
-}
-

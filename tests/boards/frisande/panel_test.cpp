@@ -11,12 +11,6 @@
 
 using namespace frisande_test;
 
-namespace {
-
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
-}  // namespace
-
 TEST_F(FrisandePanelTest, FirstStartShowsTheDefaultsAndChangeMainBoardDoesNothing) {
     Start();
     EXPECT_EQ(panel->Caption(), "Frisande V1.0.1");
@@ -182,7 +176,7 @@ TEST_F(FrisandePanelTest, GenerateShowsTheSuccessBoxOnlyAndTheCloseStoresTheCont
     user.Type(panel->EditPrefixGpio, "MY_");
     user.ClearRecord();
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSuccess + dir.path() + "out/"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/")});
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/FRISANDE.qsf");
     // The card is built as 2.5 V, the header keeps 3.3-V LVTTL.
     EXPECT_NE(qsf.find("set_location_assignment PIN_V10 -to MY_GPIO[0]\r\n"), std::string::npos);

@@ -522,8 +522,7 @@ TEST_F(GallowynPanelTest, GenerateRoadBoxesInOrder) {
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Project Name cannot be empty."});
     user.Type(panel->EditProjectName, "GALLOWYN");
 
-    const std::string success =
-        "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + dir.path() + "out/";
+    const std::string success = testing_support::SuccessText(dir.path() + "out/");
     struct Case {
         bool ddr3, pcie0, pcie1;
         uint8_t cardA, cardE;

@@ -12,8 +12,6 @@ using namespace gpio_hsmc;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
 std::vector<forms::TCheckBox*> CheckBoxesOf(const forms::TWinControl* root) {
     std::vector<forms::TCheckBox*> found;
     for (forms::TControl* c : root->Children()) {
@@ -237,7 +235,7 @@ TEST_P(FamilyTest, GenerateChecksTheProjectNameAndShowsItsBoxes) {
     ASSERT_TRUE(Generate());
     ASSERT_FALSE(user.boxes.empty());
     EXPECT_EQ(user.boxes.back().type, platform::MsgType::Information);
-    EXPECT_EQ(user.boxes.back().text, kSuccess + dir.path() + "out/");
+    EXPECT_EQ(user.boxes.back().text, testing_support::SuccessText(dir.path() + "out/"));
     EXPECT_EQ(user.boxes.size(), 1u);  // at the defaults no board adds a box
 
     user.ClearRecord();

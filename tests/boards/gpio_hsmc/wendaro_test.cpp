@@ -52,7 +52,7 @@ TEST_F(WendaroTest, PcieItemsAddTheirReminderBeforeTheSuccessBox) {
         ASSERT_EQ(user.boxes.size(), 2u);
         EXPECT_EQ(user.boxes[0].text, reminder);
         EXPECT_EQ(user.boxes[0].type, platform::MsgType::Information);
-        EXPECT_EQ(user.boxes[1].text.rfind("Generate Quartus Project successfully.", 0), 0u);
+        EXPECT_EQ(user.boxes[1].text, testing_support::SuccessText(dir.path() + "out/"));
         user.Click(box);
     }
 }

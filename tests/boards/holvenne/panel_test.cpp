@@ -10,7 +10,6 @@ using testing_support::RecordBytes;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 const char* const kNote =
     "Please note that the 2x20 GPIO header share FPGA pins with HEX2/HEX3.\r\n"
     "Before you use the GPIO header, be sure to follow the procedures listed\r\n"
@@ -74,7 +73,7 @@ TEST_F(HolvennePanelTest, AGpioCardTakesTwoDigitsAndBringsTheNoteAfterGenerate) 
     ExpectDigits(2, false);
     user.Click(panel->CheckBoxSeg7);
     ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kSuccess + dir.path() + "out/", kNote}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/"), kNote}));
     EXPECT_EQ(Qsf().find("HEX2[0]"), std::string::npos);
     EXPECT_NE(Qsf().find("HEX1[6]"), std::string::npos);
     // None again: four digits, no note.
@@ -82,7 +81,7 @@ TEST_F(HolvennePanelTest, AGpioCardTakesTwoDigitsAndBringsTheNoteAfterGenerate) 
     ExpectDigits(4, true);
     user.ClearRecord();
     ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSuccess + dir.path() + "out/"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/")});
     EXPECT_NE(Qsf().find("HEX3[6]"), std::string::npos);
 }
 

@@ -143,7 +143,7 @@ TEST_F(JunivarPanelTest, OnlyAJunivarRecordLoadsAndNothingIsShownOtherwise) {
 
 TEST_F(JunivarPanelTest, GenerateShowsTheSuccessBoxAlone) {
     ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSuccess + dir.path() + "out/"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{SuccessText(dir.path() + "out/")});
 }
 
 // The batch steps both headers together; the controls show the user's

@@ -225,7 +225,8 @@ TEST_P(KitPanelTest, GenerateOfTheStartUpSettingsWritesTheProjectAndItsVariantsB
               dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/");
     EXPECT_EQ(user.fileDialogs[0].fileName, project + ".qpf");
     const auto texts = BoxTexts();
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), SuccessText(dir.path() + "out/")), Variants().bSuccessBox ? 1 : 0)
+    const std::string success = testing_support::SuccessText(dir.path() + "out/");
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), success), Variants().bSuccessBox ? 1 : 0)
         << ::testing::PrintToString(texts);
     for (const auto& b : user.boxes) EXPECT_EQ(b.type, platform::MsgType::Information) << b.text;
     for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
@@ -255,7 +256,7 @@ TEST_P(KitPanelTest, LeftControlAtGenerateRunsABatchOnlyOnItsVariant) {
     user.AnswerFileDialog(dir.path() + "out/" + project + ".qpf");
     user.Click(panel->ButtonGen);
     const auto texts = BoxTexts();
-    const bool success = std::count(texts.begin(), texts.end(), SuccessText(dir.path() + "out/")) > 0;
+    const bool success = std::count(texts.begin(), texts.end(), testing_support::SuccessText(dir.path() + "out/")) > 0;
     if (Variants().bBatch) {
         EXPECT_EQ(user.beeps, FrameRoles::BatchBeeps(*panel) ? 1 : 0);
         EXPECT_FALSE(success);

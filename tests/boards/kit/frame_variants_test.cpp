@@ -166,7 +166,6 @@ TYPED_TEST(Frame, OwnColourOnlyWhereTheVariantAsks) {
 }
 
 TYPED_TEST(Frame, BoxesAfterGenerateInTheVariantsOrder) {
-    const std::string success = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
     struct Case {
         bool successBox;
         TReminderPlace place;
@@ -191,7 +190,8 @@ TYPED_TEST(Frame, BoxesAfterGenerateInTheVariantsOrder) {
         std::vector<std::string> got;
         for (const auto& b : this->user.boxes) {
             EXPECT_EQ(b.type, MsgType::Information);
-            got.push_back(b.text == HpsReminder() ? "H" : b.text == success + folder ? "S" : b.text);
+            const bool success = b.text == testing_support::SuccessText(folder);
+            got.push_back(b.text == HpsReminder() ? "H" : success ? "S" : b.text);
         }
         EXPECT_EQ(got, c.boxes);
     }

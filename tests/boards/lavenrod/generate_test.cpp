@@ -1,16 +1,12 @@
 // Whole Lavenrod projects: golden files made by quorrel-gen and read back
-// by tclsh and verilator, the .sdc clocks by this generation's flags, and
-// every card of every list on its connector.
-#include <set>
+// by tclsh and verilator, and the .sdc clocks by this generation's flags
+// (every card of every list on its connector: the kit's card sweep).
 #include <string>
-#include <vector>
 
 #include "boards/kit/TemplateSdcBlocks.h"
 #include "boards/lavenrod/LavenrodFixture.h"
 #include "platform/Files.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
-#include "support/ToolChecks.h"
 
 using namespace lavenrod_test;
 using namespace testing_support;
@@ -69,49 +65,4 @@ TEST_F(LavenrodPanelTest, TheSdcConstrainsTheClocksOfTheTickedGroups) {
         EXPECT_NE(sdc.find(kJtagClock), std::string::npos);
         user.Click(panel->*off.box);
     }
-}
-
-// Every card of the header's list and of each voltage's HSMC list: the
-// model keeps the board's invariants and the project is written; verilator
-// reads each card's project once.
-class LavenrodSweep : public LavenrodPanelTest {
-protected:
-    std::set<std::string> linted;
-    int generated = 0;
-    void GenerateShown(const std::string& card) {
-        SCOPED_TRACE(card);
-        TMainBoard board;
-        ASSERT_EQ(panel->BuildModel(&board), "");
-        ExpectModelInvariants(board);
-        user.ClearRecord();
-        ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-        ++generated;
-        if (!linted.insert(card).second) return;
-        const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-        EXPECT_TRUE(lint.ok) << lint.output;
-    }
-};
-
-TEST_F(LavenrodSweep, EveryCardOfTheHeadersListGenerates) {
-    Start();
-    const auto& gpio = panel->GpioCardList();
-    for (int e = 1; e < gpio.m_nCardNum; ++e) {
-        user.Choose(panel->ComboBoxGpio, e);
-        GenerateShown(BoardName(gpio.m_CardIds[e]));
-    }
-    EXPECT_EQ(generated, 9);
-}
-
-TEST_F(LavenrodSweep, EveryCardOfEachVoltagesHsmcListGenerates) {
-    Start();
-    const auto& lists = panel->Hsmc().lists;
-    for (int v = 0; v < 4; ++v) {
-        user.Choose(panel->ComboBoxHsmcVol, v);
-        for (int e = 1; e < lists.Count(v); ++e) {
-            user.Choose(panel->ComboBoxHsmc, e);
-            GenerateShown(BoardName(lists.Ids(v)[e]));
-        }
-    }
-    EXPECT_EQ(generated, 4 + 19 + 1 + 1);
-    EXPECT_EQ(linted.size(), 22u);
 }

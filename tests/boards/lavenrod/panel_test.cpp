@@ -12,7 +12,6 @@ using namespace lavenrod_test;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 const char* const kJp3 =
     "You have changed the default voltage level of HSMC interface. \nPlease remember to change the jumper position "
     "on JP3 accordingly.\n\nWanring:\nThe hardware could be damaged permanently without proper setting of voltage "
@@ -198,7 +197,7 @@ TEST_F(LavenrodPanelTest, BoxesAfterGenerateComeInTheirOrder) {
         if (panel->CheckBoxHPS->Checked() != k.hps) user.Click(panel->CheckBoxHPS);
         user.ClearRecord();
         ASSERT_TRUE(Generate());
-        std::vector<std::string> texts = {kSuccess + dir.path() + "out/"};
+        std::vector<std::string> texts = {testing_support::SuccessText(dir.path() + "out/")};
         if (k.voltage != 1) texts.push_back(kJp3);
         if (k.hps) texts.push_back(HpsReminder());
         EXPECT_EQ(BoxTexts(), texts);

@@ -12,7 +12,6 @@ using namespace malvoro_panel_test;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
 const char* const kDdr3Question =
     "DDR3 is enabled but the associated referece clock is not configured.\r\n"
     "Please check the CDCM PLL and enable DDR3 reference clcok before you proceed to the next step.\r\n"
@@ -454,7 +453,7 @@ TEST_F(MalvoroPanelTest, RemindersComeBeforeTheSuccessBox) {
         std::vector<std::string> texts;
         if (k.ddr3) texts.push_back(kDdr3Question);
         if (!k.reminder.empty()) texts.push_back(k.reminder);
-        texts.push_back(kSuccess + dir.path() + "out/");
+        texts.push_back(testing_support::SuccessText(dir.path() + "out/"));
         EXPECT_EQ(BoxTexts(), texts);
         EXPECT_EQ(user.boxes.back().type, platform::MsgType::Information);
     }

@@ -14,8 +14,6 @@ using testing_support::RecordBytes;
 
 namespace {
 
-const char* const kSuccess = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
-
 class PravellePanelTest : public Max10PanelTest<TFormPravelle> {
 protected:
     void SetUp() override {
@@ -123,7 +121,7 @@ TEST_F(PravellePanelTest, HeaderModesPicturesAndPrefix) {
     ASSERT_TRUE(GenerateP());
     EXPECT_EQ(Qsf().find("WL_"), std::string::npos);
     EXPECT_NE(Qsf().find("-to WIFI_UART_RXD"), std::string::npos);
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSuccess + dir.path() + "out/"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/")});
 
     // A prefix typed while None is chosen is saved but not shown again.
     user.Choose(panel->ComboBoxBBB, 0);
@@ -240,7 +238,7 @@ TEST_F(ThrenvikPanelTest, UntickedGroupsLeaveProjectAndRecord) {
         user.ClearRecord();
         ASSERT_TRUE(GenerateP());
         EXPECT_EQ(Qsf().find(group), std::string::npos);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{kSuccess + dir.path() + "out/"});
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/")});
     }
 }
 

@@ -1,42 +1,9 @@
-// The Orvale's sweep of every card on each Tarvel connector, read back by
-// verilator, and its definition's tables.
+// The Orvale's definition's tables (every card on each Tarvel connector: the
+// kit's card sweep).
 #include "boards/orvale/OrvaleFixture.h"
-#include "support/ModelChecks.h"
-#include "support/ToolChecks.h"
 
 using namespace orvale_test;
 using namespace testing_support;
-
-// Every card with a pin map, on each connector alone and on both with
-// different prefixes, with DDR2 ticked: the project is written and keeps the
-// board's invariants.
-TEST_F(OrvalePanelTest, EveryListedCardGeneratesOnEachTarvelConnector) {
-    Start();
-    user.Click(panel->CheckBoxDDR2);
-    user.Click(panel->CheckBoxGpio);
-    const auto& list = panel->CardList();
-    int generated = 0;
-    for (int e = 1; e < list.m_nCardNum; ++e) {
-        const uint8_t card = list.m_CardIds[e];
-        if (!HasCardMap(card)) continue;
-        for (int where = 0; where < 3; ++where) {  // TARVEL 2/3, TARVEL 1, both
-            SCOPED_TRACE(BoardName(card) + " on " + std::to_string(where));
-            user.Choose(panel->ComboBoxTarvel23, where != 1 ? e : 0);
-            user.Choose(panel->ComboBoxTarvel1, where != 0 ? e : 0);
-            user.Type(panel->EditPrefixTarvel23, where == 2 ? "A_" : "");
-            user.Type(panel->EditPrefixTarvel1, where == 2 ? "B_" : "");
-            TMainBoard board;
-            ASSERT_EQ(panel->BuildModel(&board), "");
-            ExpectModelInvariants(board);
-            user.ClearRecord();
-            ASSERT_TRUE(Generate("sweep/S.qpf")) << ::testing::PrintToString(BoxTexts());
-            const ToolResult lint = VerilatorLint(dir.path() + "sweep/S.v", "S", {});
-            EXPECT_TRUE(lint.ok) << lint.output;
-            ++generated;
-        }
-    }
-    EXPECT_EQ(generated, 15);  // five cards with a map, three ways each
-}
 
 TEST(OrvaleDefinition, SocketAndTarvelTablesHaveTheirShape) {
     ORVALE_CONFIG c = EverythingRecord();

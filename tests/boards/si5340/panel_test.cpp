@@ -125,7 +125,7 @@ TEST_F(SorrevanPanelTest, RemindersBeforeTheSuccessBox) {
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0].rfind("===== DDR3-SDRAM/QDRII+ SRAM Quorrel warning =====\r\n", 0), 0u);
     EXPECT_NE(texts[0].find("===== PCIe/QSFP+  Transceiver Quorrel warning =====\r\n"), std::string::npos);
-    EXPECT_EQ(texts[1].rfind("Generate Quartus Project successfully.", 0), 0u);
+    EXPECT_EQ(texts[1], testing_support::SuccessText(dir.path() + "out/"));
 }
 
 TEST_F(SorrevanPanelTest, SelectAllAndDefaultSetting) {

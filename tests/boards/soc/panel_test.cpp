@@ -21,9 +21,6 @@ const char* const kHpsReminder =
 class SocPanelTest : public GpioFamilyTest {
 protected:
     bool Marrick() const { return GetParam() == MAINBOARD_MARRICK; }
-    std::string SuccessBox(const std::string& folder) const {
-        return "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + folder;
-    }
 };
 
 // Whether the top-level module has a 36-bit port named `name`.
@@ -106,14 +103,14 @@ TEST_P(SocPanelTest, TheHpsReminderFollowsTheSuccessBox) {
     Start();
     user.HoldLeftControl(true);  // no batch on these panels
     ASSERT_TRUE(Generate("plain"));
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{SuccessBox(dir.path() + "out/")});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/")});
     EXPECT_EQ(user.beeps, 0);
     user.HoldLeftControl(false);
 
     user.Click(Find<forms::TCheckBox>("CheckBoxHPS"));
     user.ClearRecord();
     ASSERT_TRUE(Generate("hps"));
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{SuccessBox(dir.path() + "out/"), kHpsReminder}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{testing_support::SuccessText(dir.path() + "out/"), kHpsReminder}));
     ASSERT_EQ(user.boxes.size(), 2u);
     EXPECT_EQ(user.boxes[1].type, platform::MsgType::Information);
 

@@ -111,7 +111,7 @@ TEST_F(KelmarinTest, RemindersBeforeTheSuccessBox) {
         for (const auto& b : user.boxes)
             if (b.type != MsgType::Warning) shown.emplace_back(b.type, b.text);
         ASSERT_FALSE(shown.empty());
-        EXPECT_EQ(shown.back().second.rfind("Generate Quartus Project successfully.", 0), 0u);
+        EXPECT_EQ(shown.back().second, testing_support::SuccessText(dir.path() + "out/"));
         if (c.reminder.empty()) {
             EXPECT_EQ(shown.size(), 1u);
         } else {

@@ -88,7 +88,7 @@ TEST_F(OstrivoTest, RemindersBeforeTheSuccessBox) {
         std::vector<std::string> info;
         for (const auto& b : user.boxes) info.push_back(b.text);
         ASSERT_FALSE(info.empty());
-        EXPECT_EQ(info.back().rfind("Generate Quartus Project successfully.", 0), 0u);
+        EXPECT_EQ(info.back(), testing_support::SuccessText(dir.path() + "out/"));
         info.pop_back();
         std::vector<std::string> heads;
         for (const std::string& text : info) {

@@ -40,7 +40,7 @@ TEST_F(TovrellePanelTest, HpsShowsItsOutlinesAndItsReminderAfterTheSuccessBox) {
     for (forms::TShape* s : panel->ShapeHps) EXPECT_TRUE(s->Visible());
     EXPECT_EQ(panel->ShapeHps[0]->Pen().Color, forms::clAqua);
     ASSERT_TRUE(GenerateP());
-    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{kSuccess + dir.path() + "out/", HpsReminder()}));
+    EXPECT_EQ(BoxTexts(), (std::vector<std::string>{SuccessText(dir.path() + "out/"), HpsReminder()}));
     user.Click(panel->CheckBoxHPS);
     user.ClearRecord();
     ASSERT_TRUE(GenerateP());
