@@ -1,4 +1,4 @@
-// golden/part_names/<board>.txt: a control name a line, a shape's with " pen=<width>" and/or " dotted"; # comments.
+// golden/control_names/<board>.txt: a control name a line, a shape's with " pen=<width>" and/or " dotted"; # comments.
 //
 // A pen without "dotted" is solid; the thin dotted pen is "pen=1 dotted".
 //
@@ -58,7 +58,7 @@ struct NamedControl {
 
 // The lines of a names file; false when it cannot be read.
 bool ReadNames(const std::string& file, std::vector<NamedControl>& names) {
-    std::ifstream lines(std::string(QUORREL_TESTS_DIR) + "/golden/part_names/" + file);
+    std::ifstream lines(std::string(QUORREL_TESTS_DIR) + "/golden/control_names/" + file);
     if (!lines) return false;
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -89,7 +89,7 @@ void Collect(forms::TControl* c, const std::string& name, std::vector<forms::TCo
 // Every name of `file` on one control below `root`, with the pen it gives.
 void ExpectNames(forms::TControl* root, const std::string& file) {
     std::vector<NamedControl> names;
-    ASSERT_TRUE(ReadNames(file, names)) << "no file golden/part_names/" << file;
+    ASSERT_TRUE(ReadNames(file, names)) << "no file golden/control_names/" << file;
     for (const NamedControl& n : names) {
         std::vector<forms::TControl*> found;
         Collect(root, n.name, found);
