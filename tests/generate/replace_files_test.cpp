@@ -22,6 +22,7 @@
 #include "platform/Resources.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "settings/SettingsDialogs.h"
 #include "support/TestSupport.h"
 #include "tools/PanelDriver.h"
 
@@ -211,8 +212,9 @@ TEST_F(ReplaceFiles, ARenameFailingAtAnyFileLeavesThePreviousProjectWhole) {
         EXPECT_FALSE(Regenerate());
         EXPECT_EQ(Snapshot(project), previous);
         EXPECT_EQ(BoxTexts(s), std::vector<std::string>{std::string("Failed to create file ") + f});
-        EXPECT_EQ(s.exceptions,
-                  std::vector<std::string>{"Cannot replace file \"" + failing + "\". " + std::strerror(EIO)});
+        ASSERT_EQ(s.boxes.size(), 1u);
+        EXPECT_EQ(s.boxes[0].detail, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO));
+        EXPECT_TRUE(s.exceptions.empty());
     }
 }
 
@@ -226,7 +228,9 @@ TEST_F(ReplaceFiles, AReadOnlyFileIsNotReplaced) {
     ASSERT_EQ(stat(qsf.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0444u);
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qsf"});
-    EXPECT_EQ(sink.exceptions, std::vector<std::string>{"Cannot replace file \"" + qsf + "\". The file is read-only."});
+    ASSERT_EQ(sink.boxes.size(), 1u);
+    EXPECT_EQ(sink.boxes[0].detail, "Cannot replace file \"" + qsf + "\". The file is read-only.");
+    EXPECT_TRUE(sink.exceptions.empty());
 }
 
 // Whole boards generated through their panels, as a person does, over a
@@ -272,6 +276,8 @@ protected:
     }
     std::string BoxesSince(size_t at) const { return session->BoxLines().substr(at); }
     const std::vector<std::string>& Exceptions() const { return session->User().exceptions; }
+    // The question asked before the project is generated over itself.
+    std::string Replacing() const { return "Confirmation: " + ProjectReplaceQuestion(project + "top.qpf") + "\n"; }
 
     TempDir dir;
     const std::string run = dir.path();
@@ -341,8 +347,9 @@ TEST_F(ReplaceBoardProject, AnImmutableFileFailsTheOverwriteBeforeAnythingMoves)
     (void)std::system(("chattr -i '" + sdc + "'").c_str());
     EXPECT_FALSE(generated);
     EXPECT_EQ(now, previous);
-    EXPECT_EQ(BoxesSince(at), "Error: Failed to create file top.sdc\nError: Failed to generate Quartus project: top.qpf.\n");
-    EXPECT_EQ(Exceptions(), std::vector<std::string>{"Cannot replace file \"" + sdc + "\". The file is read-only."});
+    EXPECT_EQ(BoxesSince(at), Replacing() + "Error: Failed to create file top.sdc\n  Cannot replace file \"" + sdc +
+                                  "\". The file is read-only.\nError: Failed to generate Quartus project: top.qpf.\n");
+    EXPECT_TRUE(Exceptions().empty());
 }
 
 // A link where the Malvoro's controller folder belongs is refused with a
@@ -357,10 +364,10 @@ TEST_F(ReplaceBoardProject, ALinkInPlaceOfAControllerFolderIsRefused) {
     EXPECT_FALSE(Generate());
     EXPECT_EQ(Snapshot(run), before);
     EXPECT_TRUE(FilesIn(outside).empty());
-    EXPECT_EQ(BoxesSince(at), "Error: Failed to export verilog IP\nError: Failed to generate Quartus project: top.qpf.\n");
-    ASSERT_EQ(Exceptions().size(), 1u);
-    EXPECT_EQ(Exceptions()[0], "Cannot create file \"" + project + "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" +
-                                   project + "cdcm6208\" is a symbolic link.");
+    EXPECT_EQ(BoxesSince(at), Replacing() + "Error: Failed to export verilog IP\n  Cannot create file \"" + project +
+                                  "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" + project +
+                                  "cdcm6208\" is a symbolic link.\nError: Failed to generate Quartus project: top.qpf.\n");
+    EXPECT_TRUE(Exceptions().empty());
 }
 
 // A batch makes one project folder per card below the chosen file's folder
@@ -389,7 +396,7 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     ASSERT_EQ(batch.User().exceptions.size(), 1u);
     EXPECT_NE(batch.User().exceptions[0].find(": its folder \"" + second), std::string::npos);
     EXPECT_NE(batch.User().exceptions[0].find("\" is a symbolic link."), std::string::npos);
-    EXPECT_EQ(batch.BoxLines(), "");
+    EXPECT_EQ(batch.BoxLines(), "Exception: " + batch.User().exceptions[0] + "\n");
 }
 
 }  // namespace
