@@ -24,11 +24,11 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 }
 
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName) {
+                                  const std::string& projectName, uint8_t boardId) {
     // The board folder is a literal of the panel; it must stay one level.
     Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
              boardDir != "..");
-    if (!CheckProjectName(projectName)) return {};
+    if (!CheckProjectName(projectName, boardId)) return {};
     const std::string folder =
         platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
         platform::kPathSep;

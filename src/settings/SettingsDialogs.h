@@ -2,6 +2,7 @@
 // The dialogs through which a panel chooses settings files and the project
 // file; they work on any settings object (TConfigBase<T> or a settings
 // class) through its m_LastDir, LoadConfig and SaveConfig.
+#include <cstdint>
 #include <string>
 
 #include "forms/Dialogs.h"
@@ -12,9 +13,10 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 
 // Creates <executable folder>CodeGenerated/<board>/<project>/ and asks for
 // the .qpf file there; empty when cancelled. A project name that is not a
-// Verilog identifier is refused with an error box before anything is created.
+// Verilog identifier, or that names a controller file or module of board
+// `boardId` (0: none), is refused with an error box before anything is created.
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName);
+                                  const std::string& projectName, uint8_t boardId);
 
 // The settings object's record from a file chosen in the open dialog; false
 // when cancelled or refused (the folder follows a chosen file either way).

@@ -332,7 +332,8 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     if (!BeforeProjectDialog()) return;
-    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
+    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(),
+                                                    GeneratedBoardId());
     if (path.empty()) return;
     if (!Reported([&] { return BuildAndGenerate(path); })) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()));
@@ -372,7 +373,8 @@ bool TBoardPanelBase::BatchGenerate() {
         for (forms::TEdit* e : stage.prefixEdits) keptEdits.emplace_back(e, e->Text());
     }
 
-    const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName);
+    const std::string file =
+        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName, GeneratedBoardId());
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);

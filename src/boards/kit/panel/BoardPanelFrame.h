@@ -198,6 +198,9 @@ public:
     virtual std::string BuildModel(TMainBoard* board) = 0;
     // One generation into the .qpf path; true on success.
     virtual bool BuildAndGenerate(const std::string& path);
+    // The board the panel generates for, whose controllers share the
+    // project's name space.
+    virtual uint8_t GeneratedBoardId() const = 0;
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
@@ -288,6 +291,7 @@ public:
     // generated, and the folder of the settings-file dialogs.
     std::unique_ptr<TSettings> m_pSetting;
     Record& Config() { return m_pSetting->m_Config; }
+    uint8_t GeneratedBoardId() const override { return m_pSetting->BoardId(); }
 
     // The default roles run the panel's rows (UseRows): its project row, its
     // flag rows and its card slots, in the record's part the controls show
