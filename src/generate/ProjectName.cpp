@@ -1,11 +1,14 @@
 #include "generate/ProjectName.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <string_view>
 
+#include "model/BoardBlocks.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 
 namespace {
@@ -69,14 +72,117 @@ bool CheckProjectName(const std::string& name) {
     return false;
 }
 
-bool CheckProjectFileName(const std::string& fileName) {
-    const std::string stem = platform::FileStem(fileName);
-    const std::string fault = ProjectNameFault(stem);
-    if (fault.empty()) return true;
-    platform::ShowError("Project file \"" + platform::ExtractFileName(fileName) +
-                        "\" cannot be used: the project takes its name from the file, and \"" + stem + "\" " +
-                        fault +
-                        ". A project name must be a Verilog identifier of at most 127 characters that is not a "
-                        "reserved word of Verilog or SystemVerilog.");
+namespace {
+
+bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '`' || c == '$'; }
+bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
+
+// The file's stem and the module that meet `name`, or "" when none does.
+std::string ClashWith(const TControllerNames& c, const std::string& name) {
+    const bool file = platform::SameText(platform::FileStem(c.file), name);
+    const std::string* module = nullptr;
+    for (const std::string& m : c.modules)
+        if (platform::SameText(m, name)) module = &m;
+    if (!file && !module) return {};
+    std::string words = "is the name of a controller the project exports (the file \"" + c.file + "\"";
+    if (module || !c.modules.empty()) words += " with the module \"" + (module ? *module : c.modules.front()) + "\"";
+    return words + "); names that differ only in case count as one name";
+}
+
+}  // namespace
+
+std::vector<std::string> DeclaredModules(std::string_view v) {
+    std::vector<std::string> modules;
+    bool afterModule = false;
+    for (size_t i = 0; i < v.size();) {
+        const std::string_view rest = v.substr(i);
+        if (rest.substr(0, 2) == "//") {
+            i = v.find('\n', i);
+        } else if (rest.substr(0, 2) == "/*") {
+            i = v.find("*/", i + 2);
+            if (i != std::string_view::npos) i += 2;
+        } else if (v[i] == '"') {
+            for (++i; i < v.size() && v[i] != '"'; ++i)
+                if (v[i] == '\\') ++i;
+            ++i;
+        } else if (IsWordStart(v[i])) {
+            size_t end = i + 1;
+            while (end < v.size() && IsWordPart(v[end])) ++end;
+            const std::string_view word = v.substr(i, end - i);
+            if (afterModule) modules.emplace_back(word);
+            afterModule = !afterModule && (word == "module" || word == "macromodule");
+            i = end;
+        } else {
+            if (!std::isspace(static_cast<unsigned char>(v[i]))) afterModule = false;
+            ++i;
+        }
+        if (i >= v.size()) break;
+    }
+    return modules;
+}
+
+std::vector<TControllerNames> ControllerNames(uint8_t boardId) {
+    std::vector<TControllerNames> names;
+    const TBoardBlocks* blocks = FindBoardBlocks(boardId);
+    if (!blocks) return names;
+    for (const TVerilogFile& f : blocks->ControllerFiles()) {
+        const auto text = platform::FindResource(f.resource);
+        names.push_back({f.file, text ? DeclaredModules(*text) : std::vector<std::string>()});
+    }
+    return names;
+}
+
+std::string ProjectNameClash(const std::string& name, uint8_t boardId) {
+    for (const TControllerNames& c : ControllerNames(boardId)) {
+        std::string words = ClashWith(c, name);
+        if (!words.empty()) return words;
+    }
+    return {};
+}
+
+std::string ProjectNameError(const std::string& name, uint8_t boardId) {
+    std::string error = ProjectNameError(name);
+    if (!error.empty()) return error;
+    const std::string clash = ProjectNameClash(name, boardId);
+    return clash.empty() ? clash : "Project Name \"" + name + "\" cannot be used: it " + clash + ".";
+}
+
+bool CheckProjectName(const std::string& name, uint8_t boardId) {
+    const std::string error = ProjectNameError(name, boardId);
+    if (error.empty()) return true;
+    platform::ShowError(error);
     return false;
+}
+
+bool CheckProjectFileName(const std::string& fileName, uint8_t boardId) {
+    const std::string stem = platform::FileStem(fileName);
+    const std::string head = "Project file \"" + platform::ExtractFileName(fileName) +
+                             "\" cannot be used: the project takes its name from the file, and \"" + stem + "\" ";
+    const std::string fault = ProjectNameFault(stem);
+    if (!fault.empty()) {
+        platform::ShowError(head + fault +
+                            ". A project name must be a Verilog identifier of at most 127 characters that is not a "
+                            "reserved word of Verilog or SystemVerilog.");
+        return false;
+    }
+    const std::string clash = ProjectNameClash(stem, boardId);
+    if (clash.empty()) return true;
+    platform::ShowError(head + clash + ".");
+    return false;
+}
+
+bool CheckControllerNames(uint8_t boardId) {
+    const std::vector<TControllerNames> names = ControllerNames(boardId);
+    for (size_t i = 0; i < names.size(); ++i)
+        for (size_t j = i + 1; j < names.size(); ++j) {
+            bool same = platform::SameText(names[i].file, names[j].file);
+            for (const std::string& a : names[i].modules)
+                for (const std::string& b : names[j].modules) same = same || platform::SameText(a, b);
+            if (!same) continue;
+            platform::ShowError("The controller files \"" + names[i].file + "\" and \"" + names[j].file +
+                                "\" cannot both be written: their names, or the modules they declare, differ only "
+                                "in case.");
+            return false;
+        }
+    return true;
 }

@@ -2,8 +2,10 @@
 // The project name becomes a folder, file names, the top-level module and
 // the top-level entity, so it must be a Verilog identifier.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 constexpr std::size_t kMaxProjectName = 127;
 
@@ -19,7 +21,39 @@ std::string ProjectNameError(const std::string& name);
 // Shows the error box for a name that may not be used; true when it may.
 bool CheckProjectName(const std::string& name);
 
+// The modules a Verilog text declares, in order; comments and strings are
+// passed over.
+std::vector<std::string> DeclaredModules(std::string_view verilog);
+
+// A controller file a board's project can hold (its path below the project's
+// folder) and the modules its resource declares.
+struct TControllerNames {
+    std::string file;
+    std::vector<std::string> modules;
+};
+// Every controller a project of board `boardId` can hold, from the board's
+// blocks (none for an id without a definition).
+std::vector<TControllerNames> ControllerNames(uint8_t boardId);
+
+// A project's files, its top-level module and the controllers it exports
+// share one name space, in which names that differ only in case are one
+// name (Quartus and case-blind file systems see them so): why `name` cannot
+// name a project of board `boardId`, as the words that follow "it", naming
+// the controller's file and module; "" when no controller carries it.
+std::string ProjectNameClash(const std::string& name, uint8_t boardId);
+
+// The same checks, and then the clash with the board's controllers
+// (`boardId` 0: no board).
+std::string ProjectNameError(const std::string& name, uint8_t boardId);
+bool CheckProjectName(const std::string& name, uint8_t boardId);
+
 // Every name in a project is taken from the chosen project file's name, not
-// from the panel's edit box, so that name must pass the same rule. Shows the
-// error box and gives false when it does not.
-bool CheckProjectFileName(const std::string& fileName);
+// from the panel's edit box, so that name must pass the same rule and may
+// not clash with the controllers of board `boardId`. Shows the error box and
+// gives false when it does.
+bool CheckProjectFileName(const std::string& fileName, uint8_t boardId);
+
+// The controllers of board `boardId` among themselves: no two files, and no
+// two modules, whose names differ only in case. Shows the error box naming
+// both files and gives false when two do.
+bool CheckControllerNames(uint8_t boardId);

@@ -3,7 +3,6 @@
 #include "model/BoardBlocks.h"
 
 #include <map>
-#include <set>
 
 #include "generate/ProjectName.h"
 #include "model/MainBoard.h"
@@ -28,7 +27,9 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 }  // namespace quorrel_detail
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
-    if (!CheckProjectFileName(fileName) || !CheckPinNames(board)) return false;
+    if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckControllerNames(board.GetMainBoardId()) ||
+        !CheckPinNames(board))
+        return false;
     board.SortConnectorPins();
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: nothing is replaced until all is written.
@@ -79,7 +80,9 @@ bool Refuse(const std::string& text) {
 }  // namespace
 
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
-    std::set<std::string> names;
+    // By upper-case name, the name as given: names that differ only in case
+    // are one name, as to the port grouping and to Quartus.
+    std::map<std::string, std::string> names;
     // Base names compare without regard to case, as the port grouping does.
     std::map<std::string, bool> baseIsBus;
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
@@ -103,8 +106,12 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
                     name.c_str(), con->GetName().c_str(), base.c_str()));
             if (pin->GetIOStandard() >= IOSTD_COUNT)
                 return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
-            if (!names.insert(name).second)
+            const auto [seen, fresh] = names.emplace(platform::UpperCase(name), name);
+            if (!fresh && seen->second == name)
                 return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin.", name.c_str()));
+            if (!fresh)
+                return Refuse(platform::Format("Pin names \"%s\" and \"%s\" differ only in case: they name one port.",
+                                               seen->second.c_str(), name.c_str()));
             auto [it, added] = baseIsBus.emplace(platform::UpperCase(base), bus);
             if (!added && it->second != bus)
                 return Refuse(

@@ -9,8 +9,10 @@ class TQuorrel {
 public:
     // Writes every file beside `fileName` (its extension is replaced); stops
     // at the first step that fails. Refuses, before writing anything, a file
-    // name that breaks the project-name rule or pins that CheckPinNames
-    // refuses; then sorts the board's pins. The project is replaced whole or
+    // name that breaks the project-name rule or names a controller file or
+    // module the board's projects hold (ignoring case), controllers whose
+    // names meet among themselves, or pins that CheckPinNames refuses; then
+    // sorts the board's pins. The project is replaced whole or
     // not at all: every file goes to a temporary name first, and only when
     // all were written are they renamed into place; a failure removes them.
     // A step that failed without a box of its own (the pin table page)
@@ -18,7 +20,8 @@ public:
     bool Generate(TMainBoard& board, const std::string& fileName, std::string* failure = nullptr);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
-    // a broken project: duplicate names, a base name used both as a single
+    // a broken project: duplicate names (names that differ only in case are
+    // one name, as the port grouping and Quartus take them), a base name used both as a single
     // pin and as a bus, names that are no identifier of letters, digits and
     // "_" with an optional [n] (so nothing Tcl substitutes reaches the .qsf),
     // base names that are reserved words of Verilog or SystemVerilog, names

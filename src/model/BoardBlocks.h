@@ -46,6 +46,13 @@ public:
         (void)board;
         return {};
     }
+    // Every controller file a project of this board can hold, whatever its
+    // record: VerilogFiles and ExportOwnVerilog write from these tables only.
+    // The project's own name must differ from each file's stem and from the
+    // modules the file declares, so that list is the board's, not one
+    // record's: a project keeps its name when a controller is ticked later.
+    virtual std::vector<TVerilogFile> ControllerFiles() const { return {}; }
+    // The controller files this board model's project holds, in export order.
     virtual std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const {
         (void)board;
         return {};
@@ -63,3 +70,5 @@ public:
 
 // The blocks of a board; an id without a board definition stops the program.
 const TBoardBlocks& BoardBlocksOf(uint8_t boardId);
+// The same, or null for an id without a board definition.
+const TBoardBlocks* FindBoardBlocks(uint8_t boardId);

@@ -6,6 +6,8 @@
 
 using platform::Format;
 
+TVerilogFile ExtPllCtrlFile() { return {"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}; }
+
 std::string ExtPllInstanceVerilog(const ExtPllCode (&codes)[3], const ExtPllWiring& w) {
     std::string s =
         "//  Signal declarations\r\n"

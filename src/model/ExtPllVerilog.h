@@ -33,6 +33,9 @@ std::string ExtPllInstanceVerilog(const ExtPllCode (&codes)[3], const ExtPllWiri
 // length) leaves its chip unchanged rather than reading past the list.
 std::string ExtPllBlockVerilog(const uint8_t* record, size_t flag, size_t firstIndex, const ExtPllWiring& w);
 
+// The external PLL's controller file.
+TVerilogFile ExtPllCtrlFile();
+
 // The blocks of a board whose programmable PLL sits behind its board
 // controller: its own .qsf text, the PLL block from the record copy the
 // definition left in the model, and EXT_PLL_CTRL.v exported on every
@@ -46,9 +49,8 @@ public:
     std::string ExtraVerilogText(const TMainBoard& board) const override {
         return ExtPllBlockVerilog(m_record(board), m_flag, m_firstIndex, m_wiring);
     }
-    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override {
-        return {{"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"}};
-    }
+    std::vector<TVerilogFile> ControllerFiles() const override { return {ExtPllCtrlFile()}; }
+    std::vector<TVerilogFile> VerilogFiles(const TMainBoard&) const override { return ControllerFiles(); }
 
 private:
     const char* m_qsf;

@@ -66,7 +66,8 @@ bool CheckPrefixNames(int count, const uint8_t* cardIds, const std::string* pref
         if (cardIds[i] == DAUGHTER_NONE) continue;
         for (int j = i + 1; j < count; ++j) {
             if (cardIds[j] == DAUGHTER_NONE) continue;
-            if (cardIds[i] != cardIds[j] || prefixes[i] != prefixes[j]) continue;
+            // Prefixes that differ only in case give ports that Quartus takes for one.
+            if (cardIds[i] != cardIds[j] || !platform::SameText(prefixes[i], prefixes[j])) continue;
             if (veto(cardIds[i])) continue;
             message = platform::Format(fmt, first + i, first + j);
             return false;

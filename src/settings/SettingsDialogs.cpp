@@ -36,11 +36,11 @@ std::string ProjectReplaceQuestion(const std::string& qpfFile) {
 }
 
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName, bool askBeforeReplacing) {
+                                  const std::string& projectName, uint8_t boardId, bool askBeforeReplacing) {
     // The board folder is a literal of the panel; it must stay one level.
     Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
              boardDir != "..");
-    if (!CheckProjectName(projectName)) return {};
+    if (!CheckProjectName(projectName, boardId)) return {};
     const std::string folder =
         platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
         platform::kPathSep;

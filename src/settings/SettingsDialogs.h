@@ -2,6 +2,7 @@
 // The dialogs through which a panel chooses settings files and the project
 // file; they work on any settings object (TConfigBase<T> or a settings
 // class) through its m_LastDir, LoadConfig and SaveConfig.
+#include <cstdint>
 #include <string>
 
 #include "forms/Dialogs.h"
@@ -12,14 +13,15 @@ bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::st
 
 // Creates <executable folder>CodeGenerated/<board>/<project>/ and asks for
 // the .qpf file there; empty when cancelled. A project name that is not a
-// Verilog identifier is refused with an error box before anything is created.
+// Verilog identifier, or that names a controller file or module of board
+// `boardId` (0: none), is refused with an error box before anything is created.
 // An existing .qpf is chosen only after the user agreed to replace that
 // project (unless `askBeforeReplacing` is false: a choice that only names a
 // folder, as batch generation's).
 // A folder that cannot be made is told in an error box naming it and the
 // system's reason; the dialog then opens all the same.
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName, bool askBeforeReplacing = true);
+                                  const std::string& projectName, uint8_t boardId, bool askBeforeReplacing = true);
 
 // The question before a Generate replaces the project whose .qpf is `qpfFile`.
 std::string ProjectReplaceQuestion(const std::string& qpfFile);

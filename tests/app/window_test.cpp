@@ -269,7 +269,7 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
         if (fd->isVisible()) fd->reject();
     };
     QTimer::singleShot(20, &context, act);
-    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo"), folder + "demo.qpf");
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
     EXPECT_EQ(question.toStdString(), "The project demo already exists in this folder.\r\nGenerating it again "

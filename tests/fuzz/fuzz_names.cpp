@@ -13,7 +13,9 @@
 //    a long prefix) writes no file: only the folder the dialog opened in,
 //    as a cancelled dialog leaves it, remains;
 //  - an accepted one gives every project file, with a top-level module
-//    named after the project, and nothing outside the run's folder changes.
+//    named after the project, no controller written beside it or below it
+//    whose file or module carries the project's name in any case, and
+//    nothing outside the run's folder changes.
 // With QUORREL_FUZZ_ACCEPTED set to a folder, each accepted panel state is
 // saved there through Save Setting as "<board>-<project>-<hash>.cfg"; the
 // script lint-accepted-names.sh generates each with quorrel-gen and lints
@@ -33,8 +35,10 @@
 #include "fuzz/FileGuard.h"
 #include "fuzz/FuzzRun.h"
 #include "fuzz/Seeds.h"
+#include "generate/ProjectName.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "tools/PanelDriver.h"
 
 using namespace fuzz_support;
@@ -105,6 +109,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::ifstream in(platform::ChangeFileExt(qpf, ".v"), std::ios::binary);
             const std::string v((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             if (v.find("\r\nmodule " + stem + "(\r\n") == std::string::npos) Fail(what + "no module " + stem);
+            const std::filesystem::path folder = std::filesystem::path(qpf).parent_path();
+            for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+                if (!entry.is_regular_file() || entry.path().extension() != ".v" ||
+                    entry.path() == std::filesystem::path(platform::ChangeFileExt(qpf, ".v")))
+                    continue;
+                const std::string file = entry.path().string();
+                if (platform::SameText(platform::FileStem(file), stem)) Fail(what + "a controller file " + file);
+                std::string text;
+                if (!platform::ReadWholeFile(file, text)) Fail(what + "cannot read " + file);
+                for (const std::string& m : DeclaredModules(text))
+                    if (platform::SameText(m, stem)) Fail(what + "the controller " + file + " declares " + m);
+            }
             SaveAccepted(session, run, board, stem);
         }
     }

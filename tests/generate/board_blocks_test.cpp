@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "Fixture.h"
+#include "generate/ProjectName.h"
 #include "generate/Quorrel.h"
+#include "model/BoardBlocks.h"
 #include "platform/Assert.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
@@ -384,6 +386,47 @@ TEST(Sdc, BoardBlocks) {
         EXPECT_EQ(Section(sdc, "# Set Input Delay"), "\r\n\r\n\r\n") << c.what;
         EXPECT_EQ(Section(sdc, "# Set Output Delay"), "\r\n\r\n\r\n") << c.what;
     }
+}
+
+// The controllers are one list per board, which the export writes from and
+// the project-name check reads: each names a resource that declares its
+// modules, and no two meet, even in case.
+TEST(ControllerFiles, EachBoardsListNamesRealControllersApart) {
+    std::vector<int> exporting;
+    for (int id = 0; id < 256; ++id) {
+        const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(id));
+        if (!blocks) continue;
+        RecordingSink sink;
+        EXPECT_TRUE(CheckControllerNames(static_cast<uint8_t>(id))) << id;
+        EXPECT_TRUE(sink.boxes.empty()) << id;
+        for (const TControllerNames& c : ControllerNames(static_cast<uint8_t>(id)))
+            EXPECT_FALSE(c.modules.empty()) << "board " << id << ": " << c.file;
+        if (!blocks->ControllerFiles().empty()) exporting.push_back(id);
+    }
+    // The batch boards (Holvenne, Tovrelle, Junivar, Frisande) export
+    // nothing, so no name a batch makes from a card can clash.
+    EXPECT_EQ(exporting, (std::vector<int>{MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO,
+                                           MAINBOARD_KELMARIN, MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN,
+                                           MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}));
+    EXPECT_EQ(ControllerNames(MAINBOARD_GALLOWYN).size(), 1u);
+    EXPECT_EQ(ControllerNames(MAINBOARD_KELMARIN).size(), 8u);
+    EXPECT_EQ(ControllerNames(MAINBOARD_OSTRIVO).size(), 8u);
+    EXPECT_EQ(ControllerNames(MAINBOARD_MALVORO).size(), 3u);
+    EXPECT_EQ(ControllerNames(MAINBOARD_SORREVAN).size(), 12u);
+}
+
+TEST(ControllerFiles, DeclaredModulesSkipCommentsAndStrings) {
+    const struct {
+        const char* text;
+        std::vector<std::string> modules;
+    } cases[] = {
+        {"module a(x);\nendmodule\nmodule b #(parameter P = 1) (y);\nendmodule\n", {"a", "b"}},
+        {"// module not_this\n/* module nor_this */ module\n  real_one (\n", {"real_one"}},
+        {"initial $display(\"module fake\");\nmacromodule m2;", {"m2"}},
+        {"wire endmodule_x; `define module_name x\nmodule", {}},
+        {"/* unterminated module x", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DeclaredModules(c.text), c.modules) << c.text;
 }
 
 TEST(Sdc, MarrickWithEveryGroupMatchesGoldenFile) {

@@ -263,6 +263,12 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
          "Pin name \"D[1]\" is used by more than one pin."},
         {"scalar and bus", {{"D", "A1", 3, 8}}, {{"d[0]", "A2", 3, 8}},
          "Pin name \"d\" is used both as a single pin and as a bus."},
+        // A prefix's case alone keeps no two ports apart: the port grouping
+        // and Quartus read them as one.
+        {"names that differ only in case", {{"hsmd_CLK", "A1", 2, 8}}, {{"HSMD_CLK", "A2", 2, 8}},
+         "Pin names \"hsmd_CLK\" and \"HSMD_CLK\" differ only in case: they name one port."},
+        {"bus members that differ only in case", {{"hsmd_D[0]", "A1", 3, 8}}, {{"HSMD_D[0]", "A2", 3, 8}},
+         "Pin names \"hsmd_D[0]\" and \"HSMD_D[0]\" differ only in case: they name one port."},
     };
     for (const Case& c : cases) {
         RecordingSink sink;

@@ -7,9 +7,12 @@
 #include <filesystem>
 
 #include "Fixture.h"
+#include "generate/ProjectName.h"
 #include "generate/Quorrel.h"
+#include "model/MainBoard.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
 
@@ -119,6 +122,111 @@ TEST_F(ProjectFileName, AcceptedNamesGiveFilesTheToolsRead) {
         EXPECT_TRUE(sdc.ok) << c.file << "\n" << sdc.output;
         auto lint = VerilatorLint(base + ".v", c.stem, {folder + "EXT_PLL_CTRL.v"});
         EXPECT_TRUE(lint.ok) << c.file << "\n" << lint.output;
+    }
+}
+
+std::string ClashBox(const std::string& stem, const std::string& file, const std::string& module) {
+    return "Project file \"" + stem + ".qpf\" cannot be used: the project takes its name from the file, and \"" +
+           stem + "\" is the name of a controller the project exports (the file \"" + file +
+           "\" with the module \"" + module + "\"); names that differ only in case count as one name.";
+}
+
+// A project named like a controller the board exports, by its file or its
+// module in any case, would replace the controller or give two modules of
+// one name: refused before anything is written. The names come from the
+// board's own export list, so the list and this test cannot drift apart.
+TEST(ProjectNameSpace, EveryControllerNameOfTheClockChipBoardsIsRefused) {
+    for (uint8_t id : {MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
+                       MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}) {
+        const std::vector<TControllerNames> controllers = ControllerNames(id);
+        ASSERT_FALSE(controllers.empty()) << int(id);
+        for (const TControllerNames& c : controllers) {
+            ASSERT_FALSE(c.modules.empty()) << c.file;
+            std::vector<std::string> names = {platform::FileStem(c.file), platform::UpperCase(c.modules[0]),
+                                              platform::LowerCase(platform::FileStem(c.file))};
+            names.insert(names.end(), c.modules.begin(), c.modules.end());
+            for (const std::string& name : names) {
+                SCOPED_TRACE("board " + std::to_string(id) + ", " + name);
+                RecordingSink sink;
+                TempDir dir;
+                TMainBoard board;
+                board.m_BoardId = id;
+                EXPECT_FALSE(TQuorrel().Generate(board, dir.path() + name + ".qpf"));
+                EXPECT_TRUE(FilesIn(dir.path()).empty());
+                const std::string clash = ProjectNameClash(name, id);
+                EXPECT_NE(clash.find("(the file \"" + c.file + "\""), std::string::npos) << clash;
+                EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Project file \"" + name +
+                                                                   ".qpf\" cannot be used: the project takes its "
+                                                                   "name from the file, and \"" + name + "\" " +
+                                                                   clash + "."});
+            }
+        }
+    }
+}
+
+TEST(ProjectNameSpace, TheNamesOfTheReportPinned) {
+    const struct {
+        uint8_t board;
+        std::string stem, file, module;
+    } cases[] = {
+        {MAINBOARD_GALLOWYN, "EXT_PLL_CTRL", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_GALLOWYN, "ext_pll_ctrl", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_MORVAST, "Ext_Pll_Ctrl", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_KELMARIN, "ext_pll_ctrl", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_OSTRIVO, "si570_controller", "si570_controller.v", "si570_controller"},
+        {MAINBOARD_PASTOVIN, "cdcm6100x_config", "CDCM6100x_Config.v", "CDCM6100x_Config"},
+        {MAINBOARD_KELMARIN, "I2C_REG_CONTROLLER", "i2c_reg_controller.v", "i2c_reg_controller"},
+        {MAINBOARD_MALVORO, "I2C_CDCM6208_Config", "cdcm6208/I2C_CDCM6208_Config.v", "I2C_CDCM6208_Config"},
+        {MAINBOARD_MALVORO, "spi_lmk04906_config", "lmk04906/SPI_LMK04906_Config.v", "SPI_LMK04906_Config"},
+        {MAINBOARD_SORREVAN, "clock_divider", "si5340_controller/clock_divider.v", "clock_divider"},
+        {MAINBOARD_GORRIVENT, "si5340b_i2c_reg_controller", "si5340_controller/si5340b_i2c_reg_controller.v",
+         "si5340b_i2c_reg_controller"},
+    };
+    for (const auto& c : cases) {
+        RecordingSink sink;
+        TempDir dir;
+        TMainBoard board;
+        board.m_BoardId = c.board;
+        EXPECT_FALSE(TQuorrel().Generate(board, dir.path() + c.stem + ".qpf")) << c.stem;
+        EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{ClashBox(c.stem, c.file, c.module)});
+    }
+    // Another board's controllers are no clash, nor is a name that only
+    // begins like one.
+    for (const char* name : {"clock_divider", "si570_controller", "I2C_CDCM6208_Config", "ext_pll_ctrl_top"})
+        EXPECT_EQ(ProjectNameClash(name, MAINBOARD_GALLOWYN), "") << name;
+    EXPECT_EQ(ProjectNameClash("ext_pll_ctrl", MAINBOARD_HOLVENNE), "");
+}
+
+// The reproducers as a user meets them: the panel generates into the file
+// chosen in the dialog, which the panel's own check of its edit never saw.
+TEST(ProjectNameSpace, QuorrelGenRefusesAControllersNameAndWritesNothing) {
+    const struct {
+        int board;
+        const char* seed;  // a settings seed with the board's controllers in use, or null
+        std::string stem, file, module;
+    } cases[] = {
+        {MAINBOARD_GALLOWYN, nullptr, "EXT_PLL_CTRL", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_GALLOWYN, nullptr, "ext_pll_ctrl", "EXT_PLL_CTRL.v", "ext_pll_ctrl"},
+        {MAINBOARD_MALVORO, "malvoro-everything", "I2C_CDCM6208_Controller", "cdcm6208/I2C_CDCM6208_Controller.v",
+         "I2C_CDCM6208_Controller"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stem);
+        TempDir dir;
+        std::string args = "--board " + std::to_string(c.board);
+        if (c.seed) {
+            const std::string seed = ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/" + c.seed);
+            ASSERT_GT(seed.size(), 1u);
+            ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", seed.substr(1)));
+            args += " --cfg " + dir.path() + "in.cfg";
+        }
+        const std::string out = dir.path() + "out/";
+        ASSERT_TRUE(platform::ForceDirectories(out));
+        const ToolRun run = RunTestTool("quorrel-gen", args + " " + out + c.stem + ".qpf");
+        EXPECT_EQ(run.status, 1) << run.out;
+        EXPECT_TRUE(FilesIn(out).empty());
+        EXPECT_EQ(run.out, "Error: " + ClashBox(c.stem, c.file, c.module) +
+                               "\nError: Failed to generate Quartus project: " + c.stem + ".qpf.\n");
     }
 }
 

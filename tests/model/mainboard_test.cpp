@@ -166,7 +166,14 @@ TEST(MainBoard, PrefixChecks) {
         {0, {1, 1}, {"A_", "B_"}, nullptr},
         {0, {0, 0}, {"", ""}, nullptr},
         {0, {1, 77}, {"", ""}, nullptr},
-        {0, {1, 1}, {"a_", "A_"}, nullptr},  // prefixes compare case-sensitively
+        // Prefixes that differ only in case give ports Quartus takes for one.
+        {0, {1, 1}, {"a_", "A_"},
+         "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, {0, 0, 0, 2, 0, 2}, {"", "", "", "HSMD_", "", "hsmd_"},
+         "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {2, {47, 47}, {"Fmc_", "fMC_"},
+         "FMC-A and FMC-B cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, {2, 2}, {"HSMD_", "HSMD_1"}, nullptr},
         {1, {2, 0, 2}, {"P", "P", "P"},
          "HSMC-A and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, {2, 6, 6, 2}, {"", "", "", ""},

@@ -304,7 +304,7 @@ TEST(CardListTest, ListsHoldTheCardsOfTheirConnector) {
 TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
     forms::TSaveDialog dlg;
     user.CancelFileDialog();
-    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc"), "");
+    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc", 0), "");
     const std::string folder = dir.path() + "CodeGenerated/X/abc/";
     EXPECT_TRUE(platform::DirectoryExists(folder));
     ASSERT_EQ(user.fileDialogs.size(), 1u);
@@ -315,7 +315,7 @@ TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
     EXPECT_EQ(user.fileDialogs[0].filterIndex, 1);
 
     user.AnswerFileDialog(folder + "abc.qpf");
-    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc"), folder + "abc.qpf");
+    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc", 0), folder + "abc.qpf");
     EXPECT_TRUE(user.boxes.empty());
 }
 
@@ -325,7 +325,7 @@ TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
     forms::TSaveDialog dlg;
     for (const char* name : refused) {
         user.ClearRecord();
-        EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", name), "") << name;
+        EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", name, 0), "") << name;
         ASSERT_EQ(user.boxes.size(), 1u) << name;
         EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
         EXPECT_EQ(user.boxes[0].text, ProjectNameError(name));

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <vector>
 
+#include "model/BoardBlocks.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
@@ -41,6 +44,17 @@ void ExpectGoldenProject(int boardId, const std::string& folder, const std::stri
         if (f.size() > 2 && f.compare(f.size() - 2, 2, ".v") == 0 && f != project + ".v") controllers.push_back(out + f);
     const ToolResult lint = VerilatorLint(out + project + ".v", project, controllers);
     EXPECT_TRUE(lint.ok) << lint.output;
+    // Every controller written, in the folder or below it, is one the board's
+    // list names: the list the project-name check reads is the export's.
+    std::vector<std::string> listed;
+    if (const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(boardId)))
+        for (const TVerilogFile& f : blocks->ControllerFiles()) listed.push_back(f.file);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out)) {
+        const std::string file = std::filesystem::relative(entry.path(), out).string();
+        if (entry.is_regular_file() && entry.path().extension() == ".v" && file != project + ".v") {
+            EXPECT_NE(std::find(listed.begin(), listed.end(), file), listed.end()) << file;
+        }
+    }
     if (more) more(out);
 }
 

@@ -6,11 +6,14 @@ namespace {
 
 const double kQdrMHz[] = {0, 225, 250, 275};
 constexpr const char* kClock = "CLK_50_B2F";
+const TConfigGorrivent::TBoardData kData = {MAINBOARD_GORRIVENT, kClock, "si5340a_config_done", "GORRIVENT_",
+                                            "GORRIVENT_"};
 
 }  // namespace
 
-TConfigGorrivent::TConfigGorrivent()
-    : TConfigSi5340Board({MAINBOARD_GORRIVENT, kClock, "si5340a_config_done", "GORRIVENT_", "GORRIVENT_"}) {}
+TConfigGorrivent::TConfigGorrivent() : TConfigSi5340Board(kData) {}
+
+std::vector<TVerilogFile> TConfigGorrivent::ControllerFiles() { return TConfigSi5340Board::ControllerFiles(kData); }
 
 bool TConfigGorrivent::IsSi5340BUsed() const { return m_Config.nSi5340BFreqSel != 0; }
 

@@ -59,6 +59,8 @@ class TConfigGorrivent : public TConfigSi5340Board<GORRIVENT_CONFIG> {
 public:
     using GORRIVENT_CONFIG = ::GORRIVENT_CONFIG;
     TConfigGorrivent();
+    // Every controller file a project of this board can hold.
+    static std::vector<TVerilogFile> ControllerFiles();
 
     bool IsSi5340BUsed() const override;
     // The Si5340B's frequency by combo entry (0 "Not Use" and entries the

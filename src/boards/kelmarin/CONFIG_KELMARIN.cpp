@@ -126,7 +126,7 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
 }
 
 const TBoardBlocks& KelmarinBlocks() {
-    static const TStratixVBlocks blocks(&MakeKelmarinExtraVerilog, &KelmarinVerilogFiles);
+    static const TStratixVBlocks blocks(&MakeKelmarinExtraVerilog, &KelmarinVerilogFiles, &KelmarinControllerFiles);
     return blocks;
 }
 

@@ -218,6 +218,17 @@ std::string TConfigMalvoro::MakeLmk04906Verilog() const {
     return s;
 }
 
+std::vector<TVerilogFile> TConfigMalvoro::ControllerFiles() {
+    std::vector<TVerilogFile> files;
+    auto add = [&files](const TControllerFile* list, size_t count) {
+        for (size_t i = 0; i < count; ++i)
+            files.push_back({std::string(list[i].folder) + platform::kPathSep + list[i].file, list[i].resource});
+    };
+    add(kCdcm6208Files, std::size(kCdcm6208Files));
+    add(kLmk04906Files, std::size(kLmk04906Files));
+    return files;
+}
+
 bool TConfigMalvoro::ExportVerilogIP(const std::string& projectDir, std::string* failure) {
     bool result = true;
     if (m_Config.bCdcm6208) result = Export(projectDir, kCdcm6208Files, std::size(kCdcm6208Files), failure);

@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 #include "settings/Configboard.h"
 
@@ -104,6 +106,9 @@ public:
     std::string ExtraQsfText() override;
     std::string ExtraVerilogText() override;
     bool ExportVerilogIP(const std::string& projectDir, std::string* failure) override;
+    // Every controller file a project of this board can hold, below the
+    // project's folder, in export order.
+    static std::vector<TVerilogFile> ControllerFiles();
 
     std::string MakeLmk04906IncludesQsf() const;
     std::string MakeCdcm6208IncludesQsf() const;

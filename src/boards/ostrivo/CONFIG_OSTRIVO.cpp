@@ -169,7 +169,7 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
 }
 
 const TBoardBlocks& OstrivoBlocks() {
-    static const TStratixVBlocks blocks(&MakeOstrivoExtraVerilog, &OstrivoVerilogFiles);
+    static const TStratixVBlocks blocks(&MakeOstrivoExtraVerilog, &OstrivoVerilogFiles, &Si570AndCdcmControllerFiles);
     return blocks;
 }
 

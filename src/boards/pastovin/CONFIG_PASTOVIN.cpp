@@ -133,7 +133,7 @@ void BuildPastovinBoard(TMainBoard* board, const PASTOVIN_CONFIG* pConfig) {
 }
 
 const TBoardBlocks& PastovinBlocks() {
-    static const TStratixVBlocks blocks(&MakePastovinExtraVerilog, &PastovinVerilogFiles);
+    static const TStratixVBlocks blocks(&MakePastovinExtraVerilog, &PastovinVerilogFiles, &Si570AndCdcmControllerFiles);
     return blocks;
 }
 

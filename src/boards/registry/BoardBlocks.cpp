@@ -11,11 +11,13 @@
 #include "boards/drevalt/CONFIG_DREVALT.h"
 #include "boards/fennick/CONFIG_FENNICK.h"
 #include "boards/gallowyn/CONFIG_GALLOWYN.h"
+#include "boards/gorrivent/ConfigGorrivent.h"
 #include "boards/junivar/CONFIG_JUNIVAR.h"
 #include "boards/kelmarin/CONFIG_KELMARIN.h"
 #include "boards/ketterin/CONFIG_KETTERIN.h"
 #include "boards/lavenrod/CONFIG_LAVENROD.h"
 #include "boards/lumbrin/CONFIG_LUMBRIN.h"
+#include "boards/malvoro/ConfigMalvoro.h"
 #include "boards/marrick/CONFIG_MARRICK.h"
 #include "boards/morvast/CONFIG_MORVAST.h"
 #include "boards/orvale/CONFIG_ORVALE.h"
@@ -26,6 +28,7 @@
 #include "boards/quasset/CONFIG_QUASSET.h"
 #include "boards/rusketh/CONFIG_RUSKETH.h"
 #include "boards/skellan/CONFIG_SKELLAN.h"
+#include "boards/sorrevan/ConfigSorrevan.h"
 #include "boards/spindra/CONFIG_SPINDRA.h"
 #include "boards/tovrelle/CONFIG_TOVRELLE.h"
 #include "boards/vornel/CONFIG_VORNEL.h"
@@ -38,9 +41,13 @@
 
 namespace {
 
-// The settings-class boards: their settings object writes both blocks.
+// The settings-class boards: their settings object writes both blocks and
+// the controllers, from the tables its class lists.
 class TSettingsClassBlocks : public TBoardBlocks {
 public:
+    using Files = std::vector<TVerilogFile> (*)();
+    explicit TSettingsClassBlocks(Files files) : m_files(files) {}
+    std::vector<TVerilogFile> ControllerFiles() const override { return m_files(); }
     std::string ExtraQsfText(const TMainBoard& board) const override {
         Q_ASSERT(board.m_pConfigBoard);
         return board.m_pConfigBoard->ExtraQsfText();
@@ -54,10 +61,15 @@ public:
         Q_ASSERT(board.m_pConfigBoard);
         return board.m_pConfigBoard->ExportVerilogIP(projectFolder, failure);
     }
+
+private:
+    Files m_files;
 };
 
 const TBoardBlocks kNothing;
-const TSettingsClassBlocks kSettingsClass;
+const TSettingsClassBlocks kSorrevan(&TConfigSorrevan::ControllerFiles);
+const TSettingsClassBlocks kMalvoro(&TConfigMalvoro::ControllerFiles);
+const TSettingsClassBlocks kGorrivent(&TConfigGorrivent::ControllerFiles);
 
 struct BlocksRow {
     uint8_t boardId;
@@ -65,7 +77,9 @@ struct BlocksRow {
 };
 
 const TBoardBlocks& Nothing() { return kNothing; }
-const TBoardBlocks& SettingsClass() { return kSettingsClass; }
+const TBoardBlocks& Sorrevan() { return kSorrevan; }
+const TBoardBlocks& Malvoro() { return kMalvoro; }
+const TBoardBlocks& Gorrivent() { return kGorrivent; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
@@ -77,15 +91,20 @@ const BlocksRow kBlocks[] = {
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &DrevaltBlocks},
     {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
     {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
-    {MAINBOARD_PRAVELLE, &PravelleBlocks}, {MAINBOARD_SORREVAN, &SettingsClass}, {MAINBOARD_THRENVIK, &Nothing},
-    {MAINBOARD_MALVORO, &SettingsClass}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &SettingsClass},
+    {MAINBOARD_PRAVELLE, &PravelleBlocks}, {MAINBOARD_SORREVAN, &Sorrevan}, {MAINBOARD_THRENVIK, &Nothing},
+    {MAINBOARD_MALVORO, &Malvoro}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &Gorrivent},
     {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 
 }  // namespace
-const TBoardBlocks& BoardBlocksOf(uint8_t boardId) {
+const TBoardBlocks* FindBoardBlocks(uint8_t boardId) {
     for (const BlocksRow& r : kBlocks)
-        if (r.boardId == boardId) return r.blocks();
+        if (r.boardId == boardId) return &r.blocks();
+    return nullptr;
+}
+
+const TBoardBlocks& BoardBlocksOf(uint8_t boardId) {
+    if (const TBoardBlocks* blocks = FindBoardBlocks(boardId)) return *blocks;
     // No definition fills a model for this id.
     Q_ASSERT(!"a board with a definition");
     return kNothing;

@@ -154,6 +154,18 @@ std::string ResourceName(const char* prefix, const char* file) {
     return name + "_VERILOG";
 }
 
+std::vector<TVerilogFile> ControllerFiles(bool chipA, bool chipB, const char* commonPrefix, const char* chipPrefix) {
+    std::vector<TVerilogFile> files;
+    auto add = [&files](const char* const (&names)[4], const char* prefix) {
+        for (const char* f : names)
+            files.push_back({std::string(kFolder) + platform::kPathSep + f, ResourceName(prefix, f)});
+    };
+    if (chipA || chipB) add(kCommonFiles, commonPrefix);
+    if (chipA) add(kChipAFiles, chipPrefix);
+    if (chipB) add(kChipBFiles, chipPrefix);
+    return files;
+}
+
 bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, const char* commonPrefix,
                        const char* chipPrefix, std::string* failure) {
     bool ok = true;

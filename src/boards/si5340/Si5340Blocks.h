@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BoardBlocks.h"
 #include "settings/Configboard.h"
 
 class TPin;
@@ -63,6 +64,9 @@ std::string OutputAVerilog(const char* clock, const char* doneWire, const uint8_
 // False at the first failure, named in `failure`; the files before it stay.
 bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, const char* commonPrefix,
                        const char* chipPrefix, std::string* failure = nullptr);
+// Every controller file the chips in use give, below the project's folder,
+// in export order, with its resource.
+std::vector<TVerilogFile> ControllerFiles(bool chipA, bool chipB, const char* commonPrefix, const char* chipPrefix);
 // The resource name of a controller file ("clock_divider.v" -> CLOCK_DIVIDER_VERILOG after `prefix`).
 std::string ResourceName(const char* prefix, const char* file);
 
@@ -115,6 +119,10 @@ public:
     bool ExportVerilogIP(const std::string& projectDir, std::string* failure) override {
         return si5340::ExportControllers(projectDir, IsSi5340AUsed(), IsSi5340BUsed(), m_Data.commonResources,
                                          m_Data.chipResources, failure);
+    }
+    // Every file both chips give, with this board's resources.
+    static std::vector<TVerilogFile> ControllerFiles(const TBoardData& data) {
+        return si5340::ControllerFiles(true, true, data.commonResources, data.chipResources);
     }
     virtual std::string MakeTerminationQsf() const = 0;
     std::string MakeSi5340IncludesQsf() const { return si5340::IncludesQsf(IsSi5340AUsed(), IsSi5340BUsed()); }

@@ -23,10 +23,13 @@ const si5340::TDefine kChipBDefines[] = {
 };
 
 constexpr const char* kClock = "CLK_50_B2J";
+const TConfigSorrevan::TBoardData kData = {MAINBOARD_SORREVAN, kClock, "", "SORREVAN_", ""};
 
 }  // namespace
 
-TConfigSorrevan::TConfigSorrevan() : TConfigSi5340Board({MAINBOARD_SORREVAN, kClock, "", "SORREVAN_", ""}) {}
+TConfigSorrevan::TConfigSorrevan() : TConfigSi5340Board(kData) {}
+
+std::vector<TVerilogFile> TConfigSorrevan::ControllerFiles() { return TConfigSi5340Board::ControllerFiles(kData); }
 
 bool TConfigSorrevan::IsSi5340BUsed() const {
     for (int32_t s : m_Config.nSi5340BFreqSel)

@@ -65,6 +65,8 @@ class TConfigSorrevan : public TConfigSi5340Board<SORREVAN_CONFIG> {
 public:
     using SORREVAN_CONFIG = ::SORREVAN_CONFIG;
     TConfigSorrevan();
+    // Every controller file a project of this board can hold.
+    static std::vector<TVerilogFile> ControllerFiles();
 
     bool IsSi5340BUsed() const override;
     // The Si5340B's frequencies by combo entry (0 "Not Use" and entries the

@@ -147,13 +147,19 @@ void AddSi570Files(std::vector<TVerilogFile>& files) {
         files.push_back({std::string(f) + ".v", std::string(f) + "_verilog"});
 }
 
+// The files of the chips in use, in export order.
+std::vector<TVerilogFile> ClockChipFiles(bool extPll, bool si570, bool cdcm) {
+    std::vector<TVerilogFile> files;
+    if (extPll) files.push_back(ExtPllCtrlFile());
+    if (si570) AddSi570Files(files);
+    if (cdcm) files.push_back({"CDCM6100x_Config.v", "cdcm6100x_config_verilog"});
+    return files;
+}
+
 // The Pastovin's and the Ostrivo's chips: the Si570 (field at 156) and the
 // CDCM61004 (at 160).
 std::vector<TVerilogFile> Si570AndCdcmFiles(const uint8_t* record) {
-    std::vector<TVerilogFile> files;
-    if (RecordInt32(record, 156) != 0) AddSi570Files(files);
-    if (RecordInt32(record, 160) != 0) files.push_back({"CDCM6100x_Config.v", "cdcm6100x_config_verilog"});
-    return files;
+    return ClockChipFiles(false, RecordInt32(record, 156) != 0, RecordInt32(record, 160) != 0);
 }
 
 }  // namespace
@@ -161,11 +167,8 @@ std::vector<TVerilogFile> Si570AndCdcmFiles(const uint8_t* record) {
 // The external PLL unless both CDCM fields (168, 172) are 1, then the Si570 (164).
 std::vector<TVerilogFile> KelmarinVerilogFiles(const TMainBoard& board) {
     const uint8_t* record = board.m_KelmarinConfig.data();
-    std::vector<TVerilogFile> files;
-    if (!(RecordInt32(record, 168) == 1 && RecordInt32(record, 172) == 1))
-        files.push_back({"EXT_PLL_CTRL.v", "EXT_PLL_CTRL_VERILOG"});
-    if (RecordInt32(record, 164) != 0) AddSi570Files(files);
-    return files;
+    return ClockChipFiles(!(RecordInt32(record, 168) == 1 && RecordInt32(record, 172) == 1),
+                          RecordInt32(record, 164) != 0, false);
 }
 std::vector<TVerilogFile> OstrivoVerilogFiles(const TMainBoard& board) {
     return Si570AndCdcmFiles(board.m_OstrivoConfig.data());
@@ -173,3 +176,5 @@ std::vector<TVerilogFile> OstrivoVerilogFiles(const TMainBoard& board) {
 std::vector<TVerilogFile> PastovinVerilogFiles(const TMainBoard& board) {
     return Si570AndCdcmFiles(board.m_PastovinConfig.data());
 }
+std::vector<TVerilogFile> KelmarinControllerFiles() { return ClockChipFiles(true, true, false); }
+std::vector<TVerilogFile> Si570AndCdcmControllerFiles() { return ClockChipFiles(false, true, true); }

@@ -29,17 +29,23 @@ std::string MakePastovinExtraVerilog(const TMainBoard& board);
 std::vector<TVerilogFile> KelmarinVerilogFiles(const TMainBoard& board);
 std::vector<TVerilogFile> OstrivoVerilogFiles(const TMainBoard& board);
 std::vector<TVerilogFile> PastovinVerilogFiles(const TMainBoard& board);
+// Every file those can give: the Kelmarin's, and the Ostrivo's and Pastovin's.
+std::vector<TVerilogFile> KelmarinControllerFiles();
+std::vector<TVerilogFile> Si570AndCdcmControllerFiles();
 
 // A board's clock-chip blocks and the files they need.
 class TStratixVBlocks : public TBoardBlocks {
 public:
     using MakeText = std::string (*)(const TMainBoard&);
     using Files = std::vector<TVerilogFile> (*)(const TMainBoard&);
-    TStratixVBlocks(MakeText make, Files files) : m_make(make), m_files(files) {}
+    using AllFiles = std::vector<TVerilogFile> (*)();
+    TStratixVBlocks(MakeText make, Files files, AllFiles all) : m_make(make), m_files(files), m_all(all) {}
     std::string ExtraVerilogText(const TMainBoard& board) const override { return m_make(board); }
+    std::vector<TVerilogFile> ControllerFiles() const override { return m_all(); }
     std::vector<TVerilogFile> VerilogFiles(const TMainBoard& board) const override { return m_files(board); }
 
 private:
     MakeText m_make;
     Files m_files;
+    AllFiles m_all;
 };

@@ -161,7 +161,9 @@ TEST_F(BrenvikPanelTest, SamePrefixOnTwoPortsWithTheSameCardIsRefused) {
     } cases[] = {
         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT, "X_", "X_",
          "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT, "X_", "x_", ""},
+        // Prefixes that differ only in case give one port name.
+        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT, "X_", "x_",
+         "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         // Two cards pass the check; the ports their maps share end the request later.
         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_VASKIN, "X_", "X_", "Pin name \"X_CLKOUT0\" is used by more than one pin."},
         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_VASKIN, "X_", "Y_", ""},

@@ -82,7 +82,8 @@ TEST_F(CendrowPanelTest, ChecksRunBothAndTheLastFailingMessageIsShown) {
         {"the same card, different prefixes", "P", {DAUGHTER_NET, DAUGHTER_NET}, {"A_", "B_"}, ""},
         {"the same card, equal prefixes", "P", {DAUGHTER_NET, DAUGHTER_NET}, {"A_", "A_"}, kSamePrefix},
         {"the same card, both empty", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"", ""}, kSamePrefix},
-        {"prefixes differing in case only", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"a_", "A_"}, ""},
+        // Prefixes that differ only in case give one port name.
+        {"prefixes differing in case only", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"a_", "A_"}, kSamePrefix},
         // The two HSMC Default cards name the same ports.
         {"HSMC Default with and without transceivers", "P", {2, 3}, {"H_", "H_"}, kSamePrefix},
         {"different cards, equal prefixes", "P", {DAUGHTER_DVI, DAUGHTER_NET}, {"", ""}, ""},

@@ -460,6 +460,9 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
         {1, DAUGHTER_HSMC_DEFAULT, "", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         {0, DAUGHTER_HSMC_DEFAULT_XCVR, "HSM_", 5, DAUGHTER_HSMC_DEFAULT_1V5, "", "HSMC-A and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_HSMC_DEFAULT, "B_", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", ""},
+        // Prefixes that differ only in case give one port name.
+        {3, DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_", 5, DAUGHTER_HSMC_DEFAULT_1V8, "hsmd_", "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "Dvi_", 2, DAUGHTER_DVI, "DVI_", "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_DVI, "a b", 3, 0, "", "Prefix Name \"a b\" of HSMC-B cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
         {2, DAUGHTER_DVI, "1st_", 3, 0, "", "Prefix Name \"1st_\" of HSMC-C cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
     };
@@ -520,6 +523,20 @@ TEST_F(GallowynPanelTest, GenerateRoadBoxesInOrder) {
     user.Type(panel->EditProjectName, "");
     user.Click(panel->ButtonGen);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Project Name cannot be empty."});
+    // A name the exported controller carries, in any case, is refused
+    // before the project's folder is made.
+    for (const char* name : {"EXT_PLL_CTRL", "ext_pll_ctrl", "Ext_Pll_Ctrl"}) {
+        user.ClearRecord();
+        user.Type(panel->EditProjectName, name);
+        user.Click(panel->ButtonGen);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Project Name \"" + std::string(name) +
+                                                       "\" cannot be used: it is the name of a controller the project "
+                                                       "exports (the file \"EXT_PLL_CTRL.v\" with the module "
+                                                       "\"ext_pll_ctrl\"); names that differ only in case count as "
+                                                       "one name."});
+        EXPECT_TRUE(user.fileDialogs.empty());
+        EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated/GALLOWYN/" + name));
+    }
     user.Type(panel->EditProjectName, "GALLOWYN");
 
     const std::string success = testing_support::SuccessText(dir.path() + "out/");

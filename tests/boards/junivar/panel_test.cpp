@@ -68,7 +68,8 @@ TEST_F(JunivarPanelTest, PrefixChecksAndTheDefaultGpioSetting) {
         {"GPIO Default twice, one prefix", D, "A_", D, "", "", {"-to A_GPIO[0]", "-to GPIO[35]"}},
         {"GPIO Default twice, one prefix twice", D, "A_", D, "A_", kGpioMessage, {}},
         {"one 40-pin card twice without prefixes", O, "", O, "", kGpioMessage, {}},
-        {"prefixes compared case-sensitively", O, "a_", O, "A_", "", {}},
+        // Prefixes that differ only in case give one port name.
+        {"prefixes differing in case only", O, "a_", O, "A_", kGpioMessage, {}},
         {"a prefix that cannot start a port name", O, "1cam_", 0, "",
          "Prefix Name \"1cam_\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, "
          "digits and \"_\", and cannot start with a digit.",

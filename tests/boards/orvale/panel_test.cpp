@@ -96,7 +96,8 @@ TEST_F(OrvalePanelTest, ChecksRunBothAndTheLastFailingMessageIsShown) {
         {"the same card, different prefixes", "P", {DAUGHTER_HDMI, DAUGHTER_HDMI}, {"A_", "B_"}, ""},
         {"the same card, equal prefixes", "P", {DAUGHTER_HDMI, DAUGHTER_HDMI}, {"A_", "A_"}, kSamePrefix},
         {"the same card, both empty", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"", ""}, kSamePrefix},
-        {"prefixes differing in case only", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"a_", "A_"}, ""},
+        // Prefixes that differ only in case give one port name.
+        {"prefixes differing in case only", "P", {DAUGHTER_DVI, DAUGHTER_DVI}, {"a_", "A_"}, kSamePrefix},
         {"different cards, equal prefixes", "P", {DAUGHTER_DVI, DAUGHTER_HDMI}, {"", ""}, ""},
         {"two None", "P", {0, 0}, {"", ""}, ""},
         {"no project name", "", {0, 0}, {"", ""}, "Project Name cannot be empty."},

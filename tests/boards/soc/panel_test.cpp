@@ -195,7 +195,8 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
         {"GPIO Default on one header", 0, "", D, "", "", {"GPIO"}},
         {"one 40-pin card twice, one prefix", O, "C_", O, "C_", kGpioMessage, {}},
         {"one 40-pin card twice, no prefixes", O, "", O, "", kGpioMessage, {}},
-        {"prefixes differing in case only", D, "g_", D, "G_", "", {"g_GPIO", "G_GPIO"}},
+        // Prefixes that differ only in case give one port name.
+        {"prefixes differing in case only", D, "g_", D, "G_", kGpioMessage, {}},
         {"a prefix that cannot start a port name", O, "1cam_", 0, "",
          "Prefix Name \"1cam_\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, "
          "digits and \"_\", and cannot start with a digit.",

@@ -344,7 +344,8 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     if (!BeforeProjectDialog()) return;
-    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text());
+    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(),
+                                                    GeneratedBoardId());
     if (path.empty()) return;
     std::string failure;
     if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {
@@ -388,8 +389,8 @@ bool TBoardPanelBase::BatchGenerate() {
 
     // The chosen file names only the base folder; each project goes into a
     // sub-folder of its own.
-    const std::string file =
-        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName, /*askBeforeReplacing=*/false);
+    const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName,
+                                                   GeneratedBoardId(), /*askBeforeReplacing=*/false);
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);

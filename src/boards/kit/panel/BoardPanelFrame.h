@@ -208,6 +208,9 @@ public:
     // One generation into the .qpf path; true on success. A failure that
     // showed no box of its own leaves the file and the reason in `failure`.
     virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr);
+    // The board the panel generates for, whose controllers share the
+    // project's name space.
+    virtual uint8_t GeneratedBoardId() const = 0;
     virtual void ShowCardPictures() {}
     virtual void UpdateShapes() {}
     virtual void PairGpioHeaders(forms::TControl* Sender) { (void)Sender; }
@@ -298,6 +301,7 @@ public:
     // generated, and the folder of the settings-file dialogs.
     std::unique_ptr<TSettings> m_pSetting;
     Record& Config() { return m_pSetting->m_Config; }
+    uint8_t GeneratedBoardId() const override { return m_pSetting->BoardId(); }
 
     // The default roles run the panel's rows (UseRows): its project row, its
     // flag rows and its card slots, in the record's part the controls show
