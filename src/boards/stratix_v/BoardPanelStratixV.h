@@ -238,28 +238,18 @@ private:
 
     void CreateControls() {
         using namespace forms;
-        this->SetName(std::string("Form") + m_Board.formCaption);
-        this->SetCaption(m_Board.formCaption);
-        this->SetBorderStyle(TBorderStyle::None);
-        this->SetClientWidth(m_Board.clientWidth);
-        this->SetClientHeight(m_Board.clientHeight);
-        this->SetFont({"MS Sans Serif", 16, false, clBlack});
-        this->CreateFrameControls();
+        const std::string name = std::string("Form") + m_Board.formCaption;
+        this->CreatePanelForm(name.c_str(), m_Board.formCaption, m_Board.clientWidth, m_Board.clientHeight);
 
         // Left: the logos, the board with its outlines, the clock chips.
-        const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-        this->ImageAltera = logos.chip;
-        this->ImageVelmora = logos.maker;
-        if (!m_Board.chipMakerLogo) {
-            this->ImageAltera->Hide();
-            this->ImageVelmora->SetLeft(10);
-        }
-        PanelBoard = this->template Create<TPanel>();
-        PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-        PanelBoard->SetBounds(8, 56, kPictureWidth, kPictureHeight);
-        this->ImageBoard = PanelBoard->template Create<TImage>();
-        this->ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
-        this->ImageBoard->LoadPicture(m_Board.picture);
+        using TLogos = panelkit::TBoardSide::TLogos;
+        PanelBoard = this->CreateBoardSide({.place = {8, 56, kPictureWidth, kPictureHeight},
+                                            .picture = m_Board.picture,
+                                            .bevel = TBevelKind::Lowered,
+                                            .logos = m_Board.chipMakerLogo ? TLogos::Both : TLogos::ChipHidden,
+                                            .logoX = 10,
+                                            .logoGap = 38})
+                         .panel;
         auto outline = [this](const std::string& part, bool dotted) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);

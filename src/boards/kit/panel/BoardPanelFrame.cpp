@@ -191,12 +191,7 @@ void TBoardPanelBase::CaptionButtonsWithoutDots() {
 
 void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
                                       forms::TBorderStyle border) {
-    SetName(name);
-    SetCaption(caption);
-    SetBorderStyle(border);
-    SetClientWidth(clientWidth);
-    SetClientHeight(clientHeight);
-    SetFont({"MS Sans Serif", 16, false, forms::clBlack});
+    panelkit::SetUpForm(this, {name, caption, clientWidth, clientHeight, border});
     CreateFrameControls();
 }
 
@@ -213,15 +208,23 @@ void TBoardPanelBase::LayOutButtonRows(int x, int y, std::vector<int> columns, i
     for (const auto& row : rows) lay.Row(row);
 }
 
-panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardSide& side) {
+void TBoardPanelBase::CreatePanelLogos(panelkit::TBoardSide::TLogos logos, int x, int gap) {
     using TLogos = panelkit::TBoardSide::TLogos;
-    if (side.logos == TLogos::Both) {
-        const panelkit::TLogos logos = panelkit::CreateLogos(this, side.logoX, 8, side.logoGap);
-        ImageAltera = logos.chip;
-        ImageVelmora = logos.maker;
-    } else if (side.logos == TLogos::MakerOnly) {
-        ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", side.logoX, 8);
+    if (logos == TLogos::Both || logos == TLogos::ChipHidden) {
+        const panelkit::TLogos both = panelkit::CreateLogos(this, x, 8, gap);
+        ImageAltera = both.chip;
+        ImageVelmora = both.maker;
+        if (logos == TLogos::ChipHidden) {
+            ImageAltera->Hide();
+            ImageVelmora->SetLeft(x);
+        }
+    } else if (logos == TLogos::MakerOnly) {
+        ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", x, 8);
     }
+}
+
+panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardSide& side) {
+    CreatePanelLogos(side.logos, side.logoX, side.logoGap);
     const panelkit::TBoardPicture board = side.name
                                               ? panelkit::CreateBoardPicture(this, side.place, side.name, side.nameAt,
                                                                              side.imageAt, side.picture, side.stretch)

@@ -218,9 +218,13 @@ protected:
     // captions: "Load Setting", "Save Setting", "Generate".
     void CaptionButtonsWithoutDots();
     // The panel's name, caption, client size, border (none unless the panel
-    // keeps one) and the panels' font, then the frame's controls.
+    // keeps one) and the panels' font, then the frame's controls. A panel
+    // whose height follows its controls gives 0 and sets it once they stand.
     void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
                          forms::TBorderStyle border = forms::TBorderStyle::None);
+    // The logos at the top left as `logos` says, from (x, 8) and `gap`
+    // apart: ImageAltera and ImageVelmora.
+    void CreatePanelLogos(panelkit::TBoardSide::TLogos logos, int x, int gap);
     // The buttons in two rows of 30 from (x, y), `rowGap` apart: Default
     // Setting, Load and Save above Change Main Board, Generate and Exit.
     void LayOutButtons(int x, int y, std::vector<int> columns, int rowGap);

@@ -64,6 +64,15 @@ std::vector<std::string> LetteredParts(const std::string& stem, std::size_t coun
     return parts;
 }
 
+void SetUpForm(TForm* form, const TFormLook& look) {
+    form->SetName(look.name);
+    form->SetCaption(look.caption);
+    form->SetBorderStyle(look.border);
+    form->SetClientWidth(look.clientWidth);
+    form->SetClientHeight(look.clientHeight);
+    form->SetFont({"MS Sans Serif", look.fontSize, false, clBlack});
+}
+
 TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
     auto* logo = parent->Create<TImage>();
     logo->SetBounds(x, y, 0, 0);
