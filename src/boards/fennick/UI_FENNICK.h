@@ -24,7 +24,6 @@ public:
     panelkit::TGpioHeaders Gpio;
     forms::TComboBox *ComboBoxGpio0, *ComboBoxGpio1;
     forms::TEdit *EditPrefixGpio0, *EditPrefixGpio1;
-    forms::TImage *ImageGpio0, *ImageGpio1;
     forms::TComboBox* ComboBoxGpio[2];
     forms::TEdit* EditPrefixGpio[2];
 

@@ -144,7 +144,6 @@ public:
         this->InitPanel();
     }
 
-    const Table& BoardTable() const { return m_Table; }
     forms::TComboBox* ComboBoxBoard = nullptr;
     // By the rows of the board's table.
     panelkit::TFlagTable Flags;
@@ -160,8 +159,6 @@ public:
             if (s->Name() == "Shape" + part) return s;
         return nullptr;
     }
-    // The entry each combo brings back when its interface is in use again.
-    int RememberedEntry(int combo) const { return m_Pll.Remembered(combo); }
 
     void SetDefaults(Record& config) override { m_Table.defaults(config); }
     void SelectAll(Record& config) override {

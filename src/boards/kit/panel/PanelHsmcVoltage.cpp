@@ -63,8 +63,6 @@ void THsmcVoltagePort::ShowMarks() const {
         if (marks[entry]) marks[entry]->SetVisible(entry == Voltage());
 }
 
-void THsmcVoltagePort::ShowPicture(forms::TForm* form) const { ShowCardPicture(form, slot.picture, Card()); }
-
 std::string THsmcVoltagePort::PrefixError() const {
     const uint8_t card = Card();
     return card > 0 ? PrefixNameError("HSMC", HsmcGeneratePrefix(card, slot.prefix->Text())) : std::string();
