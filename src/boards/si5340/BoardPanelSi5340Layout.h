@@ -108,7 +108,7 @@ void TSi5340Panel<TSettings>::CreateControls() {
     }
     // Laid out chip by chip; remembered in the table's order.
     for (size_t i = 0; i < m_Table.combos.size(); ++i)
-        m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip, {m_Table.combos[i].offset, sizeof(int32_t)});
+        m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip, m_Table.combos[i].field);
 
     this->SetClientHeight(bottom + 10);
 }
