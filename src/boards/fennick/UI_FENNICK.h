@@ -30,7 +30,7 @@ public:
     // The card list of both headers.
     const TConfigBase<FENNICK_CONFIG>& CardList() const { return *m_pSetting; }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 

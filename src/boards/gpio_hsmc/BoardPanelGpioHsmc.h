@@ -164,7 +164,7 @@ public:
         }
     }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
     void ComboBoxGpioChange(forms::TControl*) {
         if (RemembersGpio()) m_nGpioCard = GpioCard();

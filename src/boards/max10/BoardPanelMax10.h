@@ -64,7 +64,7 @@ public:
     TMax10Controls m_Controls;
     panelkit::TFlagTable m_Flags;  // one box and outline per row, in row order
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender) { this->FlagClicked(Sender); }
     void ComboBoxGpioChange(forms::TControl*) { this->SlotChosen(); }
 

@@ -151,7 +151,7 @@ public:
         return true;
     }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) {
         UpdateShapes();
         EnablePllComboBoxes();

@@ -86,7 +86,7 @@ public:
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
     bool IsDefaultGpioSetting() const override { return m_Board.templatePanel && Gpio.IsDefaultSetting(); }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
     void ComboBoxGpioChange(forms::TControl* Sender) {
         PairGpioHeaders(Sender);

@@ -29,39 +29,6 @@ bool Reported(Step&& step) {
     return false;
 }
 
-}  // namespace
-
-void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count) {
-    combo->ClearItems();
-    for (int i = 0; i < count; ++i) combo->AddItem(BoardName(ids[i]));
-    combo->SetItemIndex(0);
-    combo->SetDropDownCount(count);
-}
-
-uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count) {
-    const int i = combo->ItemIndex();
-    return i >= 0 && i < count ? ids[i] : uint8_t{DAUGHTER_NONE};
-}
-
-int FindCardEntry(const uint8_t* ids, int count, int8_t cardId) {
-    for (int i = 0; i < count; ++i)
-        if (static_cast<int8_t>(ids[i]) == cardId) return i;
-    return -1;
-}
-
-void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
-                    const std::string& prefix) {
-    const int entry = FindCardEntry(ids, count, cardId);
-    if (entry >= 0) combo->SetItemIndex(entry);
-    edit->SetText(combo->ItemIndex() > 0 ? prefix : std::string());
-}
-
-void SelectEntryOrFirst(forms::TComboBox* combo, int index) {
-    combo->SetItemIndex(index >= 0 && index < combo->ItemCount() ? index : 0);
-}
-
-namespace {
-
 bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
     return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
 }
@@ -93,28 +60,10 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
     otherEdit->SetEnabled(other.enabled);
 }
 
-std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
-    // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
-    if (IsReservedWord(prefix))
-        return Format(
-            "Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
-            "reserved word of Verilog or SystemVerilog.",
-            prefix.c_str(), connectorName.c_str());
-    if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
-    return Format(
-        "Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
-        "digits and \"_\", and cannot start with a digit.",
-        prefix.c_str(), connectorName.c_str());
-}
-
 bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
     for (int j = 0; j < 2; ++j)
         if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
     return true;
-}
-
-void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
-    if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
 }
 
 std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {

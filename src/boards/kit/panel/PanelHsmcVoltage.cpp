@@ -1,6 +1,6 @@
 #include "boards/kit/panel/PanelHsmcVoltage.h"
 
-#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelCards.h"
 #include "forms/Dialogs.h"
 #include "forms/Layout.h"
 #include "settings/RecordText.h"
