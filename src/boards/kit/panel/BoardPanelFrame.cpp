@@ -168,7 +168,7 @@ void TBoardPanelBase::CreatePanelLogos(panelkit::TBoardSide::TLogos logos, int x
             ImageVelmora->SetLeft(x);
         }
     } else if (logos == TLogos::MakerOnly) {
-        ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", x, 8);
+        ImageVelmora = panelkit::CreateLogo(this, panelkit::kMakerLogo, x, 8);
     }
 }
 

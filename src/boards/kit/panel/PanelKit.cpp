@@ -83,8 +83,8 @@ TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
 }
 
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
-    TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
-    logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
+    TLogos logos{CreateLogo(parent, kChipMakerLogo, x, y), nullptr};
+    logos.maker = CreateLogo(parent, kMakerLogo, x + logos.chip->Width() + gap, y);
     return logos;
 }
 

@@ -95,6 +95,11 @@ struct TFormLook {
 };
 void SetUpForm(forms::TForm* form, const TFormLook& look);
 
+// The pictures of the logos every panel shows: the board maker's and the
+// FPGA maker's.
+constexpr const char* kMakerLogo = "MAKER_LOGO";
+constexpr const char* kChipMakerLogo = "CHIP_MAKER_LOGO";
+
 // A logo picture at (x, y), the image as large as its picture.
 forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
 // The two logos at the top left of the panels, side by side from (x, y),
