@@ -6,8 +6,8 @@ selector's board pictures), the card texts from the card catalogue, so the
 pictures follow the tables. Each panel picture (PANELS) is drawn from its
 table of parts, with a <picture>.outlines file beside it: one line
 "NAME x y w h" per framed part, the places of the panel's outline shapes.
-The other pictures whose name starts with GALLOWYN_ are drawn by hand and left
-alone.
+The logos (MAKER_LOGO, CHIP_MAKER_LOGO) and the other pictures whose name
+starts with GALLOWYN_ are drawn by hand and left alone.
 
 Run from anywhere: scripts/make-pictures.py writes into resources/pictures/;
 scripts/make-pictures.py --check draws into a scratch folder instead and exits

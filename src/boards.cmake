@@ -5,7 +5,8 @@
 set(boards_core_src
     kit/CardRules.cpp kit/DDR2_SODIMM_112.cpp kit/DefinitionKit.cpp kit/HpsPins.cpp kit/HsmcVoltage.cpp
         kit/Reminders.cpp kit/TemplateSdcBlocks.cpp
-    gpio_hsmc/GpioHsmcBoard.cpp gpio_hsmc/SpindraTwins.cpp
+    gpio_hsmc/GpioHsmcBoard.cpp
+    two_header/SpindraTwins.cpp
     max10/Max10Boards.cpp
     si5340/Si5340Blocks.cpp
     stratix_v/EXTRA_S5.cpp stratix_v/StratixVBoard.cpp stratix_v/StratixVGroups.cpp
@@ -45,7 +46,8 @@ set(boards_core_src
     registry/BoardBlocks.cpp
 )
 set(boards_panel_src
-    kit/panel/BoardPanelFrame.cpp kit/panel/PanelClockChipCombos.cpp kit/panel/PanelHsmcVoltage.cpp
+    kit/panel/BoardPanelFrame.cpp kit/panel/PanelCards.cpp kit/panel/PanelClockChipCombos.cpp
+        kit/panel/PanelHsmcVoltage.cpp
         kit/panel/PanelKit.cpp kit/panel/PanelOscillatorCheck.cpp kit/panel/PanelRecordUses.cpp
         kit/panel/PanelSlotRows.cpp
     max10/BoardPanelMax10.cpp

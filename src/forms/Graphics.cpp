@@ -125,11 +125,6 @@ void TImage::SetStretch(bool v) {
     Changed();
 }
 
-void TImage::SetCenter(bool v) {
-    center_ = v;
-    Changed();
-}
-
 void TImage::SetTransparent(bool v) {
     transparent_ = v;
     Changed();

@@ -67,7 +67,6 @@ public:
     bool Stretch() const { return stretch_; }
     void SetStretch(bool v);
     bool Center() const { return center_; }
-    void SetCenter(bool v);
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
     // Drawing over the picture (kept until the picture is replaced).

@@ -73,7 +73,6 @@ public:
     uint8_t GetDirection() const { return nDirection; }
     void SetIOStandard(uint8_t v) { if (nIOStandard != v) nIOStandard = v; }
     uint8_t GetIOStandard() const { return nIOStandard; }
-    void SetI2cPin(uint8_t v) { if (bI2cPin != v) bI2cPin = v; }
     uint8_t GetI2cPin() const { return bI2cPin; }
     void SetClock(int8_t v) { if (nPinKind != v) nPinKind = v; }
     int8_t IsClock() const { return static_cast<int8_t>(nPinKind & 0xFF); }

@@ -1,6 +1,6 @@
 #pragma once
-// The settings object of the older board panels: the board's settings
-// record, the folder of the last settings file, one card list; the .cfg
+// The settings object of a board panel without a settings class of its
+// own: the board's settings record, the folder of the last settings file, one card list; the .cfg
 // files and default.cfg; the card-attach steps. No forms here: the dialogs
 // that choose the files are in settings/SettingsDialogs.h.
 #include <cstddef>

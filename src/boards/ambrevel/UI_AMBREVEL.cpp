@@ -49,13 +49,8 @@ TGroupBox* Group(TWinControl* parent, const char* caption, int x, int y, int w) 
 }  // namespace
 
 TFormAmbrevel::TFormAmbrevel(TForm* owner) : TForm(owner) {
-    SetName("FormAmbrevel");
-    SetCaption("Velmora Ambrevel Quorrel V0.1");
-    SetBorderStyle(TBorderStyle::None);
+    panelkit::SetUpForm(this, {"FormAmbrevel", "Velmora Ambrevel Quorrel V0.1", 833, 742});
     SetPosition(TPosition::ScreenCenter);
-    SetClientWidth(833);
-    SetClientHeight(742);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
 
     const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 28);
     ImageAltera = logos.chip;

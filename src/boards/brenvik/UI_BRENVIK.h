@@ -44,7 +44,7 @@ public:
     // defaults.
     void SetDefaults(BRENVIK_CONFIG& config) override;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void ComboBoxFPGAChange(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void CheckBoxClick(forms::TControl* Sender);

@@ -31,7 +31,7 @@ public:
     // The HSMC port with its card list per voltage.
     const THsmcVoltagePort& Hsmc() const { return m_Hsmc; }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);
     void ComboBoxHsmcVolChange(forms::TControl* Sender);

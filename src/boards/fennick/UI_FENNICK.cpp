@@ -118,8 +118,6 @@ void TFormFennick::CreateControls() {
     ComboBoxGpio1 = ComboBoxGpio[GPIO_1];
     EditPrefixGpio0 = EditPrefixGpio[GPIO_0];
     EditPrefixGpio1 = EditPrefixGpio[GPIO_1];
-    ImageGpio0 = Gpio.slot[GPIO_0].picture;
-    ImageGpio1 = Gpio.slot[GPIO_1].picture;
 }
 
 void TFormFennick::CheckBoxClick(TControl*) { FlagClicked(); }

@@ -24,14 +24,13 @@ public:
     panelkit::TGpioHeaders Gpio;
     forms::TComboBox *ComboBoxGpio0, *ComboBoxGpio1;
     forms::TEdit *EditPrefixGpio0, *EditPrefixGpio1;
-    forms::TImage *ImageGpio0, *ImageGpio1;
     forms::TComboBox* ComboBoxGpio[2];
     forms::TEdit* EditPrefixGpio[2];
 
     // The card list of both headers.
     const TConfigBase<FENNICK_CONFIG>& CardList() const { return *m_pSetting; }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 

@@ -29,7 +29,7 @@ public:
     const TConfigFrisande& CardList() const { return *m_pSetting; }
     uint8_t GpioCard() const { return Slots()[0].Card(); }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 

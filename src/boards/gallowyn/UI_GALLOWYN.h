@@ -69,7 +69,7 @@ public:
     void PaintBoxHintPaint(forms::TControl* Sender);
     void DrawVoltageHint();
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void ComboBoxBoardChange(forms::TControl* Sender);
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);

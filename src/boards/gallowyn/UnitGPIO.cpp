@@ -9,13 +9,8 @@
 using namespace forms;
 
 TFormGPIO::TFormGPIO(TForm* owner) : TForm(owner) {
-    SetName("FormGPIO");
-    SetCaption("GPIO Expansion");
-    SetBorderStyle(TBorderStyle::Dialog);
+    panelkit::SetUpForm(this, {"FormGPIO", "GPIO Expansion", 424, 300, TBorderStyle::Dialog});
     SetPosition(TPosition::OwnerCenter);
-    SetClientWidth(424);
-    SetClientHeight(300);
-    SetFont({"MS Sans Serif", 16, false, clBlack});
     OnShow = [this](TControl* s) { FormShow(s); };
 
     GroupBoxGpio = Create<TGroupBox>();

@@ -49,7 +49,7 @@ public:
     void ShowCardPictures();
     void PairGpioHeaders(forms::TControl* Sender);
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void FormShow(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
     void ButtonOkClick(forms::TControl* Sender);

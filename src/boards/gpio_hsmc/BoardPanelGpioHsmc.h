@@ -164,7 +164,7 @@ public:
         }
     }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
     void ComboBoxGpioChange(forms::TControl*) {
         if (RemembersGpio()) m_nGpioCard = GpioCard();
@@ -311,18 +311,11 @@ private:
 template <class R>
 void TGpioHsmcPanel<R>::CreateControls() {
     using namespace forms;
-    this->SetCaption(m_Board.formCaption);
-    this->SetBorderStyle(TBorderStyle::None);
-    this->SetClientWidth(m_Board.clientWidth);
-    this->SetClientHeight(m_Board.clientHeight);
-    this->SetFont({"MS Sans Serif", 16, false, clBlack});
-    this->CreateFrameControls();
+    this->CreatePanelForm("", m_Board.formCaption, m_Board.clientWidth, m_Board.clientHeight);
 
     // Left: the logos, the board with its outlines, the jumpers, the buttons.
     // Both logos fill the picture's width (360) but for a few pixels' gap.
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
-    this->ImageAltera = logos.chip;
-    this->ImageVelmora = logos.maker;
+    this->CreatePanelLogos(panelkit::TBoardSide::TLogos::Both, 8, 4);
     PanelFPGA = this->template Create<TPanel>();
     PanelFPGA->SetName("PanelFPGA");
     PanelFPGA->SetBevelOuter(TBevelKind::None);

@@ -36,7 +36,7 @@ public:
     void ShowCardPictures() override;
     void UpdateShapes() override;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
     void ComboBoxHSMCChange(forms::TControl* Sender);

@@ -1,11 +1,11 @@
 // The Ketterin board: its version of the board it shares with the Spindra
-// (boards/gpio_hsmc/SpindraTwins.h), with an HDMI transmitter of its own.
+// (boards/two_header/SpindraTwins.h), with an HDMI transmitter of its own.
 #include "boards/ketterin/CONFIG_KETTERIN.h"
 
 #include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/TemplateSdcBlocks.h"
-#include "boards/gpio_hsmc/SpindraTwins.h"
+#include "boards/two_header/SpindraTwins.h"
 #include "platform/Assert.h"
 
 namespace {

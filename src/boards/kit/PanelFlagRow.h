@@ -1,10 +1,11 @@
 #pragma once
 // One on-board group of a panel as a row: its check box, its record flag,
 // the box's caption, the outlines that follow the box and its state in the
-// defaults. A panel with its own members names them in the row; a board
-// whose panel is one template over a table (CONFIG_<BOARD>.cpp, the family
-// panels) names the box and the outlined parts of its picture instead, and
-// the template keeps the boxes in row order (TFlagTable, PanelFlagBoxes.h).
+// defaults. Two shapes: a panel with its own members names them in a
+// TFlagRow; a board whose panel is one template over a table
+// (CONFIG_<BOARD>.cpp, the family panels) names the box and the outlined
+// parts of its picture in a TTableFlag instead, and the template keeps the
+// boxes in row order (TFlagTable, PanelFlagBoxes.h).
 // The board definitions read the tables too, so this header names the
 // controls without including the form library.
 #include <cstddef>
@@ -50,9 +51,9 @@ private:
 // Whether a group is ticked in the panel's defaults.
 enum class TFlagDefault : uint8_t { On, Off };
 
-// One on-board group of a panel: its check box, its record flag, the box's
-// caption, the outline shapes that follow the box (unused places null) and
-// its state in the defaults.
+// One on-board group of a panel with its own members: its check box, its
+// record flag, the box's caption, the outline shapes that follow the box
+// (unused places null) and its state in the defaults.
 template <class Panel, class Record>
 struct TFlagRow {
     forms::TCheckBox* Panel::*box;
@@ -61,9 +62,6 @@ struct TFlagRow {
     forms::TShape* Panel::*shapes[3];
     TFlagDefault initial = TFlagDefault::On;
 };
-
-// The boxes and outlines of a board table's rows, in row order.
-struct TFlagTable;
 
 // How a table row's outlines are drawn: with the panel's own pen, dotted,
 // or thin and dotted (an optional part).
@@ -74,7 +72,7 @@ enum class TOutlinePen : uint8_t { Solid, Dotted, ThinDotted };
 // ticked (Shape<part>) with their pen, its state in the defaults, its hint,
 // and whether it is shown.
 template <class Record>
-struct TFlagRow<TFlagTable, Record> {
+struct TTableFlag {
     TFlagField<Record> flag;
     const char* caption;
     const char* control;
@@ -85,9 +83,6 @@ struct TFlagRow<TFlagTable, Record> {
     bool shown = true;
 };
 
-template <class Record>
-using TTableFlag = TFlagRow<TFlagTable, Record>;
-
 // The row's flag in `record`.
 template <class Panel, class Record>
 uint8_t& FlagOf(Record& record, const TFlagRow<Panel, Record>& row) {
@@ -95,6 +90,14 @@ uint8_t& FlagOf(Record& record, const TFlagRow<Panel, Record>& row) {
 }
 template <class Panel, class Record>
 uint8_t FlagOf(const Record& record, const TFlagRow<Panel, Record>& row) {
+    return row.flag.In(record);
+}
+template <class Record>
+uint8_t& FlagOf(Record& record, const TTableFlag<Record>& row) {
+    return row.flag.In(record);
+}
+template <class Record>
+uint8_t FlagOf(const Record& record, const TTableFlag<Record>& row) {
     return row.flag.In(record);
 }
 

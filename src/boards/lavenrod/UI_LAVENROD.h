@@ -40,7 +40,7 @@ public:
     const THsmcVoltagePort& Hsmc() const { return m_Hsmc; }
     uint8_t GpioCard() const { return Slots()[0].Card(); }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
     void ComboBoxHsmcChange(forms::TControl* Sender);

@@ -67,7 +67,7 @@ public:
     bool CheckSetting() override;
     void EnablePllComboBoxes();
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxFmcChange(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);

@@ -7,35 +7,31 @@
 
 using namespace forms;
 
-TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+panelkit::TBoardSide Max10BoardSide(const TMax10Layout& layout) {
+    return {.place = {8, 56, 416, 345},
+            .picture = layout.picture,
+            .name = layout.title,
+            .nameAt = {8, 6, 400, 32},
+            .imageAt = {8, 40, 400, 297},
+            .stretch = false,
+            .logoX = 8,
+            .logoGap = 12};
+}
+
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout,
+                                   const panelkit::TBoardPicture& board, const panelkit::TFlagTable& flags,
                                    const std::function<void(const TOutlineMaker&)>& outlines,
                                    const std::function<void(TWinControl*)>& boxes, const TNotifyEvent& onCombo) {
     TMax10Controls c;
-    form.SetName(layout.formName);
-    form.SetCaption(layout.formCaption);
-    form.SetBorderStyle(TBorderStyle::None);
-    form.SetClientWidth(794);
-    form.SetFont({"MS Sans Serif", 16, false, clBlack});
-
     // Left: the logos with Change Main Board, the board with its outlines,
     // the buttons.
-    const panelkit::TLogos logos = panelkit::CreateLogos(&form, 8, 8, 12);
-    c.ImageAltera = logos.chip;
-    c.ImageVelmora = logos.maker;
     form.ButtonMainBoardSelect->SetBounds(432, 8, 170, 30);
-    c.PanelBoard = form.Create<TPanel>();
+    c.PanelBoard = board.panel;
     c.PanelBoard->SetName(layout.boardPanelName);
-    c.PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-    c.PanelBoard->SetBounds(8, 56, 416, 345);
-    c.LabelBoardName = c.PanelBoard->Create<TLabel>();
+    c.LabelBoardName = board.name;
     c.LabelBoardName->SetName("LabelBoardName");
-    c.LabelBoardName->SetCaption(layout.title);
-    c.LabelBoardName->SetFont({"", 24, true, clBlack});
-    c.LabelBoardName->SetBounds(8, 6, 400, 32);
-    c.ImageBoard = c.PanelBoard->Create<TImage>();
+    c.ImageBoard = board.image;
     c.ImageBoard->SetName("ImageBoard");
-    c.ImageBoard->SetBounds(8, 40, 400, 297);
-    c.ImageBoard->LoadPicture(layout.picture);
     const TOutlineMaker outline = [&](const std::string& part) {
         TShape* s = panelkit::PartOutlineOver(c.PanelBoard, c.ImageBoard, layout.picture, part, 2);
         s->SetName("Shape" + part);

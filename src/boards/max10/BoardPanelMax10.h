@@ -30,9 +30,12 @@ struct TMax10Layout {
     const char* boardPanelName = "PanelBoard";
 };
 
+// The panels' width, and their logos and board picture on the left.
+constexpr int kMax10ClientWidth = 794;
+panelkit::TBoardSide Max10BoardSide(const TMax10Layout& layout);
+
 // The controls the layout makes.
 struct TMax10Controls {
-    forms::TImage *ImageAltera = nullptr, *ImageVelmora = nullptr;
     forms::TPanel* PanelBoard = nullptr;
     forms::TLabel* LabelBoardName = nullptr;
     forms::TImage* ImageBoard = nullptr;
@@ -43,12 +46,13 @@ struct TMax10Controls {
     std::vector<forms::TShape*> headerShapes;
 };
 
-// Makes the layout's controls on `form`, whose frame buttons exist: the
-// boxes' outlines through `outlines` (given the outline maker of the board
+// Makes the layout's controls on `form`, whose frame buttons, logos and
+// board picture (`board`) exist: the boxes' outlines through `outlines` (given the outline maker of the board
 // picture), the boxes through `boxes` (given their group) into `flags`; the
 // header combo runs `onCombo` on its change.
 using TOutlineMaker = std::function<forms::TShape*(const std::string&)>;
-TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout, const panelkit::TFlagTable& flags,
+TMax10Controls CreateMax10Controls(TBoardPanelBase& form, const TMax10Layout& layout,
+                                   const panelkit::TBoardPicture& board, const panelkit::TFlagTable& flags,
                                    const std::function<void(const TOutlineMaker&)>& outlines,
                                    const std::function<void(forms::TWinControl*)>& boxes,
                                    const forms::TNotifyEvent& onCombo);
@@ -61,7 +65,7 @@ public:
     TMax10Controls m_Controls;
     panelkit::TFlagTable m_Flags;  // one box and outline per row, in row order
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender) { this->FlagClicked(Sender); }
     void ComboBoxGpioChange(forms::TControl*) { this->SlotChosen(); }
 
@@ -72,10 +76,11 @@ protected:
                      const std::vector<TFlag>& flags, const panelkit::TProjectRow& project,
                      const panelkit::TSlotFacts& header)
         : TBase(owner, variants, boardId) {
-        this->CreateFrameControls();
+        this->CreatePanelForm(layout.formName, layout.formCaption, kMax10ClientWidth, 0);
         this->CaptionButtonsWithoutDots();
+        const panelkit::TBoardPicture board = this->CreateBoardSide(Max10BoardSide(layout));
         m_Controls = CreateMax10Controls(
-            *this, layout, m_Flags,
+            *this, layout, board, m_Flags,
             [&](const TOutlineMaker& outline) { panelkit::CreateFlagOutlines(m_Flags, flags, outline); },
             [&](forms::TWinControl* group) {
                 panelkit::CreateFlagBoxes(group, m_Flags, flags, [this](forms::TControl* s) { CheckBoxClick(s); });

@@ -46,7 +46,7 @@ public:
     const TConfigBase<MORVAST_CONFIG>& HsmcCardList() const { return *m_pSetting; }
     const TConfigBase<MORVAST_CONFIG>& GpioCardList() const { return *m_pGpioCards; }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void ComboBoxBoardChange(forms::TControl* Sender);
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);

@@ -1,9 +1,13 @@
 #include "boards/nimbrel/UI_NIMBREL.h"
 
+#include "boards/kit/panel/PanelKit.h"
+
 TFormNimbrel::TFormNimbrel(forms::TForm* owner) : TForm(owner) {
-    SetName("FormNimbrel");
-    SetCaption("FormNimbrel");
+    panelkit::SetUpForm(this, {.name = "FormNimbrel",
+                               .caption = "FormNimbrel",
+                               .clientWidth = 870,
+                               .clientHeight = 640,
+                               .border = forms::TBorderStyle::Sizeable,
+                               .fontSize = 11});
     SetColor(forms::clBtnFace);
-    SetFont({"MS Sans Serif", 11, false, forms::clBlack});
-    SetBounds(0, 0, 870, 640);
 }

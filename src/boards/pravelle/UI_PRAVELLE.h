@@ -24,7 +24,7 @@ public:
     void ConfigToControls(const PRAVELLE_CONFIG& config) override;
     void FillComboBoxes() override;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void ComboBoxBBBChange(forms::TControl* Sender) { ComboBoxGpioChange(Sender); }
 
 protected:

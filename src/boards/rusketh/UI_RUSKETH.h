@@ -25,7 +25,7 @@ public:
     const TConfigBase<RUSKETH_CONFIG>& CardList() const { return *m_pSetting; }
     uint8_t HsmcCard() const { return Slots()[0].Card(); }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxOSCClick(forms::TControl* Sender);
     void CheckBoxLEDClick(forms::TControl* Sender);
     void CheckBoxButtonClick(forms::TControl* Sender);

@@ -23,16 +23,14 @@
 #include "forms/StdCtrls.h"
 #include "settings/RecordText.h"
 
-// A check box CheckBox<control> whose flag is the record's byte at `offset`
-// (flags in arrays too), outlining `parts` (thin and dotted with `pen`
+// A check box CheckBox<control> whose flag is `flag` (a member, or an
+// element of a flag array), outlining `parts` (thin and dotted with `pen`
 // ThinDotted), with its hint.
 template <class Record>
-panelkit::TTableFlag<Record> Si5340Flag(size_t offset, const char* control, const char* caption,
+panelkit::TTableFlag<Record> Si5340Flag(panelkit::TFlagField<Record> flag, const char* control, const char* caption,
                                         std::vector<const char*> parts, const char* hint = "",
                                         panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid) {
-    panelkit::TTableFlag<Record> row{panelkit::TFlagField<Record>::At(offset), caption, control, std::move(parts), pen};
-    row.hint = hint;
-    return row;
+    return {.flag = flag, .caption = caption, .control = control, .shapes = std::move(parts), .pen = pen, .hint = hint};
 }
 
 // `row`, off in the defaults.
@@ -46,29 +44,29 @@ template <class Record>
 using TSi5340Flags = std::vector<panelkit::TTableFlag<Record>>;
 
 // The rows of both boards' QDRII+ SRAMs A.. (`count` of them, at most six),
-// their flags the record's bytes from `offset` on, off in the defaults.
-template <class Record>
-TSi5340Flags<Record> Si5340QdrFlags(size_t offset, size_t count) {
+// their flags the elements of `flags`, off in the defaults.
+template <class Record, std::size_t N>
+TSi5340Flags<Record> Si5340QdrFlags(uint8_t (Record::*flags)[N], size_t count) {
     static const char* const kControls[] = {"QdrA", "QdrB", "QdrC", "QdrD", "QdrE", "QdrF"};
     static const char* const kCaptions[] = {"QDRII+ SRAM A", "QDRII+ SRAM B", "QDRII+ SRAM C",
                                             "QDRII+ SRAM D", "QDRII+ SRAM E", "QDRII+ SRAM F"};
     static const char* const kParts[] = {"QDRII_A", "QDRII_B", "QDRII_C", "QDRII_D", "QDRII_E", "QDRII_F"};
     TSi5340Flags<Record> rows;
-    for (size_t i = 0; i < count && i < std::size(kControls); ++i)
-        rows.push_back(Unticked(Si5340Flag<Record>(offset + i, kControls[i], kCaptions[i], {kParts[i]})));
+    for (size_t i = 0; i < count && i < N && i < std::size(kControls); ++i)
+        rows.push_back(Unticked(Si5340Flag<Record>({flags, i}, kControls[i], kCaptions[i], {kParts[i]})));
     return rows;
 }
 
-// The rows of both boards' QSFP+ cages A to D, their flags the record's four
-// bytes from `offset` on, off in the defaults.
+// The rows of both boards' QSFP+ cages A to D, their flags the elements of
+// `flags`, off in the defaults.
 template <class Record>
-TSi5340Flags<Record> Si5340QsfpFlags(size_t offset) {
+TSi5340Flags<Record> Si5340QsfpFlags(uint8_t (Record::*flags)[4]) {
     static const char* const kControls[] = {"QsfpA", "QsfpB", "QsfpC", "QsfpD"};
     static const char* const kCaptions[] = {"QSFP+ A", "QSFP+ B", "QSFP+ C", "QSFP+ D"};
     static const char* const kParts[] = {"Qsfp_A", "Qsfp_B", "Qsfp_C", "Qsfp_D"};
     TSi5340Flags<Record> rows;
     for (size_t i = 0; i < std::size(kControls); ++i)
-        rows.push_back(Unticked(Si5340Flag<Record>(offset + i, kControls[i], kCaptions[i], {kParts[i]})));
+        rows.push_back(Unticked(Si5340Flag<Record>({flags, i}, kControls[i], kCaptions[i], {kParts[i]})));
     return rows;
 }
 
@@ -88,11 +86,30 @@ struct TSi5340Combo {
     const char* caption;
     int chip;
     std::vector<double> frequenciesMHz;
-    size_t offset;
-    std::vector<size_t> interfaceFlags;
+    panelkit::TRecordField field;
+    std::vector<panelkit::TRecordField> interfaceFlags;
     const char* warningName;
     int32_t selectAll;
 };
+
+// The reference clock of the QSFP+ cage `cage` (0 A to 3 D) on the Si5340A:
+// the combo `name`, its entry in `selects`, the cage's flag in `cages`, and
+// the last entry for "Select All".
+template <class Record>
+TSi5340Combo Si5340QsfpClock(const char* name, std::size_t cage, std::vector<double> frequenciesMHz,
+                             int32_t (Record::*selects)[4], uint8_t (Record::*cages)[4]) {
+    static const char* const kCaptions[] = {"QSFPA_REFCLK_p/n:", "QSFPB_REFCLK_p/n:", "QSFPC_REFCLK_p/n:",
+                                            "QSFPD_REFCLK_p/n:"};
+    static const char* const kWarnings[] = {"QSFPA", "QSFPB", "QSFPC", "QSFPD"};
+    return {.name = name,
+            .caption = kCaptions[cage],
+            .chip = 0,
+            .frequenciesMHz = std::move(frequenciesMHz),
+            .field = panelkit::FieldOf(selects, cage),
+            .interfaceFlags = {panelkit::FieldOf(cages, cage)},
+            .warningName = kWarnings[cage],
+            .selectAll = 7};
+}
 
 // Both boards' place in the frame: Select All, and a Change Main Board
 // button bound to nothing.
@@ -144,7 +161,6 @@ public:
         this->InitPanel();
     }
 
-    const Table& BoardTable() const { return m_Table; }
     forms::TComboBox* ComboBoxBoard = nullptr;
     // By the rows of the board's table.
     panelkit::TFlagTable Flags;
@@ -160,14 +176,12 @@ public:
             if (s->Name() == "Shape" + part) return s;
         return nullptr;
     }
-    // The entry each combo brings back when its interface is in use again.
-    int RememberedEntry(int combo) const { return m_Pll.Remembered(combo); }
 
     void SetDefaults(Record& config) override { m_Table.defaults(config); }
     void SelectAll(Record& config) override {
         m_Table.defaults(config);
         for (const auto& f : m_Table.flags) panelkit::FlagOf(config, f) = 1;
-        for (const TSi5340Combo& c : m_Table.combos) Int(config, c.offset) = c.selectAll;
+        for (const TSi5340Combo& c : m_Table.combos) Int(config, c.field.offset) = c.selectAll;
     }
     bool ControlsToConfig(Record& config) override {
         config.BoardId = m_Table.boardId;
@@ -250,9 +264,9 @@ private:
         return v;
     }
     bool InUse(size_t combo) const {
-        for (size_t offset : m_Table.combos[combo].interfaceFlags)
+        for (const panelkit::TRecordField& flag : m_Table.combos[combo].interfaceFlags)
             for (size_t i = 0; i < CheckBoxes.size(); ++i)
-                if (m_Table.flags[i].flag.Offset() == offset && CheckBoxes[i]->Checked()) return true;
+                if (m_Table.flags[i].flag.Offset() == flag.offset && CheckBoxes[i]->Checked()) return true;
         return false;
     }
     void CreateControls();

@@ -7,28 +7,22 @@
 template <class TSettings>
 void TSi5340Panel<TSettings>::CreateControls() {
     using namespace forms;
-    this->SetName(m_Table.formName);
-    this->SetCaption(m_Table.caption);
-    this->SetBorderStyle(TBorderStyle::None);
-    this->SetFont({"MS Sans Serif", 16, false, clBlack});
-    this->CreateFrameControls();
-
-    const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 8);
-    if (!m_Table.chipLogo) {
-        logos.chip->Hide();
-        logos.maker->SetLeft(10);
-    }
-    this->ButtonMainBoardSelect->SetBounds(logos.maker->Left() + logos.maker->Width() + 12, 14, 148, 28);
-
-    auto* panel1 = this->template Create<TPanel>();
-    panel1->SetName("Panel1");
-    panel1->SetBevelOuter(TBevelKind::None);
+    // The board picture on the left, System Configuration right of it.
     const panelkit::TPlace board = panelkit::PartPlace(m_Table.picture, "BOARD");
-    panel1->SetBounds(8, 56, board.w, board.h);
-    this->ImageBoard = panel1->template Create<TImage>();
+    const int right = 8 + board.w + 10;
+    this->CreatePanelForm(m_Table.formName, m_Table.caption, right + 340 + 8, 0);
+
+    using TLogos = panelkit::TBoardSide::TLogos;
+    TPanel* panel1 = this->CreateBoardSide({.place = {8, 56, board.w, board.h},
+                                            .picture = m_Table.picture,
+                                            .logos = m_Table.chipLogo ? TLogos::Both : TLogos::ChipHidden,
+                                            .logoX = 10,
+                                            .logoGap = 8})
+                         .panel;
+    const TImage* maker = this->ImageVelmora;
+    this->ButtonMainBoardSelect->SetBounds(maker->Left() + maker->Width() + 12, 14, 148, 28);
+    panel1->SetName("Panel1");
     this->ImageBoard->SetName("ImageBoard");
-    this->ImageBoard->SetBounds(0, 0, board.w, board.h);
-    this->ImageBoard->LoadPicture(m_Table.picture);
     auto outline = [&](const std::string& part) {
         TShape* s = panelkit::PartOutline(panel1, m_Table.picture, part);
         s->SetName("Shape" + part);
@@ -45,7 +39,6 @@ void TSi5340Panel<TSettings>::CreateControls() {
     }
 
     // System Configuration on the right, the buttons under it.
-    const int right = 8 + board.w + 10;
     std::vector<const char*> combos;
     if (!m_Table.boardTypes.empty()) combos.push_back("Board Type:");
     const panelkit::TSystemGroup rows = panelkit::CreateSystemGroup(this, {.place = {right, 4, 340, 10},
@@ -115,8 +108,7 @@ void TSi5340Panel<TSettings>::CreateControls() {
     }
     // Laid out chip by chip; remembered in the table's order.
     for (size_t i = 0; i < m_Table.combos.size(); ++i)
-        m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip, {m_Table.combos[i].offset, sizeof(int32_t)});
+        m_Pll.Add(PllComboBoxes[i], m_Table.combos[i].chip, m_Table.combos[i].field);
 
-    this->SetClientWidth(right + 340 + 8);
     this->SetClientHeight(bottom + 10);
 }

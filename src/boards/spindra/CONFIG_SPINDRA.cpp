@@ -1,10 +1,10 @@
 // The Spindra board: its version of the board it shares with the Ketterin
-// (boards/gpio_hsmc/SpindraTwins.h).
+// (boards/two_header/SpindraTwins.h).
 #include "boards/spindra/CONFIG_SPINDRA.h"
 
 #include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/kit/TemplateSdcBlocks.h"
-#include "boards/gpio_hsmc/SpindraTwins.h"
+#include "boards/two_header/SpindraTwins.h"
 #include "platform/Assert.h"
 
 // A function's static: other units' statics may ask for it while they start.

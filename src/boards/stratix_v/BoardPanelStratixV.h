@@ -151,7 +151,7 @@ public:
         return true;
     }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) {
         UpdateShapes();
         EnablePllComboBoxes();
@@ -238,29 +238,17 @@ private:
 
     void CreateControls() {
         using namespace forms;
-        this->SetName(m_Board.formName);
-        this->SetCaption(m_Board.formCaption);
-        this->SetBorderStyle(TBorderStyle::None);
-        this->SetClientWidth(m_Board.clientWidth);
-        this->SetClientHeight(m_Board.clientHeight);
-        this->SetFont({"MS Sans Serif", 16, false, clBlack});
-        this->CreateFrameControls();
+        this->CreatePanelForm(m_Board.formName, m_Board.formCaption, m_Board.clientWidth, m_Board.clientHeight);
 
         // Left: the logos, the board with its outlines, the clock chips.
-        const panelkit::TLogos logos = panelkit::CreateLogos(this, 10, 8, 38);
-        this->ImageAltera = logos.chip;
-        this->ImageVelmora = logos.maker;
-        if (!m_Board.chipMakerLogo) {
-            this->ImageAltera->Hide();
-            this->ImageVelmora->SetLeft(10);
-        }
-        PanelBoard = this->template Create<TPanel>();
-        PanelBoard->SetBevelOuter(TBevelKind::Lowered);
-        PanelBoard->SetBounds(8, 56, kPictureWidth, kPictureHeight);
-        this->ImageBoard = PanelBoard->template Create<TImage>();
-        this->ImageBoard->SetName("ImageBoard");
-        this->ImageBoard->SetBounds(0, 0, kPictureWidth, kPictureHeight);
-        this->ImageBoard->LoadPicture(m_Board.picture);
+        using TLogos = panelkit::TBoardSide::TLogos;
+        PanelBoard = this->CreateBoardSide({.place = {8, 56, kPictureWidth, kPictureHeight},
+                                            .picture = m_Board.picture,
+                                            .bevel = TBevelKind::Lowered,
+                                            .logos = m_Board.chipMakerLogo ? TLogos::Both : TLogos::ChipHidden,
+                                            .logoX = 10,
+                                            .logoGap = 38})
+                         .panel;
         auto outline = [this](const std::string& part, bool dotted) {
             TShape* s = panelkit::PartOutline(PanelBoard, m_Board.picture, part);
             s->SetName("Shape" + part);

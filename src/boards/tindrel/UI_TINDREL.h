@@ -52,7 +52,7 @@ public:
     void UpdateShapes() override;
     void PairGpioHeaders(forms::TControl* Sender) override;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxChange(forms::TControl* Sender);
 

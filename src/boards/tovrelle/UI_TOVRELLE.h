@@ -34,7 +34,7 @@ public:
     // Roles of the frame: its rows, and the HPS's outlines.
     void UpdateShapes() override;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl* Sender);
     void ComboBoxGpioChange(forms::TControl* Sender);
 

@@ -86,7 +86,7 @@ public:
     void PairGpioHeaders(forms::TControl* Sender) override { Gpio.Pair(Gpio.HeaderOf(Sender)); }
     bool IsDefaultGpioSetting() const override { return m_Board.templatePanel && Gpio.IsDefaultSetting(); }
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void CheckBoxClick(forms::TControl*) { UpdateShapes(); }
     void ComboBoxGpioChange(forms::TControl* Sender) {
         PairGpioHeaders(Sender);
@@ -139,26 +139,16 @@ private:
 
     void CreateControls() {
         using namespace forms;
-        this->SetCaption(m_Board.formCaption);
-        this->SetBorderStyle(TBorderStyle::None);
-        this->SetClientWidth(m_Board.clientWidth);
-        this->SetClientHeight(m_Board.clientHeight);
-        this->SetFont({"MS Sans Serif", 16, false, clBlack});
-        this->CreateFrameControls();
+        this->CreatePanelForm("", m_Board.formCaption, m_Board.clientWidth, m_Board.clientHeight);
         // Every outline lies on the picture: the panel is the picture's size.
         const int boardHeight = PictureHeight();
 
         // Left: the logos, the board with its outlines, the buttons.
         // Both logos fill the width of the narrowest picture (360) but for a
         // few pixels' gap.
-        if (m_Board.chipLogo) {
-            const panelkit::TLogos logos = panelkit::CreateLogos(this, 8, 8, 4);
-            this->ImageAltera = logos.chip;
-            this->ImageAltera->SetName("ImageAltera");
-            this->ImageVelmora = logos.maker;
-        } else {
-            this->ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", 8, 8);
-        }
+        using TLogos = panelkit::TBoardSide::TLogos;
+        this->CreatePanelLogos(m_Board.chipLogo ? TLogos::Both : TLogos::MakerOnly, 8, 4);
+        if (this->ImageAltera) this->ImageAltera->SetName("ImageAltera");
         this->ImageVelmora->SetName("ImageVelmora");
         LabelTitle = this->template Create<TLabel>();
         LabelTitle->SetName("LabelBoardName");

@@ -29,39 +29,6 @@ bool Reported(Step&& step) {
     return false;
 }
 
-}  // namespace
-
-void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count) {
-    combo->ClearItems();
-    for (int i = 0; i < count; ++i) combo->AddItem(BoardName(ids[i]));
-    combo->SetItemIndex(0);
-    combo->SetDropDownCount(count);
-}
-
-uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count) {
-    const int i = combo->ItemIndex();
-    return i >= 0 && i < count ? ids[i] : uint8_t{DAUGHTER_NONE};
-}
-
-int FindCardEntry(const uint8_t* ids, int count, int8_t cardId) {
-    for (int i = 0; i < count; ++i)
-        if (static_cast<int8_t>(ids[i]) == cardId) return i;
-    return -1;
-}
-
-void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
-                    const std::string& prefix) {
-    const int entry = FindCardEntry(ids, count, cardId);
-    if (entry >= 0) combo->SetItemIndex(entry);
-    edit->SetText(combo->ItemIndex() > 0 ? prefix : std::string());
-}
-
-void SelectEntryOrFirst(forms::TComboBox* combo, int index) {
-    combo->SetItemIndex(index >= 0 && index < combo->ItemCount() ? index : 0);
-}
-
-namespace {
-
 bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
     return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
 }
@@ -100,28 +67,10 @@ void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, f
     if (spanned) otherEdit->SetText(thisEdit->Text());
 }
 
-std::string PrefixNameError(const std::string& connectorName, const std::string& prefix) {
-    // A card may take the prefix alone as a port's name (the GPIO Default card's bus).
-    if (IsReservedWord(prefix))
-        return Format(
-            "Prefix Name \"%s\" of %s cannot be used: it can become a port name, so it cannot be a "
-            "reserved word of Verilog or SystemVerilog.",
-            prefix.c_str(), connectorName.c_str());
-    if (prefix.empty() || platform::IsPlainIdentifier(prefix)) return {};
-    return Format(
-        "Prefix Name \"%s\" of %s cannot be used: it starts port names, so it may hold only letters, "
-        "digits and \"_\", and cannot start with a digit.",
-        prefix.c_str(), connectorName.c_str());
-}
-
 bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
     for (int j = 0; j < 2; ++j)
         if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
     return true;
-}
-
-void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId) {
-    if (TPanelHost* host = FindPanelHost(form)) host->ShowDaughterImage(image, cardId);
 }
 
 std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
@@ -199,12 +148,7 @@ void TBoardPanelBase::CaptionButtonsWithoutDots() {
 
 void TBoardPanelBase::CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
                                       forms::TBorderStyle border) {
-    SetName(name);
-    SetCaption(caption);
-    SetBorderStyle(border);
-    SetClientWidth(clientWidth);
-    SetClientHeight(clientHeight);
-    SetFont({"MS Sans Serif", 16, false, forms::clBlack});
+    panelkit::SetUpForm(this, {name, caption, clientWidth, clientHeight, border});
     CreateFrameControls();
 }
 
@@ -221,16 +165,24 @@ void TBoardPanelBase::LayOutButtonRows(int x, int y, std::vector<int> columns, i
     for (const auto& row : rows) lay.Row(row);
 }
 
-panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardSide& side) {
+void TBoardPanelBase::CreatePanelLogos(panelkit::TBoardSide::TLogos logos, int x, int gap) {
     using TLogos = panelkit::TBoardSide::TLogos;
-    if (side.logos == TLogos::Both) {
-        const panelkit::TLogos logos = panelkit::CreateLogos(this, side.logoX, 8, side.logoGap);
-        ImageAltera = logos.chip;
-        ImageVelmora = logos.maker;
-    } else if (side.logos == TLogos::MakerOnly) {
-        ImageVelmora = panelkit::CreateLogo(this, "GALLOWYN_LOGO_MAKER", side.logoX, 8);
+    if (logos == TLogos::Both || logos == TLogos::ChipHidden) {
+        const panelkit::TLogos both = panelkit::CreateLogos(this, x, 8, gap);
+        ImageAltera = both.chip;
+        ImageVelmora = both.maker;
+        if (logos == TLogos::ChipHidden) {
+            ImageAltera->Hide();
+            ImageVelmora->SetLeft(x);
+        }
+    } else if (logos == TLogos::MakerOnly) {
+        ImageVelmora = panelkit::CreateLogo(this, panelkit::kMakerLogo, x, 8);
         ImageVelmora->SetName("ImageVelmora");
     }
+}
+
+panelkit::TBoardPicture TBoardPanelBase::CreateBoardSide(const panelkit::TBoardSide& side) {
+    CreatePanelLogos(side.logos, side.logoX, side.logoGap);
     const panelkit::TBoardPicture board = side.name
                                               ? panelkit::CreateBoardPicture(this, side.place, side.name, side.nameAt,
                                                                              side.imageAt, side.picture, side.stretch)

@@ -1,14 +1,16 @@
 #pragma once
-// The frame every board panel follows, in its three patterns (the first
-// group's panels on TConfigBase<T>, the template panels on TConfigBase<T>
-// with batch generation, the settings-class panels on a TConfigBoard
-// class): default.cfg at construction and at its save point, the buttons
-// Save Setting, Load Setting, Exit, Default Setting and Change Main Board,
-// CheckSetting, a board's checks before the project dialog, the Generate
-// road with its boxes and batch generation. A board adds its record,
-// controls and rules by overriding the roles (SetDefaults, ControlsToConfig,
-// ConfigToControls, FillComboBoxes, ...); what several boards share is in
-// boards/kit/panel/PanelKit.h. How to add a board: boards/README.md.
+// The frame every board panel stands on: default.cfg at construction and at
+// the panel's save point, the buttons Save Setting, Load Setting, Exit,
+// Default Setting, Select All and Change Main Board, CheckSetting, a board's
+// checks before the project dialog, the Generate road with its boxes and
+// batch generation. Where panels differ, a TPanelVariants value says how
+// (TemplatePanelVariants and SettingsClassPanelVariants give the common
+// sets); the record and its file I/O come from the settings object, a
+// TConfigBase<T> over the board's record or the board's settings class. A
+// board adds its record, controls and rules by overriding the roles
+// (SetDefaults, ControlsToConfig, ConfigToControls, FillComboBoxes, ...);
+// what several boards share is in boards/kit/panel/PanelKit.h. How to add
+// a board: boards/README.md.
 //
 // A board's constructor creates its controls first (the frame's buttons and
 // dialogs among them) and then calls InitPanel(), which runs the frame's
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "boards/kit/CardRules.h"
+#include "boards/kit/panel/PanelCards.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "boards/kit/panel/PanelHost.h"
 #include "boards/kit/panel/PanelKit.h"
@@ -114,21 +117,7 @@ TPanelVariants SettingsClassPanelVariants(const char* boardFolder, TButtonUse ch
 constexpr forms::TColor kPanelColour = 15591915;
 
 // --- Helpers every panel uses ------------------------------------------------
-
-// A card combo shows one card list: entry i is BoardName(ids[i]).
-void FillCardCombo(forms::TComboBox* combo, const uint8_t* ids, int count);
-// The card at the combo's entry (0, "None", when nothing is selected).
-uint8_t CardAtEntry(const forms::TComboBox* combo, const uint8_t* ids, int count);
-// The first entry of the list holding `cardId`, or -1.
-int FindCardEntry(const uint8_t* ids, int count, int8_t cardId);
-// A connector read from a record: the combo selects the first entry of the
-// list holding `cardId` and keeps its entry when none does; the prefix edit
-// then shows `prefix` while the combo is not at entry 0, else nothing.
-void ShowRecordCard(forms::TComboBox* combo, forms::TEdit* edit, const uint8_t* ids, int count, int8_t cardId,
-                    const std::string& prefix);
-// Selects `index` when the combo has it, else entry 0: a record from a file
-// can hold any byte.
-void SelectEntryOrFirst(forms::TComboBox* combo, int index);
+// (the card combos, prefixes and pictures: PanelCards.h)
 
 // The 80-pin rule of two GPIO headers on one header's entry and prefix:
 // when this header's card is an 80-pin card the other takes its entry and
@@ -151,17 +140,10 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
                           forms::TEdit* otherEdit, const uint8_t* ids, int count);
 
-// Prefixes start port names, and a card may take one alone as a port name:
-// "" when `prefix` may be used, else the message.
-std::string PrefixNameError(const std::string& connectorName, const std::string& prefix);
 // The first half of the GPIO check of two headers, GPIO-0 and GPIO-1, with
 // the prefixes as Generate will use them: the prefix of each header with a
 // card can start port names. False with `message`.
 bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
-
-// The host's ShowDaughterImage for `form` (a panel or one of its dialogs),
-// when a host is there to look the card up.
-void ShowCardPicture(forms::TForm* form, forms::TImage* image, uint8_t cardId);
 
 // --- The frame ---------------------------------------------------------------
 
@@ -186,7 +168,7 @@ public:
     std::unique_ptr<forms::TOpenDialog> OpenDialog;
     std::unique_ptr<forms::TSaveDialog> SaveDialog;
 
-    // Published handlers.
+    // The handlers the controls' events run.
     void ButtonSaveClick(forms::TControl* Sender);
     void ButtonLoadClick(forms::TControl* Sender);
     void ButtonExitClick(forms::TControl* Sender);
@@ -231,9 +213,13 @@ protected:
     // captions: "Load Setting", "Save Setting", "Generate".
     void CaptionButtonsWithoutDots();
     // The panel's name, caption, client size, border (none unless the panel
-    // keeps one) and the panels' font, then the frame's controls.
+    // keeps one) and the panels' font, then the frame's controls. A panel
+    // whose height follows its controls gives 0 and sets it once they stand.
     void CreatePanelForm(const char* name, const char* caption, int clientWidth, int clientHeight,
                          forms::TBorderStyle border = forms::TBorderStyle::None);
+    // The logos at the top left as `logos` says, from (x, 8) and `gap`
+    // apart: ImageAltera and ImageVelmora.
+    void CreatePanelLogos(panelkit::TBoardSide::TLogos logos, int x, int gap);
     // The buttons in two rows of 30 from (x, y), `rowGap` apart: Default
     // Setting, Load and Save above Change Main Board, Generate and Exit.
     void LayOutButtons(int x, int y, std::vector<int> columns, int rowGap);

@@ -32,7 +32,6 @@ public:
     void Add(forms::TComboBox* combo, int chip, TRecordField field, int offEntry, std::function<void()> changed);
     int Count() const { return static_cast<int>(m_Combos.size()); }
     forms::TComboBox* Combo(int i) const { return m_Combos[i].combo.Combo(); }
-    int Remembered(int i) const { return m_Combos[i].combo.Remembered(); }
     // "Not Use" and each frequency in MHz as "%.5f"; all entries drop down.
     static void Fill(forms::TComboBox* combo, const std::vector<double>& frequenciesMHz);
     // A list given whole, entry 0 shown; `dropDownCount` drop down at once.

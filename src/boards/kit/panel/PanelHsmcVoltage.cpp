@@ -1,6 +1,6 @@
 #include "boards/kit/panel/PanelHsmcVoltage.h"
 
-#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelCards.h"
 #include "forms/Dialogs.h"
 #include "forms/Layout.h"
 #include "settings/RecordText.h"
@@ -62,8 +62,6 @@ void THsmcVoltagePort::ShowMarks() const {
     for (int entry = 0; entry < HSMC_VOLTAGE_COUNT; ++entry)
         if (marks[entry]) marks[entry]->SetVisible(entry == Voltage());
 }
-
-void THsmcVoltagePort::ShowPicture(forms::TForm* form) const { ShowCardPicture(form, slot.picture, Card()); }
 
 std::string THsmcVoltagePort::PrefixError() const {
     const uint8_t card = Card();

@@ -45,7 +45,6 @@ public:
     void VoltageChanged() { FillCards(Voltage()); }
     // The mark of the selected voltage shown, the other three hidden.
     void ShowMarks() const;
-    void ShowPicture(forms::TForm* form) const;
 
     // The check of the prefix as Generate will use it: "" when no card is
     // chosen or the prefix may start port names, else the message.

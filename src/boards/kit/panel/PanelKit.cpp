@@ -64,6 +64,15 @@ std::vector<std::string> LetteredParts(const std::string& stem, std::size_t coun
     return parts;
 }
 
+void SetUpForm(TForm* form, const TFormLook& look) {
+    form->SetName(look.name);
+    form->SetCaption(look.caption);
+    form->SetBorderStyle(look.border);
+    form->SetClientWidth(look.clientWidth);
+    form->SetClientHeight(look.clientHeight);
+    form->SetFont({"MS Sans Serif", look.fontSize, false, clBlack});
+}
+
 TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
     auto* logo = parent->Create<TImage>();
     logo->SetBounds(x, y, 0, 0);
@@ -74,8 +83,8 @@ TImage* CreateLogo(TWinControl* parent, const char* picture, int x, int y) {
 }
 
 TLogos CreateLogos(TWinControl* parent, int x, int y, int gap) {
-    TLogos logos{CreateLogo(parent, "GALLOWYN_LOGO_CHIP", x, y), nullptr};
-    logos.maker = CreateLogo(parent, "GALLOWYN_LOGO_MAKER", x + logos.chip->Width() + gap, y);
+    TLogos logos{CreateLogo(parent, kChipMakerLogo, x, y), nullptr};
+    logos.maker = CreateLogo(parent, kMakerLogo, x + logos.chip->Width() + gap, y);
     logos.chip->SetName("ImageAltera");
     logos.maker->SetName("ImageVelmora");
     return logos;

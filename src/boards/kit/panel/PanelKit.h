@@ -81,6 +81,25 @@ void CreateOutlines(forms::TShape* (&shapes)[N], const forms::TImage* image, con
 // The parts <stem>A, <stem>B, ... of `count` lettered connectors.
 std::vector<std::string> LetteredParts(const std::string& stem, std::size_t count);
 
+// A form's look: its name, caption, border, client size and the panels'
+// font (`fontSize` pixels high). The board panels take it through the
+// frame's CreatePanelForm; the forms beside them (a panel with a layout
+// only, a panel's dialog) set it up themselves.
+struct TFormLook {
+    const char* name;
+    const char* caption;
+    int clientWidth;
+    int clientHeight;
+    forms::TBorderStyle border = forms::TBorderStyle::None;
+    int fontSize = 16;
+};
+void SetUpForm(forms::TForm* form, const TFormLook& look);
+
+// The pictures of the logos every panel shows: the board maker's and the
+// FPGA maker's.
+constexpr const char* kMakerLogo = "MAKER_LOGO";
+constexpr const char* kChipMakerLogo = "CHIP_MAKER_LOGO";
+
 // A logo picture at (x, y), the image as large as its picture.
 forms::TImage* CreateLogo(forms::TWinControl* parent, const char* picture, int x, int y);
 // The two logos at the top left of the panels, side by side from (x, y),
@@ -112,7 +131,8 @@ TBoardPicture CreateBoardImage(forms::TWinControl* parent, const TPlace& place, 
 // `nameAt` and its image at `imageAt` (CreateBoardPicture), or, without a
 // name, the image alone filling a panel with `bevel` (CreateBoardImage).
 struct TBoardSide {
-    enum class TLogos : uint8_t { Both, MakerOnly, None };
+    // ChipHidden: both made, the chip maker's hidden and the board maker's at logoX.
+    enum class TLogos : uint8_t { Both, ChipHidden, MakerOnly, None };
     TPlace place;
     const char* picture;
     const char* name = nullptr;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "boards/kit/CardRules.h"
-#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelCards.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 

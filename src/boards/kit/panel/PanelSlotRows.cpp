@@ -5,7 +5,7 @@
 #include "boards/kit/CardRules.h"
 #include "boards/kit/HsmcVoltage.h"
 #include "boards/kit/MasterIndexes.h"
-#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelCards.h"
 #include "boards/kit/panel/PanelRecordUses.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"

@@ -1,4 +1,4 @@
-#include "boards/gpio_hsmc/SpindraTwins.h"
+#include "boards/two_header/SpindraTwins.h"
 
 #include "boards/kit/HpsPins.h"
 #include "boards/kit/IoStandards.h"
