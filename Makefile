@@ -35,9 +35,9 @@ RELEASE_FLAGS = -O2 -g1 -DNDEBUG
 SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
 # The fuzz targets run unoptimised code slower, so they keep -O1.
 FUZZ_FLAGS = -O1 -g1 -DNDEBUG
-SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$)
+SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$$)
 
-.PHONY: deps configure build run test clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile
+.PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile
 
 deps:
 	bash scripts/install-deps
@@ -114,6 +114,11 @@ bench: build
 # PROFILE_BOARDS: board names to restrict it to (gallowyn sorrevan ...).
 profile: build
 	python3 scripts/profile.py --gen $(BUILD)/bin/quorrel-gen $(PROFILE_BOARDS)
+
+# Rewrites every source file under src/ as .clang-format says; the
+# format_check test fails until this has been run over a change.
+format:
+	clang-format -i $$(find src -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMoveEvent>
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -52,7 +52,8 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
                 break;
             case TCanvasOp::FillRect:
                 if (op.brush.Style == TBrushStyle::Solid)
-                    painter.fillRect(QRect(QPoint(op.x1, op.y1), QPoint(op.x2 - 1, op.y2 - 1)), ToQColor(op.brush.Color));
+                    painter.fillRect(QRect(QPoint(op.x1, op.y1), QPoint(op.x2 - 1, op.y2 - 1)),
+                                     ToQColor(op.brush.Color));
                 break;
             case TCanvasOp::Picture: {
                 QSize size;
@@ -67,7 +68,9 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
 // The frame of a window in the work area: moved in as far as needed, the
 // title bar first.
 QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
-    const auto fit = [](int v, int low, int length, int size) { return std::max(low, std::min(v, low + length - size)); };
+    const auto fit = [](int v, int low, int length, int size) {
+        return std::max(low, std::min(v, low + length - size));
+    };
     return {fit(framePos.x(), area.left(), area.width(), frameSize.width()),
             fit(framePos.y(), area.top(), area.height(), frameSize.height())};
 }
@@ -79,8 +82,7 @@ QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
 // (the model keeps the form's own size and place).
 class FormWindow : public QWidget {
 public:
-    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent, bool topLevel)
-        : QWidget(parent), fe_(fe), form_(form) {
+    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent, bool topLevel) : QWidget(parent), fe_(fe), form_(form) {
         if (!topLevel) return;
         scroll_ = new QScrollArea(this);
         scroll_->setFrameShape(QFrame::NoFrame);

@@ -1,7 +1,7 @@
 // Dispatcher routes of the HSMC video, converter, network, transceiver and
 // storage cards: card id -> map call with the board-derived standards.
-#include "cards/HsmcMediaCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
+#include "cards/HsmcMediaCardMaps.h"
 #include "model/DaughterBoard.h"
 
 namespace {

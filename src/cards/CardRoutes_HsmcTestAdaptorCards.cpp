@@ -1,7 +1,7 @@
 // Dispatcher routes of the HSMC test, interface, adaptor, display, HDMI and
 // Camera Link cards: card id -> map call with the board-derived values.
-#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "model/DaughterBoard.h"
 
 namespace {

@@ -9,14 +9,10 @@
 namespace {
 
 const pinmap::Row kWifiBleP8[] = {
-    {"11-12", "BLE_DIO6,BLE_DIO7", "in", "3.3-V LVTTL", ""},
-    {"14", "BLE_DIO8", "in", "3.3-V LVTTL", ""},
-    {"15", "WIFI_HIB_N", "out", "3.3-V LVTTL", ""},
-    {"16", "WIFI_IRQ", "in", "3.3-V LVTTL", ""},
-    {"17-18", "WIFI_ANT,BLE_ANT", "out", "3.3-V LVTTL", ""},
-    {"26", "BLE_DIO9", "in", "3.3-V LVTTL", ""},
-    {"33", "WIFI_UART_CTS", "in", "3.3-V LVTTL", ""},
-    {"35", "WIFI_UART_RTS", "out", "3.3-V LVTTL", ""},
+    {"11-12", "BLE_DIO6,BLE_DIO7", "in", "3.3-V LVTTL", ""}, {"14", "BLE_DIO8", "in", "3.3-V LVTTL", ""},
+    {"15", "WIFI_HIB_N", "out", "3.3-V LVTTL", ""},          {"16", "WIFI_IRQ", "in", "3.3-V LVTTL", ""},
+    {"17-18", "WIFI_ANT,BLE_ANT", "out", "3.3-V LVTTL", ""}, {"26", "BLE_DIO9", "in", "3.3-V LVTTL", ""},
+    {"33", "WIFI_UART_CTS", "in", "3.3-V LVTTL", ""},        {"35", "WIFI_UART_RTS", "out", "3.3-V LVTTL", ""},
 };
 
 const pinmap::Row kWifiBleP9[] = {
@@ -44,10 +40,10 @@ const pinmap::Row kMode7P8[] = {
      ""},
     {"19-26", "gpio0[22],gpio1[31],gpio1[30],gpio1[5],gpio1[4],gpio1[1],gpio1[0],gpio1[29]", "inout", "3.3-V LVTTL",
      ""},
-    {"27-34", "gpio2[22],gpio2[24],gpio2[23],gpio2[25],gpio0[10],gpio0[11],gpio0[9],gpio2[17]", "inout",
-     "3.3-V LVTTL", ""},
-    {"35-42", "gpio0[8],gpio2[16],gpio2[14],gpio2[15],gpio2[12],gpio2[13],gpio2[10],gpio2[11]", "inout",
-     "3.3-V LVTTL", ""},
+    {"27-34", "gpio2[22],gpio2[24],gpio2[23],gpio2[25],gpio0[10],gpio0[11],gpio0[9],gpio2[17]", "inout", "3.3-V LVTTL",
+     ""},
+    {"35-42", "gpio0[8],gpio2[16],gpio2[14],gpio2[15],gpio2[12],gpio2[13],gpio2[10],gpio2[11]", "inout", "3.3-V LVTTL",
+     ""},
     {"43-46", "gpio2[8],gpio2[9],gpio2[6],gpio2[7]", "inout", "3.3-V LVTTL", ""},
 };
 
@@ -76,10 +72,22 @@ BbbTable MakeTable(pinmap::Layer rows) {
     return table;
 }
 
-const BbbTable& szBbbWifiBleP8() { static const BbbTable t = MakeTable(kWifiBleP8); return t; }
-const BbbTable& szBbbWifiBleP9() { static const BbbTable t = MakeTable(kWifiBleP9); return t; }
-const BbbTable& szBbbMode7P8() { static const BbbTable t = MakeTable(kMode7P8); return t; }
-const BbbTable& szBbbMode7P9() { static const BbbTable t = MakeTable(kMode7P9); return t; }
+const BbbTable& szBbbWifiBleP8() {
+    static const BbbTable t = MakeTable(kWifiBleP8);
+    return t;
+}
+const BbbTable& szBbbWifiBleP9() {
+    static const BbbTable t = MakeTable(kWifiBleP9);
+    return t;
+}
+const BbbTable& szBbbMode7P8() {
+    static const BbbTable t = MakeTable(kMode7P8);
+    return t;
+}
+const BbbTable& szBbbMode7P9() {
+    static const BbbTable t = MakeTable(kMode7P9);
+    return t;
+}
 
 }  // namespace
 

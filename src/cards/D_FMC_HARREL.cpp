@@ -29,8 +29,12 @@ const FmcRow kRows[] = {
     {"287-288", "HDMI_TX_D[23..22]", "out", "2.5 V", 0x01},
     {"290-291", "HDMI_TX_D[21..20]", "out", "2.5 V", 0x01},
     {"293-294", "HDMI_TX_D[19..18]", "out", "2.5 V", 0x01},
-    {"296-317/3", "HDMI_TX_D[15],HDMI_TX_D[12],HDMI_TX_D[9],HDMI_TX_D[6],HDMI_TX_D[1],HDMI_TX_DE,HDMI_SPDIF,HDMI_I2S[3]", "out", "2.5 V", 0x01},
-    {"297-318/3", "HDMI_TX_D[14],HDMI_TX_D[11],HDMI_TX_D[8],HDMI_TX_D[4],HDMI_TX_D[0],HDMI_TX_HS,HDMI_I2S[0],HDMI_LRCLK", "out", "2.5 V", 0x01},
+    {"296-317/3",
+     "HDMI_TX_D[15],HDMI_TX_D[12],HDMI_TX_D[9],HDMI_TX_D[6],HDMI_TX_D[1],HDMI_TX_DE,HDMI_SPDIF,HDMI_I2S[3]", "out",
+     "2.5 V", 0x01},
+    {"297-318/3",
+     "HDMI_TX_D[14],HDMI_TX_D[11],HDMI_TX_D[8],HDMI_TX_D[4],HDMI_TX_D[0],HDMI_TX_HS,HDMI_I2S[0],HDMI_LRCLK", "out",
+     "2.5 V", 0x01},
 };
 
 }  // namespace

@@ -48,7 +48,8 @@ const FmcRow kRows[] = {
     {"312-318/3", "TX_I2S[3],TX_RD[11],TX_RD[9]", "out", "2.5 V", 0x01},
     {"322-323", "RX_RD[15..14]", "in", "2.5 V", 0x01},
     {"326", "RX_GD[5]", "in", "2.5 V", 0x01},
-    {"329-350/3", "RX_GD[4],RX_BD[15],RX_BD[10],RX_AP[1],SII9679_INT_FMC,RX_RD[13],RX_RD[2],RX_GD[10]", "in", "2.5 V", 0x01},
+    {"329-350/3", "RX_GD[4],RX_BD[15],RX_BD[10],RX_AP[1],SII9679_INT_FMC,RX_RD[13],RX_RD[2],RX_GD[10]", "in", "2.5 V",
+     0x01},
     {"356", "RX_RD[5]", "in", "2.5 V", 0x01},
 };
 

@@ -32,8 +32,14 @@ const FmcRow kRows[] = {
     {"242-243", "CLKOUT4_p,CLKOUT4_n", "in", "LVDS", 0x04},
     {"249-250", "SDI_RC_LOS[0],SDI_RC_ALARM_n[0]", "in", "2.5 V", 0x01},
     {"252-253", "SDI_RC_ALARM_n[1],SDI_RC_SD_XHD[1]", "in", "2.5 V", 0x01},
-    {"255-276/3", "SDI_RC_LOS[2],SDI_RC_ALARM_n[3],SDI_RX_LOS[0],SDI_RX_SD_XHD[0],SDI_RX_ALARM_n[1],SDI_RX_LOS[2],SDI_RX_SD_XHD[2],SDI_RX_ALARM_n[3]", "in", "2.5 V", 0x01},
-    {"256-277/3", "SDI_RC_ALARM_n[2],SDI_RC_SD_XHD[3],SDI_RX_ALARM_n[0],SDI_RX_LOS[1],SDI_RX_SD_XHD[1],SDI_RX_ALARM_n[2],SDI_RX_LOS[3],SDI_RX_SD_XHD[3]", "in", "2.5 V", 0x01},
+    {"255-276/3",
+     "SDI_RC_LOS[2],SDI_RC_ALARM_n[3],SDI_RX_LOS[0],SDI_RX_SD_XHD[0],SDI_RX_ALARM_n[1],SDI_RX_LOS[2],SDI_RX_SD_XHD[2],"
+     "SDI_RX_ALARM_n[3]",
+     "in", "2.5 V", 0x01},
+    {"256-277/3",
+     "SDI_RC_ALARM_n[2],SDI_RC_SD_XHD[3],SDI_RX_ALARM_n[0],SDI_RX_LOS[1],SDI_RX_SD_XHD[1],SDI_RX_ALARM_n[2],SDI_RX_LOS["
+     "3],SDI_RX_SD_XHD[3]",
+     "in", "2.5 V", 0x01},
     {"284-285", "CLKOUT1_p,CLKOUT1_n", "in", "LVDS", 0x04},
     {"287-296/3", "VCG_H,VCG_F,REFCLK1_S[0],REFCLK_REF_SEL", "out", "2.5 V", 0x01},
     {"288-294/3", "VCG_V,VCG_INIT,REFCLK1_S[1]", "out", "2.5 V", 0x01},

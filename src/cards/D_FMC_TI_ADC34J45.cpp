@@ -73,7 +73,8 @@ void BuildFmcTiAdc34j45Table() {
     szFmcTiAdc34j45Swapped = szFmcTiAdc34j45();
     for (int i = FMC_HPC_PIN_NUM - 1; i >= 0; --i) {
         const int t = GetFmcTiAdc34j45SwapIndex(i);
-        if (t != i) std::swap(szFmcTiAdc34j45Swapped[static_cast<size_t>(i)], szFmcTiAdc34j45Swapped[static_cast<size_t>(t)]);
+        if (t != i)
+            std::swap(szFmcTiAdc34j45Swapped[static_cast<size_t>(i)], szFmcTiAdc34j45Swapped[static_cast<size_t>(t)]);
     }
 }
 

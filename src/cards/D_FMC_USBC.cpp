@@ -37,9 +37,14 @@ const FmcRow kRows[] = {
     {"287-288", "USBFX3_DQ[11..10]", "inout", "2.5 V", 0x01},
     {"290-291", "USBFX3_DQ[9..8]", "inout", "2.5 V", 0x01},
     {"293-294", "USBFX3_DQ[15..14]", "inout", "2.5 V", 0x01},
-    {"296-317/3", "USBFX3_DQ[6],USBFX3_DQ[12],USBFX3_DQ[16],USBFX3_DQ[18],USBFX3_DQ[22],USBFX3_DQ[29],USBFX3_DQ[27],USBFX3_DQ[25]", "inout", "2.5 V", 0x01},
-    {"297-318/3", "USBFX3_DQ[2],USBFX3_DQ[13],USBFX3_DQ[17],USBFX3_DQ[19],USBFX3_DQ[31],USBFX3_DQ[28],USBFX3_DQ[26],USBFX3_DQ[23]", "inout", "2.5 V", 0x01},
-    {"341-356/3", "FMC_MAX_BUS[9],FMC_MAX_BUS[8],FMC_MAX_BUS[10],FMC_MAX_BUS[4],FMC_MAX_BUS[3],FMC_MAX_BUS[2]", "inout", "2.5 V", 0x01},
+    {"296-317/3",
+     "USBFX3_DQ[6],USBFX3_DQ[12],USBFX3_DQ[16],USBFX3_DQ[18],USBFX3_DQ[22],USBFX3_DQ[29],USBFX3_DQ[27],USBFX3_DQ[25]",
+     "inout", "2.5 V", 0x01},
+    {"297-318/3",
+     "USBFX3_DQ[2],USBFX3_DQ[13],USBFX3_DQ[17],USBFX3_DQ[19],USBFX3_DQ[31],USBFX3_DQ[28],USBFX3_DQ[26],USBFX3_DQ[23]",
+     "inout", "2.5 V", 0x01},
+    {"341-356/3", "FMC_MAX_BUS[9],FMC_MAX_BUS[8],FMC_MAX_BUS[10],FMC_MAX_BUS[4],FMC_MAX_BUS[3],FMC_MAX_BUS[2]", "inout",
+     "2.5 V", 0x01},
 };
 
 }  // namespace

@@ -71,6 +71,4 @@ const pinmap::Row kRows[] = {
 
 }  // namespace
 
-void LoadHsmcBrannicPins(TConnector& c, uint8_t i2cIOStd) {
-    pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}});
-}
+void LoadHsmcBrannicPins(TConnector& c, uint8_t i2cIOStd) { pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}}); }

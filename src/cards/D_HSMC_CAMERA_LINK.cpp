@@ -57,6 +57,4 @@ const pinmap::Row kCameraLink[] = {
 
 }  // namespace
 
-void LoadHsmcCameraLinkPins(TConnector& c) {
-    pinmap::Walk(c, 160, {kCameraLink});
-}
+void LoadHsmcCameraLinkPins(TConnector& c) { pinmap::Walk(c, 160, {kCameraLink}); }

@@ -49,14 +49,10 @@ const Row kBoard8NoTransceivers[] = {
 };
 
 const Row kBoard19And20[] = {
-    {"95", "CLKOUT_p[1]", "out", "arg", ""},
-    {"96", "CLKIN_p[1]", "in", "arg", ""},
-    {"97", "CLKOUT_n[1]", "out", "arg", ""},
-    {"98", "CLKIN_n[1]", "in", "arg", ""},
-    {"155", "CLKOUT_p[2]", "out", "arg", ""},
-    {"156", "CLKIN_p[2]", "in", "arg", ""},
-    {"157", "CLKOUT_n[2]", "out", "arg", ""},
-    {"158", "CLKIN_n[2]", "in", "arg", ""},
+    {"95", "CLKOUT_p[1]", "out", "arg", ""},  {"96", "CLKIN_p[1]", "in", "arg", ""},
+    {"97", "CLKOUT_n[1]", "out", "arg", ""},  {"98", "CLKIN_n[1]", "in", "arg", ""},
+    {"155", "CLKOUT_p[2]", "out", "arg", ""}, {"156", "CLKIN_p[2]", "in", "arg", ""},
+    {"157", "CLKOUT_n[2]", "out", "arg", ""}, {"158", "CLKIN_n[2]", "in", "arg", ""},
 };
 
 const Row kBoard19[] = {
@@ -134,16 +130,16 @@ const pinmap::Layer kNone{};
 std::vector<pinmap::Entry> ExpandDefault(uint8_t B, int32_t port, uint8_t transceivers, const pinmap::Args& args) {
     switch (B) {
         case MAINBOARD_MORVAST:
-            return pinmap::Expand(kPositions, {kBase, kBoard8, transceivers ? kNone : pinmap::Layer(kBoard8NoTransceivers)},
-                                  args);
+            return pinmap::Expand(kPositions,
+                                  {kBase, kBoard8, transceivers ? kNone : pinmap::Layer(kBoard8NoTransceivers)}, args);
         case MAINBOARD_GALLOWYN:
         case MAINBOARD_PASTOVIN: return pinmap::Expand(kPositions, {kBase}, args);
         case MAINBOARD_DREVALT: return pinmap::Expand(kPositions, {kBase, kBoard19And20, kBoard19}, args);
         case MAINBOARD_HOLVENNE: return pinmap::Expand(kPositions, {kBase, kBoard19And20}, args);
         case MAINBOARD_WENDARO: return pinmap::Expand(kPositions, {kSingleEnded, kWendaro}, args);
         case MAINBOARD_CALVENNA:
-            return pinmap::Expand(kPositions, {kSingleEnded, kCalvenna, port == 1 ? pinmap::Layer(kCalvennaPort1) : kNone},
-                                  args);
+            return pinmap::Expand(kPositions,
+                                  {kSingleEnded, kCalvenna, port == 1 ? pinmap::Layer(kCalvennaPort1) : kNone}, args);
     }
     return pinmap::Expand(kPositions, {kSingleEnded}, args);
 }
@@ -152,7 +148,8 @@ std::vector<pinmap::Entry> ExpandDefault(uint8_t B, int32_t port, uint8_t transc
 
 void LoadHsmcDefaultPins(TConnector& c, uint8_t mainBoardId, int32_t port, uint8_t upperCase, uint8_t transceivers,
                          uint8_t ioStandard, uint8_t xcvrIOStandard) {
-    std::vector<pinmap::Entry> entries = ExpandDefault(mainBoardId, port, transceivers, {{ioStandard, xcvrIOStandard}, {}});
+    std::vector<pinmap::Entry> entries =
+        ExpandDefault(mainBoardId, port, transceivers, {{ioStandard, xcvrIOStandard}, {}});
     if (upperCase)
         for (pinmap::Entry& e : entries) e.name = platform::UpperCase(e.name);
     pinmap::Append(c, entries);

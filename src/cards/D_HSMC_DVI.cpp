@@ -48,6 +48,4 @@ std::span<const pinmap::Row> HsmcDviSignalRows() { return kSignals; }
 
 // The dispatcher checks that this map yields 77 active pins; a change of rows
 // here has to keep that count or change the dispatcher's figure with it.
-void LoadHsmcDviPins(TConnector& c, uint8_t i2cIOStd) {
-    pinmap::Walk(c, 160, {kI2c, kSignals}, {{i2cIOStd}, {}});
-}
+void LoadHsmcDviPins(TConnector& c, uint8_t i2cIOStd) { pinmap::Walk(c, 160, {kI2c, kSignals}, {{i2cIOStd}, {}}); }

@@ -45,6 +45,4 @@ const pinmap::Row kHdmiRx[] = {
 
 }  // namespace
 
-void LoadHsmcHdmiRxPins(TConnector& c, uint8_t ioStd) {
-    pinmap::Walk(c, 160, {kHdmiRx}, {{ioStd}, ""});
-}
+void LoadHsmcHdmiRxPins(TConnector& c, uint8_t ioStd) { pinmap::Walk(c, 160, {kHdmiRx}, {{ioStd}, ""}); }

@@ -39,6 +39,4 @@ const pinmap::Row kHdmiTx[] = {
 
 }  // namespace
 
-void LoadHsmcHdmiTxPins(TConnector& c, uint8_t ioStd) {
-    pinmap::Walk(c, 160, {kHdmiTx}, {{ioStd}, ""});
-}
+void LoadHsmcHdmiTxPins(TConnector& c, uint8_t ioStd) { pinmap::Walk(c, 160, {kHdmiTx}, {{ioStd}, ""}); }

@@ -42,6 +42,4 @@ const pinmap::Row kLurrow[] = {
 
 }  // namespace
 
-void LoadHsmcLurrowPins(TConnector& c, uint8_t ioStd) {
-    pinmap::Walk(c, 160, {kLurrow}, {{ioStd}, ""});
-}
+void LoadHsmcLurrowPins(TConnector& c, uint8_t ioStd) { pinmap::Walk(c, 160, {kLurrow}, {{ioStd}, ""}); }

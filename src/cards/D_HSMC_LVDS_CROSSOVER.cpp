@@ -33,6 +33,4 @@ const pinmap::Row kLvdsCrossover[] = {
 
 }  // namespace
 
-void LoadHsmcLvdsCrossoverPins(TConnector& c, uint8_t ioStd) {
-    pinmap::Walk(c, 160, {kLvdsCrossover}, {{ioStd}, ""});
-}
+void LoadHsmcLvdsCrossoverPins(TConnector& c, uint8_t ioStd) { pinmap::Walk(c, 160, {kLvdsCrossover}, {{ioStd}, ""}); }

@@ -64,6 +64,4 @@ const pinmap::Row kRows[] = {
 
 }  // namespace
 
-void LoadHsmcNetPins(TConnector& c, uint8_t i2cIOStd) {
-    pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}});
-}
+void LoadHsmcNetPins(TConnector& c, uint8_t i2cIOStd) { pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}}); }

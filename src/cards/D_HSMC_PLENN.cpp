@@ -42,6 +42,4 @@ const pinmap::Row kPlenn[] = {
 
 }  // namespace
 
-void LoadHsmcPlennPins(TConnector& c, uint8_t ioStd) {
-    pinmap::Walk(c, 160, {kPlenn}, {{ioStd}, ""});
-}
+void LoadHsmcPlennPins(TConnector& c, uint8_t ioStd) { pinmap::Walk(c, 160, {kPlenn}, {{ioStd}, ""}); }

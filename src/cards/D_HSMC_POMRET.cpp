@@ -35,6 +35,4 @@ const pinmap::Row kRows[] = {
 
 }  // namespace
 
-void LoadHsmcPomretPins(TConnector& c, uint8_t i2cIOStd) {
-    pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}});
-}
+void LoadHsmcPomretPins(TConnector& c, uint8_t i2cIOStd) { pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}}); }

@@ -79,6 +79,4 @@ const pinmap::Row kRows[] = {
 
 }  // namespace
 
-void LoadHsmcSfpPins(TConnector& c, uint8_t laneIOStd) {
-    pinmap::Walk(c, 160, {kRows}, {{laneIOStd}, {}});
-}
+void LoadHsmcSfpPins(TConnector& c, uint8_t laneIOStd) { pinmap::Walk(c, 160, {kRows}, {{laneIOStd}, {}}); }

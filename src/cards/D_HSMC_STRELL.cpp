@@ -40,20 +40,13 @@ const pinmap::Row kStrell[] = {
 
 // The sensor's wires are all inputs on this card, its data and clock included.
 const pinmap::Row kStrell2Sensor[] = {
-    {"41", "GSENSOR_INT1", "in", "2.5 V", ""},
-    {"43", "GSENSOR_INT2", "in", "2.5 V", ""},
-    {"49", "GSENSOR_CS_n", "in", "2.5 V", ""},
-    {"53", "GSENSOR_ALT_ADDR", "in", "2.5 V", ""},
-    {"55", "GSENSOR_SDA_SDI_SDIO", "in", "2.5 V", ""},
-    {"57", "GSENSOR_SCL_SCLK", "in", "2.5 V", ""},
+    {"41", "GSENSOR_INT1", "in", "2.5 V", ""},         {"43", "GSENSOR_INT2", "in", "2.5 V", ""},
+    {"49", "GSENSOR_CS_n", "in", "2.5 V", ""},         {"53", "GSENSOR_ALT_ADDR", "in", "2.5 V", ""},
+    {"55", "GSENSOR_SDA_SDI_SDIO", "in", "2.5 V", ""}, {"57", "GSENSOR_SCL_SCLK", "in", "2.5 V", ""},
 };
 
 }  // namespace
 
-void LoadHsmcStrellPins(TConnector& c) {
-    pinmap::Walk(c, 160, {kStrell});
-}
+void LoadHsmcStrellPins(TConnector& c) { pinmap::Walk(c, 160, {kStrell}); }
 
-void LoadHsmcStrell2Pins(TConnector& c) {
-    pinmap::Walk(c, 160, {kStrell, kStrell2Sensor});
-}
+void LoadHsmcStrell2Pins(TConnector& c) { pinmap::Walk(c, 160, {kStrell, kStrell2Sensor}); }

@@ -32,6 +32,4 @@ const pinmap::Row kTamsel[] = {
 
 }  // namespace
 
-void LoadHsmcTamselPins(TConnector& c) {
-    pinmap::Walk(c, 160, {kTamsel});
-}
+void LoadHsmcTamselPins(TConnector& c) { pinmap::Walk(c, 160, {kTamsel}); }

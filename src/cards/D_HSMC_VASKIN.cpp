@@ -44,6 +44,4 @@ const pinmap::Row kRows[] = {
 
 }  // namespace
 
-void LoadHsmcVaskinPins(TConnector& c, uint8_t i2cIOStd) {
-    pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}});
-}
+void LoadHsmcVaskinPins(TConnector& c, uint8_t i2cIOStd) { pinmap::Walk(c, 160, {kRows}, {{i2cIOStd}, {}}); }

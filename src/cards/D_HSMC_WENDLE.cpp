@@ -98,10 +98,6 @@ const pinmap::Row kWendle2[] = {
 
 }  // namespace
 
-void LoadHsmcWendlePins(TConnector& c) {
-    pinmap::Walk(c, 160, {kWendleCommon, kWendle});
-}
+void LoadHsmcWendlePins(TConnector& c) { pinmap::Walk(c, 160, {kWendleCommon, kWendle}); }
 
-void LoadHsmcWendle2Pins(TConnector& c) {
-    pinmap::Walk(c, 160, {kWendleCommon, kWendle2});
-}
+void LoadHsmcWendle2Pins(TConnector& c) { pinmap::Walk(c, 160, {kWendleCommon, kWendle2}); }

@@ -101,8 +101,8 @@ void WalkFmcGenericTable(TConnector& c, const FmcTable16& table, const FmcGeneri
         const bool lpcRow = row == 2 || row == 3 || row == 6 || row == 7;  // C, D, G, H
         uint8_t iostd = r.IoStandard;
         if (r.Flags & (FMC_FLAG_USER_IO | FMC_FLAG_CLK_IN | FMC_FLAG_CLK_BIDIR)) iostd = walk.pairIOStandard;
-        const bool load = !(walk.excludeRowK && IsFmcKRowPin(p)) && !(walk.lowPinCountOnly && !lpcRow) &&
-                          r.szName[0] && (walk.transceivers || !(r.Flags & (FMC_FLAG_XCVR | FMC_FLAG_XCVR_REFCLK))) &&
+        const bool load = !(walk.excludeRowK && IsFmcKRowPin(p)) && !(walk.lowPinCountOnly && !lpcRow) && r.szName[0] &&
+                          (walk.transceivers || !(r.Flags & (FMC_FLAG_XCVR | FMC_FLAG_XCVR_REFCLK))) &&
                           !(iostd == lvds && (r.Flags & FMC_FLAG_NEG));
         if (load)
             AddFmcPin(c, NameOf(r), r.Direction, iostd, p);

@@ -32,14 +32,14 @@ static_assert(sizeof(FMC_PIN_INFO16) == 19 && offsetof(FMC_PIN_INFO16, Flags) ==
 static_assert(sizeof(FMC_PIN_INFO32) == 35 && offsetof(FMC_PIN_INFO32, Flags) == 34);
 
 enum : uint8_t {
-    FMC_FLAG_SINGLE = 0x01,        // single-ended: keeps the table's IO standard
-    FMC_FLAG_USER_IO = 0x02,       // LA/HA/HB pair member
-    FMC_FLAG_CLK_IN = 0x04,        // clock input or clock-capable pair member
-    FMC_FLAG_CLK_BIDIR = 0x08,     // bidirectional clock pair member
-    FMC_FLAG_XCVR = 0x10,          // transceiver data lane
-    FMC_FLAG_XCVR_REFCLK = 0x20,   // transceiver reference clock
-    FMC_FLAG_SKIP = 0x40,          // never loaded by the skip-mark walk
-    FMC_FLAG_NEG = 0x80,           // negative half of a differential pair
+    FMC_FLAG_SINGLE = 0x01,       // single-ended: keeps the table's IO standard
+    FMC_FLAG_USER_IO = 0x02,      // LA/HA/HB pair member
+    FMC_FLAG_CLK_IN = 0x04,       // clock input or clock-capable pair member
+    FMC_FLAG_CLK_BIDIR = 0x08,    // bidirectional clock pair member
+    FMC_FLAG_XCVR = 0x10,         // transceiver data lane
+    FMC_FLAG_XCVR_REFCLK = 0x20,  // transceiver reference clock
+    FMC_FLAG_SKIP = 0x40,         // never loaded by the skip-mark walk
+    FMC_FLAG_NEG = 0x80,          // negative half of a differential pair
 };
 
 using FmcTable16 = std::array<FMC_PIN_INFO16, FMC_HPC_PIN_NUM>;

@@ -80,14 +80,14 @@ void Append(TConnector& c, const std::vector<Entry>& entries);
 
 // Values the card dispatcher derives from the main board and hands to maps.
 struct CardArgs {
-    uint8_t B = 0;    // main-board id
-    int32_t P = 0;    // port value (generic HSMC map only)
-    uint8_t S = 8;    // header IO standard
-    uint8_t C = 6;    // control IO standard
-    uint8_t X = 36;   // transceiver IO standard
-    uint8_t U = 0;    // upper-case flag of the generic HSMC map
-    uint8_t N = 1;    // numbered-naming flag of the generic GPIO map
-    uint8_t L = 0;    // lane-naming flag of the LVDS default map
+    uint8_t B = 0;   // main-board id
+    int32_t P = 0;   // port value (generic HSMC map only)
+    uint8_t S = 8;   // header IO standard
+    uint8_t C = 6;   // control IO standard
+    uint8_t X = 36;  // transceiver IO standard
+    uint8_t U = 0;   // upper-case flag of the generic HSMC map
+    uint8_t N = 1;   // numbered-naming flag of the generic GPIO map
+    uint8_t L = 0;   // lane-naming flag of the LVDS default map
     std::string busName;
 };
 

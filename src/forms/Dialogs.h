@@ -18,7 +18,7 @@ public:
     std::string InitialDir;
     // "Description (*.ext)|*.EXT|..." pairs; patterns match in either letter case.
     std::string Filter;
-    int FilterIndex = 1;  // 1-based
+    int FilterIndex = 1;     // 1-based
     std::string DefaultExt;  // without the dot
     std::string FileName;
     std::string Title;

@@ -50,7 +50,7 @@ void ScriptedUser::DoubleClick(TListBox* list) { Done(list->UserDblClick(), "dou
 void ScriptedUser::CloseWindow(TForm* form) { Done(form->UserClose(), "close this window"); }
 
 bool ScriptedUser::ExecuteFileDialog(TFileDialog& dialog) {
-    const FileDialogSeen seen{dialog.DialogKind(), dialog.InitialDir, dialog.Filter, dialog.DefaultExt,
+    const FileDialogSeen seen{dialog.DialogKind(), dialog.InitialDir,  dialog.Filter, dialog.DefaultExt,
                               dialog.FileName,     dialog.FilterIndex, false,         dialog.OverwritePrompt};
     // Declining to replace a file leaves the dialog open for the next answer.
     for (;;) {

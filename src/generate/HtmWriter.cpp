@@ -61,8 +61,8 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, st
         const TConnector* con = board.GetConnector(c);
         const uint8_t type = con->GetType();
         // A master connector that never got a card has no card type to show.
-        const bool daughterColumn = type != CONNECTOR_NONE && con->GetDaughterType() != CONNECTOR_NONE &&
-                                    con->GetDaughterType() != type;
+        const bool daughterColumn =
+            type != CONNECTOR_NONE && con->GetDaughterType() != CONNECTOR_NONE && con->GetDaughterType() != type;
         h.AddAnchorHeading(con->GetName(), "");
         h.BeginTable(3, type != CONNECTOR_NONE ? con->GetDescription() : con->GetName(), "left");
         h.AddLineBreaks(2);
@@ -70,8 +70,7 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, st
         for (const char* title : {"Name", "Location", "Direction", "Standard"}) HeaderCell(h, title);
         if (type != CONNECTOR_NONE) HeaderCell(h, platform::Format("%s Pin Index", ConnectorTypeName(type).c_str()));
         if (daughterColumn)
-            HeaderCell(h,
-                       platform::Format("Daughter %s Pin Index", ConnectorTypeName(con->GetDaughterType()).c_str()));
+            HeaderCell(h, platform::Format("Daughter %s Pin Index", ConnectorTypeName(con->GetDaughterType()).c_str()));
         h.EndRow();
 
         const bool fmc = type == CONNECTOR_FMC_HPC || type == CONNECTOR_FMC_LPC;

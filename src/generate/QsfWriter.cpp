@@ -16,7 +16,8 @@ const char* const kQuartusVersion = "\"16.0.2\"";
 bool TQuorrel::WriteQpf(const std::string& fileName) {
     const std::string project = platform::FileStem(fileName);
     std::string s;
-    s += platform::Format("DATE = \"%s\"\r\n", platform::FormatDateTime("hh:nn:ss mmmm dd, yyyy", platform::Now()).c_str());
+    s += platform::Format("DATE = \"%s\"\r\n",
+                          platform::FormatDateTime("hh:nn:ss mmmm dd, yyyy", platform::Now()).c_str());
     s += platform::Format("QUARTUS_VERSION = %s\r\n", kQuartusVersion);
     s += "\r\n# Revisions\r\n\r\n";
     s += platform::Format("PROJECT_REVISION = \"%s\"", project.c_str());
@@ -32,8 +33,7 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
     s += platform::Format("%s TOP_LEVEL_ENTITY \"%s\"\r\n", kGlobal, project.c_str());
     s += platform::Format("%s ORIGINAL_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
     s += platform::Format("%s LAST_QUARTUS_VERSION %s\r\n", kGlobal, kQuartusVersion);
-    const std::string created =
-        platform::UpperCase(platform::FormatDateTime("hh:mm:ss mmmm dd,yyyy", platform::Now()));
+    const std::string created = platform::UpperCase(platform::FormatDateTime("hh:mm:ss mmmm dd,yyyy", platform::Now()));
     s += platform::Format("%s PROJECT_CREATION_TIME_DATE \"%s\"\r\n", kGlobal, created.c_str());
     if (!board.GetPackage().empty())
         s += platform::Format("%s DEVICE_FILTER_PACKAGE %s\r\n", kGlobal, board.GetPackage().c_str());
@@ -66,7 +66,7 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
             const TPin* p = con->GetPin(i);
             if (!p || !IsUsedDirection(p->GetDirection())) continue;
             AppendText(s, {"set_instance_assignment -name IO_STANDARD \"", IOStandardText(p->GetIOStandard()),
-                                 "\" -to ", p->GetName(), "\r\n"});
+                           "\" -to ", p->GetName(), "\r\n"});
         }
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* p = con->GetPin(i);

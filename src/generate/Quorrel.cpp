@@ -44,8 +44,7 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::str
     if (!written) return false;
     std::string error, failed;
     if (staged.Commit(&error, &failed)) return true;
-    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()),
-                        error);
+    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()), error);
     return false;
 }
 
@@ -98,8 +97,8 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
             std::string base;
             bool bus = false;
             if (!IsPortName(name, base, bus))
-                return Refuse(platform::Format("Pin name \"%s\" of %s is not a valid Verilog port name.",
-                                               name.c_str(), con->GetName().c_str()));
+                return Refuse(platform::Format("Pin name \"%s\" of %s is not a valid Verilog port name.", name.c_str(),
+                                               con->GetName().c_str()));
             if (IsReservedWord(base))
                 return Refuse(platform::Format(
                     "Pin name \"%s\" of %s cannot be used: \"%s\" is a reserved word of Verilog or SystemVerilog.",

@@ -35,8 +35,7 @@ public:
     // Replaces `fileName` with a compiled-in resource, making one missing
     // folder level. Shows nothing: on failure any previous file stays as it
     // was and `failure` names the file and the reason.
-    bool ExportResource(const std::string& fileName, const std::string& resourceName,
-                        std::string* failure = nullptr);
+    bool ExportResource(const std::string& fileName, const std::string& resourceName, std::string* failure = nullptr);
 
     bool WriteQpf(const std::string& fileName);
     bool WriteQsf(const TMainBoard& board, const std::string& fileName);

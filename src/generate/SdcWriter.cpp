@@ -52,9 +52,9 @@ bool TQuorrel::WriteSdc(const TMainBoard& board, const std::string& fileName) {
     s += heading("# Set Clock Uncertainty\r\n") + "derive_clock_uncertainty\r\n" + "\r\n\r\n\r\n";
     s += heading("# Set Input Delay\r\n") + SdcInputDelays(board) + "\r\n\r\n\r\n";
     s += heading("# Set Output Delay\r\n") + SdcOutputDelays(board) + "\r\n\r\n\r\n";
-    for (const char* h : {"# Set Clock Groups\r\n", "# Set False Path\r\n", "# Set Multicycle Path\r\n",
-                          "# Set Maximum Delay\r\n", "# Set Minimum Delay\r\n", "# Set Input Transition\r\n",
-                          "# Set Load\r\n"})
+    for (const char* h :
+         {"# Set Clock Groups\r\n", "# Set False Path\r\n", "# Set Multicycle Path\r\n", "# Set Maximum Delay\r\n",
+          "# Set Minimum Delay\r\n", "# Set Input Transition\r\n", "# Set Load\r\n"})
         s += heading(h) + "\r\n\r\n\r\n";
     return quorrel_detail::WriteProjectFile(fileName, s);
 }

@@ -23,6 +23,8 @@ constexpr uint8_t NONE = CONNECTOR_NONE, HSMC = CONNECTOR_HSMC, TARV = CONNECTOR
                   HPC = CONNECTOR_FMC_HPC, LPC = CONNECTOR_FMC_LPC, DRELL = CONNECTOR_DRELL_2x6;
 constexpr uint8_t V15 = VOLTAGE_1V5, V18 = VOLTAGE_1V8, V25 = VOLTAGE_2V5, V30 = VOLTAGE_3V0, V33 = VOLTAGE_3V3;
 
+// One card a line: scripts/make-pictures.py reads the rows as they stand.
+// clang-format off
 constexpr CardInfo kCards[DAUGHTER_COUNT] = {
     // id  display name                              short name                           description                                   type  list xcvr volt
     {0, "None", "None", "None", NONE, Y, n, V25},
@@ -115,6 +117,7 @@ constexpr CardInfo kCards[DAUGHTER_COUNT] = {
     {87, nullptr, nullptr, nullptr, NONE, Y, n, V30},
     {88, "HSMC Default - 3.0V", "HSMC Default - 3.0V", "HSMC Default - 3.0V", HSMC, Y, n, V30},
 };
+// clang-format on
 
 // Each row sits at its own id, so a row out of place does not compile.
 constexpr bool RowsInIdOrder() {
@@ -170,4 +173,3 @@ uint8_t HsmcDaughterIOStandard(int32_t id) {
 bool IsVoltageFreeCard(uint8_t id) { return id == DAUGHTER_SEVRIN_HSMC; }
 
 bool IsNotGenericFmcCard(uint8_t id) { return id < DAUGHTER_FMC_HPC_VITA || id > DAUGHTER_FMC_LPC_ALTERA_XCVR; }
-

@@ -18,7 +18,7 @@ struct SortKey {
     bool bus = false;
     int nameRank = 0;
     int baseRank = 0;
-    bool indexRead = false;      // indexText is a decimal integer
+    bool indexRead = false;  // indexText is a decimal integer
     int index = 0;
 };
 
@@ -113,7 +113,8 @@ int TConnector::ActivePinCount() const {
 }
 
 TPin* TConnector::GetPin(int place) const {
-    if (place < 0 || place >= PinCount()) throw std::out_of_range("List index out of bounds (" + std::to_string(place) + ")");
+    if (place < 0 || place >= PinCount())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(place) + ")");
     return m_pPinList[static_cast<size_t>(place)].get();
 }
 

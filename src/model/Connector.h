@@ -36,17 +36,29 @@ public:
     TConnector(const TConnector&) = delete;
     TConnector& operator=(const TConnector&) = delete;
 
-    void SetName(const std::string& v) { if (m_Name != v) m_Name = v; }
+    void SetName(const std::string& v) {
+        if (m_Name != v) m_Name = v;
+    }
     const std::string& GetName() const { return m_Name; }
-    void SetDescription(const std::string& v) { if (m_Description != v) m_Description = v; }
+    void SetDescription(const std::string& v) {
+        if (m_Description != v) m_Description = v;
+    }
     const std::string& GetDescription() const { return m_Description; }
-    void SetType(uint8_t v) { if (m_Type != v) m_Type = v; }
+    void SetType(uint8_t v) {
+        if (m_Type != v) m_Type = v;
+    }
     uint8_t GetType() const { return m_Type; }
-    void SetDaughterType(uint8_t v) { if (m_DaughterType != v) m_DaughterType = v; }
+    void SetDaughterType(uint8_t v) {
+        if (m_DaughterType != v) m_DaughterType = v;
+    }
     uint8_t GetDaughterType() const { return m_DaughterType; }
-    void SetKind(int32_t v) { if (m_nKind != v) m_nKind = v; }
+    void SetKind(int32_t v) {
+        if (m_nKind != v) m_nKind = v;
+    }
     int32_t GetKind() const { return m_nKind; }
-    void SetIndex(int32_t v) { if (m_nIndex != v) m_nIndex = v; }
+    void SetIndex(int32_t v) {
+        if (m_nIndex != v) m_nIndex = v;
+    }
     int32_t GetIndex() const { return m_nIndex; }
     int32_t GetDaughterId() const { return m_nDaughterId; }
 

@@ -128,8 +128,8 @@ double CdcmFrequencyMHz(int8_t index) { return Lookup(kCdcm, index); }
 // For combos with two entries ("Unchanged", "Not Use") before the first frequency.
 double CdcmFrequencyMHzShifted(int8_t index) { return index < 1 ? 0 : Lookup(kCdcm, index - 1); }
 
-const char* const kExtPllFrequencyList[13] = {"Unchange", "Disable", "62.5", "75",    "100",   "125", "150",
-                                              "156.25",   "187.5",   "200",  "250",   "312.5", "625"};
+const char* const kExtPllFrequencyList[13] = {"Unchange", "Disable", "62.5", "75",  "100",   "125", "150",
+                                              "156.25",   "187.5",   "200",  "250", "312.5", "625"};
 
 int32_t RecordInt32(const uint8_t* record, size_t offset) {
     const uint8_t* p = record + offset;

@@ -113,12 +113,14 @@ public:
     // A wrong card type, a missing master or a refused merge is an internal
     // error. False when the card has no pin map: the master is left as it
     // was, and the caller reports it and ends the request.
-    bool AttachDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd, uint8_t saIOStd);
+    bool AttachDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd,
+                          uint8_t saIOStd);
     bool AttachSorrevanDdr3Sodimm(uint8_t master, const char* pPrefixName, uint8_t diffStrobe, uint8_t serialIOStd,
                                   uint8_t saIOStd);
     bool AttachFmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
     bool AttachHsmcCard(uint8_t master, uint8_t cardId, const char* pPrefixName);
-    bool AttachGpioCard(uint8_t master, uint8_t cardId, const char* pPrefixName, const char* busName, uint8_t ioStandard);
+    bool AttachGpioCard(uint8_t master, uint8_t cardId, const char* pPrefixName, const char* busName,
+                        uint8_t ioStandard);
 
     // Board-specific texts of the writers (the board's TBoardBlocks).
     std::string ExtraQsfText() const;

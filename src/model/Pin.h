@@ -14,8 +14,8 @@ enum : uint8_t {
 };
 
 constexpr uint8_t IOSTD_COUNT = 53;
-constexpr uint8_t IOSTD_DEFAULT = 8;          // "3.3-V LVTTL"
-constexpr uint8_t IOSTD_BY_DAUGHTER = 54;     // master pins only: take the card pin's standard
+constexpr uint8_t IOSTD_DEFAULT = 8;       // "3.3-V LVTTL"
+constexpr uint8_t IOSTD_BY_DAUGHTER = 54;  // master pins only: take the card pin's standard
 
 // Direction 1 to 3: the pin is a port of the design. A master pin still at
 // DIRECTION_BY_DAUGHTER got no card pin and counts as unused.
@@ -65,25 +65,43 @@ public:
     TPin(const TPin&) = default;
     TPin& operator=(const TPin&) = default;
 
-    void SetName(const std::string& v) { if (szName != v) szName = v; }
+    void SetName(const std::string& v) {
+        if (szName != v) szName = v;
+    }
     const std::string& GetName() const { return szName; }
-    void SetLocation(const std::string& v) { if (szLocation != v) szLocation = v; }
+    void SetLocation(const std::string& v) {
+        if (szLocation != v) szLocation = v;
+    }
     const std::string& GetLocation() const { return szLocation; }
-    void SetDirection(uint8_t v) { if (nDirection != v) nDirection = v; }
+    void SetDirection(uint8_t v) {
+        if (nDirection != v) nDirection = v;
+    }
     uint8_t GetDirection() const { return nDirection; }
-    void SetIOStandard(uint8_t v) { if (nIOStandard != v) nIOStandard = v; }
+    void SetIOStandard(uint8_t v) {
+        if (nIOStandard != v) nIOStandard = v;
+    }
     uint8_t GetIOStandard() const { return nIOStandard; }
     uint8_t GetI2cPin() const { return bI2cPin; }
-    void SetClock(int8_t v) { if (nPinKind != v) nPinKind = v; }
+    void SetClock(int8_t v) {
+        if (nPinKind != v) nPinKind = v;
+    }
     int8_t IsClock() const { return static_cast<int8_t>(nPinKind & 0xFF); }
-    void SetClockPeriod(int32_t v) { if (nClockPeriod != v) nClockPeriod = v; }
+    void SetClockPeriod(int32_t v) {
+        if (nClockPeriod != v) nClockPeriod = v;
+    }
     int32_t GetClockPeriod() const { return nClockPeriod; }
-    void SetDaughterPinIndex(int32_t v) { if (nDaughterPinIndex != v) nDaughterPinIndex = v; }
+    void SetDaughterPinIndex(int32_t v) {
+        if (nDaughterPinIndex != v) nDaughterPinIndex = v;
+    }
     int32_t GetDaughterPinIndex() const { return nDaughterPinIndex; }
     std::string GetDaughterPinIndexText() const;
-    void SetFrequency(const std::string& v) { if (strFrequency != v) strFrequency = v; }
+    void SetFrequency(const std::string& v) {
+        if (strFrequency != v) strFrequency = v;
+    }
     const std::string& GetFrequency() const { return strFrequency; }
-    void SetComment(const std::string& v) { if (strComment != v) strComment = v; }
+    void SetComment(const std::string& v) {
+        if (strComment != v) strComment = v;
+    }
     const std::string& GetComment() const { return strComment; }
 
     std::string GetIOStandardText() const { return IOStandardName(nIOStandard); }

@@ -58,10 +58,9 @@ bool TPinParsing::Parse(const TConnector& connector) {
         if (index < port->nMinIndex) port->nMinIndex = index;
         if (pin->GetDirection() != port->Direction) {
             platform::Beep();
-            platform::ShowError(bus ? platform::Format("Connector %s[%d]:%d has an unmathced pin direction",
-                                                       base.c_str(), index, i)
-                                    : platform::Format("Connector %s:%d has an unmathced pin direction",
-                                                       base.c_str(), i));
+            platform::ShowError(
+                bus ? platform::Format("Connector %s[%d]:%d has an unmathced pin direction", base.c_str(), index, i)
+                    : platform::Format("Connector %s:%d has an unmathced pin direction", base.c_str(), i));
             fault = true;
         }
         if (fault) return false;

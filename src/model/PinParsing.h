@@ -52,4 +52,3 @@ public:
 private:
     std::vector<std::unique_ptr<PIN_INFO>> m_pPortList;
 };
-

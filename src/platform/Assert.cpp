@@ -29,15 +29,13 @@ AssertHandler SetAssertHandler(AssertHandler handler) {
 }
 
 void ThrowOnAssert() {
-    SetAssertHandler([](const char* cond, const char* file, int line) {
-        throw AssertionFailure(cond, BaseName(file), line);
-    });
+    SetAssertHandler(
+        [](const char* cond, const char* file, int line) { throw AssertionFailure(cond, BaseName(file), line); });
 }
 
 void AssertFailed(const char* cond, const char* file, int line) {
     if (Handler()) Handler()(cond, file, line);
-    ShowMessage(MsgType::Error,
-                Format("Assertion failed: %s, file %s, line %d", cond, BaseName(file), line));
+    ShowMessage(MsgType::Error, Format("Assertion failed: %s, file %s, line %d", cond, BaseName(file), line));
     std::abort();
 }
 

@@ -206,8 +206,7 @@ TLinkFault& LinkFault() {
 
 // Copies the file at `target` (described by `st`) to a new temporary file in
 // `folder`, with its mode, or remakes the link it is; 0 or the errno value.
-int CopyPrevious(const std::string& target, const struct stat& st, const std::string& folder,
-                 std::string& previous) {
+int CopyPrevious(const std::string& target, const struct stat& st, const std::string& folder, std::string& previous) {
     if (S_ISLNK(st.st_mode)) {
         std::string to(static_cast<size_t>(st.st_size) + 1, '\0');
         const ssize_t n = readlink(target.c_str(), to.data(), to.size());

@@ -23,14 +23,11 @@ std::optional<std::string_view> FindResource(std::string_view name) {
         return std::string_view(*it->second);
     }
     for (const EmbeddedResource* r = kEmbeddedResources; r->name; ++r)
-        if (SameText(r->name, name))
-            return std::string_view(reinterpret_cast<const char*>(r->data), r->size);
+        if (SameText(r->name, name)) return std::string_view(reinterpret_cast<const char*>(r->data), r->size);
     return std::nullopt;
 }
 
-void SetResourceOverride(std::string_view name, std::string data) {
-    Overrides()[UpperCase(name)] = std::move(data);
-}
+void SetResourceOverride(std::string_view name, std::string data) { Overrides()[UpperCase(name)] = std::move(data); }
 
 void HideResource(std::string_view name) { Overrides()[UpperCase(name)] = std::nullopt; }
 

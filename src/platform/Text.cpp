@@ -1,8 +1,8 @@
 #include "platform/Text.h"
 
+#include <locale.h>
 #include <clocale>
 #include <cstdio>
-#include <locale.h>
 #include <vector>
 
 namespace platform {

@@ -94,7 +94,6 @@ int32_t BuildCardIdList(uint8_t connectorType, bool bAllowXcvr, uint8_t voltageC
     return n;
 }
 
-
 bool AttachHsmc(TMainBoard* board, uint8_t master, uint8_t cardId, const char* pPrefixName, uint8_t ioStandard,
                 int32_t port) {
     const uint8_t Type = DaughterConnectorType(cardId);

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+#include "generate/ProjectName.h"
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "generate/ProjectName.h"
 
 bool RunSettingsDialog(forms::TFileDialog& dialog, std::string& lastDir, std::string& chosen) {
     dialog.InitialDir = lastDir;
@@ -41,9 +41,8 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
     Q_ASSERT(!boardDir.empty() && boardDir.find(platform::kPathSep) == std::string::npos && boardDir != "." &&
              boardDir != "..");
     if (!CheckProjectName(projectName, boardId)) return {};
-    const std::string folder =
-        platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir + platform::kPathSep + projectName +
-        platform::kPathSep;
+    const std::string folder = platform::ExeFolder() + "CodeGenerated" + platform::kPathSep + boardDir +
+                               platform::kPathSep + projectName + platform::kPathSep;
     // Told at once, not at the first file written there; the dialog still
     // opens, so that the user can choose a folder that can be written.
     if (!platform::DirectoryExists(folder) && !platform::ForceDirectories(folder))

@@ -17,20 +17,42 @@ struct OutlineRow {
     const char* name = nullptr;
 };
 const OutlineRow kOutlines[] = {
-    {"SDCARD", true, "ShapeSDCARD"}, {"OSC", false},    {"LED", false},     {"SWITCH", false},   {"BUTTON", false},
-    {"HSMC_A", false}, {"HSMC_B", false}, {"SMA", false},     {"USB_OTG", false},  {"DDR2_1", false},
-    {"DDR2_2", false}, {"TEMP", false},   {"FAN", false},     {"PCIE", false},     {"SSRAM", false},
-    {"ETHERNET", false}, {"FLASH", false}, {"EEPROM", false}, {"SATA_HOST_1", false}, {"SATA_HOST_2", false},
-    {"SATA_DEVICE_1", false}, {"SATA_DEVICE_2", false}, {"SLIDE", false}, {"CURRENT", false}, {"GPIO0", false},
-    {"GPIO1", false}, {"SEG7", false}, {"EXTPLL", false},
+    {"SDCARD", true, "ShapeSDCARD"},
+    {"OSC", false},
+    {"LED", false},
+    {"SWITCH", false},
+    {"BUTTON", false},
+    {"HSMC_A", false},
+    {"HSMC_B", false},
+    {"SMA", false},
+    {"USB_OTG", false},
+    {"DDR2_1", false},
+    {"DDR2_2", false},
+    {"TEMP", false},
+    {"FAN", false},
+    {"PCIE", false},
+    {"SSRAM", false},
+    {"ETHERNET", false},
+    {"FLASH", false},
+    {"EEPROM", false},
+    {"SATA_HOST_1", false},
+    {"SATA_HOST_2", false},
+    {"SATA_DEVICE_1", false},
+    {"SATA_DEVICE_2", false},
+    {"SLIDE", false},
+    {"CURRENT", false},
+    {"GPIO0", false},
+    {"GPIO1", false},
+    {"SEG7", false},
+    {"EXTPLL", false},
 };
 
 // The check boxes in rows of three, the long captions in the wide middle column.
 const char* const kCheckBoxes[] = {
-    "CLOCK ",    "DIP Switch x 8",    "Button x 4",   "LED x  8",    "Slide Switch x 4", "Temperature",
-    "SEG7 x  2", "Power Measurement", "Fan Control",  "SMA",         "Programmable PLL", "Flash (64MB)",
-    "USB OTG",   "DDR2 SODIMM_1",     "SSRAM (2MB)",  "SDCARD",      "DDR2 SODIMM_2",    "Ethernet x 4",
-    "EEPROM",    "Sata Host 1",       "Sata Device 1", "PCIe",       "Sata Host 2",      "Sata Device 2",
+    "CLOCK ",    "DIP Switch x 8",    "Button x 4",    "LED x  8", "Slide Switch x 4", "Temperature",
+    "SEG7 x  2", "Power Measurement", "Fan Control",   "SMA",      "Programmable PLL", "Flash (64MB)",
+    "USB OTG",   "DDR2 SODIMM_1",     "SSRAM (2MB)",   "SDCARD",   "DDR2 SODIMM_2",    "Ethernet x 4",
+    "EEPROM",    "Sata Host 1",       "Sata Device 1", "PCIe",     "Sata Host 2",      "Sata Device 2",
 };
 
 TLabel* Label(TWinControl* parent, const char* caption) {
@@ -140,8 +162,12 @@ void TFormAmbrevel::CreateCardGroups(int right) {
         const char* suffixes[2];
     } groups[] = {
         {"GPIO Expansion", 8, 428, 406, {"GPIO-0 Header", "GPIO-1 Header"}, {"Gpio0", "Gpio1"}},
-        {"HSMC Expansion", 424, right + 6, 401,
-         {"HSMC-A (Transceiver x 4)", "HSMC-B (Transceiver x 8)"}, {"HSMC_A", "HSMC_B"}},
+        {"HSMC Expansion",
+         424,
+         right + 6,
+         401,
+         {"HSMC-A (Transceiver x 4)", "HSMC-B (Transceiver x 8)"},
+         {"HSMC_A", "HSMC_B"}},
     };
     for (const GroupRow& r : groups) {
         TGroupBox* g = Group(this, r.caption, r.x, r.y, r.w);

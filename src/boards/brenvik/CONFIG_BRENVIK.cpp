@@ -48,8 +48,8 @@ void AddDdr2Socket(TMainBoard* board) {
     LoadSodimmDdr2Pins(map, 1, 3, 3);
     kit::TLocations slots = kit::ExpandLocations(brenvik::kDdr2Locations, 200);
     kit::FollowSocketMap(slots, map);
-    TConnector* pCon = kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200},
-                                        "DDR2 SODIMM", slots);
+    TConnector* pCon =
+        kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200}, "DDR2 SODIMM", slots);
     BOARD_ASSERT(kUnit, pCon->ActivePinCount() == 124);
 }
 
@@ -65,7 +65,9 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
     board->ClearConnectors();
     kit::SetDevice(board, kDevices, Config.nBoardType < 2 ? Config.nBoardType : 2);
 
-    if (n.bOSC) kit::AddGroup(board, "CLOCK", {{"OSC_B[0..7]", brenvik::kOscLocations, IN, LVTTL}, {"CPU_RESET_n", "V34", IN, LVTTL}});
+    if (n.bOSC)
+        kit::AddGroup(board, "CLOCK",
+                      {{"OSC_B[0..7]", brenvik::kOscLocations, IN, LVTTL}, {"CPU_RESET_n", "V34", IN, LVTTL}});
     if (n.bSma)
         kit::AddGroup(board, "SMA",
                       {{"SMA_CLKIN_p", "B23", IN, LVDS},
@@ -141,7 +143,8 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
         kit::TGroup g("Flash and SRAM Address/Data Share Bus");
         g.Row({"FSM_D[0..15]", "?*16", IO, LVTTL});
         // The SSRAM alone uses the lower 20 address lines.
-        g.Row(n.bFlash ? kit::TPinRow{"FSM_A[1..25]", "?*25", OUT, LVTTL} : kit::TPinRow{"FSM_A[1..20]", "?*20", OUT, LVTTL});
+        g.Row(n.bFlash ? kit::TPinRow{"FSM_A[1..25]", "?*25", OUT, LVTTL}
+                       : kit::TPinRow{"FSM_A[1..20]", "?*20", OUT, LVTTL});
         g.Add(board);
     }
     if (n.bFlash)
@@ -199,6 +202,5 @@ void BuildBrenvikBoard(TMainBoard* board, const BRENVIK_CONFIG* pConfig, int f) 
                        kit::ConnectorDescription(name, static_cast<uint8_t>(id)),
                        kit::ExpandLocations(brenvik::kHsmcLocations[p], 160));
     }
-    if (anyHsmc)
-        kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "G26", OUT, V2_5}, {"HSMC_SDA", "F26", IO, V2_5}});
+    if (anyHsmc) kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "G26", OUT, V2_5}, {"HSMC_SDA", "F26", IO, V2_5}});
 }

@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/brenvik/CONFIG_BRENVIK.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 

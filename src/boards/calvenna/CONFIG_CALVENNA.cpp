@@ -78,8 +78,7 @@ void BuildCalvennaBoard(TMainBoard* board, const CALVENNA_CONFIG* pConfig) {
         // The SSRAM alone uses the lower 20 address lines.
         const kit::TLocations address = kit::ExpandLocations(calvenna::kFsmAddressLocations, 25);
         const int lines = Config.bFlash ? 25 : 20;
-        for (int i = 0; i < lines; ++i)
-            g.Pin(Format("FSM_A[%d]", i + 1), kit::PinLocation(address[i]), OUT, S25);
+        for (int i = 0; i < lines; ++i) g.Pin(Format("FSM_A[%d]", i + 1), kit::PinLocation(address[i]), OUT, S25);
         g.Add(board);
     }
     if (Config.bFlash)

@@ -37,8 +37,7 @@ void AddPcie(TMainBoard* board) {
         g.Pin(platform::Format("PCIE_TX_p[%d]", i), kit::PinLocation(cendrow::kPcieLanes[i][2]), OUT, PCML1_5);
     }
     const char* side = cendrow::kPcieSideband;
-    g.Rows({{"PCIE_REFCLK_p", "AE29", IN, HCSL},
-            {"PCIE_REFCLK_n", "AE30", IN, HCSL}});
+    g.Rows({{"PCIE_REFCLK_p", "AE29", IN, HCSL}, {"PCIE_REFCLK_n", "AE30", IN, HCSL}});
     const char* names[] = {"PCIE_PREST_n", "PCIE_WAKE_n", "PCIE_SMBCLK", "PCIE_SMBDAT",
                            "PCIE_LED_X1",  "PCIE_LED_X4", "PCIE_LED_X8"};
     const uint8_t dirs[] = {IN, OUT, IN, IN, OUT, OUT, OUT};
@@ -102,9 +101,8 @@ void BuildCendrowBoard(TMainBoard* board, const CENDROW_CONFIG* pConfig) {
     if (Config.bPciBus) AddPcie(board);
 
     if (Config.bDDR2) {
-        const TConnector* ddr2 =
-            kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200}, "DDR2 SODIMM",
-                           kit::ExpandLocations(kDdr2Sodimm112Locations, 200));
+        const TConnector* ddr2 = kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, 200},
+                                                "DDR2 SODIMM", kit::ExpandLocations(kDdr2Sodimm112Locations, 200));
         // The socket's own table gives the count.
         BOARD_ASSERT(kUnit, ddr2->ActivePinCount() == kDdr2Sodimm112Located);
     }

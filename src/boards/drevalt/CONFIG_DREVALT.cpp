@@ -52,33 +52,33 @@ void AddClocks(TMainBoard* board, bool refClock) {
 }
 
 void AddDdr3(TMainBoard* board) {
-    kit::AddGroup(board, "SDRAM",
-                  {{"DDR3_CK_p", "AA14", OUT, DIFF_SSTL15},
-                   {"DDR3_CK_n", "AA15", OUT, DIFF_SSTL15},
-                   {"DDR3_DQS_p[0]", "V16", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_n[0]", "W16", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_p[1]", "V17", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_n[1]", "W17", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_p[2]", "Y17", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_n[2]", "AA18", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_p[3]", "AC20", IO, DIFF_SSTL15},
-                   {"DDR3_DQS_n[3]", "AD19", IO, DIFF_SSTL15},
-                   {"DDR3_CKE", "AJ21", OUT, SSTL15},
-                   {"DDR3_CS_n", "AB15", OUT, SSTL15},
-                   {"DDR3_RESET_n", "AK21", OUT, SSTL15},
-                   {"DDR3_WE_n", "AJ6", OUT, SSTL15},
-                   {"DDR3_RAS_n", "AH8", OUT, SSTL15},
-                   {"DDR3_CAS_n", "AH7", OUT, SSTL15},
-                   {"DDR3_BA[0..2]", "AH10 AJ11 AK11", OUT, SSTL15},
-                   {"DDR3_DM[0..3]", "AH17 AG23 AK23 AJ27", OUT, SSTL15},
-                   {"DDR3_ODT", "AE16", OUT, SSTL15},
-                   {"DDR3_RZQ", "AG17", IN, V1_5},
-                   {"DDR3_DQ[0..31]",
-                    "AF18 AE17 AG16 AF16 AH20 AG21 AJ16 AH18 AK18 AJ17 AG18 AK19 AG20 AF19 AJ20 AH24 "
-                    "AE19 AE18 AG22 AK22 AF21 AF20 AH23 AK24 AF24 AF23 AJ24 AK26 AE23 AE22 AG25 AK27",
-                    IO, SSTL15},
-                   {"DDR3_A[0..14]", "AJ14 AK14 AH12 AJ12 AG15 AH15 AK12 AK13 AH13 AH14 AJ9 AK9 AK7 AK8 AG12",
-                    OUT, SSTL15}});
+    kit::AddGroup(
+        board, "SDRAM",
+        {{"DDR3_CK_p", "AA14", OUT, DIFF_SSTL15},
+         {"DDR3_CK_n", "AA15", OUT, DIFF_SSTL15},
+         {"DDR3_DQS_p[0]", "V16", IO, DIFF_SSTL15},
+         {"DDR3_DQS_n[0]", "W16", IO, DIFF_SSTL15},
+         {"DDR3_DQS_p[1]", "V17", IO, DIFF_SSTL15},
+         {"DDR3_DQS_n[1]", "W17", IO, DIFF_SSTL15},
+         {"DDR3_DQS_p[2]", "Y17", IO, DIFF_SSTL15},
+         {"DDR3_DQS_n[2]", "AA18", IO, DIFF_SSTL15},
+         {"DDR3_DQS_p[3]", "AC20", IO, DIFF_SSTL15},
+         {"DDR3_DQS_n[3]", "AD19", IO, DIFF_SSTL15},
+         {"DDR3_CKE", "AJ21", OUT, SSTL15},
+         {"DDR3_CS_n", "AB15", OUT, SSTL15},
+         {"DDR3_RESET_n", "AK21", OUT, SSTL15},
+         {"DDR3_WE_n", "AJ6", OUT, SSTL15},
+         {"DDR3_RAS_n", "AH8", OUT, SSTL15},
+         {"DDR3_CAS_n", "AH7", OUT, SSTL15},
+         {"DDR3_BA[0..2]", "AH10 AJ11 AK11", OUT, SSTL15},
+         {"DDR3_DM[0..3]", "AH17 AG23 AK23 AJ27", OUT, SSTL15},
+         {"DDR3_ODT", "AE16", OUT, SSTL15},
+         {"DDR3_RZQ", "AG17", IN, V1_5},
+         {"DDR3_DQ[0..31]",
+          "AF18 AE17 AG16 AF16 AH20 AG21 AJ16 AH18 AK18 AJ17 AG18 AK19 AG20 AF19 AJ20 AH24 "
+          "AE19 AE18 AG22 AK22 AF21 AF20 AH23 AK24 AF24 AF23 AJ24 AK26 AE23 AE22 AG25 AK27",
+          IO, SSTL15},
+         {"DDR3_A[0..14]", "AJ14 AK14 AH12 AJ12 AG15 AH15 AK12 AK13 AH13 AH14 AJ9 AK9 AK7 AK8 AG12", OUT, SSTL15}});
 }
 
 // The termination block is written while the reference clock is placed.
@@ -152,7 +152,6 @@ void BuildDrevaltBoard(TMainBoard* board, const DREVALT_CONFIG* pConfig) {
     if (Config.bIr) kit::AddGroup(board, "IR Receiver", {{"IRDA_RXD", "AH2", IN, LVTTL}});
     if (Config.bDdr3) AddDdr3(board);
     if (card != 0)
-        kit::AddMaster(board, {"HSMC", CONNECTOR_HSMC, MASTER_HSMC_A, 160},
-                       kit::ConnectorDescription("HSMC", card), kit::ExpandLocations(kHsmcLocations, 160),
-                       {{40, IN, hsmcIoStandard}});
+        kit::AddMaster(board, {"HSMC", CONNECTOR_HSMC, MASTER_HSMC_A, 160}, kit::ConnectorDescription("HSMC", card),
+                       kit::ExpandLocations(kHsmcLocations, 160), {{40, IN, hsmcIoStandard}});
 }

@@ -3,8 +3,8 @@
 // whose IO voltage the user picks.
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/drevalt/CONFIG_DREVALT.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelHsmcVoltage.h"
 #include "forms/Graphics.h"
 #include "settings/ConfigBase.h"

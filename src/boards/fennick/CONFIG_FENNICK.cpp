@@ -90,11 +90,11 @@ void BuildFennickBoard(TMainBoard* board, const FENNICK_CONFIG* pConfig) {
                        {"ADC_SCLK", "B14", OUT, LVTTL},
                        {"ADC_SDAT", "A9", IN, LVTTL}});
     if (Config.bHeader)
-        kit::AddGroup(board, "2x13 GPIO Header",
-                      {{"GPIO_2[0..12]", fennick::kHeaderLocations, IO, LVTTL},
-                       {"GPIO_2_IN[0..2]", "E15 E16 M16", IN, LVTTL}});
+        kit::AddGroup(
+            board, "2x13 GPIO Header",
+            {{"GPIO_2[0..12]", fennick::kHeaderLocations, IO, LVTTL}, {"GPIO_2_IN[0..2]", "E15 E16 M16", IN, LVTTL}});
 
     // Positions 1 and 3 of each header are input-only pins: inputs whatever the card.
-    kit::AddGpioHeaders(board, Config.nGpioDaughterId, fennick::kGpioLocations[GPIO_0],
-                        fennick::kGpioLocations[GPIO_1], {{1, IN}, {3, IN}});
+    kit::AddGpioHeaders(board, Config.nGpioDaughterId, fennick::kGpioLocations[GPIO_0], fennick::kGpioLocations[GPIO_1],
+                        {{1, IN}, {3, IN}});
 }

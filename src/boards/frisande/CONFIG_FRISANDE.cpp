@@ -38,9 +38,9 @@ void BuildFrisandeBoard(TMainBoard* board, TConfigFrisande* settings) {
     if (Config.bClock) {
         // The frequency texts are the board's own literals, not a formatted number.
         kit::TGroup g("CLOCK");
-        for (const auto& [name, location, frequency] : {std::tuple{"MAX10_CLK1_50", "P11", "50.0 MHz"},
-                                                        std::tuple{"MAX10_CLK2_50", "N14", "50.0 MHz"},
-                                                        std::tuple{"ADC_CLK_10", "N5", "10.0 MHz"}}) {
+        for (const auto& [name, location, frequency] :
+             {std::tuple{"MAX10_CLK1_50", "P11", "50.0 MHz"}, std::tuple{"MAX10_CLK2_50", "N14", "50.0 MHz"},
+              std::tuple{"ADC_CLK_10", "N5", "10.0 MHz"}}) {
             TPin* pin = g.Pin(name, location, IN, LVTTL);
             pin->SetClock(1);
             pin->SetFrequency(frequency);
@@ -48,19 +48,19 @@ void BuildFrisandeBoard(TMainBoard* board, TConfigFrisande* settings) {
         g.Add(board);
     }
     if (Config.bSdram)
-        kit::AddGroup(board, "SDRAM",
-                      {{"DRAM_ADDR[0..12]", "U17 W19 V18 U18 U19 T18 T19 R18 P18 P19 T20 P20 R20", OUT, LVTTL},
-                       {"DRAM_BA[0..1]", "T21 T22", OUT, LVTTL},
-                       {"DRAM_CAS_N", "U21", OUT, LVTTL},
-                       {"DRAM_CKE", "N22", OUT, LVTTL},
-                       {"DRAM_CLK", "L14", OUT, LVTTL},
-                       {"DRAM_CS_N", "U20", OUT, LVTTL},
-                       {"DRAM_DQ[0..15]", "Y21 Y20 AA22 AA21 Y22 W22 W20 V21 P21 J22 H21 H22 G22 G20 G19 F22", IO,
-                        LVTTL},
-                       {"DRAM_LDQM", "V22", OUT, LVTTL},
-                       {"DRAM_RAS_N", "U22", OUT, LVTTL},
-                       {"DRAM_UDQM", "J21", OUT, LVTTL},
-                       {"DRAM_WE_N", "V20", OUT, LVTTL}});
+        kit::AddGroup(
+            board, "SDRAM",
+            {{"DRAM_ADDR[0..12]", "U17 W19 V18 U18 U19 T18 T19 R18 P18 P19 T20 P20 R20", OUT, LVTTL},
+             {"DRAM_BA[0..1]", "T21 T22", OUT, LVTTL},
+             {"DRAM_CAS_N", "U21", OUT, LVTTL},
+             {"DRAM_CKE", "N22", OUT, LVTTL},
+             {"DRAM_CLK", "L14", OUT, LVTTL},
+             {"DRAM_CS_N", "U20", OUT, LVTTL},
+             {"DRAM_DQ[0..15]", "Y21 Y20 AA22 AA21 Y22 W22 W20 V21 P21 J22 H21 H22 G22 G20 G19 F22", IO, LVTTL},
+             {"DRAM_LDQM", "V22", OUT, LVTTL},
+             {"DRAM_RAS_N", "U22", OUT, LVTTL},
+             {"DRAM_UDQM", "J21", OUT, LVTTL},
+             {"DRAM_WE_N", "V20", OUT, LVTTL}});
     if (Config.bSeg7)
         kit::AddGroup(board, "SEG7",
                       {{"HEX0[0..7]", "C14 E15 C15 C16 E16 D17 C17 D15", OUT, LVTTL},
@@ -70,8 +70,7 @@ void BuildFrisandeBoard(TMainBoard* board, TConfigFrisande* settings) {
                        {"HEX4[0..7]", "F18 E20 E19 J18 H19 F19 F20 F17", OUT, LVTTL},
                        {"HEX5[0..7]", "J20 K20 L18 N18 M20 N19 N20 L19", OUT, LVTTL}});
     if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..1]", "B8 A7", IN, SCHMITT3_3}});
-    if (Config.bLed)
-        kit::AddGroup(board, "LED", {{"LEDR[0..9]", "A8 A9 A10 B10 D13 C13 E14 D14 A11 B11", OUT, LVTTL}});
+    if (Config.bLed) kit::AddGroup(board, "LED", {{"LEDR[0..9]", "A8 A9 A10 B10 D13 C13 E14 D14 A11 B11", OUT, LVTTL}});
     if (Config.bSwitch)
         kit::AddGroup(board, "SW", {{"SW[0..9]", "C10 C11 D12 C12 A12 B12 A13 A14 B14 F15", IN, LVTTL}});
     if (Config.bVga)

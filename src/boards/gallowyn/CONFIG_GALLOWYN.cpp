@@ -168,8 +168,10 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
         std::initializer_list<kit::TFixedPosition> fixedA = {{156, IN}, {158, IN}};
         std::initializer_list<kit::TFixedPosition> fixedD = {{39, 0, F15}, {40, IN}};
         std::initializer_list<kit::TFixedPosition> fixedE = {{156, IN}};
-        std::initializer_list<kit::TFixedPosition> fixed =
-            (n == 0 || n == 2) ? fixedA : n == 3 ? fixedD : n == 4 ? fixedE : none;
+        std::initializer_list<kit::TFixedPosition> fixed = (n == 0 || n == 2) ? fixedA
+                                                           : n == 3           ? fixedD
+                                                           : n == 4           ? fixedE
+                                                                              : none;
         const std::string name = Format("HSMC-%c", 'A' + n);
         kit::AddMaster(board, {name, CONNECTOR_HSMC, MasterHsmc(n), 160},
                        kit::ConnectorDescription(name, static_cast<uint8_t>(hsmcId[n])),

@@ -9,10 +9,12 @@ namespace gallowyn {
 // The rows of an HSMC port from position 41 to 152 that every port shares:
 // signal pairs in fours between ground pairs, the clock pins at 95 and 97
 // being each port's own.
-#define HSMC_BANK1 "41..44:? - - 47..50:? - - 53..56:? - - 59..62:? - - 65..68:? - - 71..74:? - - 77..80:? - - " \
-                   "83..86:? - - 89..92:? - - "
-#define HSMC_BANK2 " ? - - 101..104:? - - 107..110:? - - 113..116:? - - 119..122:? - - 125..128:? - - " \
-                   "131..134:? - - 137..140:? - - 143..146:? - - 149..152:? - - "
+#define HSMC_BANK1                                                                                \
+    "41..44:? - - 47..50:? - - 53..56:? - - 59..62:? - - 65..68:? - - 71..74:? - - 77..80:? - - " \
+    "83..86:? - - 89..92:? - - "
+#define HSMC_BANK2                                                                       \
+    " ? - - 101..104:? - - 107..110:? - - 113..116:? - - 119..122:? - - 125..128:? - - " \
+    "131..134:? - - 137..140:? - - 143..146:? - - 149..152:? - - "
 
 const char* const kHsmcLocations[6] = {
     // HSMC-A (transceiver lanes at 1 to 32)

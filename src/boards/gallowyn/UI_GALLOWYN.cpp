@@ -73,16 +73,11 @@ constexpr int kJumperY[kPorts] = {72, 72, 72, 30, 30, 30};
 
 int VoltageClassOfStandard(uint8_t ioStandard) {
     switch (ioStandard) {
-        case iostd::V1_5:
-            return 0;
-        case iostd::V1_8:
-            return 1;
-        case iostd::LVTTL:
-            return 4;  // 3.3 V
-        case iostd::PCI_X3_0:
-            return 3;  // 3.0 V
-        default:
-            return 2;  // 2.5 V
+        case iostd::V1_5: return 0;
+        case iostd::V1_8: return 1;
+        case iostd::LVTTL: return 4;     // 3.3 V
+        case iostd::PCI_X3_0: return 3;  // 3.0 V
+        default: return 2;               // 2.5 V
     }
 }
 

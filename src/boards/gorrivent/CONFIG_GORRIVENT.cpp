@@ -20,12 +20,12 @@ constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_I
 // One QDRII+ port's locations, by column of the board's table.
 struct QdrPort {
     const char* refclk;
-    const char* a;          // A[0..21]
-    const char* k;          // K_p, K_n
-    const char* d;          // D[0..17]
-    const char* bwsCq;      // BWS_n[0..1], CQ_p, CQ_n
-    const char* q;          // Q[0..17]
-    const char* control;    // QVLD, WPS_n, RPS_n, DOFF_n, ODT
+    const char* a;        // A[0..21]
+    const char* k;        // K_p, K_n
+    const char* d;        // D[0..17]
+    const char* bwsCq;    // BWS_n[0..1], CQ_p, CQ_n
+    const char* q;        // Q[0..17]
+    const char* control;  // QVLD, WPS_n, RPS_n, DOFF_n, ODT
 };
 const QdrPort kQdr[6] = {
     {"L9", "V12 V13 N10 M10 P11 N11 M9 M8 N7 N8 P10 P9 N6 M7 L10 L7 K7 K8 J9 L6 K6 J6", "F12 E12",
@@ -125,30 +125,34 @@ void BuildGorriventBoard(TMainBoard* board, TConfigGorrivent* settings) {
                        {"CLK_50_B3H", "D21", IN, V1_8, 50},
                        {"CLKUSR_100", "AV26", IN, V1_8, 100}});
     if (Config.bKey || chip)
-        kit::AddGroup(board, "KEY", {{"BUTTON[0..3]", "AC11 AC12 BA10 AP8", IN, V1_8}, {"CPU_RESET_n", "AP24", IN, V1_8}});
+        kit::AddGroup(board, "KEY",
+                      {{"BUTTON[0..3]", "AC11 AC12 BA10 AP8", IN, V1_8}, {"CPU_RESET_n", "AP24", IN, V1_8}});
     if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..1]", "BD28 AM27", IN, V1_8}});
     if (Config.bLed)
-        kit::AddGroup(board, "LED",
-                      {{"LED_BRACKET[0..3]", "BB32 AW30 AV30 AM30", OUT, V1_8}, {"LED[0..3]", "T11 R11 N15 M15", OUT, V1_8}});
+        kit::AddGroup(
+            board, "LED",
+            {{"LED_BRACKET[0..3]", "BB32 AW30 AV30 AM30", OUT, V1_8}, {"LED[0..3]", "T11 R11 N15 M15", OUT, V1_8}});
     if (Config.bFan)
-        kit::AddGroup(board, "FAN",
-                      {{"FAN_I2C_SCL", "AJ33", OUT, V1_8}, {"FAN_I2C_SDA", "AK33", IO, V1_8}, {"FAN_ALERT_n", "AL32", IN, V1_8}});
+        kit::AddGroup(
+            board, "FAN",
+            {{"FAN_I2C_SCL", "AJ33", OUT, V1_8}, {"FAN_I2C_SDA", "AK33", IO, V1_8}, {"FAN_ALERT_n", "AL32", IN, V1_8}});
     if (Config.bFlash)
-        kit::AddGroup(board, "FLASH",
-                      {{"FLASH_CLK", "T9", OUT, V1_8},
-                       {"FLASH_A[1..26]",
-                        "U12 T12 H6 B14 A16 F6 B15 G7 H8 B18 A17 B17 G8 P15 D18 E18 F7 J10 L36 J18 H26 K11 A14 A15 G9 J11",
-                        OUT, V1_8},
-                       {"FLASH_D[0..31]",
-                        "AA31 E24 Y31 C26 C25 C32 C33 C35 B24 H35 J33 J38 H38 C36 J39 H37 AB32 J34 K33 B35 A34 A31 A32 "
-                        "J36 H36 B32 A35 B33 AA32 K34 J35 B34",
-                        IO, V1_8},
-                       {"FLASH_CE_n[0..1]", "J8 N16", OUT, V1_8},
-                       {"FLASH_WE_n", "C16", OUT, V1_8},
-                       {"FLASH_OE_n", "C17", IO, V1_8},
-                       {"FLASH_ADV_n", "U10", OUT, V1_8},
-                       {"FLASH_RESET_n", "H7", OUT, V1_8},
-                       {"FLASH_RDY_BSY_n[0..1]", "H10 N17", IN, V1_8}});
+        kit::AddGroup(
+            board, "FLASH",
+            {{"FLASH_CLK", "T9", OUT, V1_8},
+             {"FLASH_A[1..26]",
+              "U12 T12 H6 B14 A16 F6 B15 G7 H8 B18 A17 B17 G8 P15 D18 E18 F7 J10 L36 J18 H26 K11 A14 A15 G9 J11", OUT,
+              V1_8},
+             {"FLASH_D[0..31]",
+              "AA31 E24 Y31 C26 C25 C32 C33 C35 B24 H35 J33 J38 H38 C36 J39 H37 AB32 J34 K33 B35 A34 A31 A32 "
+              "J36 H36 B32 A35 B33 AA32 K34 J35 B34",
+              IO, V1_8},
+             {"FLASH_CE_n[0..1]", "J8 N16", OUT, V1_8},
+             {"FLASH_WE_n", "C16", OUT, V1_8},
+             {"FLASH_OE_n", "C17", IO, V1_8},
+             {"FLASH_ADV_n", "U10", OUT, V1_8},
+             {"FLASH_RESET_n", "H7", OUT, V1_8},
+             {"FLASH_RDY_BSY_n[0..1]", "H10 N17", IN, V1_8}});
     bool anyQdr = false;
     const double qdrMHz = TConfigGorrivent::Si5340BQdrMHz(low(Config.nSi5340BFreqSel));
     for (int p = 0; p < 6; ++p)
@@ -157,9 +161,13 @@ void BuildGorriventBoard(TMainBoard* board, TConfigGorrivent* settings) {
             anyQdr = true;
         }
     if (anyQdr)
-        kit::AddGroup(board, "RZQ", {{"RZQ_QDRII_A", "L11", IN, V1_8}, {"RZQ_QDRII_B", "F17", IN, V1_8},
-                                     {"RZQ_QDRII_C", "L24", IN, V1_8}, {"RZQ_QDRII_D", "K37", IN, V1_8},
-                                     {"RZQ_QDRII_E", "AJ14", IN, V1_8}, {"RZQ_QDRII_F", "AR9", IN, V1_8}});
+        kit::AddGroup(board, "RZQ",
+                      {{"RZQ_QDRII_A", "L11", IN, V1_8},
+                       {"RZQ_QDRII_B", "F17", IN, V1_8},
+                       {"RZQ_QDRII_C", "L24", IN, V1_8},
+                       {"RZQ_QDRII_D", "K37", IN, V1_8},
+                       {"RZQ_QDRII_E", "AJ14", IN, V1_8},
+                       {"RZQ_QDRII_F", "AR9", IN, V1_8}});
     if (settings->IsSi5340AUsed())
         kit::AddGroup(board, "SI5340A",
                       {{"SI5340A_I2C_SCL", "AU27", OUT, V1_8},
@@ -199,10 +207,12 @@ void BuildGorriventBoard(TMainBoard* board, TConfigGorrivent* settings) {
                        {"PCIE_PERST_n", "AT25", IN, V1_8},
                        {"PCIE_WAKE_n", "AN26", OUT, V1_8}});
     for (int p = 0; p < 4; ++p)
-        if (Config.bQsfp[p])
-            AddQsfpPort(board, p, TConfigGorrivent::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
+        if (Config.bQsfp[p]) AddQsfpPort(board, p, TConfigGorrivent::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
     if (Config.bLtm4677)
         kit::AddGroup(board, "LTM4677",
-                      {{"LTM4677_ALERT_n", "V36", IN, V1_8}, {"LTM4677_SCL", "A24", OUT, V1_8}, {"LTM4677_SDA", "A25", IO, V1_8}});
-    if (Config.bGpio) kit::AddGroup(board, "GPIO Expansion Header", {{"GPIO[0..6]", "AT36 AT35 AU35 AU34 AV35 AU32 AV32", IO, V1_8}});
+                      {{"LTM4677_ALERT_n", "V36", IN, V1_8},
+                       {"LTM4677_SCL", "A24", OUT, V1_8},
+                       {"LTM4677_SDA", "A25", IO, V1_8}});
+    if (Config.bGpio)
+        kit::AddGroup(board, "GPIO Expansion Header", {{"GPIO[0..6]", "AT36 AT35 AU35 AU34 AV35 AU32 AV32", IO, V1_8}});
 }

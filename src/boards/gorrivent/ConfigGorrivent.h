@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MainBoard.h"
 #include "boards/si5340/Si5340Blocks.h"
+#include "model/MainBoard.h"
 #include "settings/Configboard.h"
 
 #pragma pack(push, 1)
@@ -28,7 +28,7 @@ struct GORRIVENT_CONFIG {
     uint8_t bFan;
     uint8_t bFlash;
     uint8_t bRs422;
-    uint8_t bLtm4677;   // no control: kept as the defaults or a file left it
+    uint8_t bLtm4677;  // no control: kept as the defaults or a file left it
     uint8_t bGpio;
     uint8_t reserved1[2];
     int32_t nSi5340AFreqSel[4];  // the QSFPA-D reference clocks

@@ -3,8 +3,8 @@
 // four QSFP+ cages) and the five clock-chip combos of its two Si5340s.
 #include <string>
 
-#include "boards/si5340/BoardPanelSi5340.h"
 #include "boards/gorrivent/ConfigGorrivent.h"
+#include "boards/si5340/BoardPanelSi5340.h"
 
 class TFormGorrivent : public TSi5340Panel<TConfigGorrivent> {
 public:

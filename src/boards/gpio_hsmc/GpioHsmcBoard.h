@@ -20,7 +20,7 @@
 template <class R>
 struct TGpioHsmcBoard {
     uint8_t boardId;
-    void (*build)(TMainBoard*, const R*);  // Build<Board>Board
+    void (*build)(TMainBoard*, const R*);        // Build<Board>Board
     std::vector<panelkit::TTableFlag<R>> flags;  // the check boxes, in the panel's order
     // The panel.
     const char* boardFolder;  // CodeGenerated/<boardFolder>/

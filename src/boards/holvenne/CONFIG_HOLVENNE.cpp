@@ -102,15 +102,15 @@ void BuildHolvenneBoard(TMainBoard* board, const HOLVENNE_CONFIG* pConfig) {
     if (Config.bUart2Usb)
         kit::AddGroup(board, "Uart to USB", {{"UART_TX", "L9", OUT, V2_5}, {"UART_RX", "M9", IN, V2_5}});
     if (Config.bSram)
-        kit::AddGroup(board, "SRAM",
-                      {{"SRAM_A[0..17]", "B25 B26 H19 H20 D25 C25 J20 J21 D22 E23 G20 F21 E21 F22 J25 J26 N24 M24",
-                        OUT, LVTTL},
-                       {"SRAM_D[0..15]", "E24 E25 K24 K23 F24 G24 L23 L24 H23 H24 H22 J23 F23 G22 L22 K21", IO, LVTTL},
-                       {"SRAM_UB_n", "M25", OUT, LVTTL},
-                       {"SRAM_LB_n", "H25", OUT, LVTTL},
-                       {"SRAM_CE_n", "N23", OUT, LVTTL},
-                       {"SRAM_OE_n", "M22", OUT, LVTTL},
-                       {"SRAM_WE_n", "G25", OUT, LVTTL}});
+        kit::AddGroup(
+            board, "SRAM",
+            {{"SRAM_A[0..17]", "B25 B26 H19 H20 D25 C25 J20 J21 D22 E23 G20 F21 E21 F22 J25 J26 N24 M24", OUT, LVTTL},
+             {"SRAM_D[0..15]", "E24 E25 K24 K23 F24 G24 L23 L24 H23 H24 H22 J23 F23 G22 L22 K21", IO, LVTTL},
+             {"SRAM_UB_n", "M25", OUT, LVTTL},
+             {"SRAM_LB_n", "H25", OUT, LVTTL},
+             {"SRAM_CE_n", "N23", OUT, LVTTL},
+             {"SRAM_OE_n", "M22", OUT, LVTTL},
+             {"SRAM_WE_n", "G25", OUT, LVTTL}});
     if (Config.bLpddr2)
         kit::AddGroup(board, "LPDDR2",
                       {{"DDR2LP_CK_p", "N10", OUT, DIFF_HSUL12},

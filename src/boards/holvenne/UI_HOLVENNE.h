@@ -4,8 +4,8 @@
 // shares two of the four digits. Batch generation over both connectors.
 #include <string>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/holvenne/CONFIG_HOLVENNE.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/PanelKit.h"
 #include "forms/Graphics.h"
 

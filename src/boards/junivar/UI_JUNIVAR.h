@@ -1,8 +1,8 @@
 #pragma once
 // The Junivar's configuration panel: the two-header panel as a template
 // panel over its table (boards/junivar/CONFIG_JUNIVAR.cpp).
-#include "boards/two_header/BoardPanelGpioPair.h"
 #include "boards/junivar/CONFIG_JUNIVAR.h"
+#include "boards/two_header/BoardPanelGpioPair.h"
 
 extern template class TGpioPairPanel<JUNIVAR_CONFIG>;
 

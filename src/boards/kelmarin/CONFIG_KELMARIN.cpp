@@ -80,11 +80,9 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
     }
     if (anySata) AddSata(board, Config);
     if (AnyFlag(Config.bDDR3, 2) || AnyFlag(Config.bQdr, 4))
-        kit::AddGroup(board, "RZQ",
-                      {{"RZQ_0", "?", IN, V2_5},
-                       {"RZQ_1", "?", IN, V1_8},
-                       {"RZQ_4", "?", IN, V1_5},
-                       {"RZQ_5", "?", IN, V1_5}});
+        kit::AddGroup(
+            board, "RZQ",
+            {{"RZQ_0", "?", IN, V2_5}, {"RZQ_1", "?", IN, V1_8}, {"RZQ_4", "?", IN, V1_5}, {"RZQ_5", "?", IN, V1_5}});
     for (int i = 0; i < 4; ++i) {
         if (!Config.bQdr[i]) continue;
         kit::TGroup g(platform::Format("QDRII+ SRAM %c", 'A' + i));
@@ -93,9 +91,9 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
     }
     for (int i = 0; i < 2; ++i)
         if (Config.bDDR3[i])
-            kit::AddMaster(board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, static_cast<uint8_t>(MASTER_DDR3_SODIMM_A + i), 204},
-                           platform::Format("DDR3 SODIMM_%c", 'A' + i),
-                           kit::ExpandLocations(kelmarin::kDdr3Locations[i], 204));
+            kit::AddMaster(
+                board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, static_cast<uint8_t>(MASTER_DDR3_SODIMM_A + i), 204},
+                platform::Format("DDR3 SODIMM_%c", 'A' + i), kit::ExpandLocations(kelmarin::kDdr3Locations[i], 204));
     for (int i = 0; i < 4; ++i) {
         if (!Config.bSfp[i]) continue;
         kit::TGroup g(platform::Format("SFP+ %c", 'A' + i));
@@ -112,8 +110,8 @@ void BuildKelmarinBoard(TMainBoard* board, const KELMARIN_CONFIG* pConfig) {
     }
     if (cdcm61001) {
         kit::TGroup g("SFP+ 1G Referece Clock");
-        AddReferenceClock(g, "SFP1G_REFCLK_p", "AH6", CdcmFrequencyMHzShifted(static_cast<int8_t>(Config.nCdcm61001Index)),
-                          "%.2f MHz");
+        AddReferenceClock(g, "SFP1G_REFCLK_p", "AH6",
+                          CdcmFrequencyMHzShifted(static_cast<int8_t>(Config.nCdcm61001Index)), "%.2f MHz");
         g.Add(board);
     }
     const bool cdcm61004 = anySata && Config.nCdcm61004Index != 1;
@@ -180,12 +178,31 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
             S5Flag<C>(offsetof(C, bRs422), "RS-422", "Rs422", {"Rs422"}, 0, true),
         },
         {
-            {"Si570", "Si570", offsetof(C, nSi570Index), TS5List::Si570, "Not Use", {"SFP_REFCLK_p/n:"}, S5_SFP,
-             false, true},
-            {"CDCM61001", "Cdcm61001", offsetof(C, nCdcm61001Index), TS5List::CdcmUnchanged, "Not Use",
-             {"SFP1G_REFCLK_p/n:"}, S5_SFP, false, true},
-            {"CDCM61004", "Cdcm61004", offsetof(C, nCdcm61004Index), TS5List::CdcmUnchanged, "Not Use",
-             {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"}, S5_SATA},
+            {"Si570",
+             "Si570",
+             offsetof(C, nSi570Index),
+             TS5List::Si570,
+             "Not Use",
+             {"SFP_REFCLK_p/n:"},
+             S5_SFP,
+             false,
+             true},
+            {"CDCM61001",
+             "Cdcm61001",
+             offsetof(C, nCdcm61001Index),
+             TS5List::CdcmUnchanged,
+             "Not Use",
+             {"SFP1G_REFCLK_p/n:"},
+             S5_SFP,
+             false,
+             true},
+            {"CDCM61004",
+             "Cdcm61004",
+             offsetof(C, nCdcm61004Index),
+             TS5List::CdcmUnchanged,
+             "Not Use",
+             {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"},
+             S5_SATA},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61001 is not "
         "enalbed.\r\n",

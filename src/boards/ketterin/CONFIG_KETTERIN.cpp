@@ -2,9 +2,9 @@
 // (boards/two_header/SpindraTwins.h), with an HDMI transmitter of its own.
 #include "boards/ketterin/CONFIG_KETTERIN.h"
 
-#include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/two_header/SpindraTwins.h"
 #include "platform/Assert.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Ketterin's configuration panel: the panel of the two-header family over
 // its table (boards/ketterin/CONFIG_KETTERIN.cpp).
-#include "boards/two_header/BoardPanelGpioPair.h"
 #include "boards/ketterin/CONFIG_KETTERIN.h"
+#include "boards/two_header/BoardPanelGpioPair.h"
 
 extern template class TGpioPairPanel<KETTERIN_CONFIG>;
 

@@ -48,8 +48,8 @@ std::string GpioHeaderCardsError(const int8_t cardIds[2], bool eightyPinPair) {
     for (int j = 0; j < 2; ++j) {
         if (cardIds[j] <= 0) continue;
         const uint8_t card = static_cast<uint8_t>(cardIds[j]);
-        const bool fits = eightyPinPair ? CardFits(card, {CONNECTOR_GPIO40, CONNECTOR_GPIO80})
-                                        : CardFits(card, {CONNECTOR_GPIO40});
+        const bool fits =
+            eightyPinPair ? CardFits(card, {CONNECTOR_GPIO40, CONNECTOR_GPIO80}) : CardFits(card, {CONNECTOR_GPIO40});
         if (!fits) return NoPinMapMessage(Format("GPIO_%d", j), card);
     }
     // An 80-pin card takes both headers; a panel never puts one on a header alone.
@@ -98,9 +98,9 @@ std::string AttachGpioHeaderCards(TMainBoard* board, const int8_t cardIds[2], co
     const bool busNames = defaultSettingNames && IsDefaultGpioRecord(cardIds, prefixes);
     const char* const buses[2] = {"GPIO_0", "GPIO_1"};
     for (int j = 0; j < 2; ++j)
-        if (cardIds[j] > 0 && !AttachGpioKeepingFixedPins(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
-                                                          static_cast<uint8_t>(cardIds[j]), prefixes[j],
-                                                          busNames ? buses[j] : nullptr))
+        if (cardIds[j] > 0 &&
+            !AttachGpioKeepingFixedPins(board, static_cast<uint8_t>(MASTER_GPIO_0 + j),
+                                        static_cast<uint8_t>(cardIds[j]), prefixes[j], busNames ? buses[j] : nullptr))
             return NoPinMapMessage(Format("GPIO_%d", j), static_cast<uint8_t>(cardIds[j]));
     return {};
 }

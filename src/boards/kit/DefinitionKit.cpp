@@ -125,7 +125,6 @@ void FollowSocketMap(TLocations& locations, const TConnector& map) {
     }
 }
 
-
 std::vector<std::string> ExpandName(const char* name, char instance) {
     std::string base = name;
     if (const size_t c = base.find("%c"); c != std::string::npos) base.replace(c, 2, std::string(1, instance));
@@ -146,8 +145,7 @@ std::vector<std::string> ExpandName(const char* name, char instance) {
     return names;
 }
 
-TGroup::TGroup(const std::string& name)
-    : m_pConnector(std::make_unique<TConnector>(name, "", CONNECTOR_NONE, -1)) {}
+TGroup::TGroup(const std::string& name) : m_pConnector(std::make_unique<TConnector>(name, "", CONNECTOR_NONE, -1)) {}
 
 TGroup& TGroup::Rows(std::initializer_list<TPinRow> rows, char instance) {
     for (const TPinRow& r : rows) Row(r, instance);

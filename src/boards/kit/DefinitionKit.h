@@ -106,8 +106,8 @@ struct TDeviceRow {
     const char* family;
     const char* device;
     const char* package;
-    int32_t pinCount;     // 0: no device-filter pin count
-    int32_t speedGrade;   // 0: none, or the text below
+    int32_t pinCount;    // 0: no device-filter pin count
+    int32_t speedGrade;  // 0: none, or the text below
     const char* speedGradeText = nullptr;
 };
 // Writes row `variant` of the table; a variant outside it stops the program.
@@ -119,8 +119,8 @@ void SetDevice(TMainBoard* board, const TDeviceRow (&rows)[N], int variant) {
 
 // A master pin whose direction or IO standard the board fixes.
 struct TFixedPosition {
-    int position;             // 1-based
-    uint8_t direction = 0;    // 0: the card's
+    int position;               // 1-based
+    uint8_t direction = 0;      // 0: the card's
     uint8_t ioStandard = 0xFF;  // 0xFF: the card's
 };
 

@@ -31,19 +31,18 @@ TRows Ddr3Rows(uint8_t rzqIoStandard) {
 
 TRows EnetRows() {
     return {
-        Row("HPS_ENET_GTX_CLK", OUT),      Row("HPS_ENET_INT_N", IO),  Row("HPS_ENET_MDC", OUT),
-        Row("HPS_ENET_MDIO", IO),          Row("HPS_ENET_RX_CLK", IN), Row("HPS_ENET_RX_DATA[0..3]", IN),
-        Row("HPS_ENET_RX_DV", IN),         Row("HPS_ENET_TX_DATA[0..3]", OUT), Row("HPS_ENET_TX_EN", OUT),
+        Row("HPS_ENET_GTX_CLK", OUT), Row("HPS_ENET_INT_N", IO),          Row("HPS_ENET_MDC", OUT),
+        Row("HPS_ENET_MDIO", IO),     Row("HPS_ENET_RX_CLK", IN),         Row("HPS_ENET_RX_DATA[0..3]", IN),
+        Row("HPS_ENET_RX_DV", IN),    Row("HPS_ENET_TX_DATA[0..3]", OUT), Row("HPS_ENET_TX_EN", OUT),
     };
 }
 
 TRows SdToUsbRows() {
     return {
-        Row("HPS_SD_CLK", OUT),      Row("HPS_SD_CMD", IO),      Row("HPS_SD_DATA[0..3]", IO),
-        Row("HPS_SPIM_CLK", OUT),    Row("HPS_SPIM_MISO", IN),   Row("HPS_SPIM_MOSI", OUT),
-        Row("HPS_SPIM_SS", IO),      Row("HPS_UART_RX", IN),     Row("HPS_UART_TX", OUT),
-        Row("HPS_USB_CLKOUT", IN),   Row("HPS_USB_DATA[0..7]", IO), Row("HPS_USB_DIR", IN),
-        Row("HPS_USB_NXT", IN),      Row("HPS_USB_STP", OUT),
+        Row("HPS_SD_CLK", OUT),   Row("HPS_SD_CMD", IO),     Row("HPS_SD_DATA[0..3]", IO),  Row("HPS_SPIM_CLK", OUT),
+        Row("HPS_SPIM_MISO", IN), Row("HPS_SPIM_MOSI", OUT), Row("HPS_SPIM_SS", IO),        Row("HPS_UART_RX", IN),
+        Row("HPS_UART_TX", OUT),  Row("HPS_USB_CLKOUT", IN), Row("HPS_USB_DATA[0..7]", IO), Row("HPS_USB_DIR", IN),
+        Row("HPS_USB_NXT", IN),   Row("HPS_USB_STP", OUT),
     };
 }
 

@@ -31,7 +31,9 @@ std::string HsmcGeneratePrefix(uint8_t cardId, const std::string& prefix) {
     return hsmcDefault && prefix.empty() ? std::string("HSMC_") : prefix;
 }
 
-int THsmcCardLists::ListOf(int entry) { return entry >= 0 && entry < HSMC_VOLTAGE_COUNT ? entry : HSMC_VOLTAGE_DEFAULT; }
+int THsmcCardLists::ListOf(int entry) {
+    return entry >= 0 && entry < HSMC_VOLTAGE_COUNT ? entry : HSMC_VOLTAGE_DEFAULT;
+}
 
 void THsmcCardLists::Build(bool bAllowXcvr) {
     for (int entry : {1, 0, 2, 3})

@@ -7,8 +7,8 @@ enum : uint8_t {
     MASTER_DDR2_SODIMM = 1,
     MASTER_DDR2_SODIMM_A = 2,
     MASTER_DDR2_SODIMM_B = 3,
-    MASTER_TARVEL_0 = 6,  // the two Tarvel connectors of a board with HSMC ports: 6, 7
-    MASTER_HSMC_A = 8,    // HSMC port n: 8 + n, up to HSMC-F at 13
+    MASTER_TARVEL_0 = 6,   // the two Tarvel connectors of a board with HSMC ports: 6, 7
+    MASTER_HSMC_A = 8,     // HSMC port n: 8 + n, up to HSMC-F at 13
     MASTER_TARVEL_A = 12,  // Tarvel connectors A to D of a board without HSMC ports E and F: 12 to 15
     MASTER_GPIO_0 = 16,
     MASTER_GPIO_1 = 17,

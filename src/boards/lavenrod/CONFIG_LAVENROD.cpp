@@ -2,10 +2,10 @@
 
 #include <cstddef>
 
-#include "boards/lavenrod/CONFIG_LAVENROD_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/lavenrod/CONFIG_LAVENROD_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -121,8 +121,7 @@ void BuildLavenrodBoard(TMainBoard* board, TConfigLavenrod* pConfig) {
     if (Config.bSwitch)
         kit::AddGroup(board, "SW", {{"SW[0..9]", "AB30 Y27 AB28 AC30 W25 V25 AC28 AD30 AC29 AA30", IN, V2_5}});
     if (Config.bLed)
-        kit::AddGroup(board, "LED",
-                      {{"LEDR[0..9]", "AA24 AB23 AC23 AD24 AG25 AF25 AE24 AF24 AB22 AC22", OUT, LVTTL}});
+        kit::AddGroup(board, "LED", {{"LEDR[0..9]", "AA24 AB23 AC23 AD24 AG25 AF25 AE24 AF24 AB22 AC22", OUT, LVTTL}});
     if (Config.bSeg7)
         kit::AddGroup(board, "Seg7",
                       {{"HEX0[0..6]", "W17 V18 AG17 AG16 AH17 AG18 AH18", OUT, LVTTL},
@@ -132,20 +131,19 @@ void BuildLavenrodBoard(TMainBoard* board, TConfigLavenrod* pConfig) {
                        {"HEX4[0..6]", "AD21 AG22 AE22 AE23 AG23 AF23 AH22", OUT, LVTTL},
                        {"HEX5[0..6]", "AF21 AG21 AF20 AG20 AE19 AF19 AB21", OUT, LVTTL}});
     if (Config.bSdram)
-        kit::AddGroup(board, "SDRAM",
-                      {{"DRAM_CLK", "AH12", OUT, LVTTL},
-                       {"DRAM_CKE", "AK13", OUT, LVTTL},
-                       {"DRAM_ADDR[0..12]", "AK14 AH14 AG15 AE14 AB15 AC14 AD14 AF15 AH15 AG13 AG12 AH13 AJ14", OUT,
-                        LVTTL},
-                       {"DRAM_BA[0..1]", "AF13 AJ12", OUT, LVTTL},
-                       {"DRAM_DQ[0..15]", "AK6 AJ7 AK7 AK8 AK9 AG10 AK11 AJ11 AH10 AJ10 AJ9 AH9 AH8 AH7 AJ6 AJ5", IO,
-                        LVTTL},
-                       {"DRAM_LDQM", "AB13", OUT, LVTTL},
-                       {"DRAM_UDQM", "AK12", OUT, LVTTL},
-                       {"DRAM_CS_N", "AG11", OUT, LVTTL},
-                       {"DRAM_WE_N", "AA13", OUT, LVTTL},
-                       {"DRAM_CAS_N", "AF11", OUT, LVTTL},
-                       {"DRAM_RAS_N", "AE13", OUT, LVTTL}});
+        kit::AddGroup(
+            board, "SDRAM",
+            {{"DRAM_CLK", "AH12", OUT, LVTTL},
+             {"DRAM_CKE", "AK13", OUT, LVTTL},
+             {"DRAM_ADDR[0..12]", "AK14 AH14 AG15 AE14 AB15 AC14 AD14 AF15 AH15 AG13 AG12 AH13 AJ14", OUT, LVTTL},
+             {"DRAM_BA[0..1]", "AF13 AJ12", OUT, LVTTL},
+             {"DRAM_DQ[0..15]", "AK6 AJ7 AK7 AK8 AK9 AG10 AK11 AJ11 AH10 AJ10 AJ9 AH9 AH8 AH7 AJ6 AJ5", IO, LVTTL},
+             {"DRAM_LDQM", "AB13", OUT, LVTTL},
+             {"DRAM_UDQM", "AK12", OUT, LVTTL},
+             {"DRAM_CS_N", "AG11", OUT, LVTTL},
+             {"DRAM_WE_N", "AA13", OUT, LVTTL},
+             {"DRAM_CAS_N", "AF11", OUT, LVTTL},
+             {"DRAM_RAS_N", "AE13", OUT, LVTTL}});
     if (Config.bVideoIn)
         kit::AddGroup(board, "Video-In",
                       {{"TD_CLK27", "AC18", IN, LVTTL},

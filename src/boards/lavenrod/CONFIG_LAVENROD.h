@@ -1,9 +1,9 @@
 #pragma once
 // The Lavenrod board's definition and what it adds to the .sdc; its record
 // is the settings class's (settings/ConfigLavenrod.h).
+#include "boards/lavenrod/ConfigLavenrod.h"
 #include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
-#include "boards/lavenrod/ConfigLavenrod.h"
 
 // Fills `board` from the record of `pConfig`, which the model then refers
 // to (not owned) for the generation.

@@ -5,8 +5,8 @@
 // they stay this board's own, its locations will differ once filled in.
 #include "boards/lumbrin/CONFIG_LUMBRIN.h"
 
-#include "boards/lumbrin/CONFIG_LUMBRIN_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/lumbrin/CONFIG_LUMBRIN_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 // The Lumbrin's configuration panel: the panel of its family over its table
 // (boards/lumbrin/CONFIG_LUMBRIN.cpp).
-#include "boards/two_header/BoardPanelGpioPair.h"
 #include "boards/lumbrin/CONFIG_LUMBRIN.h"
+#include "boards/two_header/BoardPanelGpioPair.h"
 
 extern template class TGpioPairPanel<LUMBRIN_CONFIG>;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/malvoro/CONFIG_MALVORO_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/malvoro/CONFIG_MALVORO_LOCATIONS.h"
 #include "boards/si5340/Si5340Blocks.h"
 #include "platform/Assert.h"
 

@@ -31,8 +31,8 @@ const TControllerFile kLmk04906Files[] = {
 };
 
 // CDCM6208 frequencies by output and setting 1-3 (0: no such setting).
-const float kCdcm6208MHz[TConfigMalvoro::kCdcm6208Outputs][3] = {
-    {100, 125, 150}, {100, 125, 150}, {150, 0, 0}, {150, 0, 0}, {100, 0, 0}, {133.33333f, 0, 0}};
+const float kCdcm6208MHz[TConfigMalvoro::kCdcm6208Outputs][3] = {{100, 125, 150}, {100, 125, 150}, {150, 0, 0},
+                                                                 {150, 0, 0},     {100, 0, 0},     {133.33333f, 0, 0}};
 const float kLmk04906MHz[2] = {322.265625f, 644.53125f};
 
 // The disable define of each output, in output order, with the bit the
@@ -232,7 +232,6 @@ std::vector<TVerilogFile> TConfigMalvoro::ControllerFiles() {
 bool TConfigMalvoro::ExportVerilogIP(const std::string& projectDir, std::string* failure) {
     bool result = true;
     if (m_Config.bCdcm6208) result = Export(projectDir, kCdcm6208Files, std::size(kCdcm6208Files), failure);
-    if (result && m_Config.bLmk04906)
-        result = Export(projectDir, kLmk04906Files, std::size(kLmk04906Files), failure);
+    if (result && m_Config.bLmk04906) result = Export(projectDir, kLmk04906Files, std::size(kLmk04906Files), failure);
     return result;
 }

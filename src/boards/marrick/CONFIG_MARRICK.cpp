@@ -5,9 +5,9 @@
 
 #include <cstring>
 
-#include "boards/marrick/CONFIG_MARRICK_LOCATIONS.h"
 #include "boards/kit/HpsPins.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/marrick/CONFIG_MARRICK_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -24,16 +24,17 @@ hps::TRows MarrickHpsRows() {
     using hps::DIFF_SSTL15;
     using hps::SSTL15;
     return hps::Join({
-        {Row("HPS_DDR3_ADDR[0..14]", OUT, SSTL15), Row("HPS_DDR3_BA[0..2]", OUT, SSTL15),
-         Row("HPS_DDR3_DM[0..3]", OUT, SSTL15), Row("HPS_DDR3_DQ[0..31]", IO, SSTL15),
-         Row("HPS_DDR3_CAS_N", OUT, SSTL15), Row("HPS_DDR3_CKE", OUT, SSTL15), Row("HPS_DDR3_CS_N", OUT, SSTL15),
-         Row("HPS_DDR3_ODT", OUT, SSTL15), Row("HPS_DDR3_RAS_N", OUT, SSTL15), Row("HPS_DDR3_WE_N", OUT, SSTL15),
-         Row("HPS_DDR3_RESET_N", OUT, SSTL15), Row("HPS_DDR3_RZQ", IN, SSTL15),
+        {Row("HPS_DDR3_ADDR[0..14]", OUT, SSTL15),  Row("HPS_DDR3_BA[0..2]", OUT, SSTL15),
+         Row("HPS_DDR3_DM[0..3]", OUT, SSTL15),     Row("HPS_DDR3_DQ[0..31]", IO, SSTL15),
+         Row("HPS_DDR3_CAS_N", OUT, SSTL15),        Row("HPS_DDR3_CKE", OUT, SSTL15),
+         Row("HPS_DDR3_CS_N", OUT, SSTL15),         Row("HPS_DDR3_ODT", OUT, SSTL15),
+         Row("HPS_DDR3_RAS_N", OUT, SSTL15),        Row("HPS_DDR3_WE_N", OUT, SSTL15),
+         Row("HPS_DDR3_RESET_N", OUT, SSTL15),      Row("HPS_DDR3_RZQ", IN, SSTL15),
          Row("HPS_DDR3_DQS_P[0]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[0]", IO, DIFF_SSTL15),
          Row("HPS_DDR3_DQS_P[1]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[1]", IO, DIFF_SSTL15),
          Row("HPS_DDR3_DQS_P[2]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[2]", IO, DIFF_SSTL15),
          Row("HPS_DDR3_DQS_P[3]", IO, DIFF_SSTL15), Row("HPS_DDR3_DQS_N[3]", IO, DIFF_SSTL15),
-         Row("HPS_DDR3_CK_P", OUT, DIFF_SSTL15), Row("HPS_DDR3_CK_N", OUT, DIFF_SSTL15)},
+         Row("HPS_DDR3_CK_P", OUT, DIFF_SSTL15),    Row("HPS_DDR3_CK_N", OUT, DIFF_SSTL15)},
         hps::EnetRows(),
         {Row("HPS_FLASH_DATA[0..3]", IO), Row("HPS_FLASH_DCLK", OUT), Row("HPS_FLASH_NCSO", OUT),
          Row("HPS_GPIO[0..1]", IO), Row("HPS_GSENSOR_INT", IO), Row("HPS_I2C1_SCLK", IO), Row("HPS_I2C1_SDAT", IO),

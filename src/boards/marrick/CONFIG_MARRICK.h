@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "boards/two_header/GpioPairBoard.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/two_header/GpioPairBoard.h"
 
 // The whole body of the board's .cfg files: a byte layout, little-endian.
 #pragma pack(push, 1)

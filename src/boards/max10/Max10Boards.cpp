@@ -17,9 +17,9 @@ void AddRows(TMainBoard* board, const char* group, const std::vector<kit::TPinRo
 }
 
 std::vector<kit::TPinRow> AudioRows(const char* const (&b)[12], uint8_t s) {
-    return {{"AUDIO_BCLK", b[0], IO, s},       {"AUDIO_GPIO_MFP5", b[1], IO, s}, {"AUDIO_RESET_n", b[2], IO, s},
-            {"AUDIO_SDA_MOSI", b[3], IO, s},   {"AUDIO_WCLK", b[4], IO, s},      {"AUDIO_DIN_MFP1", b[5], OUT, s},
-            {"AUDIO_MCLK", b[6], OUT, s},      {"AUDIO_SCLK_MFP3", b[7], OUT, s}, {"AUDIO_SCL_SS_n", b[8], OUT, s},
+    return {{"AUDIO_BCLK", b[0], IO, s},        {"AUDIO_GPIO_MFP5", b[1], IO, s},  {"AUDIO_RESET_n", b[2], IO, s},
+            {"AUDIO_SDA_MOSI", b[3], IO, s},    {"AUDIO_WCLK", b[4], IO, s},       {"AUDIO_DIN_MFP1", b[5], OUT, s},
+            {"AUDIO_MCLK", b[6], OUT, s},       {"AUDIO_SCLK_MFP3", b[7], OUT, s}, {"AUDIO_SCL_SS_n", b[8], OUT, s},
             {"AUDIO_SPI_SELECT", b[9], OUT, s}, {"AUDIO_DOUT_MFP2", b[10], IN, s}, {"AUDIO_MISO_MFP4", b[11], IN, s}};
 }
 
@@ -31,9 +31,8 @@ std::vector<kit::TPinRow> FlashRows(const char* data, const char* dclk, const ch
 }
 
 std::vector<kit::TPinRow> HumidityRows(const char* drdy, const char* scl, const char* sda) {
-    return {{"RH_TEMP_DRDY_n", drdy, IN, LVTTL},
-            {"RH_TEMP_I2C_SCL", scl, OUT, LVTTL},
-            {"RH_TEMP_I2C_SDA", sda, IO, LVTTL}};
+    return {
+        {"RH_TEMP_DRDY_n", drdy, IN, LVTTL}, {"RH_TEMP_I2C_SCL", scl, OUT, LVTTL}, {"RH_TEMP_I2C_SDA", sda, IO, LVTTL}};
 }
 
 std::vector<kit::TPinRow> Ddr3Rows(const TDdr3Balls& b) {
@@ -41,9 +40,8 @@ std::vector<kit::TPinRow> Ddr3Rows(const TDdr3Balls& b) {
     struct LaneNames {
         const char *dm, *dq, *dqsN, *dqsP;
     };
-    static const LaneNames kNames[2] = {
-        {"DDR3_DM[0..1]", "DDR3_DQ[0..15]", "DDR3_DQS_n[0..1]", "DDR3_DQS_p[0..1]"},
-        {"DDR3_DM[0..2]", "DDR3_DQ[0..23]", "DDR3_DQS_n[0..2]", "DDR3_DQS_p[0..2]"}};
+    static const LaneNames kNames[2] = {{"DDR3_DM[0..1]", "DDR3_DQ[0..15]", "DDR3_DQS_n[0..1]", "DDR3_DQS_p[0..1]"},
+                                        {"DDR3_DM[0..2]", "DDR3_DQ[0..23]", "DDR3_DQS_n[0..2]", "DDR3_DQS_p[0..2]"}};
     const LaneNames& n = kNames[b.lanes - 2];
     std::vector<kit::TPinRow> rows = {{"DDR3_A[0..14]", b.address, OUT, SSTL15},
                                       {"DDR3_BA[0..2]", b.bank, OUT, SSTL15},

@@ -45,9 +45,9 @@ struct TDdr3Balls {
     const char* ckP;
     const char* clk50;  // the memory's own 50 MHz input, or null
     const char* cs;
-    const char* dm;     // one per lane
-    const char* dq;     // eight per lane
-    const char* dqsP;   // one per lane
+    const char* dm;    // one per lane
+    const char* dq;    // eight per lane
+    const char* dqsP;  // one per lane
     const char* odt;
     const char* ras;
     const char* reset;

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "boards/morvast/CONFIG_MORVAST_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/morvast/CONFIG_MORVAST_LOCATIONS.h"
 #include "cards/SocketMaps.h"
 #include "model/ExtPllVerilog.h"
 #include "platform/Assert.h"
@@ -125,13 +125,11 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
     else if (Config.bExtPLL)
         kit::AddGroup(board, "CLOCK", {{"OSC_50_BANK2", "AC35", IN, V2_5, 0, 20}});
     if (Config.bExtPLL)
-        kit::AddGroup(board, "External PLL",
-                      {{"MAX_I2C_SCLK", "AP24", OUT, V1_8}, {"MAX_I2C_SDAT", "AN22", IO, V1_8}});
+        kit::AddGroup(board, "External PLL", {{"MAX_I2C_SCLK", "AP24", OUT, V1_8}, {"MAX_I2C_SDAT", "AN22", IO, V1_8}});
     if (Config.bSma)
-        kit::AddGroup(board, "SMA",
-                      {{"SMA_CLKIN_p", "B23", IN, LVDS},
-                       {"SMA_CLKOUT_p", "M20", OUT, LVDS},
-                       {"SMA_GXBCLK_p", "W2", IN, LVDS}});
+        kit::AddGroup(
+            board, "SMA",
+            {{"SMA_CLKIN_p", "B23", IN, LVDS}, {"SMA_CLKOUT_p", "M20", OUT, LVDS}, {"SMA_GXBCLK_p", "W2", IN, LVDS}});
     if (Config.bLED) kit::AddGroup(board, "LED x 8", {{"LED[0..7]", "?*8", OUT, V2_5}});
     if (Config.bButton)
         kit::AddGroup(board, "BUTTON x 4, EXT_IO and CPU_RESET_n",
@@ -142,10 +140,9 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
         kit::AddGroup(board, "CPU_RESET_n", {{"CPU_RESET_n", "V34", IN, V2_5}});
     if (Config.bSwitch) kit::AddGroup(board, "DIP SWITCH x 8", {{"SW[0..7]", "?*8", IN, PCI_X3_0}});
     if (Config.bSlideSwitch)
-        kit::AddGroup(board, "SLIDE SWITCH x 4",
-                      {{"SLIDE_SW[0..1]", "? ?", IN, V2_5},
-                       {"SLIDE_SW[2]", "?", IN, PCI_X3_0},
-                       {"SLIDE_SW[3]", "?", IN, V2_5}});
+        kit::AddGroup(
+            board, "SLIDE SWITCH x 4",
+            {{"SLIDE_SW[0..1]", "? ?", IN, V2_5}, {"SLIDE_SW[2]", "?", IN, PCI_X3_0}, {"SLIDE_SW[3]", "?", IN, V2_5}});
     if (Config.bSeg7)
         kit::AddGroup(board, "SEG7",
                       {{"SEG0_D[0..6]", "?*7", OUT, V2_5},
@@ -153,10 +150,9 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
                        {"SEG1_D[0..6]", "?*7", OUT, V2_5},
                        {"SEG1_DP", "AL35", OUT, V2_5}});
     if (Config.bTemp)
-        kit::AddGroup(board, "Temperature",
-                      {{"TEMP_SMCLK", "AN18", OUT, V1_8},
-                       {"TEMP_SMDAT", "AP18", IO, V1_8},
-                       {"TEMP_INT_n", "AP19", IN, V1_8}});
+        kit::AddGroup(
+            board, "Temperature",
+            {{"TEMP_SMCLK", "AN18", OUT, V1_8}, {"TEMP_SMDAT", "AP18", IO, V1_8}, {"TEMP_INT_n", "AP19", IN, V1_8}});
     if (Config.bCurrent)
         kit::AddGroup(board, "Current",
                       {{"CSENSE_SCK", "AH13", OUT, V1_8},
@@ -165,8 +161,7 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
                        {"CSENSE_ADC_FO", "AK13", OUT, V1_8},
                        {"CSENSE_CS_n[0..1]", "AG14 AG15", OUT, V1_8}});
     if (Config.bFan) kit::AddGroup(board, "Fan", {{"FAN_CTRL", "AP20", OUT, V1_8}});
-    if (Config.bEEPROM)
-        kit::AddGroup(board, "EEPROM", {{"EEP_SCL", "G33", OUT, V2_5}, {"EEP_SDA", "F33", IO, V2_5}});
+    if (Config.bEEPROM) kit::AddGroup(board, "EEPROM", {{"EEP_SCL", "G33", OUT, V2_5}, {"EEP_SDA", "F33", IO, V2_5}});
     if (Config.bSDCARD)
         kit::AddGroup(board, "SDCARD",
                       {{"SD_CMD", "AV20", IO, V1_8},
@@ -240,6 +235,5 @@ void BuildMorvastBoard(TMainBoard* board, const MORVAST_CONFIG* pConfig) {
                        kit::ExpandLocations(morvast::kHsmcLocations[p], 160), {{40, IN}, {96, IN}, {98, IN}});
         anyHsmc = true;
     }
-    if (anyHsmc)
-        kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "L19", OUT, V1_8}, {"HSMC_SDA", "M19", IO, V1_8}});
+    if (anyHsmc) kit::AddGroup(board, "HSMC I2C", {{"HSMC_SCL", "L19", OUT, V1_8}, {"HSMC_SDA", "M19", IO, V1_8}});
 }

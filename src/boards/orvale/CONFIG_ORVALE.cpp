@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "boards/orvale/CONFIG_ORVALE_LOCATIONS.h"
 #include "boards/kit/DDR2_SODIMM_112.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/orvale/CONFIG_ORVALE_LOCATIONS.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"

@@ -119,7 +119,8 @@ void TFormOrvale::ComboBoxTarvelChange(TControl*) { SlotChosen(); }
 bool TFormOrvale::PrefixChecks(std::string& message) {
     bool ok = TBoardPanel::PrefixChecks(message);
     const int entry = ComboBoxTarvel23->ItemIndex();
-    if (entry > 0 && entry == ComboBoxTarvel1->ItemIndex() && platform::SameText(EditPrefixTarvel23->Text(), EditPrefixTarvel1->Text())) {
+    if (entry > 0 && entry == ComboBoxTarvel1->ItemIndex() &&
+        platform::SameText(EditPrefixTarvel23->Text(), EditPrefixTarvel1->Text())) {
         message =
             "TARVEL23 and TARVEL1 cannot have the same prefix name when both connect to the same type of "
             "daughter boards.";

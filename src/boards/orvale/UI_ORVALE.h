@@ -15,8 +15,8 @@ public:
 
     forms::TPanel* Panel1;
     forms::TLabel* LabelTitle;
-    forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapePio, *ShapeDDR2, *ShapeBridge, *ShapeTarvel1,
-        *ShapeTarvel2, *ShapeTarvel3, *ShapeTarvel23;
+    forms::TShape *ShapeOSC, *ShapeLED, *ShapeButton, *ShapePio, *ShapeDDR2, *ShapeBridge, *ShapeTarvel1, *ShapeTarvel2,
+        *ShapeTarvel3, *ShapeTarvel23;
 
     forms::TCheckBox *CheckBoxOSC, *CheckBoxLED, *CheckBoxButton, *CheckBoxGpio, *CheckBoxDDR2, *CheckBoxPciBus;
     forms::TComboBox *ComboBoxTarvel23, *ComboBoxTarvel1;

@@ -24,8 +24,8 @@ const TOscillator kOscillators[8] = {
     {"OSC_50_B8A", "R36", V1_8},  {"OSC_50_B8D", "R25", V1_8},
 };
 
-const TButtonsAndReset kButtons = {"BUTTON x 2", {"BUTTON[0..1]", "A35 A34", IN, V2_5}, "CPU RESET", "BC37",
-                                   V2_5, "CPU_RESET_n for reset programmable oscillator"};
+const TButtonsAndReset kButtons = {"BUTTON x 2", {"BUTTON[0..1]", "A35 A34", IN, V2_5},          "CPU RESET", "BC37",
+                                   V2_5,         "CPU_RESET_n for reset programmable oscillator"};
 
 // In the order of s5::AddQdrPins: A[0..20], D[0..17], Q[0..17], BWS_n[0..1],
 // K_p, K_n, CQ_p, CQ_n, DOFF_n, ODT, QVLD, RPS_n, WPS_n.
@@ -100,9 +100,9 @@ void BuildOstrivoBoard(TMainBoard* board, const OSTRIVO_CONFIG* pConfig) {
     // Both controllers run on OSC_50_B3B and restart with CPU_RESET_n.
     AddClockGroup(board, kOscillators, Config.bOSC, si570 || cdcm);
     if (Config.bLED)
-        kit::AddGroup(board, "LED x 8",
-                      {{"LED[0..3]", "C33 B32 C34 B34", OUT, V2_5},
-                       {"LED_BRACKET[0..3]", "BC29 BD29 BA28 BB29", OUT, V2_5}});
+        kit::AddGroup(
+            board, "LED x 8",
+            {{"LED[0..3]", "C33 B32 C34 B34", OUT, V2_5}, {"LED_BRACKET[0..3]", "BC29 BD29 BA28 BB29", OUT, V2_5}});
     AddButtonsAndReset(board, kButtons, Config.bButton, si570 || cdcm);
     if (Config.bSwitch) kit::AddGroup(board, "DIP SWITCH x 4", {{"SW[0..1]", "E33 D33", IN, V2_5}});
     if (Config.bTemp) AddTemperature(board, "F35 E35 G34 H35");
@@ -205,9 +205,21 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
             S5Flag<C>(offsetof(C, bRs422), "1394 to RS-422", "Rs422", {"Rs422"}, 0, true),
         },
         {
-            {"Si570", "Si570", offsetof(C, nSi570Index), TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP,
-             false, true},
-            {"CDCM61004", "Cdcm61004", offsetof(C, nCdcm61004Index), TS5List::Cdcm, "Disable", {"SFP1G_REFCLK_p/n:"},
+            {"Si570",
+             "Si570",
+             offsetof(C, nSi570Index),
+             TS5List::Si570,
+             "Disable",
+             {"SFP_REFCLK_p/n:"},
+             S5_SFP,
+             false,
+             true},
+            {"CDCM61004",
+             "Cdcm61004",
+             offsetof(C, nCdcm61004Index),
+             TS5List::Cdcm,
+             "Disable",
+             {"SFP1G_REFCLK_p/n:"},
              S5_SFP},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "

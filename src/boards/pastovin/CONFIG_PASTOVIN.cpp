@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
-#include "boards/pastovin/CONFIG_PASTOVIN_LOCATIONS.h"
 #include "boards/kit/CardRules.h"
+#include "boards/pastovin/CONFIG_PASTOVIN_LOCATIONS.h"
 #include "boards/stratix_v/EXTRA_S5.h"
 #include "boards/stratix_v/StratixVGroups.h"
 #include "model/DaughterBoard.h"
@@ -79,10 +79,8 @@ void BuildPastovinBoard(TMainBoard* board, const PASTOVIN_CONFIG* pConfig) {
                        {"SSRAM_ZZ", "?", OUT, V2_5}});
     if (anySata) {
         kit::TGroup g("SATA");
-        if (Config.bSATA[0])
-            g.Rows({{"SATA_HOST_RX_p", "?", IN, PCML1_5}, {"SATA_HOST_TX_p", "?", OUT, PCML1_5}});
-        if (Config.bSATA[1])
-            g.Rows({{"SATA_DEVICE_RX_p", "?", IN, PCML1_5}, {"SATA_DEVICE_TX_p", "?", OUT, PCML1_5}});
+        if (Config.bSATA[0]) g.Rows({{"SATA_HOST_RX_p", "?", IN, PCML1_5}, {"SATA_HOST_TX_p", "?", OUT, PCML1_5}});
+        if (Config.bSATA[1]) g.Rows({{"SATA_DEVICE_RX_p", "?", IN, PCML1_5}, {"SATA_DEVICE_TX_p", "?", OUT, PCML1_5}});
         AddReferenceClock(g, "SATA_REFCLK_p", "V6", cdcmMHz, "%.2f MHz");
         g.Add(board);
     }
@@ -183,8 +181,14 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         },
         {
             {"Si570", "Si570", offsetof(C, nSi570Index), TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP},
-            {"CDCM61004", "Cdcm61004", offsetof(C, nCdcm61004Index), TS5List::Cdcm, "Disable",
-             {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"}, S5_SFP | S5_SATA, true},
+            {"CDCM61004",
+             "Cdcm61004",
+             offsetof(C, nCdcm61004Index),
+             TS5List::Cdcm,
+             "Disable",
+             {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"},
+             S5_SFP | S5_SATA,
+             true},
         },
         "QSP interface is enabled, but the associated programmable oscillator SI570 or CDCM61004 is not "
         "enalbed.\r\n",

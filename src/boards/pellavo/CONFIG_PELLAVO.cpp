@@ -5,8 +5,8 @@
 // they stay this board's own, its locations will differ once filled in.
 #include "boards/pellavo/CONFIG_PELLAVO.h"
 
-#include "boards/pellavo/CONFIG_PELLAVO_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/pellavo/CONFIG_PELLAVO_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "boards/pravelle/CONFIG_PRAVELLE_LOCATIONS.h"
 #include "boards/max10/Max10Boards.h"
+#include "boards/pravelle/CONFIG_PRAVELLE_LOCATIONS.h"
 #include "cards/D_BBB_PinOut.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -103,9 +103,9 @@ void BuildPravelleBoard(TMainBoard* board, const PRAVELLE_CONFIG* pConfig) {
                 Ddr3Rows({2,
                           revC ? "E21 V20 V21 C20 Y21 J14 V18 U20 Y20 W22 C22 Y22 N18 V22 W20"
                                : "E21 V20 V21 F18 Y21 J14 V18 U20 Y20 W22 C22 Y22 N18 V22 W20",
-                          revC ? "D19 W19 F19" : "E19 W19 F19", "E20", "B22", "E18", "D18", "N15",
-                          revC ? "F22" : "F20", "N19 J15", "L20 L19 L18 M15 M18 M14 M20 N20 K19 K18 J18 K20 H18 J20 H20 H19",
-                          "L14 K14", revC ? "G22" : "F21", "D22", "U19", "E22"}));
+                          revC ? "D19 W19 F19" : "E19 W19 F19", "E20", "B22", "E18", "D18", "N15", revC ? "F22" : "F20",
+                          "N19 J15", "L20 L19 L18 M15 M18 M14 M20 N20 K19 K18 J18 K20 H18 J20 H20 H19", "L14 K14",
+                          revC ? "G22" : "F21", "D22", "U19", "E22"}));
     if (Config.bFlash) AddRows(board, "Flash", FlashRows("P12 V4 V5 P10", "R12", "R10", "W10"));
     if (Config.bGSensor) {
         if (revC)
@@ -129,15 +129,17 @@ void BuildPravelleBoard(TMainBoard* board, const PRAVELLE_CONFIG* pConfig) {
                  {"HDMI_SCLK", "D12", IO, V1_8},
                  {"HDMI_TX_CLK", revA ? "D6" : "A20", OUT, revA ? V1_2 : V1_8},
                  {"HDMI_TX_D[0..23]",
-                  "C18 D17 C17 C19 D14 B19 D13 A19 C14 A17 B16 C15 A14 A15 A12 A16 A13 C16 C12 B17 B12 B14 A18 C13", OUT,
-                  V1_8},
+                  "C18 D17 C17 C19 D14 B19 D13 A19 C14 A17 B16 C15 A14 A15 A12 A16 A13 C16 C12 B17 B12 B14 A18 C13",
+                  OUT, V1_8},
                  {"HDMI_TX_DE", "C9", OUT, V1_8},
                  {"HDMI_TX_HS", "B11", OUT, V1_8},
                  {"HDMI_TX_VS", "C11", OUT, V1_8},
                  {"HDMI_TX_INT", "B10", IN, V1_8}});
     if (Config.bLightSensor)
         AddRows(board, "Light Sensor",
-                {{"LIGHT_I2C_SCL", "Y8", OUT, LVTTL}, {"LIGHT_I2C_SDA", "AA8", IO, LVTTL}, {"LIGHT_INT", "AA9", IO, LVTTL}});
+                {{"LIGHT_I2C_SCL", "Y8", OUT, LVTTL},
+                 {"LIGHT_I2C_SDA", "AA8", IO, LVTTL},
+                 {"LIGHT_INT", "AA9", IO, LVTTL}});
     if (Config.bMipi)
         AddRows(board, "MIPI",
                 {{"MIPI_CORE_EN", "V3", OUT, V2_5},

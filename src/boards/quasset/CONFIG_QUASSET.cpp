@@ -5,8 +5,8 @@
 // they stay this board's own, its locations will differ once filled in.
 #include "boards/quasset/CONFIG_QUASSET.h"
 
-#include "boards/quasset/CONFIG_QUASSET_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/quasset/CONFIG_QUASSET_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {

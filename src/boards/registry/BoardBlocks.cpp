@@ -23,8 +23,8 @@
 #include "boards/orvale/CONFIG_ORVALE.h"
 #include "boards/ostrivo/CONFIG_OSTRIVO.h"
 #include "boards/pastovin/CONFIG_PASTOVIN.h"
-#include "boards/pravelle/CONFIG_PRAVELLE.h"
 #include "boards/pellavo/CONFIG_PELLAVO.h"
+#include "boards/pravelle/CONFIG_PRAVELLE.h"
 #include "boards/quasset/CONFIG_QUASSET.h"
 #include "boards/rusketh/CONFIG_RUSKETH.h"
 #include "boards/skellan/CONFIG_SKELLAN.h"
@@ -83,16 +83,16 @@ const TBoardBlocks& Gorrivent() { return kGorrivent; }
 
 // One row per board that has a definition (the Nimbrel and the Ambrevel have none).
 const BlocksRow kBlocks[] = {
-    {MAINBOARD_VORNEL, &VornelBlocks}, {MAINBOARD_QUASSET, &QuassetBlocks}, {MAINBOARD_LUMBRIN, &LumbrinBlocks},
-    {MAINBOARD_PELLAVO, &PellavoBlocks}, {MAINBOARD_SKELLAN, &SkellanBlocks},   {MAINBOARD_TINDREL, &Nothing},
-    {MAINBOARD_BRENVIK, &Nothing},  {MAINBOARD_MORVAST, &MorvastBlocks}, {MAINBOARD_CALVENNA, &CalvennaBlocks},
-    {MAINBOARD_FENNICK, &FennickBlocks}, {MAINBOARD_ORVALE, &OrvaleBlocks},    {MAINBOARD_GALLOWYN, &GallowynBlocks},
-    {MAINBOARD_RESSIK, &Nothing},   {MAINBOARD_WENDARO, &WendaroBlocks}, {MAINBOARD_OSTRIVO, &OstrivoBlocks},
+    {MAINBOARD_VORNEL, &VornelBlocks},     {MAINBOARD_QUASSET, &QuassetBlocks},   {MAINBOARD_LUMBRIN, &LumbrinBlocks},
+    {MAINBOARD_PELLAVO, &PellavoBlocks},   {MAINBOARD_SKELLAN, &SkellanBlocks},   {MAINBOARD_TINDREL, &Nothing},
+    {MAINBOARD_BRENVIK, &Nothing},         {MAINBOARD_MORVAST, &MorvastBlocks},   {MAINBOARD_CALVENNA, &CalvennaBlocks},
+    {MAINBOARD_FENNICK, &FennickBlocks},   {MAINBOARD_ORVALE, &OrvaleBlocks},     {MAINBOARD_GALLOWYN, &GallowynBlocks},
+    {MAINBOARD_RESSIK, &Nothing},          {MAINBOARD_WENDARO, &WendaroBlocks},   {MAINBOARD_OSTRIVO, &OstrivoBlocks},
     {MAINBOARD_KELMARIN, &KelmarinBlocks}, {MAINBOARD_PASTOVIN, &PastovinBlocks}, {MAINBOARD_DREVALT, &DrevaltBlocks},
-    {MAINBOARD_HOLVENNE, &Nothing}, {MAINBOARD_MARRICK, &MarrickBlocks}, {MAINBOARD_TOVRELLE, &TovrelleBlocks},
-    {MAINBOARD_SPINDRA, &SpindraBlocks},  {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
-    {MAINBOARD_PRAVELLE, &PravelleBlocks}, {MAINBOARD_SORREVAN, &Sorrevan}, {MAINBOARD_THRENVIK, &Nothing},
-    {MAINBOARD_MALVORO, &Malvoro}, {MAINBOARD_FRISANDE, &Nothing}, {MAINBOARD_GORRIVENT, &Gorrivent},
+    {MAINBOARD_HOLVENNE, &Nothing},        {MAINBOARD_MARRICK, &MarrickBlocks},   {MAINBOARD_TOVRELLE, &TovrelleBlocks},
+    {MAINBOARD_SPINDRA, &SpindraBlocks},   {MAINBOARD_KETTERIN, &KetterinBlocks}, {MAINBOARD_JUNIVAR, &JunivarBlocks},
+    {MAINBOARD_PRAVELLE, &PravelleBlocks}, {MAINBOARD_SORREVAN, &Sorrevan},       {MAINBOARD_THRENVIK, &Nothing},
+    {MAINBOARD_MALVORO, &Malvoro},         {MAINBOARD_FRISANDE, &Nothing},        {MAINBOARD_GORRIVENT, &Gorrivent},
     {MAINBOARD_LAVENROD, &LavenrodBlocks}, {MAINBOARD_RUSKETH, &RuskethBlocks},   {MAINBOARD_CENDROW, &CendrowBlocks},
 };
 

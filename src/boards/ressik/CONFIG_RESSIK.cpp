@@ -7,9 +7,9 @@
 
 #include <string>
 
-#include "boards/ressik/CONFIG_RESSIK_LOCATIONS.h"
-#include "boards/kit/IoStandards.h"
 #include "boards/gpio_hsmc/RessikSkellanRows.h"
+#include "boards/kit/IoStandards.h"
+#include "boards/ressik/CONFIG_RESSIK_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -71,13 +71,11 @@ void BuildRessikBoard(TMainBoard* board, const RESSIK_CONFIG* pConfig) {
     kit::SetDevice(board, kDevices, 0);
 
     if (Config.bOSC)
-        kit::AddGroup(board, "CLOCK",
-                      {ressikskellan::kClock50,
-                       ressikskellan::kClock2_50,
-                       {"CLOCK_27", "AG15", IN, LVTTL, 0, 1000 / 27}});
+        kit::AddGroup(
+            board, "CLOCK",
+            {ressikskellan::kClock50, ressikskellan::kClock2_50, {"CLOCK_27", "AG15", IN, LVTTL, 0, 1000 / 27}});
     if (Config.bSma) kit::AddGroup(board, "SMA", {ressikskellan::kSmaClockIn});
-    if (Config.bLED)
-        kit::AddGroup(board, "LED", {{"LEDR[0..9]", "?*10", OUT, V2_5}, {"LEDG[0..7]", "?*8", OUT, V2_5}});
+    if (Config.bLED) kit::AddGroup(board, "LED", {{"LEDR[0..9]", "?*10", OUT, V2_5}, {"LEDG[0..7]", "?*8", OUT, V2_5}});
     if (Config.bButton) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "?*4", IN, V2_5}});
     if (Config.bSwitch) kit::AddGroup(board, "SW", {{"SW[0..9]", "?*10", IN, V2_5}});
     if (Config.bSeg7)

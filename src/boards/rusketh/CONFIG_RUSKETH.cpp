@@ -3,9 +3,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "boards/rusketh/CONFIG_RUSKETH_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/rusketh/CONFIG_RUSKETH_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -87,30 +87,30 @@ void BuildRuskethBoard(TMainBoard* board, const RUSKETH_CONFIG* pConfig) {
         AddGroupAt(board, "KEY", rusketh::kKeyLocations, {{"CPU_RESET_N", IN, V2_5}, {"KEY[0..3]", IN, V2_5}});
     if (Config.bSDRAM)
         AddGroupAt(board, "DDR SDRAM", rusketh::kDdrLocations,
-                 {{"DDR_CLK", IO, SSTL2},
-                  {"DDR_CLK_N", IO, SSTL2},
-                  {"DDR_CS_N", OUT, V2_5},
-                  {"DDR_CKE", OUT, V2_5},
-                  {"DDR_ADDR[0..12]", OUT, SSTL2},
-                  {"DDR_BA[0..1]", OUT, SSTL2},
-                  {"DDR_RAS_N", OUT, SSTL2},
-                  {"DDR_CAS_N", OUT, SSTL2},
-                  {"DDR_WE_N", OUT, SSTL2},
-                  {"DDR_DQ[0..15]", IO, SSTL2},
-                  {"DDR_DQS[0..1]", IO, SSTL2},
-                  {"DDR_DM[0..1]", OUT, SSTL2}});
+                   {{"DDR_CLK", IO, SSTL2},
+                    {"DDR_CLK_N", IO, SSTL2},
+                    {"DDR_CS_N", OUT, V2_5},
+                    {"DDR_CKE", OUT, V2_5},
+                    {"DDR_ADDR[0..12]", OUT, SSTL2},
+                    {"DDR_BA[0..1]", OUT, SSTL2},
+                    {"DDR_RAS_N", OUT, SSTL2},
+                    {"DDR_CAS_N", OUT, SSTL2},
+                    {"DDR_WE_N", OUT, SSTL2},
+                    {"DDR_DQ[0..15]", IO, SSTL2},
+                    {"DDR_DQS[0..1]", IO, SSTL2},
+                    {"DDR_DM[0..1]", OUT, SSTL2}});
     // The flash and the SSRAM share the address and data lines; the flash
     // has no control lines of its own here.
     if (Config.bFlashSSRAM)
         AddGroupAt(board, "FLASH and SSRAM", rusketh::kFlashSsramLocations,
-                 {{"FLASH_SRAM_A[1..25]", OUT, V2_5},
-                  {"FLASH_SRAM_DQ[0..31]", IO, V2_5},
-                  {"SRAM_OE_N", OUT, V2_5},
-                  {"SRAM_CE_N", OUT, V2_5},
-                  {"SRAM_WE_N", OUT, V2_5},
-                  {"SRAM_BE_N[0..3]", OUT, V2_5},
-                  {"SRAM_ADSC_N", OUT, V2_5},
-                  {"SRAM_CLK", OUT, V2_5}});
+                   {{"FLASH_SRAM_A[1..25]", OUT, V2_5},
+                    {"FLASH_SRAM_DQ[0..31]", IO, V2_5},
+                    {"SRAM_OE_N", OUT, V2_5},
+                    {"SRAM_CE_N", OUT, V2_5},
+                    {"SRAM_WE_N", OUT, V2_5},
+                    {"SRAM_BE_N[0..3]", OUT, V2_5},
+                    {"SRAM_ADSC_N", OUT, V2_5},
+                    {"SRAM_CLK", OUT, V2_5}});
 
     if (Config.nHSMCDaughterId > 0)
         kit::AddMaster(board, {"HSMC", CONNECTOR_HSMC, MASTER_HSMC_A, RUSKETH_HSMC_POSITIONS},

@@ -98,8 +98,8 @@ struct TSi5340Combo {
 template <class Record>
 TSi5340Combo Si5340QsfpClock(const char* name, std::size_t cage, std::vector<double> frequenciesMHz,
                              int32_t (Record::*selects)[4], uint8_t (Record::*cages)[4]) {
-    static const char* const kCaptions[] = {"QSFPA_REFCLK_p/n:", "QSFPB_REFCLK_p/n:", "QSFPC_REFCLK_p/n:",
-                                            "QSFPD_REFCLK_p/n:"};
+    static const char* const kCaptions[] = {
+        "QSFPA_REFCLK_p/n:", "QSFPB_REFCLK_p/n:", "QSFPC_REFCLK_p/n:", "QSFPD_REFCLK_p/n:"};
     static const char* const kWarnings[] = {"QSFPA", "QSFPB", "QSFPC", "QSFPD"};
     return {.name = name,
             .caption = kCaptions[cage],

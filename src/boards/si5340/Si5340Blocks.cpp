@@ -27,8 +27,8 @@ struct OutputA {
     const char* define;
 };
 // By combo entry; the define codes are the controller's own encoding.
-const OutputA kOutputA[] = {{0, "SI5340A_POWER_DOWN"}, {100, "SI5340A_100M"},     {125, "SI5340A_125M"},
-                            {156.25, "SI5340A_156M25"},  {250, "SI5340A_250M"},     {312.5, "SI5340A_312M5"},
+const OutputA kOutputA[] = {{0, "SI5340A_POWER_DOWN"},       {100, "SI5340A_100M"},           {125, "SI5340A_125M"},
+                            {156.25, "SI5340A_156M25"},      {250, "SI5340A_250M"},           {312.5, "SI5340A_312M5"},
                             {322.265, "SI5340A_322M265625"}, {644.53125, "SI5340A_644M53125"}};
 
 const char* const kCrLf = "\r\n";
@@ -65,8 +65,9 @@ void AddQdrTerminations(std::vector<std::string>& lines, const uint8_t* flags, i
 }
 
 void AddPcieTerminations(std::vector<std::string>& lines) {
-    lines.push_back("set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_EXTERNAL_RESISTOR -to "
-                    "PCIE_REFCLK_p");
+    lines.push_back(
+        "set_instance_assignment -name XCVR_REFCLK_PIN_TERMINATION DC_COUPLING_EXTERNAL_RESISTOR -to "
+        "PCIE_REFCLK_p");
     lines.push_back("set_instance_assignment -name XCVR_IO_PIN_TERMINATION 100_OHMS -to PCIE_TX_p");
     lines.push_back("set_instance_assignment -name XCVR_IO_PIN_TERMINATION 100_OHMS -to PCIE_RX_p");
 }
@@ -87,7 +88,7 @@ void AddQsfpTerminations(std::vector<std::string>& lines, const uint8_t* flags, 
 
 std::string IncludesQsf(bool chipA, bool chipB) {
     std::vector<std::string> lines;
-    auto add = [&lines](const char* const (&files)[4]) {
+    auto add = [&lines](const char* const(&files)[4]) {
         for (const char* f : files)
             lines.push_back(platform::Format("set_global_assignment -name VERILOG_FILE %s/%s", kFolder, f));
     };
@@ -142,8 +143,8 @@ std::string OutputAVerilog(const char* clock, const char* doneWire, const uint8_
         b.defines.push_back({kOutputA[entry].define, code});
     }
     for (int o = 0; o < 4; ++o)
-        b.selections.push_back(platform::Format("    .iPLL_OUT%d_FREQ_SEL(`%s),//QSFP-%c", o,
-                                                OutputADefine(indexes[o]).c_str(), 'A' + o));
+        b.selections.push_back(
+            platform::Format("    .iPLL_OUT%d_FREQ_SEL(`%s),//QSFP-%c", o, OutputADefine(indexes[o]).c_str(), 'A' + o));
     return ChipVerilog(b);
 }
 
@@ -156,7 +157,7 @@ std::string ResourceName(const char* prefix, const char* file) {
 
 std::vector<TVerilogFile> ControllerFiles(bool chipA, bool chipB, const char* commonPrefix, const char* chipPrefix) {
     std::vector<TVerilogFile> files;
-    auto add = [&files](const char* const (&names)[4], const char* prefix) {
+    auto add = [&files](const char* const(&names)[4], const char* prefix) {
         for (const char* f : names)
             files.push_back({std::string(kFolder) + platform::kPathSep + f, ResourceName(prefix, f)});
     };
@@ -173,7 +174,7 @@ bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, co
     const std::string folder = projectDir + kFolder + platform::kPathSep;
     if (!platform::DirectoryExists(folder)) ok = platform::CreateDir(folder);
     if (!ok && failure) *failure = platform::FolderError(folder + kCommonFiles[0]);
-    auto write = [&](const char* const (&files)[4], const char* prefix) {
+    auto write = [&](const char* const(&files)[4], const char* prefix) {
         for (const char* f : files)
             if (ok) ok = TConfigBoard::ExportResource(folder + f, ResourceName(prefix, f), failure);
     };

@@ -46,12 +46,12 @@ struct TDefine {
 };
 // One chip's block of the top-level module.
 struct TChipBlock {
-    char chip;                  // 'a' or 'b'
-    const char* clock;          // the 50 MHz clock port the controller runs on
+    char chip;          // 'a' or 'b'
+    const char* clock;  // the 50 MHz clock port the controller runs on
     std::vector<TDefine> defines;
-    int namePad;                // the define names padded to this width
+    int namePad;                          // the define names padded to this width
     std::vector<std::string> selections;  // the frequency-select port lines
-    const char* doneWire;       // "" leaves oPLL_REG_CONFIG_DONE open
+    const char* doneWire;                 // "" leaves oPLL_REG_CONFIG_DONE open
 };
 std::string ChipVerilog(const TChipBlock& block);
 // The Si5340A's block: its eight defines and one select line per output

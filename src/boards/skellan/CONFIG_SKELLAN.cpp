@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "boards/skellan/CONFIG_SKELLAN_LOCATIONS.h"
-#include "boards/kit/IoStandards.h"
 #include "boards/gpio_hsmc/RessikSkellanRows.h"
+#include "boards/kit/IoStandards.h"
+#include "boards/skellan/CONFIG_SKELLAN_LOCATIONS.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -53,9 +53,8 @@ void AddEthernet(TMainBoard* board, int e, bool withClock) {
         g.Pin(Format("ENET%d_RX_DATA[%d]", e, j), "", IN, V2_5);
     }
     const std::pair<const char*, uint8_t> control[] = {
-        {"GTX_CLK", OUT}, {"TX_EN", OUT},  {"TX_ER", OUT},  {"INT_N", IN},  {"RST_N", OUT},
-        {"RX_DV", IN},    {"RX_ER", IN},   {"RX_CRS", IN},  {"RX_COL", IN}, {"RX_CLK", IN},
-        {"TX_CLK", IN},   {"MDC", OUT},    {"MDIO", IO}};
+        {"GTX_CLK", OUT}, {"TX_EN", OUT}, {"TX_ER", OUT}, {"INT_N", IN},  {"RST_N", OUT}, {"RX_DV", IN}, {"RX_ER", IN},
+        {"RX_CRS", IN},   {"RX_COL", IN}, {"RX_CLK", IN}, {"TX_CLK", IN}, {"MDC", OUT},   {"MDIO", IO}};
     for (const auto& [name, direction] : control) g.Pin(Format("ENET%d_%s", e, name), "", direction, V2_5);
     g.Pin(Format("ENET%d_LINK100", e), "", IN, LVTTL);
     g.Add(board);

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "boards/sorrevan/CONFIG_SORREVAN_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/si5340/Si5340Blocks.h"
+#include "boards/sorrevan/CONFIG_SORREVAN_LOCATIONS.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
 
@@ -24,12 +24,12 @@ const char* const kDevices[] = {"10AX115N3F45I2SG", "10AX115N3F45E2SG", "10AX115
 
 // One QDRII+ port's locations, by column of the board's table.
 struct QdrPort {
-    const char* a;               // A[0..21]
-    const char* bwsCq;           // BWS_n[0..1], CQ_n, CQ_p
-    const char* d;               // D[0..17]
-    const char* doffKOdt;        // DOFF_n, K_n, K_p, ODT
-    const char* q;               // Q[0..17]
-    const char* qvldRefRpsWps;   // QVLD, REFCLK_p, RPS_n, WPS_n
+    const char* a;              // A[0..21]
+    const char* bwsCq;          // BWS_n[0..1], CQ_n, CQ_p
+    const char* d;              // D[0..17]
+    const char* doffKOdt;       // DOFF_n, K_n, K_p, ODT
+    const char* q;              // Q[0..17]
+    const char* qvldRefRpsWps;  // QVLD, REFCLK_p, RPS_n, WPS_n
 };
 const QdrPort kQdr[4] = {
     {"V12 V13 N10 M10 P11 N11 M9 M8 N7 N8 P10 P9 N6 M7 L10 L7 K7 K8 J9 L6 K6 J6", "C11 B13 H13 J13",
@@ -38,10 +38,9 @@ const QdrPort kQdr[4] = {
     {"L16 L15 E14 D14 G14 F14 D15 C15 F15 F16 H15 G15 E16 D16 E17 G17 G18 L17 K17 H17 H18 K18", "G20 H20 C23 D23",
      "G19 F19 E19 D19 C18 B19 B20 C20 F20 L20 J20 N20 L19 L21 K19 J19 M20 M19", "H16 J21 K21 M17",
      "L22 K23 J23 H23 H21 H22 G23 F21 E23 A22 B22 C22 B23 A21 C21 E22 F22 G22", "K22 N18 J16 K16"},
-    {"D25 D26 A26 A27 A29 A30 B27 B28 C27 C28 B29 B30 C30 C31 L25 K24 J24 G25 F25 J25 H25 J26",
-     "AB35 AD35 AC36 AD36", "AD33 AC33 AB33 AB34 AA34 Y34 W34 AC35 AA35 AF36 AE36 AD34 AE34 AE33 AE32 AE31 AF32 AF31",
-     "D24 AF35 AF34 B25", "T36 R36 P35 N36 N37 M38 M39 N38 P36 Y36 M37 M35 T34 N35 T35 U35 V35 W35",
-     "U34 G24 E26 F26"},
+    {"D25 D26 A26 A27 A29 A30 B27 B28 C27 C28 B29 B30 C30 C31 L25 K24 J24 G25 F25 J25 H25 J26", "AB35 AD35 AC36 AD36",
+     "AD33 AC33 AB33 AB34 AA34 Y34 W34 AC35 AA35 AF36 AE36 AD34 AE34 AE33 AE32 AE31 AF32 AF31", "D24 AF35 AF34 B25",
+     "T36 R36 P35 N36 N37 M38 M39 N38 P36 Y36 M37 M35 T34 N35 T35 U35 V35 W35", "U34 G24 E26 F26"},
     {"Y32 W33 P34 P33 L32 K32 R34 R33 T32 R32 N32 M32 T31 R31 K38 L37 K36 N33 M33 L39 K39 L35", "F30 E31 F35 G35",
      "E36 F34 F39 F36 D33 F31 G30 H30 G29 E33 G39 E37 F37 E34 D36 C37 D35 D34", "W31 E32 F32 Y33",
      "L29 N30 K29 J29 M30 J30 N31 P31 H33 G34 G33 L31 J31 K31 L30 M29 M28 N28", "P28 M34 V33 V32"},
@@ -52,9 +51,9 @@ struct QsfpPort {
     const char* control;  // INTERRUPT_n, LP_MODE, MOD_PRS_n, MOD_SEL_n
     const char* refclk;
     const char* rst;
-    const char* rx;       // RX_p[0..3]
+    const char* rx;  // RX_p[0..3]
     const char* sclSda;
-    const char* tx;       // TX_p[0..3]
+    const char* tx;  // TX_p[0..3]
 };
 const QsfpPort kQsfp[4] = {
     {"AB9 AB10 AG10 AC10", "AH5", "AA9", "BB5 AY5 BA3 AW3", "AA10 Y9", "BD5 BC3 BB1 AY1"},
@@ -167,24 +166,26 @@ void BuildSorrevanBoard(TMainBoard* board, TConfigSorrevan* settings) {
     for (int s = 0; s < 2; ++s)
         if (Config.bDdr3[s]) AddSocket(board, s, ddrMHz);
     if (Config.bFan)
-        kit::AddGroup(board, "FAN",
-                      {{"FAN_ALERT_n", "AL32", IN, V1_5}, {"FAN_I2C_SCL", "AJ33", IO, V1_5}, {"FAN_I2C_SDA", "AK33", IO, V1_5}});
+        kit::AddGroup(
+            board, "FAN",
+            {{"FAN_ALERT_n", "AL32", IN, V1_5}, {"FAN_I2C_SCL", "AJ33", IO, V1_5}, {"FAN_I2C_SDA", "AK33", IO, V1_5}});
     if (Config.bFlash)
-        kit::AddGroup(board, "FLASH",
-                      {{"FLASH_A[1..26]",
-                        "H26 J18 N17 P15 B18 E18 D18 J10 B17 J11 H8 A17 G8 G9 A16 K11 B15 G7 F6 A15 A14 H6 T12 U12 F7 B14",
-                        OUT, V1_8},
-                       {"FLASH_ADV_n", "H7", OUT, V1_8},
-                       {"FLASH_CE_n[0..1]", "H10 N16", OUT, V1_8},
-                       {"FLASH_CLK", "T9", OUT, V1_8},
-                       {"FLASH_D[0..31]",
-                        "B35 A35 C35 C33 C32 A32 C26 B24 C36 B34 A34 B33 B32 A31 E24 C25 K33 J39 AA32 J35 H36 AB32 J34 "
-                        "AA31 J36 J38 K34 H38 H37 Y31 H35 J33",
-                        IO, V1_8},
-                       {"FLASH_OE_n", "C16", IO, V1_8},
-                       {"FLASH_RDY_BSY_n[0..1]", "J8 L36", IN, V1_8},
-                       {"FLASH_RESET_n", "C17", OUT, V1_8},
-                       {"FLASH_WE_n", "U10", OUT, V1_8}});
+        kit::AddGroup(
+            board, "FLASH",
+            {{"FLASH_A[1..26]",
+              "H26 J18 N17 P15 B18 E18 D18 J10 B17 J11 H8 A17 G8 G9 A16 K11 B15 G7 F6 A15 A14 H6 T12 U12 F7 B14", OUT,
+              V1_8},
+             {"FLASH_ADV_n", "H7", OUT, V1_8},
+             {"FLASH_CE_n[0..1]", "H10 N16", OUT, V1_8},
+             {"FLASH_CLK", "T9", OUT, V1_8},
+             {"FLASH_D[0..31]",
+              "B35 A35 C35 C33 C32 A32 C26 B24 C36 B34 A34 B33 B32 A31 E24 C25 K33 J39 AA32 J35 H36 AB32 J34 "
+              "AA31 J36 J38 K34 H38 H37 Y31 H35 J33",
+              IO, V1_8},
+             {"FLASH_OE_n", "C16", IO, V1_8},
+             {"FLASH_RDY_BSY_n[0..1]", "J8 L36", IN, V1_8},
+             {"FLASH_RESET_n", "C17", OUT, V1_8},
+             {"FLASH_WE_n", "U10", OUT, V1_8}});
     if (Config.bPcieRefClock && Config.nSi5340BFreqSel[2] != 0)
         kit::AddGroup(board, "PCIe On-Board Ref Clock", {{"OB_PCIE_REFCLK_p", "AK40", IN, LVDS}});
     if (Config.bPcie)
@@ -204,8 +205,7 @@ void BuildSorrevanBoard(TMainBoard* board, TConfigSorrevan* settings) {
     for (int p = 0; p < 4; ++p)
         if (Config.bQdrii[p]) AddQdrPort(board, p, qdrMHz);
     for (int p = 0; p < 4; ++p)
-        if (Config.bQsfp[p])
-            AddQsfpPort(board, p, TConfigSorrevan::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
+        if (Config.bQsfp[p]) AddQsfpPort(board, p, TConfigSorrevan::Si5340AOutputMHz(low(Config.nSi5340AFreqSel[p])));
     if (Config.bRs422)
         kit::AddGroup(board, "RS422",
                       {{"RS422_DE", "Y14", OUT, V1_8},

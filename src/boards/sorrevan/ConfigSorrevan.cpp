@@ -67,6 +67,10 @@ std::string TConfigSorrevan::MakeSi5340BVerilog(uint8_t ddr, uint8_t qdr, uint8_
     const char* ddrPart = ddr == 1 ? "DDR200_" : ddr == 2 ? "DDR233_" : "DDR266_";
     const char* qdrPart = qdr == 1 ? "QDR225_" : qdr == 2 ? "QDR233_" : qdr == 3 ? "QDR250_" : "QDR275_";
     const std::string select = std::string("    .iPLL_OUT_FREQ_SEL(`") + ddrPart + qdrPart + "PCIE100),";
-    return si5340::ChipVerilog({'b', kClock, std::vector<si5340::TDefine>(std::begin(kChipBDefines), std::end(kChipBDefines)),
-                                24, {select}, "config_done"});
+    return si5340::ChipVerilog({'b',
+                                kClock,
+                                std::vector<si5340::TDefine>(std::begin(kChipBDefines), std::end(kChipBDefines)),
+                                24,
+                                {select},
+                                "config_done"});
 }

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MainBoard.h"
 #include "boards/si5340/Si5340Blocks.h"
+#include "model/MainBoard.h"
 #include "settings/Configboard.h"
 
 #pragma pack(push, 1)

@@ -1,9 +1,9 @@
 #include "boards/sorrevan/UI_SORREVAN.h"
 
-#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/kit/MasterIndexes.h"
 #include "boards/kit/Reminders.h"
 #include "boards/si5340/Si5340Blocks.h"
+#include "boards/sorrevan/CONFIG_SORREVAN.h"
 
 namespace {
 
@@ -15,7 +15,6 @@ const char* const kMemoryHint = "Up to 4GB, 800 data rate";
 
 std::vector<double> Frequencies(double (*mhz)(uint8_t), int entries) { return si5340::TableFrequencies(mhz, entries); }
 std::vector<double> OutputA() { return Frequencies(&TConfigSorrevan::Si5340AOutputMHz, 8); }
-
 
 const TSi5340PanelTable<TConfigSorrevan> kTable = {
     .variants = Si5340PanelVariants("Sorrevan"),

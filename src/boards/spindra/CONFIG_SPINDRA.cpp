@@ -2,8 +2,8 @@
 // (boards/two_header/SpindraTwins.h).
 #include "boards/spindra/CONFIG_SPINDRA.h"
 
-#include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/two_header/SpindraTwins.h"
 #include "platform/Assert.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Spindra's configuration panel: the panel of the two-header family over
 // its table (boards/spindra/CONFIG_SPINDRA.cpp).
-#include "boards/two_header/BoardPanelGpioPair.h"
 #include "boards/spindra/CONFIG_SPINDRA.h"
+#include "boards/two_header/BoardPanelGpioPair.h"
 
 extern template class TGpioPairPanel<SPINDRA_CONFIG>;
 

@@ -14,9 +14,9 @@ namespace {
 const char kRule[] = "//=======================================================\r\n";
 
 // Indexed by the external-PLL setting code.
-const std::array<const char*, 13> kExtPllCodeNames = {
-    "Unchange", "Disabled", "62.5 MHz", "75 MHz",  "100 MHz",   "125 MHz", "150 MHz",
-    "156.25 MHz", "187.5 MHz", "200 MHz", "250 MHz", "312.5 MHz", "625 MHz"};
+const std::array<const char*, 13> kExtPllCodeNames = {"Unchange", "Disabled",  "62.5 MHz",   "75 MHz",    "100 MHz",
+                                                      "125 MHz",  "150 MHz",   "156.25 MHz", "187.5 MHz", "200 MHz",
+                                                      "250 MHz",  "312.5 MHz", "625 MHz"};
 
 // A code beyond the list comes only from a settings file edited by hand; it
 // gets an empty name rather than a read past the table.
@@ -104,8 +104,9 @@ std::string MakeExtPllCtrlVerilog(uint8_t c1, uint8_t c2, uint8_t c3) {
     s += kRule;
     s += "\r\n";
     const ExtPllCode codes[3] = {{c1, ExtPllCodeName(c1)}, {c2, ExtPllCodeName(c2)}, {c3, ExtPllCodeName(c3)}};
-    static const ExtPllWiring kWiring = {"CPU_RESET_n", "OSC_50_B3B", "SFP1G_REFCLK_p",
-                                         "SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p", "reserved", "PLL_SCL", "PLL_SDA"};
+    static const ExtPllWiring kWiring = {
+        "CPU_RESET_n", "OSC_50_B3B", "SFP1G_REFCLK_p", "SATA_HOST_REFCLK_p/SATA_DEVICE_REFCLK_p",
+        "reserved",    "PLL_SCL",    "PLL_SDA"};
     s += ExtPllInstanceVerilog(codes, kWiring);
     return s;
 }
@@ -142,8 +143,8 @@ namespace {
 
 // The Si570 controller and the modules it is built of.
 void AddSi570Files(std::vector<TVerilogFile>& files) {
-    for (const char* f : {"si570_controller", "clock_divider", "edge_detector", "i2c_bus_controller",
-                          "i2c_controller", "i2c_reg_controller", "initial_config"})
+    for (const char* f : {"si570_controller", "clock_divider", "edge_detector", "i2c_bus_controller", "i2c_controller",
+                          "i2c_reg_controller", "initial_config"})
         files.push_back({std::string(f) + ".v", std::string(f) + "_verilog"});
 }
 

@@ -28,8 +28,8 @@ void AddButtonsAndReset(TMainBoard* board, const TButtonsAndReset& table, bool t
 }
 
 TButtonsAndReset FourButtonsAndReset(const char* resetLocation) {
-    return {"BUTTON x 4 and CPU_RESET_n", {"BUTTON[0..3]", "?*4", IN, V2_5}, nullptr, resetLocation, V2_5,
-            "CPU_RESET_n"};
+    return {
+        "BUTTON x 4 and CPU_RESET_n", {"BUTTON[0..3]", "?*4", IN, V2_5}, nullptr, resetLocation, V2_5, "CPU_RESET_n"};
 }
 
 bool AnyFlag(const uint8_t* flags, int n) {
@@ -73,12 +73,10 @@ struct TQdrRow {
     uint8_t ioStandard;
 };
 const TQdrRow kQdrRows[] = {
-    {"QDRII%c_A", 21, OUT, HSTL18},       {"QDRII%c_D", 18, OUT, HSTL18},
-    {"QDRII%c_Q", 18, IN, HSTL18},        {"QDRII%c_BWS_n", 2, OUT, HSTL18},
-    {"QDRII%c_K_p", 0, OUT, DIFF_HSTL18}, {"QDRII%c_K_n", 0, OUT, DIFF_HSTL18},
-    {"QDRII%c_CQ_p", 0, IN, HSTL18},      {"QDRII%c_CQ_n", 0, IN, HSTL18},
-    {"QDRII%c_DOFF_n", 0, OUT, HSTL18},   {"QDRII%c_ODT", 0, OUT, HSTL18},
-    {"QDRII%c_QVLD", 0, IN, HSTL18},      {"QDRII%c_RPS_n", 0, OUT, HSTL18},
+    {"QDRII%c_A", 21, OUT, HSTL18},    {"QDRII%c_D", 18, OUT, HSTL18},       {"QDRII%c_Q", 18, IN, HSTL18},
+    {"QDRII%c_BWS_n", 2, OUT, HSTL18}, {"QDRII%c_K_p", 0, OUT, DIFF_HSTL18}, {"QDRII%c_K_n", 0, OUT, DIFF_HSTL18},
+    {"QDRII%c_CQ_p", 0, IN, HSTL18},   {"QDRII%c_CQ_n", 0, IN, HSTL18},      {"QDRII%c_DOFF_n", 0, OUT, HSTL18},
+    {"QDRII%c_ODT", 0, OUT, HSTL18},   {"QDRII%c_QVLD", 0, IN, HSTL18},      {"QDRII%c_RPS_n", 0, OUT, HSTL18},
     {"QDRII%c_WPS_n", 0, OUT, HSTL18},
 };
 

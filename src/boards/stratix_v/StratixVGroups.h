@@ -46,8 +46,7 @@ bool AnyFlag(const uint8_t* flags, int n);
 // A reference clock fed by a clock chip: a clock with the frequency text
 // (`format`, "%.5f MHz" or "%.2f MHz") when the chip runs at a frequency,
 // else a plain input, so that the .sdc never constrains a clock of 0 MHz.
-TPin* AddReferenceClock(kit::TGroup& group, const char* name, const char* location, double freqMHz,
-                        const char* format);
+TPin* AddReferenceClock(kit::TGroup& group, const char* name, const char* location, double freqMHz, const char* format);
 
 // The pins of one SFP+ cage, "SFP<letter>_...", over its ten locations.
 void AddSfpPins(kit::TGroup& group, char letter, const char* locations);

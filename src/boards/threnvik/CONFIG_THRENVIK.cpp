@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "boards/threnvik/CONFIG_THRENVIK_LOCATIONS.h"
 #include "boards/max10/Max10Boards.h"
+#include "boards/threnvik/CONFIG_THRENVIK_LOCATIONS.h"
 #include "platform/Assert.h"
 
 using namespace max10;
@@ -36,18 +36,21 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
     if (Config.bLed) AddRows(board, "LEDR", {{"LEDR[0..9]", "C2 B3 A3 C3 A4 B4 C4 B5 C5 D5", OUT, LVTTL}});
     if (Config.bHex)
         AddRows(board, "HEX",
-                {{"HEX0[0..6]", "D6 A5 C6 A6 F7 D7 B7", OUT, LVTTL}, {"HEX1[0..6]", "C7 C8 D8 D10 E10 H11 E6", OUT, LVTTL}});
+                {{"HEX0[0..6]", "D6 A5 C6 A6 F7 D7 B7", OUT, LVTTL},
+                 {"HEX1[0..6]", "C7 C8 D8 D10 E10 H11 E6", OUT, LVTTL}});
     if (Config.bAudio)
         AddRows(board, "Audio",
                 AudioRows({"J12", "D14", "D13", "F16", "H12", "J13", "J11", "H14", "F15", "E14", "H13", "E13"}, V2_5));
     if (Config.bDAC)
-        AddRows(board, "DAC", {{"DAC_DATA", "A2", IO, LVTTL}, {"DAC_SCLK", "B1", OUT, LVTTL}, {"DAC_SYNC_n", "B2", OUT, LVTTL}});
+        AddRows(board, "DAC",
+                {{"DAC_DATA", "A2", IO, LVTTL}, {"DAC_SCLK", "B1", OUT, LVTTL}, {"DAC_SYNC_n", "B2", OUT, LVTTL}});
     if (Config.bDDR3)
-        AddRows(board, "DDR3 SDRAM",
-                Ddr3Rows({3, "U20 F19 V20 G20 F22 E20 E21 Y20 C22 D22 J14 E22 G22 D19 C20", "W22 Y21 Y22", "U19", "V18",
-                          "E18", "D18", nullptr, "W20", "J15 N19 T18",
-                          "J18 H19 K20 H18 K18 H20 K19 J20 L18 M18 M14 N20 L20 M20 M15 L19 T19 R20 R15 P15 P19 P14 R14 P20",
-                          "K14 L14 R18", "V22", "N18", "B22", "W19"}));
+        AddRows(
+            board, "DDR3 SDRAM",
+            Ddr3Rows({3, "U20 F19 V20 G20 F22 E20 E21 Y20 C22 D22 J14 E22 G22 D19 C20", "W22 Y21 Y22", "U19", "V18",
+                      "E18", "D18", nullptr, "W20", "J15 N19 T18",
+                      "J18 H19 K20 H18 K18 H20 K19 J20 L18 M18 M14 N20 L20 M20 M15 L19 T19 R20 R15 P15 P19 P14 R14 P20",
+                      "K14 L14 R18", "V22", "N18", "B22", "W19"}));
     if (Config.bQspiFlash) AddRows(board, "QSPI Flash", FlashRows("AB18 AA19 AB19 AA20", "AB17", "AB21", "AB20"));
     if (Config.bGSensor)
         AddRows(board, "G-Sensor",
@@ -75,8 +78,9 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
                  {"HDMI_RX_VS", "W11", IN, LVTTL},
                  {"HDMI_SCLK", "W8", IO, LVTTL}});
     if (Config.bLightSensor)
-        AddRows(board, "Light Sensor",
-                {{"LSENSOR_INT", "M2", IO, LVTTL}, {"LSENSOR_SDA", "T3", IO, LVTTL}, {"LSENSOR_SCL", "M1", OUT, LVTTL}});
+        AddRows(
+            board, "Light Sensor",
+            {{"LSENSOR_INT", "M2", IO, LVTTL}, {"LSENSOR_SDA", "T3", IO, LVTTL}, {"LSENSOR_SCL", "M1", OUT, LVTTL}});
     if (Config.bMipi)
         AddRows(board, "MIPI CS2 Camera",
                 {{"MIPI_CS_n", "U7", OUT, LVTTL},
@@ -133,7 +137,9 @@ void BuildThrenvikBoard(TMainBoard* board, const THRENVIK_CONFIG* pConfig) {
     if (Config.bHumiditySensor) AddRows(board, "Humidity and Temperature Sensor", HumidityRows("Y19", "Y18", "W18"));
     if (Config.bSdCard)
         AddRows(board, "MicroSD Card",
-                {{"SD_CLK", "A16", OUT, V2_5}, {"SD_CMD", "C18", IO, V2_5}, {"SD_DATA[0..3]", "A17 A18 B17 C17", IO, V2_5}});
+                {{"SD_CLK", "A16", OUT, V2_5},
+                 {"SD_CMD", "C18", IO, V2_5},
+                 {"SD_DATA[0..3]", "A17 A18 B17 C17", IO, V2_5}});
     if (Config.bUart2Usb)
         AddRows(board, "Uart to USB",
                 {{"UART_RESET_n", "D15", OUT, V2_5}, {"UART_TX", "E15", OUT, V2_5}, {"UART_RX", "E16", IN, V2_5}});

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "boards/tindrel/CONFIG_TINDREL_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/tindrel/CONFIG_TINDREL_LOCATIONS.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
 
@@ -103,8 +103,9 @@ void BuildTindrelBoard(TMainBoard* board, const TINDREL_CONFIG* pConfig) {
                        {"SD_DAT3", "?", IO, LVTTL}});
 
     if (Config.bDDR2) {
-        TConnector* pCon = kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, DDR2_POSITIONS},
-                                          "DDR2 SODIMM", kit::ExpandLocations(tindrel::kDdr2Locations, DDR2_POSITIONS));
+        TConnector* pCon =
+            kit::AddMaster(board, {"DDR2 SODIMM", CONNECTOR_DDR2_SODIMM, MASTER_DDR2_SODIMM, DDR2_POSITIONS},
+                           "DDR2 SODIMM", kit::ExpandLocations(tindrel::kDdr2Locations, DDR2_POSITIONS));
         BOARD_ASSERT(kUnit, pCon->ActivePinCount() == DDR2_PINS);
     }
 

@@ -5,11 +5,11 @@
 
 #include <cstring>
 
-#include "boards/tovrelle/CONFIG_TOVRELLE_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/HpsPins.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/tovrelle/CONFIG_TOVRELLE_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -115,28 +115,27 @@ void BuildTovrelleBoard(TMainBoard* board, const TOVRELLE_CONFIG* pConfig) {
                        {"HEX4[0..6]", "AG8 AF8 AE7 AD7 AF9 AF10 AE9", OUT, LVTTL},
                        {"HEX5[0..6]", "AF4 AH5 AF5 AG5 AF6 AG6 AG7", OUT, LVTTL}});
     if (Config.bDdr3)
-        kit::AddGroup(
-            board, "DDR3",
-            {{"FPGA_DDR3_ADDR[0..14]", "AJ14 AK14 AH12 AJ12 AG15 AH15 AK12 AK13 AH13 AH14 AJ9 AK9 AK7 AK8 AG12", OUT,
-              SSTL15},
-             {"FPGA_DDR3_BA[0..2]", "AH10 AJ11 AK11", OUT, SSTL15},
-             {"FPGA_DDR3_CAS_N", "AH7", OUT, SSTL15},
-             {"FPGA_DDR3_CKE", "AJ21", OUT, SSTL15},
-             {"FPGA_DDR3_CK_N", "AA15", OUT, DIFF_SSTL15},
-             {"FPGA_DDR3_CK_P", "AA14", OUT, DIFF_SSTL15},
-             {"FPGA_DDR3_CS_N", "AB15", OUT, SSTL15},
-             {"FPGA_DDR3_DM[0..3]", "AH17 AG23 AK23 AJ27", OUT, SSTL15},
-             {"FPGA_DDR3_DQ[0..31]",
-              "AF18 AE17 AG16 AF16 AH20 AG21 AJ16 AH18 AK18 AJ17 AG18 AK19 AG20 AF19 AJ20 AH24 "
-              "AE19 AE18 AG22 AK22 AF21 AF20 AH23 AK24 AF24 AF23 AJ24 AK26 AE23 AE22 AG25 AK27",
-              IO, SSTL15},
-             {"FPGA_DDR3_DQS_N[0..3]", "W16 W17 AA18 AD19", IO, DIFF_SSTL15},
-             {"FPGA_DDR3_DQS_P[0..3]", "V16 V17 Y17 AC20", IO, DIFF_SSTL15},
-             {"FPGA_DDR3_ODT", "AE16", OUT, SSTL15},
-             {"FPGA_DDR3_RAS_N", "AH8", OUT, SSTL15},
-             {"FPGA_DDR3_RESET_N", "AK21", OUT, SSTL15},
-             {"FPGA_DDR3_RZQ", "AG17", IN, SSTL15},
-             {"FPGA_DDR3_WE_N", "AJ6", OUT, SSTL15}});
+        kit::AddGroup(board, "DDR3",
+                      {{"FPGA_DDR3_ADDR[0..14]",
+                        "AJ14 AK14 AH12 AJ12 AG15 AH15 AK12 AK13 AH13 AH14 AJ9 AK9 AK7 AK8 AG12", OUT, SSTL15},
+                       {"FPGA_DDR3_BA[0..2]", "AH10 AJ11 AK11", OUT, SSTL15},
+                       {"FPGA_DDR3_CAS_N", "AH7", OUT, SSTL15},
+                       {"FPGA_DDR3_CKE", "AJ21", OUT, SSTL15},
+                       {"FPGA_DDR3_CK_N", "AA15", OUT, DIFF_SSTL15},
+                       {"FPGA_DDR3_CK_P", "AA14", OUT, DIFF_SSTL15},
+                       {"FPGA_DDR3_CS_N", "AB15", OUT, SSTL15},
+                       {"FPGA_DDR3_DM[0..3]", "AH17 AG23 AK23 AJ27", OUT, SSTL15},
+                       {"FPGA_DDR3_DQ[0..31]",
+                        "AF18 AE17 AG16 AF16 AH20 AG21 AJ16 AH18 AK18 AJ17 AG18 AK19 AG20 AF19 AJ20 AH24 "
+                        "AE19 AE18 AG22 AK22 AF21 AF20 AH23 AK24 AF24 AF23 AJ24 AK26 AE23 AE22 AG25 AK27",
+                        IO, SSTL15},
+                       {"FPGA_DDR3_DQS_N[0..3]", "W16 W17 AA18 AD19", IO, DIFF_SSTL15},
+                       {"FPGA_DDR3_DQS_P[0..3]", "V16 V17 Y17 AC20", IO, DIFF_SSTL15},
+                       {"FPGA_DDR3_ODT", "AE16", OUT, SSTL15},
+                       {"FPGA_DDR3_RAS_N", "AH8", OUT, SSTL15},
+                       {"FPGA_DDR3_RESET_N", "AK21", OUT, SSTL15},
+                       {"FPGA_DDR3_RZQ", "AG17", IN, SSTL15},
+                       {"FPGA_DDR3_WE_N", "AJ6", OUT, SSTL15}});
     if (Config.bHps) AddRows(board, "HPS", HpsRows());
     if (Config.bIr) kit::AddGroup(board, "IR", {{"IRDA_RXD", "AA30", IN, LVTTL}, {"IRDA_TXD", "AB30", OUT, LVTTL}});
     if (Config.bKey) kit::AddGroup(board, "KEY", {{"KEY[0..3]", "AA13 AB13 W15 Y16", IN, V1_5}});

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/tovrelle/CONFIG_TOVRELLE.h"
 #include "boards/kit/panel/PanelKit.h"
+#include "boards/tovrelle/CONFIG_TOVRELLE.h"
 #include "forms/Graphics.h"
 
 class TFormTovrelle : public TBoardPanel<TConfigBase<TOVRELLE_CONFIG>> {

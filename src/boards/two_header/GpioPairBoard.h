@@ -34,8 +34,8 @@ struct TGpioPairBoard {
     void (*build)(TMainBoard*, const R*);  // Build<Board>Board
     kit::TDeviceRow device;
     std::vector<panelkit::TTableFlag<R>> flags;  // the check boxes, in the panel's order
-    std::vector<TGpioPairGroup<R>> groups;  // in the generated files' order
-    const char* const* headerLocations;     // GPIO-0's and GPIO-1's location strings
+    std::vector<TGpioPairGroup<R>> groups;       // in the generated files' order
+    const char* const* headerLocations;          // GPIO-0's and GPIO-1's location strings
     // The .qsf line the board adds while a pin stands at `qsfLocation`.
     const char* qsfLocation;
     const char* qsfText;

@@ -18,9 +18,9 @@ std::vector<kit::TPinRow> AdcRows() {
 }
 
 std::vector<kit::TPinRow> ArduinoRows() {
-    return {{"ARDUINO_IO[0..15]", "AG13 AF13 AG10 AG9 U14 U13 AG8 AH8 AF17 AE15 AF15 AG16 AH11 AH12 AH9 AG11", IO,
-             LVTTL},
-            {"ARDUINO_RESET_N", "AH7", IO, LVTTL}};
+    return {
+        {"ARDUINO_IO[0..15]", "AG13 AF13 AG10 AG9 U14 U13 AG8 AH8 AF17 AE15 AF15 AG16 AH11 AH12 AH9 AG11", IO, LVTTL},
+        {"ARDUINO_RESET_N", "AH7", IO, LVTTL}};
 }
 
 std::vector<kit::TPinRow> ClockRows() {

@@ -44,10 +44,8 @@ struct TSpindraVersion {
 template <class R>
 TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     std::vector<panelkit::TTableFlag<R>> flags = {
-        {&R::bClock, "CLOCK", "OSC", {"OSC"}},
-        {&R::bLed, "LED x 8", "LED", {"LED"}},
-        {&R::bKey, "Button x 2", "Button", {"Button"}},
-        {&R::bSwitch, "Switch x 4", "Switch", {"Switch"}},
+        {&R::bClock, "CLOCK", "OSC", {"OSC"}},          {&R::bLed, "LED x 8", "LED", {"LED"}},
+        {&R::bKey, "Button x 2", "Button", {"Button"}}, {&R::bSwitch, "Switch x 4", "Switch", {"Switch"}},
         {&R::bAdc, "ADC 2x5 Header", "ADC", {"ADC"}},
     };
     flags.insert(flags.end(), v.extraFlags.begin(), v.extraFlags.end());
@@ -65,8 +63,9 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     groups.push_back({"LED", {&R::bLed}, spindra::LedRows()});
     groups.push_back({"SW", {&R::bSwitch}, {{"SW[0..3]", v.switchLocations, DIRECTION_INPUT, 8}}});
 
-    TGpioPairBoard<R> b{v.boardId, v.build, v.device, flags, groups, v.headerLocations, nullptr, nullptr,
-                        v.boardFolder, v.boardFolder, v.formCaption, v.title, v.picture, 840, 452};
+    TGpioPairBoard<R> b{v.boardId,         v.build, v.device,  flags,         groups,
+                        v.headerLocations, nullptr, nullptr,   v.boardFolder, v.boardFolder,
+                        v.formCaption,     v.title, v.picture, 840,           452};
     b.templatePanel = true;
     b.penWidth = 3;
     b.hpsFlag = &R::bHps;

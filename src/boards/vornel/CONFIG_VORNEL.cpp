@@ -5,8 +5,8 @@
 // they stay this board's own, its locations will differ once filled in.
 #include "boards/vornel/CONFIG_VORNEL.h"
 
-#include "boards/vornel/CONFIG_VORNEL_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/vornel/CONFIG_VORNEL_LOCATIONS.h"
 #include "platform/Assert.h"
 
 namespace {

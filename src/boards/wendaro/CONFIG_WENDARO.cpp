@@ -7,8 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/wendaro/CONFIG_WENDARO_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/wendaro/CONFIG_WENDARO_LOCATIONS.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -151,17 +151,18 @@ void BuildWendaroBoard(TMainBoard* board, const WENDARO_CONFIG* pConfig) {
         }
         g.Add(board);
     }
-    if (Config.bSma) kit::AddGroup(board, "SMA", {{"SMA_CLKIN", "AK16", IN, LVTTL}, {"SMA_CLKOUT", "AF25", OUT, LVTTL}});
+    if (Config.bSma)
+        kit::AddGroup(board, "SMA", {{"SMA_CLKIN", "AK16", IN, LVTTL}, {"SMA_CLKOUT", "AF25", OUT, LVTTL}});
     if (Config.bLED)
-        kit::AddGroup(board, "LED (High Active)",
-                      {{"LEDR[0..17]", "T23 T24 V27 W25 T21 T26 R25 T27 P25 R24 P21 N24 N21 M25 K24 L25 M21 M22", OUT,
-                        V2_5},
-                       {"LEDG[0..8]", "AA25 AB25 F27 F26 W26 Y22 Y25 AA22 J25", OUT, V2_5}});
+        kit::AddGroup(
+            board, "LED (High Active)",
+            {{"LEDR[0..17]", "T23 T24 V27 W25 T21 T26 R25 T27 P25 R24 P21 N24 N21 M25 K24 L25 M21 M22", OUT, V2_5},
+             {"LEDG[0..8]", "AA25 AB25 F27 F26 W26 Y22 Y25 AA22 J25", OUT, V2_5}});
     if (Config.bButton) kit::AddGroup(board, "KEY (Active Low)", {{"KEY[0..3]", "AA26 AE25 AF30 AE26", IN, V2_5}});
     if (Config.bSwitch)
-        kit::AddGroup(board, "SW",
-                      {{"SW[0..17]", "V28 U30 V21 C2 AB30 U21 T28 R30 P30 R29 R26 N26 M26 N25 J26 K25 C30 H25", IN,
-                        V2_5}});
+        kit::AddGroup(
+            board, "SW",
+            {{"SW[0..17]", "V28 U30 V21 C2 AB30 U21 T28 R30 P30 R29 R26 N26 M26 N25 J26 K25 C30 H25", IN, V2_5}});
     if (Config.bSeg7)
         kit::AddGroup(board, "SEG7 (Low Active)",
                       {{"HEX0[0..6]", "E15 E12 G11 F11 F16 D16 F14", OUT, V2_5},
@@ -239,21 +240,21 @@ void BuildWendaroBoard(TMainBoard* board, const WENDARO_CONFIG* pConfig) {
                        {"TD_DATA[0..7]", "C17 D17 A16 B16 G18 G17 K18 K17", IN, LVTTL}});
     if (Config.bIR) kit::AddGroup(board, "IR Receiver", {{"IRDA_RXD", "AH28", IN, LVTTL}});
     if (Config.bSDRAM)
-        kit::AddGroup(board, "SDRAM",
-                      {{"DRAM_BA[0..1]", "AH5 AG6", OUT, LVTTL},
-                       {"DRAM_DQM[0..3]", "AF10 AB14 AH15 AH10", OUT, LVTTL},
-                       {"DRAM_RAS_N", "AK4", OUT, LVTTL},
-                       {"DRAM_CAS_N", "AJ4", OUT, LVTTL},
-                       {"DRAM_CKE", "AD6", OUT, LVTTL},
-                       {"DRAM_CLK", "AE6", OUT, LVTTL},
-                       {"DRAM_WE_N", "AK3", OUT, LVTTL},
-                       {"DRAM_CS_N", "AG5", OUT, LVTTL},
-                       {"DRAM_DQ[0..31]",
-                        "AD10 AD9 AE9 AE8 AE7 AF7 AF6 AF9 AB13 AF13 AF12 AG9 AA13 AB11 AA12 AA15 AH11 AG11 AH12 "
-                        "AG12 AH13 AG13 AG14 AH14 AH9 AK8 AG10 AK7 AH7 AK6 AJ6 AK5",
-                        IO, LVTTL},
-                       {"DRAM_ADDR[0..12]", "AG7 AJ7 AG8 AH8 AE16 AF16 AE14 AE15 AE13 AE12 AH6 AE11 AE10", OUT,
-                        LVTTL}});
+        kit::AddGroup(
+            board, "SDRAM",
+            {{"DRAM_BA[0..1]", "AH5 AG6", OUT, LVTTL},
+             {"DRAM_DQM[0..3]", "AF10 AB14 AH15 AH10", OUT, LVTTL},
+             {"DRAM_RAS_N", "AK4", OUT, LVTTL},
+             {"DRAM_CAS_N", "AJ4", OUT, LVTTL},
+             {"DRAM_CKE", "AD6", OUT, LVTTL},
+             {"DRAM_CLK", "AE6", OUT, LVTTL},
+             {"DRAM_WE_N", "AK3", OUT, LVTTL},
+             {"DRAM_CS_N", "AG5", OUT, LVTTL},
+             {"DRAM_DQ[0..31]",
+              "AD10 AD9 AE9 AE8 AE7 AF7 AF6 AF9 AB13 AF13 AF12 AG9 AA13 AB11 AA12 AA15 AH11 AG11 AH12 "
+              "AG12 AH13 AG13 AG14 AH14 AH9 AK8 AG10 AK7 AH7 AK6 AJ6 AK5",
+              IO, LVTTL},
+             {"DRAM_ADDR[0..12]", "AG7 AJ7 AG8 AH8 AE16 AF16 AE14 AE15 AE13 AE12 AH6 AE11 AE10", OUT, LVTTL}});
     if (Config.bSSRAM)
         kit::AddGroup(board, "SSRAM",
                       {{"SSRAM0_CE_N", "AJ21", OUT, LVTTL},
@@ -287,9 +288,8 @@ void BuildWendaroBoard(TMainBoard* board, const WENDARO_CONFIG* pConfig) {
                         IO, LVTTL}});
     if (Config.bPCIeHardIP || Config.bPCIeSoftIP) {
         kit::TGroup g("PCIe");
-        g.Rows({{"PCIE_REFCLK_P", "V15", IN, HCSL},
-                {"PCIE_WAKE_N", "C29", OUT, V2_5},
-                {"PCIE_PERST_N", "A4", IN, V2_5}});
+        g.Rows(
+            {{"PCIE_REFCLK_P", "V15", IN, HCSL}, {"PCIE_WAKE_N", "C29", OUT, V2_5}, {"PCIE_PERST_N", "A4", IN, V2_5}});
         if (Config.bPCIeHardIP)
             g.Rows({{"PCIE_TX_P[0]", "AB4", OUT, PCML1_5},
                     {"PCIE_RX_P[0]", "AC2", IN, PCML1_5},

@@ -296,8 +296,8 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     if (!BeforeProjectDialog()) return;
-    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(),
-                                                    GeneratedBoardId());
+    const std::string path =
+        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(), GeneratedBoardId());
     if (path.empty()) return;
     std::string failure;
     if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {

@@ -215,23 +215,17 @@ bool Fits(const TSlotFacts& slot, uint8_t card) {
     switch (slot.attach) {
         case TAttachRule::Hsmc:
         case TAttachRule::HsmcKeepingFixedPins:
-        case TAttachRule::HsmcCardMaps:
-            return CardFits(card, {CONNECTOR_HSMC});
-        case TAttachRule::Tarvel:
-            return TarvelCardFits(card);
+        case TAttachRule::HsmcCardMaps: return CardFits(card, {CONNECTOR_HSMC});
+        case TAttachRule::Tarvel: return TarvelCardFits(card);
         case TAttachRule::Gpio40:
-        case TAttachRule::Gpio40CardStandards:
-            return CardFits(card, {CONNECTOR_GPIO40});
-        case TAttachRule::FmcHpc:
-            return CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC});
+        case TAttachRule::Gpio40CardStandards: return CardFits(card, {CONNECTOR_GPIO40});
+        case TAttachRule::FmcHpc: return CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC});
         case TAttachRule::FmcCardMaps:
             return slot.list.connectorType == CONNECTOR_FMC_HPC ? CardFits(card, {CONNECTOR_FMC_HPC, CONNECTOR_FMC_LPC})
                                                                 : CardFits(card, {slot.list.connectorType});
-        case TAttachRule::Drell2x6:
-            return CardFits(card, {CONNECTOR_DRELL_2x6});
+        case TAttachRule::Drell2x6: return CardFits(card, {CONNECTOR_DRELL_2x6});
         case TAttachRule::Own:
-        case TAttachRule::None:
-            break;
+        case TAttachRule::None: break;
     }
     return true;
 }
@@ -279,29 +273,19 @@ std::string AttachSlotCard(TMainBoard* board, const TSlotFacts& slot, const void
         case TAttachRule::HsmcKeepingFixedPins:
             attached = AttachHsmcKeepingFixedPins(board, slot.master, card, prefix, ioStandard, slot.port);
             break;
-        case TAttachRule::HsmcCardMaps:
-            attached = board->AttachHsmcCard(slot.master, card, prefix.c_str());
-            break;
-        case TAttachRule::Tarvel:
-            return AttachTarvelCard(board, slot.master, card, prefix, slot.modelName);
+        case TAttachRule::HsmcCardMaps: attached = board->AttachHsmcCard(slot.master, card, prefix.c_str()); break;
+        case TAttachRule::Tarvel: return AttachTarvelCard(board, slot.master, card, prefix, slot.modelName);
         case TAttachRule::Gpio40:
             attached = board->AttachGpioCard(slot.master, card, prefix.c_str(), "", ioStandard);
             break;
         case TAttachRule::Gpio40CardStandards:
             attached = AttachGpio(board, slot.master, card, prefix.c_str(), nullptr);
             break;
-        case TAttachRule::FmcHpc:
-            attached = AttachFmcHpc(board, slot.master, card, prefix.c_str());
-            break;
-        case TAttachRule::FmcCardMaps:
-            attached = board->AttachFmcCard(slot.master, card, prefix.c_str());
-            break;
-        case TAttachRule::Drell2x6:
-            attached = AttachDrell2x6(board, slot.master, card, prefix.c_str());
-            break;
+        case TAttachRule::FmcHpc: attached = AttachFmcHpc(board, slot.master, card, prefix.c_str()); break;
+        case TAttachRule::FmcCardMaps: attached = board->AttachFmcCard(slot.master, card, prefix.c_str()); break;
+        case TAttachRule::Drell2x6: attached = AttachDrell2x6(board, slot.master, card, prefix.c_str()); break;
         case TAttachRule::Own:
-        case TAttachRule::None:
-            break;
+        case TAttachRule::None: break;
     }
     return attached ? std::string() : NoPinMapMessage(slot.modelName, card);
 }
