@@ -51,8 +51,11 @@ std::string TMainBoard::GetVerilogPortList() const {
     for (size_t i = 0; i < pieces.size(); ++i) {
         if (!pieces[i].header.empty())
             s += pieces[i].header;
-        else
-            s += "\t" + TPinParsing::PortDeclaration(pieces[i].port) + (i == last ? "\r\n" : ",\r\n");
+        else {
+            s += '\t';
+            s += TPinParsing::PortDeclaration(pieces[i].port);
+            s += i == last ? "\r\n" : ",\r\n";
+        }
     }
     return s;
 }

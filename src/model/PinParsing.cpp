@@ -72,8 +72,14 @@ std::string TPinParsing::PortDeclaration(const PIN_INFO& p) {
     const char* dir = p.Direction == 1 ? "inout " : p.Direction == 2 ? "input " : p.Direction == 3 ? "output" : nullptr;
     Q_ASSERT(dir);
     // The range right-aligned in ten characters; one per port, so built without formatting.
-    const std::string range =
-        p.bBus ? "[" + std::to_string(p.nMaxIndex) + ":" + std::to_string(p.nMinIndex) + "]" : std::string();
+    std::string range;
+    if (p.bBus) {
+        range += '[';
+        range += std::to_string(p.nMaxIndex);
+        range += ':';
+        range += std::to_string(p.nMinIndex);
+        range += ']';
+    }
     std::string s = dir;
     s += "\t\t";
     if (range.size() < 10) s.append(10 - range.size(), ' ');

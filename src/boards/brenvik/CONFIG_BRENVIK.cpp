@@ -31,8 +31,11 @@ const kit::TDeviceRow kDevices[] = {
 std::string I2cBusName(const BRENVIK_NODE_CONFIG& n) {
     const std::pair<uint8_t, const char*> parts[] = {{n.bLCD, "LCD"}, {n.bTemp, "Temperatur"}, {n.bEEPROM, "EEPROM"}};
     std::string name;
-    for (const auto& [on, part] : parts)
-        if (on) name += (name.empty() ? "" : "+") + std::string(part);
+    for (const auto& [on, part] : parts) {
+        if (!on) continue;
+        if (!name.empty()) name += '+';
+        name += part;
+    }
     return name + " I2C Shared Bus";
 }
 

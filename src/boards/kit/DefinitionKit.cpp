@@ -121,13 +121,16 @@ void FollowSocketMap(TLocations& locations, const TConnector& map) {
     for (size_t k = 0; k < locations.size(); ++k) {
         if (locations[k] != "=") continue;
         const bool named = static_cast<int>(k) < map.PinCount() && map.GetPin(static_cast<int>(k)) != nullptr;
-        locations[k] = named ? "?" : "";
+        if (named)
+            locations[k] = "?";
+        else
+            locations[k].clear();
     }
 }
 
 std::vector<std::string> ExpandName(const char* name, char instance) {
     std::string base = name;
-    if (const size_t c = base.find("%c"); c != std::string::npos) base.replace(c, 2, std::string(1, instance));
+    if (const size_t c = base.find("%c"); c != std::string::npos) base.replace(c, 2, 1, instance);
     const size_t open = base.find('[');
     const size_t dots = base.find("..");
     if (open == std::string::npos || dots == std::string::npos || dots < open) return {base};

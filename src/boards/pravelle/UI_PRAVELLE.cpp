@@ -56,6 +56,8 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "P
 // card goes on the model.
 const panelkit::TSlotFacts kHeader = {.card = panelkit::FieldOf(&C::nBbbMode),
                                       .prefix = panelkit::FieldOf(&C::szBbbPrefixName),
+                                      // Spelt out: the optimiser otherwise takes the list as uninitialised.
+                                      .list = {.extra = {}},
                                       .checkName = "BBB",
                                       .modelName = "BBB",
                                       .attach = panelkit::TAttachRule::None,

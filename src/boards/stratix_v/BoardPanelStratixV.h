@@ -183,7 +183,9 @@ public:
         std::string names;
         for (const TS5ReminderName& n : m_Board.transceiverNames) {
             const bool wanted = n.card ? DaughterNeedsTransceiver(bytes[m_Board.cardOffset]) : ticked(n.roles);
-            if (wanted) names += (names.empty() ? "" : "/") + std::string(n.name);
+            if (!wanted) continue;
+            if (!names.empty()) names += '/';
+            names += n.name;
         }
         if (!names.empty()) text += TransceiverReminder(names, false);
         return text;
