@@ -121,8 +121,9 @@ void FollowSocketMap(TLocations& locations, const TConnector& map) {
     for (size_t k = 0; k < locations.size(); ++k) {
         if (locations[k] != "=") continue;
         const bool named = static_cast<int>(k) < map.PinCount() && map.GetPin(static_cast<int>(k)) != nullptr;
+        // "=" becomes "?" in place: a one-character text keeps its buffer.
         if (named)
-            locations[k] = "?";
+            locations[k][0] = '?';
         else
             locations[k].clear();
     }
