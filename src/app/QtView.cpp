@@ -246,7 +246,7 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     void Refresh() override {
-        if (Differs(drawn_, {image_->Picture(), image_->Stretch(), image_->Center(), image_->Canvas().Ops()})) update();
+        if (Differs(drawn_, {image_->Picture(), image_->Stretch(), image_->Canvas().Ops()})) update();
     }
 
 protected:
@@ -256,10 +256,7 @@ protected:
         QSize natural;
         if (!drawn_.picture.empty() && fe_.PictureNaturalSize(drawn_.picture, natural)) {
             QRectF target(QPointF(0, 0), QSizeF(natural));
-            if (drawn_.stretch)
-                target = QRectF(rect());
-            else if (drawn_.center)
-                target.moveCenter(QRectF(rect()).center());
+            if (drawn_.stretch) target = QRectF(rect());
             fe_.DrawPicture(p, drawn_.picture, target);
         }
         Replay(p, fe_, drawn_.ops);
@@ -268,7 +265,7 @@ protected:
 private:
     struct State {
         std::string picture;
-        bool stretch = false, center = false;
+        bool stretch = false;
         std::vector<TCanvasOp> ops;
         bool operator==(const State&) const = default;
     };

@@ -66,7 +66,6 @@ public:
     void SetAutoSize(bool v);
     bool Stretch() const { return stretch_; }
     void SetStretch(bool v);
-    bool Center() const { return center_; }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool v);
     // Drawing over the picture (kept until the picture is replaced).
@@ -78,7 +77,7 @@ public:
 
 private:
     std::string picture_;
-    bool autoSize_ = false, stretch_ = false, center_ = false, transparent_ = false;
+    bool autoSize_ = false, stretch_ = false, transparent_ = false;
     TCanvas canvas_;
 };
 

@@ -36,9 +36,7 @@ Rect PictureRect(const forms::TImage* image) {
     const Rect bounds = Bounds(image);
     int w = 0, h = 0;
     if (image->Stretch() || !forms::PictureSize(image->Picture(), w, h)) return bounds;
-    if (!image->Center()) return {bounds.left, bounds.top, bounds.left + w, bounds.top + h};
-    const int left = bounds.left + (image->Width() - w) / 2, top = bounds.top + (image->Height() - h) / 2;
-    return {left, top, left + w, top + h};
+    return {bounds.left, bounds.top, bounds.left + w, bounds.top + h};
 }
 
 // The faults of one panel, one line each.
