@@ -21,7 +21,7 @@ set(boards_core_src
     holvenne/CONFIG_HOLVENNE.cpp holvenne/CONFIG_HOLVENNE_LOCATIONS.cpp
     junivar/CONFIG_JUNIVAR.cpp junivar/CONFIG_JUNIVAR_LOCATIONS.cpp
     kelmarin/CONFIG_KELMARIN.cpp kelmarin/CONFIG_KELMARIN_LOCATIONS.cpp
-    ketterin/CONFIG_KETTERIN.cpp
+    ketterin/CONFIG_KETTERIN.cpp ketterin/CONFIG_KETTERIN_LOCATIONS.cpp
     lavenrod/CONFIG_LAVENROD.cpp lavenrod/CONFIG_LAVENROD_LOCATIONS.cpp lavenrod/ConfigLavenrod.cpp
     lumbrin/CONFIG_LUMBRIN.cpp lumbrin/CONFIG_LUMBRIN_LOCATIONS.cpp
     malvoro/CONFIG_MALVORO.cpp malvoro/CONFIG_MALVORO_LOCATIONS.cpp malvoro/ConfigMalvoro.cpp

@@ -2,9 +2,9 @@
 // (boards/two_header/SpindraTwins.h), with an HDMI transmitter of its own.
 #include "boards/ketterin/CONFIG_KETTERIN.h"
 
+#include "boards/ketterin/CONFIG_KETTERIN_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/TemplateSdcBlocks.h"
-#include "boards/spindra/CONFIG_SPINDRA_LOCATIONS.h"
 #include "boards/two_header/SpindraTwins.h"
 #include "platform/Assert.h"
 
@@ -23,7 +23,7 @@ const TGpioPairBoard<KETTERIN_CONFIG>& KetterinBoard() {
         &BuildKetterinBoard,
         {"Cyclone V", "5CSEBA6U23I7", "UFBGA", 672, 0, "7"},
         "Y24 W24 W21 W20",
-        spindra::kKetterinGpioLocations,
+        ketterin::kGpioLocations,
         {{&C::bHdmiTx, "HDMI TX", "HdmiTx", {"HDMI"}}},
         {{"HDMI",
           {&C::bHdmiTx},

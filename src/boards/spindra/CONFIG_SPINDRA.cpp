@@ -1,5 +1,5 @@
-// The Spindra board: its version of the board it shares with the Ketterin
-// (boards/two_header/SpindraTwins.h).
+// The Spindra board: its version of the two-version board of
+// boards/two_header/SpindraTwins.h.
 #include "boards/spindra/CONFIG_SPINDRA.h"
 
 #include "boards/kit/TemplateSdcBlocks.h"
@@ -14,7 +14,7 @@ const TGpioPairBoard<SPINDRA_CONFIG>& SpindraBoard() {
         &BuildSpindraBoard,
         {"Cyclone V", "5CSEMA4U23C6", "UFBGA", 896, 0, "6"},
         "L10 L9 H6 H5",
-        spindra::kSpindraGpioLocations,
+        spindra::kGpioLocations,
         {},
         {},
         {"Arduino_0", "Arduino_1"},
