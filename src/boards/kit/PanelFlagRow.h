@@ -67,6 +67,9 @@ struct TFlagRow {
 // or thin and dotted (an optional part).
 enum class TOutlinePen : uint8_t { Solid, Dotted, ThinDotted };
 
+// The pen of an optional part of a board.
+constexpr TOutlinePen kOptionalPart = TOutlinePen::ThinDotted;
+
 // The row of a board table: its record flag, the box's caption, the box
 // CheckBox<control>, the parts of the board picture outlined while it is
 // ticked (Shape<part>) with their pen, its state in the defaults, its hint,

@@ -15,9 +15,6 @@
 #include "model/BoardBlocks.h"
 #include "model/MainBoard.h"
 
-// An optional part of a board: its box's outlines are thin and dotted.
-constexpr panelkit::TOutlinePen kOptionalPart = panelkit::TOutlinePen::ThinDotted;
-
 // One on-board group of the definition: added when any of its flags is set.
 template <class R>
 struct TGpioPairGroup {

@@ -33,7 +33,7 @@ const TGpioPairBoard<VORNEL_CONFIG>& VornelBoard() {
             {&C::bPS2, "PS2", "PS2", {"PS2"}},
             {&C::bSDCARD, "SDCARD", "SDCARD", {"SDCARD"}},
             {&C::bVGA, "VGA", "VGA", {"VGA"}},
-            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, kOptionalPart},
+            {&C::bLCD, "LCD (Option)", "LCD", {"LCD"}, panelkit::kOptionalPart},
             {&C::bSDRAM, "SDRAM, 8MB", "SDRAM", {"SDRAM"}},
             {&C::bFlash, "FLASH, 4MB", "Flash", {"Flash"}},
             {&C::bRS232, "RS232", "RS232", {"RS232"}},

@@ -83,7 +83,7 @@ const TGpioHsmcBoard<WENDARO_CONFIG>& WendaroBoard() {
         MAINBOARD_WENDARO,
         &BuildWendaroBoard,
         {
-            {&C::bOSC, "CLOCK", "OSC", {"OSC"}, kOptionalPart},
+            {&C::bOSC, "CLOCK", "OSC", {"OSC"}, panelkit::kOptionalPart},
             {&C::bLED, "LED x 27", "LED", {"LED"}},
             {&C::bSeg7, "7-Segment x 8", "Seg7", {"Seg7"}},
             {&C::bButton, "KEY x 4", "Button", {"Button"}},
