@@ -18,7 +18,6 @@ struct TRecordHead {
     std::size_t sizeOffset;
 };
 constexpr TRecordHead kStandardRecordHead{0, 4};
-constexpr TRecordHead kFrisandeRecordHead{4, 0};
 
 // A settings file is taken only when it is exactly the record's size and its
 // head names the reading board with that size; anything else counts as not

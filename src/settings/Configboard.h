@@ -38,8 +38,8 @@ public:
 
 // The record half of a settings class: a subclass is
 //   class TConfigFrisande : public TConfigBoardRecord<FRISANDE_RECORD> {...}
-// constructed with its board id (and kFrisandeRecordHead for that record),
-// and overrides the three text and export slots.
+// constructed with its board id (and its record's head where that is not the
+// standard one), and overrides the three text and export slots.
 template <class R>
 class TConfigBoardRecord : public TConfigBoard {
     static_assert(std::is_trivially_copyable_v<R>, "a settings record is plain bytes");

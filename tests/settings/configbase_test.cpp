@@ -46,10 +46,11 @@ static_assert(sizeof(RUSKETH_LIKE_CONFIG) == 272 && sizeof(FRISANDE_LIKE_CONFIG)
 static_assert(offsetof(FRISANDE_LIKE_CONFIG, szProjectName) == 5);
 
 constexpr uint8_t kRusketh = 50, kFrisande = 30;
+constexpr TRecordHead kSizeFirst{offsetof(FRISANDE_LIKE_CONFIG, BoardId), offsetof(FRISANDE_LIKE_CONFIG, Size)};
 
 class TConfigFrisandeLike : public TConfigBoardRecord<FRISANDE_LIKE_CONFIG> {
 public:
-    TConfigFrisandeLike() : TConfigBoardRecord(kFrisande, kFrisandeRecordHead) {}
+    TConfigFrisandeLike() : TConfigBoardRecord(kFrisande, kSizeFirst) {}
     std::string ExtraQsfText() override { return {}; }
     std::string ExtraVerilogText() override { return {}; }
     bool ExportVerilogIP(const std::string&, std::string*) override { return true; }

@@ -45,6 +45,8 @@ static_assert(offsetof(FRISANDE_CONFIG, bArduino) == 142);
 static_assert(offsetof(FRISANDE_CONFIG, nGpioDaughterId) == 143);
 static_assert(offsetof(FRISANDE_CONFIG, szGpioPrefixName) == 144);
 
+constexpr TRecordHead kFrisandeRecordHead{offsetof(FRISANDE_CONFIG, BoardId), offsetof(FRISANDE_CONFIG, Size)};
+
 // The board adds nothing to the generated files: its text and export slots
 // give nothing and succeed.
 class TConfigFrisande : public TConfigBoardRecord<FRISANDE_CONFIG> {

@@ -50,10 +50,11 @@ struct KIT_CLASS_CONFIG {
 #pragma pack(pop)
 static_assert(sizeof(KIT_CONFIG) == 400);
 static_assert(sizeof(KIT_CLASS_CONFIG) == 394);
+constexpr TRecordHead kSizeFirst{offsetof(KIT_CLASS_CONFIG, BoardId), offsetof(KIT_CLASS_CONFIG, Size)};
 
 class TConfigKitClass : public TConfigBoardRecord<KIT_CLASS_CONFIG> {
 public:
-    explicit TConfigKitClass(uint8_t boardId) : TConfigBoardRecord(boardId, kFrisandeRecordHead) {}
+    explicit TConfigKitClass(uint8_t boardId) : TConfigBoardRecord(boardId, kSizeFirst) {}
     std::string ExtraQsfText() override { return {}; }
     std::string ExtraVerilogText() override { return {}; }
     bool ExportVerilogIP(const std::string&, std::string*) override { return true; }
