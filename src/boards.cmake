@@ -3,8 +3,8 @@
 # no forms, no Qt. Panels: the forms layer (the panel kit, the family panels, each board's panel).
 # A file added to a folder is added here to the list of its layer.
 set(boards_core_src
-    kit/CardRules.cpp kit/DDR2_SODIMM_112.cpp kit/DefinitionKit.cpp kit/HpsPins.cpp kit/HsmcVoltage.cpp
-        kit/Reminders.cpp kit/TemplateSdcBlocks.cpp
+    kit/CardRules.cpp kit/ClockChipBlocks.cpp kit/DDR2_SODIMM_112.cpp kit/DefinitionKit.cpp kit/HpsPins.cpp
+        kit/HsmcVoltage.cpp kit/Reminders.cpp kit/TemplateSdcBlocks.cpp
     gpio_hsmc/GpioHsmcBoard.cpp
     two_header/SpindraTwins.cpp
     max10/Max10Boards.cpp

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boards/kit/ClockChipBlocks.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/si5340/Si5340Blocks.h"
@@ -71,7 +72,7 @@ void AddQdrPort(TMainBoard* board, int port, double refclkMHz) {
     const QdrPort& p = kQdr[port];
     const char x = static_cast<char>('A' + port);
     kit::TGroup g(Format("QDRII%c", x));
-    si5340::AddReferenceClock(g, Format("QDRII%c_REFCLK_p", x), p.refclk, refclkMHz);
+    kit::AddLvdsReferenceClock(g, Format("QDRII%c_REFCLK_p", x), p.refclk, refclkMHz);
     g.Rows({{"QDRII%c_A[0..21]", p.a, OUT, HSTL18}}, x);
     g.Pin(Format("QDRII%c_K_p", x), W(p.k, 0), OUT, DIFF_HSTL18);
     g.Pin(Format("QDRII%c_K_n", x), W(p.k, 1), OUT, DIFF_HSTL18);
@@ -88,7 +89,7 @@ void AddQsfpPort(TMainBoard* board, int port, double refclkMHz) {
     const QsfpPort& p = kQsfp[port];
     const char x = static_cast<char>('A' + port);
     kit::TGroup g(Format("QSFP%c", x));
-    si5340::AddReferenceClock(g, Format("QSFP%c_REFCLK_p", x), p.refclk, refclkMHz);
+    kit::AddLvdsReferenceClock(g, Format("QSFP%c_REFCLK_p", x), p.refclk, refclkMHz);
     g.Rows({{"QSFP%c_TX_p[0..3]", p.tx, OUT, HSSI}, {"QSFP%c_RX_p[0..3]", p.rx, IN, HSSI}}, x);
     const char* names[] = {"QSFP%c_INTERRUPT_n", "QSFP%c_LP_MODE", "QSFP%c_MOD_PRS_n", "QSFP%c_MOD_SEL_n",
                            "QSFP%c_RST_n",       "QSFP%c_SCL",     "QSFP%c_SDA"};

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "boards/kit/ClockChipBlocks.h"
+
 namespace {
 
 const double kQdrMHz[] = {0, 225, 250, 275};
@@ -25,11 +27,7 @@ std::string TConfigGorrivent::MakeTerminationQsf() const {
     si5340::AddQdrTerminations(lines, c.bQdrii, 6);
     if (c.bPcie) si5340::AddPcieTerminations(lines);
     si5340::AddQsfpTerminations(lines, c.bQsfp, 4);
-    return si5340::QsfBlock("# Termination Settings", lines);
-}
-
-std::string TConfigGorrivent::MakeSi5340AVerilog(uint8_t out0, uint8_t out1, uint8_t out2, uint8_t out3) {
-    return si5340::OutputAVerilog(kClock, "si5340a_config_done", {out0, out1, out2, out3});
+    return kit::QsfBlock("# Termination Settings", lines);
 }
 
 std::string TConfigGorrivent::ChipBVerilog() const { return MakeSi5340BVerilog(uint8_t(m_Config.nSi5340BFreqSel)); }

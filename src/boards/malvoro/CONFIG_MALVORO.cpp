@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
+#include "boards/kit/ClockChipBlocks.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/malvoro/CONFIG_MALVORO_LOCATIONS.h"
-#include "boards/si5340/Si5340Blocks.h"
 #include "platform/Assert.h"
 
 namespace {
@@ -39,7 +39,7 @@ template <class Frequency>
 void AddChipOutputs(kit::TGroup& g, const TChipOutput* outputs, int count, Frequency mhz) {
     for (int k = 0; k < count; ++k) {
         const float f = mhz(outputs[k].output);
-        if (f > 0) si5340::AddReferenceClock(g, outputs[k].name, outputs[k].location, f);
+        if (f > 0) kit::AddLvdsReferenceClock(g, outputs[k].name, outputs[k].location, f);
     }
 }
 

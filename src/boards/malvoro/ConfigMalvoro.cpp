@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "boards/si5340/Si5340Blocks.h"
+#include "boards/kit/ClockChipBlocks.h"
 #include "platform/Assert.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -61,7 +61,7 @@ std::string IncludesQsf(bool inUse, const char* title, const TControllerFile* fi
     std::vector<std::string> lines;
     for (size_t i = 0; i < count; ++i)
         lines.push_back(Format("set_global_assignment -name VERILOG_FILE %s/%s", files[i].folder, files[i].file));
-    return si5340::QsfBlock(title, lines);
+    return kit::QsfBlock(title, lines);
 }
 
 // The first lines of both chips' blocks, up to "//  Signal declarations".

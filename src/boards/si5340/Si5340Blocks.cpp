@@ -5,6 +5,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "boards/kit/ClockChipBlocks.h"
 #include "boards/kit/DefinitionKit.h"
 #include "model/Pin.h"
 #include "platform/Files.h"
@@ -47,14 +48,6 @@ std::vector<double> TableFrequencies(double (*mhz)(uint8_t), int entries) {
     return v;
 }
 
-std::string QsfBlock(const char* title, const std::vector<std::string>& lines) {
-    if (lines.empty()) return {};
-    const std::string rule = Rule('#', 60);
-    std::string s = std::string(kCrLf) + rule + kCrLf + title + kCrLf + rule + kCrLf;
-    for (const std::string& l : lines) s += l + kCrLf;
-    return s + kCrLf;
-}
-
 void AddDifferentialInput(std::vector<std::string>& lines, const std::string& port) {
     lines.push_back("set_instance_assignment -name INPUT_TERMINATION DIFFERENTIAL -to " + port);
 }
@@ -95,7 +88,7 @@ std::string IncludesQsf(bool chipA, bool chipB) {
     if (chipA || chipB) add(kCommonFiles);
     if (chipA) add(kChipAFiles);
     if (chipB) add(kChipBFiles);
-    return QsfBlock("# Includes SI5340 Controller Files", lines);
+    return kit::QsfBlock("# Includes SI5340 Controller Files", lines);
 }
 
 std::string ChipVerilog(const TChipBlock& b) {
@@ -187,28 +180,6 @@ bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, co
 }  // namespace si5340
 
 namespace si5340 {
-
-constexpr uint8_t kLvds = 21;
-
-static void MakeReferenceClock(TPin& pin, double mhz) {
-    // A clock of 0 MHz would give the timing file a clock it cannot have.
-    if (mhz > 0) {
-        pin.SetClock(1);
-        pin.SetFrequency(platform::Format("%f MHz", mhz));
-    }
-}
-
-TPin* AddReferenceClock(kit::TGroup& group, const std::string& name, const std::string& location, double mhz) {
-    TPin* pin = group.Pin(name, location, DIRECTION_INPUT, kLvds);
-    MakeReferenceClock(*pin, mhz);
-    return pin;
-}
-
-std::unique_ptr<TPin> ReferenceClockPin(const std::string& name, const std::string& location, double mhz) {
-    auto pin = std::make_unique<TPin>(name, location, DIRECTION_INPUT, kLvds, 0.0f);
-    MakeReferenceClock(*pin, mhz);
-    return pin;
-}
 
 std::string Word(const char* list, int n) {
     std::istringstream in(list);

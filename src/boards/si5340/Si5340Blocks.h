@@ -6,17 +6,11 @@
 // gives its own data (clock pin, defines, resource names); the text and the
 // order are the same for both.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "model/BoardBlocks.h"
 #include "settings/Configboard.h"
-
-class TPin;
-namespace kit {
-class TGroup;
-}
 
 namespace si5340 {
 
@@ -27,9 +21,6 @@ std::string OutputADefine(uint8_t index);
 // The frequencies an index table lists from entry 1 on (0: none).
 std::vector<double> TableFrequencies(double (*mhz)(uint8_t), int entries);
 
-// A .qsf block: empty line, rule, title, rule, the lines, empty line; ""
-// when there is no line.
-std::string QsfBlock(const char* title, const std::vector<std::string>& lines);
 // The terminations, in the order the block lists them.
 void AddDifferentialInput(std::vector<std::string>& lines, const std::string& port);
 // QDRII<x>_REFCLK_p of each ticked port, A first.
@@ -74,10 +65,6 @@ std::string ResourceName(const char* prefix, const char* file);
 
 namespace si5340 {
 
-// A reference clock from a clock chip: an LVDS input, a clock of `mhz`
-// ("%f MHz"); with no frequency chosen (0) a plain input without a clock.
-TPin* AddReferenceClock(kit::TGroup& group, const std::string& name, const std::string& location, double mhz);
-std::unique_ptr<TPin> ReferenceClockPin(const std::string& name, const std::string& location, double mhz);
 // The n-th blank-separated word of a location list.
 std::string Word(const char* list, int n);
 
@@ -110,11 +97,18 @@ public:
     static std::string Si5340AFreqDefine(uint8_t index) { return si5340::OutputADefine(index); }
 
     std::string ExtraQsfText() override { return MakeTerminationQsf() + MakeSi5340IncludesQsf(); }
+    // The selections pass as their low bytes.
     std::string ExtraVerilogText() override {
+        const int32_t* a = this->m_Config.nSi5340AFreqSel;
         std::string s;
-        if (IsSi5340AUsed()) s += ChipAVerilog();
+        if (IsSi5340AUsed()) s += MakeSi5340AVerilog(uint8_t(a[0]), uint8_t(a[1]), uint8_t(a[2]), uint8_t(a[3]));
         if (IsSi5340BUsed()) s += ChipBVerilog();
         return s;
+    }
+    // The Si5340A's block: one select line per output, the controller on
+    // the board's clock.
+    std::string MakeSi5340AVerilog(uint8_t out0, uint8_t out1, uint8_t out2, uint8_t out3) const {
+        return si5340::OutputAVerilog(m_Data.clock, m_Data.chipADoneWire, {out0, out1, out2, out3});
     }
     bool ExportVerilogIP(const std::string& projectDir, std::string* failure) override {
         return si5340::ExportControllers(projectDir, IsSi5340AUsed(), IsSi5340BUsed(), m_Data.commonResources,
@@ -128,12 +122,6 @@ public:
     std::string MakeSi5340IncludesQsf() const { return si5340::IncludesQsf(IsSi5340AUsed(), IsSi5340BUsed()); }
 
 protected:
-    // The selections pass as their low bytes.
-    std::string ChipAVerilog() const {
-        const int32_t* a = this->m_Config.nSi5340AFreqSel;
-        const uint8_t low[4] = {uint8_t(a[0]), uint8_t(a[1]), uint8_t(a[2]), uint8_t(a[3])};
-        return si5340::OutputAVerilog(m_Data.clock, m_Data.chipADoneWire, low);
-    }
     virtual std::string ChipBVerilog() const = 0;
 
 private:

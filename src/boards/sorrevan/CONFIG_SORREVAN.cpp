@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "boards/kit/ClockChipBlocks.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/si5340/Si5340Blocks.h"
@@ -80,7 +81,7 @@ void AddQdrPort(TMainBoard* board, int port, double refclkMHz) {
     g.Pin(Format("QDRII%c_ODT", x), W(p.doffKOdt, 3), OUT, HSTL18);
     g.Rows({{"QDRII%c_Q[0..17]", p.q, IN, HSTL18}}, x);
     g.Pin(Format("QDRII%c_QVLD", x), W(p.qvldRefRpsWps, 0), IN, HSTL18);
-    si5340::AddReferenceClock(g, Format("QDRII%c_REFCLK_p", x), W(p.qvldRefRpsWps, 1), refclkMHz);
+    kit::AddLvdsReferenceClock(g, Format("QDRII%c_REFCLK_p", x), W(p.qvldRefRpsWps, 1), refclkMHz);
     g.Pin(Format("QDRII%c_RPS_n", x), W(p.qvldRefRpsWps, 2), OUT, HSTL18);
     g.Pin(Format("QDRII%c_WPS_n", x), W(p.qvldRefRpsWps, 3), OUT, HSTL18);
     g.Add(board);
@@ -92,7 +93,7 @@ void AddQsfpPort(TMainBoard* board, int port, double refclkMHz) {
     kit::TGroup g(Format("QSFP%c", x));
     const char* control[] = {"QSFP%c_INTERRUPT_n", "QSFP%c_LP_MODE", "QSFP%c_MOD_PRS_n", "QSFP%c_MOD_SEL_n"};
     for (int k = 0; k < 4; ++k) g.Pin(Format(control[k], x), W(p.control, k), k % 2 ? OUT : IN, V1_8);
-    si5340::AddReferenceClock(g, Format("QSFP%c_REFCLK_p", x), p.refclk, refclkMHz);
+    kit::AddLvdsReferenceClock(g, Format("QSFP%c_REFCLK_p", x), p.refclk, refclkMHz);
     g.Pin(Format("QSFP%c_RST_n", x), p.rst, OUT, V1_8);
     g.Rows({{"QSFP%c_RX_p[0..3]", p.rx, IN, HSSI}}, x);
     g.Pin(Format("QSFP%c_SCL", x), W(p.sclSda, 0), OUT, V1_8);
@@ -107,7 +108,7 @@ void AddSocket(TMainBoard* board, int socket, double refclkMHz) {
         board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, a ? MASTER_DDR3_SODIMM_A : MASTER_DDR3_SODIMM_B, 204},
         a ? "DDR3 SODIMM_A" : "DDR3 SODIMM_B", kit::ExpandLocations(a ? kSorrevanSodimmA : kSorrevanSodimmB, 204));
     // The 205th entry: beyond the card map's positions, so it keeps its name.
-    c->AddPin(si5340::ReferenceClockPin(a ? "DDR3A_REFCLK_p" : "DDR3B_REFCLK_p", a ? "AV33" : "AP14", refclkMHz));
+    c->AddPin(kit::LvdsReferenceClockPin(a ? "DDR3A_REFCLK_p" : "DDR3B_REFCLK_p", a ? "AV33" : "AP14", refclkMHz));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <vector>
 
+#include "boards/kit/ClockChipBlocks.h"
+
 namespace {
 
 const double kDdr3MHz[] = {0, 200, 233.333, 266.667};
@@ -50,11 +52,7 @@ std::string TConfigSorrevan::MakeTerminationQsf() const {
     if (c.bPcie) si5340::AddPcieTerminations(lines);
     if (c.bPcieRefClock) si5340::AddAcCoupledRefclk(lines, "OB_PCIE_REFCLK_p");
     si5340::AddQsfpTerminations(lines, c.bQsfp, 4);
-    return si5340::QsfBlock("# Termination Settings", lines);
-}
-
-std::string TConfigSorrevan::MakeSi5340AVerilog(uint8_t out0, uint8_t out1, uint8_t out2, uint8_t out3) {
-    return si5340::OutputAVerilog(kClock, "", {out0, out1, out2, out3});
+    return kit::QsfBlock("# Termination Settings", lines);
 }
 
 std::string TConfigSorrevan::ChipBVerilog() const {

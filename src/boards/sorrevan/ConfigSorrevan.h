@@ -76,7 +76,6 @@ public:
     static double Si5340BPcieMHz(uint8_t index);
 
     std::string MakeTerminationQsf() const override;
-    static std::string MakeSi5340AVerilog(uint8_t out0, uint8_t out1, uint8_t out2, uint8_t out3);
     static std::string MakeSi5340BVerilog(uint8_t ddr, uint8_t qdr, uint8_t pcie);
 
 protected:
