@@ -33,8 +33,6 @@ IMessageSink* SetMessageSink(IMessageSink* sink) {
     return old;
 }
 
-IMessageSink& MessageSink() { return *g_sink; }
-
 MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail) {
     return g_sink->ShowMessage(type, text, buttons, detail);
 }

@@ -28,7 +28,6 @@ public:
 // Installs a sink (null restores the default, which writes to stderr and
 // answers every box with its first button). Returns the previous one.
 IMessageSink* SetMessageSink(IMessageSink* sink);
-IMessageSink& MessageSink();
 
 MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons = MsgButtons::Ok,
                       const std::string& detail = {});
