@@ -335,34 +335,6 @@ private:
     std::vector<TCanvasOp> drawn_;
 };
 
-class BevelWidget : public QFrame, public DrawnWidget {
-public:
-    BevelWidget(const TBevel* bevel, QWidget* parent) : QFrame(parent), bevel_(bevel) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void Refresh() override {
-        if (Differs(drawn_, bevel_->Shape())) update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setPen(QColor(160, 160, 160));
-        const QRect r = rect().adjusted(0, 0, -1, -1);
-        switch (drawn_) {
-            case TBevelShape::TopLine: p.drawLine(r.topLeft(), r.topRight()); break;
-            case TBevelShape::BottomLine: p.drawLine(r.bottomLeft(), r.bottomRight()); break;
-            case TBevelShape::LeftLine: p.drawLine(r.topLeft(), r.bottomLeft()); break;
-            case TBevelShape::RightLine: p.drawLine(r.topRight(), r.bottomRight()); break;
-            default: p.drawRect(r); break;
-        }
-    }
-
-private:
-    const TBevel* bevel_;
-    TBevelShape drawn_ = TBevelShape::Box;
-};
-
 void SetBackground(QWidget* w, TColor c) {
     QPalette pal = w->palette();
     pal.setColor(QPalette::Window, ToQColor(c));
@@ -416,7 +388,6 @@ QWidget* QtFrontEnd::Make(TControl* c, QWidget* parent) {
     if (dynamic_cast<TComboBox*>(c)) return new QComboBox(parent);
     if (dynamic_cast<TButton*>(c)) return new QPushButton(parent);
     if (dynamic_cast<TListBox*>(c)) return new QListWidget(parent);
-    if (auto* b = dynamic_cast<TBevel*>(c)) return new BevelWidget(b, parent);
     if (auto* i = dynamic_cast<TImage*>(c)) return new PictureWidget(*this, i, parent);
     if (auto* s = dynamic_cast<TShape*>(c)) return new ShapeWidget(s, parent);
     if (auto* p = dynamic_cast<TPaintBox*>(c)) return new PaintBoxWidget(*this, p, parent);

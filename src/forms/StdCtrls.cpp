@@ -125,14 +125,6 @@ void TPanel::SetBevelOuter(TBevelKind k) {
     Changed();
 }
 
-TBevel::TBevel() { SetBounds(0, 0, 50, 50); }
-
-void TBevel::SetShape(TBevelShape s) {
-    if (shape_ == s) return;
-    shape_ = s;
-    Changed();
-}
-
 TListBox::TListBox() {
     SetBounds(0, 0, 121, 97);
     SetColor(clWindow);

@@ -1,6 +1,6 @@
 #pragma once
 // Standard controls: label, edit, check box, combo box, button, group box,
-// panel, bevel, list box. Event rules: see Control.h.
+// panel, list box. Event rules: see Control.h.
 #include <string>
 #include <vector>
 
@@ -113,18 +113,6 @@ public:
 
 private:
     TBevelKind bevelOuter_ = TBevelKind::Raised;
-};
-
-enum class TBevelShape { Box, Frame, TopLine, BottomLine, LeftLine, RightLine };
-
-class TBevel : public TControl {
-public:
-    TBevel();
-    TBevelShape Shape() const { return shape_; }
-    void SetShape(TBevelShape s);
-
-private:
-    TBevelShape shape_ = TBevelShape::Box;
 };
 
 class TListBox : public TControl {

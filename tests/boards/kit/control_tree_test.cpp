@@ -78,8 +78,6 @@ std::string Describe(const forms::TControl* c) {
         cls = "GroupBox";
     } else if (auto* p = dynamic_cast<const TPanel*>(c)) {
         cls = Format("Panel/%d", static_cast<int>(p->BevelOuter()));
-    } else if (dynamic_cast<const TBevel*>(c)) {
-        cls = "Bevel";
     } else if (dynamic_cast<const TForm*>(c)) {
         cls = "Form";
     }
