@@ -7,6 +7,7 @@
 // check of its own on each model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "boards/brenvik/UI_BRENVIK.h"
+#include "boards/calvenna/UI_CALVENNA.h"
 #include "boards/cendrow/UI_CENDROW.h"
 #include "boards/drevalt/UI_DREVALT.h"
 #include "boards/fennick/UI_FENNICK.h"
@@ -108,6 +110,9 @@ struct SweepRow {
 void NoBoxes(forms::ScriptedUser&, TBoardPanelBase&) {}
 
 // Brenvik: 19 cards, alone on each of four HSMC ports and on all four.
+// Calvenna: 19 HSMC cards alone on each of two ports and on both, 7 FMC
+// cards (two of one name) alone on each of four ports and on all four, the
+// DDR3 socket on.
 // Cendrow: 25 cards with a pin map, on port A, on port B and on both.
 // Drevalt: the cards of its four voltages' lists, 28 of them distinct.
 // Fennick and Orvale: 9 and 5 cards, on each connector and on both.
@@ -115,6 +120,8 @@ void NoBoxes(forms::ScriptedUser&, TBoardPanelBase&) {}
 const SweepRow kRows[] = {
     {MAINBOARD_BRENVIK, FrameSlots<TFormBrenvik>::Of, Tick<TFormBrenvik, &TFormBrenvik::CheckBoxDDR2>, Lint::None, true,
      19 * 5, 0},
+    {MAINBOARD_CALVENNA, FrameSlots<TFormCalvenna>::Of, Tick<TFormCalvenna, &TFormCalvenna::CheckBoxDDR3>,
+     Lint::EveryProject, false, 19 * 3 + 7 * 5, 19 * 3 + 7 * 5},
     {MAINBOARD_CENDROW, FrameSlots<TFormCendrow>::Of,
      Tick<TFormCendrow, &TFormCendrow::CheckBoxDDR2, &TFormCendrow::CheckBoxPciBus>, Lint::EveryProject, false, 25 * 3,
      25 * 3},
@@ -223,18 +230,23 @@ TEST_P(CardSweep, EveryListedCardGeneratesOnEverySlotAloneAndBesideItself) {
         if (s.voltage) user.Choose(s.voltage, voltageShown);
     }
 
-    // Each card on every slot whose list holds it, where two or more do.
-    std::set<std::string> cards;
+    // Each card on every slot whose list holds it, where two or more do. Two
+    // cards of one name are told apart by their order in the lists.
+    const auto nthOfName = [](const std::vector<std::string>& items, int e) {
+        return static_cast<int>(std::count(items.begin() + 1, items.begin() + e, items[e]));
+    };
+    std::set<std::pair<std::string, int>> cards;
     for (const SweepSlot& s : slots)
-        for (int e = 1; e < s.combo->ItemCount(); ++e) cards.insert(s.combo->Items()[e]);
-    for (const std::string& card : cards) {
+        for (int e = 1; e < s.combo->ItemCount(); ++e)
+            cards.insert({s.combo->Items()[e], nthOfName(s.combo->Items(), e)});
+    for (const auto& [card, nth] : cards) {
         std::vector<int> entries(n, 0);
         std::vector<std::string> prefixes(n);
         int holders = 0;
         for (std::size_t k = 0; k < n; ++k) {
             const auto& items = slots[k].combo->Items();
             for (int e = 1; e < static_cast<int>(items.size()) && !entries[k]; ++e)
-                if (items[e] == card) {
+                if (items[e] == card && nthOfName(items, e) == nth) {
                     entries[k] = e;
                     prefixes[k] = slotPrefix(k);
                     ++holders;
