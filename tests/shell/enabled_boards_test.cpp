@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -17,22 +16,17 @@
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/nimbrel/UI_NIMBREL.h"
 #include "forms/Application.h"
-#include "forms/ScriptedUser.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/BoardPanels.h"
 #include "shell/UI_Selector.h"
-#include "shell/UnitMain.h"
-#include "support/TestSupport.h"
+#include "support/HostFixture.h"
 
 namespace {
 
-class EnabledBoardsTest : public ::testing::Test {
+class EnabledBoardsTest : public testing_support::HostTest {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
     // What the selector showed each time it was opened.
     struct Seen {
         std::vector<std::string> items;
@@ -42,16 +36,9 @@ protected:
     };
     std::vector<Seen> seen;
 
-    void SetUp() override {
-        platform::SetExeFolder(dir.path());
-        forms::Application().ResetTerminated();
-    }
     void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
+        HostTest::TearDown();
         OverrideEnabledBoards({});
-        platform::SetExeFolder("");
     }
     // The next selector: recorded, then `line` chosen by a double click.
     void ChooseInSelector(const std::string& line) {
@@ -78,9 +65,7 @@ TEST_F(EnabledBoardsTest, SeveralBoardsAreListedInIdOrderAndOpenTheirPanels) {
 
     // Without the Gallowyn the host starts in the selector, which cannot be cancelled.
     ChooseInSelector("Fennick FPGA Board");
-    host = std::make_unique<TFormMain>();
-    forms::Application().SetMainForm(host.get());
-    host->Show();
+    StartHost();
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].items, lines);
     EXPECT_EQ(seen[0].ids, (std::vector<int>{1, 3, 10, 17, 101}));
@@ -177,9 +162,7 @@ TEST_F(EnabledBoardsTest, EveryBoardRecipeOfTheReadmeShowsWhatTheReadmeSays) {
                             s->GetSelectedBoardId(), s->ButtonCancel->Enabled()});
             user.Click(s->ButtonOK);
         });
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
+        StartHost();
 
         std::smatch m;
         if (r.shows == "the Gallowyn alone") {

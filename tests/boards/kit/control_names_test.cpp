@@ -11,20 +11,16 @@
 
 #include <cstdint>
 #include <fstream>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/gallowyn/UnitGPIO.h"
-#include "forms/Application.h"
 #include "forms/Graphics.h"
 #include "model/MainBoard.h"
-#include "platform/Paths.h"
 #include "shell/BoardPanels.h"
-#include "shell/UnitMain.h"
-#include "support/TestSupport.h"
+#include "support/HostFixture.h"
 
 namespace {
 
@@ -112,30 +108,7 @@ void ExpectNames(forms::TControl* root, const std::string& file) {
     }
 }
 
-class ControlNamesTest : public ::testing::Test {
-protected:
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
-
-    void SetUp() override {
-        platform::SetExeFolder(dir.path());
-        forms::Application().ResetTerminated();
-    }
-    void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
-        platform::SetExeFolder("");
-    }
-    forms::TForm* Open(uint8_t boardId) {
-        host.reset();
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        if (host->m_MainBoardId != boardId) host->OpenBoardForm(boardId);
-        return host->BoardForm();
-    }
-};
+using ControlNamesTest = testing_support::HostTest;
 
 TEST_F(ControlNamesTest, EveryPanelCarriesTheNamesAndPensItsBoardsFileGives) {
     for (int id = 1; id <= 255; ++id) {

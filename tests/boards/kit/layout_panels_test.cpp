@@ -6,18 +6,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "boards/ambrevel/UI_AMBREVEL.h"
 #include "boards/nimbrel/UI_NIMBREL.h"
-#include "support/KitFixture.h"
 #include "forms/Application.h"
-#include "forms/ScriptedUser.h"
-#include "platform/Paths.h"
-#include "shell/UnitMain.h"
-#include "support/TestSupport.h"
+#include "support/HostFixture.h"
+#include "support/KitFixture.h"
 #include "support/ToolChecks.h"
 
 namespace fs = std::filesystem;
@@ -25,29 +21,8 @@ using kit_test::ControlsOf;
 
 namespace {
 
-class LayoutPanelTest : public ::testing::Test {
+class LayoutPanelTest : public testing_support::HostTest {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
-    std::unique_ptr<TFormMain> host;
-
-    void SetUp() override {
-        platform::SetExeFolder(dir.path());
-        forms::Application().ResetTerminated();
-    }
-    void TearDown() override {
-        host.reset();
-        forms::Application().SetMainForm(nullptr);
-        forms::Application().ResetTerminated();
-        platform::SetExeFolder("");
-    }
-    forms::TForm* Open(uint8_t boardId) {
-        host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        host->OpenBoardForm(boardId);
-        return host->BoardForm();
-    }
     // Every file under the program folder with its size, sorted.
     std::vector<std::string> Files() const {
         std::vector<std::string> v;
