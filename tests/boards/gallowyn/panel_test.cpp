@@ -253,33 +253,40 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
 
 // Shown again, the dialog pairs with GPIO-1 as the chooser and locks GPIO-0,
 // whose prefix Generate gives the pair: a prefix typed into GPIO-1 must reach
-// it, the checks and default.cfg.
+// it, the checks and default.cfg. A refused prefix is named after the header
+// whose edit took it, whichever header chose the card in the dialog.
 TEST_F(GallowynPanelTest, APrefixTypedForThePairOnGpio1IsThePairs) {
     Start();
     user.Choose(panel->ComboBoxHsmcGpio, "GPIO");
     TFormGPIO* dlg = panel->FormGPIO();
     const int pomret = GpioEntry(DAUGHTER_POMRET_GPIO);
-    auto typeOnGpio1 = [&](const std::string& prefix) {
-        user.OnModal([&, prefix](forms::TForm&) {
-            if (dlg->ComboBoxGpio1->ItemIndex() != pomret) user.Choose(dlg->ComboBoxGpio1, pomret);
-            EXPECT_FALSE(dlg->EditPrefixGpio0->Enabled());
-            user.Type(dlg->EditPrefixGpio1, prefix);
-            EXPECT_EQ(dlg->EditPrefixGpio0->Text(), prefix);
+    auto typeOn = [&](int header, const std::string& prefix) {
+        user.OnModal([&, header, prefix](forms::TForm&) {
+            forms::TComboBox* combos[2] = {dlg->ComboBoxGpio0, dlg->ComboBoxGpio1};
+            forms::TEdit* edits[2] = {dlg->EditPrefixGpio0, dlg->EditPrefixGpio1};
+            if (combos[header]->ItemIndex() != pomret || edits[1 - header]->Enabled()) {
+                // The open header on None frees the locked one first.
+                if (!combos[header]->Enabled()) user.Choose(combos[1 - header], 0);
+                user.Choose(combos[header], pomret);
+            }
+            EXPECT_FALSE(edits[1 - header]->Enabled());
+            user.Type(edits[header], prefix);
+            EXPECT_EQ(edits[1 - header]->Text(), prefix);
             user.Click(dlg->ButtonOk);
         });
         user.Click(panel->ButtonGpio);
     };
-    for (const char* bad : {"1bad", "module"}) {
-        typeOnGpio1(bad);
-        user.ClearRecord();
-        user.Click(panel->ButtonGen);
-        ASSERT_EQ(user.boxes.size(), 1u) << bad;
-        EXPECT_EQ(user.boxes[0].text.rfind(std::string("Prefix Name \"") + bad + "\" of GPIO-0 cannot be used: ", 0),
-                  0u)
-            << user.boxes[0].text;
-        EXPECT_TRUE(user.fileDialogs.empty());
-    }
-    typeOnGpio1("zz_");
+    for (const int header : {1, 0})
+        for (const char* bad : {"1bad", "module"}) {
+            typeOn(header, bad);
+            user.ClearRecord();
+            user.Click(panel->ButtonGen);
+            ASSERT_EQ(user.boxes.size(), 1u) << bad;
+            const std::string named = std::string("Prefix Name \"") + bad + "\" of GPIO-" + std::to_string(header);
+            EXPECT_EQ(user.boxes[0].text.rfind(named + " cannot be used: ", 0), 0u) << user.boxes[0].text;
+            EXPECT_TRUE(user.fileDialogs.empty());
+        }
+    typeOn(1, "zz_");
     ASSERT_TRUE(Generate());
     EXPECT_NE(testing_support::ReadFile(dir.path() + "out/GALLOWYN.qsf").find("-to zz_"), std::string::npos);
 
