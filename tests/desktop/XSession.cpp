@@ -224,6 +224,14 @@ Rect XSession::Frame(unsigned long window) {
     return r;
 }
 
+bool XSession::SetFrameExtents(unsigned long window, int left, int right, int top, int bottom) {
+    const long extents[4] = {left, right, top, bottom};
+    XChangeProperty(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
+    XSync(display_, False);
+    return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
+}
+
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
     const Window root = DefaultRootWindow(display_);
     // The child of the root that holds a client: its frame.
