@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -315,6 +316,21 @@ void InputControls(const forms::TWinControl* w, std::vector<const forms::TContro
     }
 }
 
+// The right and bottom edges of what a form's visible controls take, in its
+// client area; a hosted form is background, its controls count.
+QSize ControlsReach(const forms::TWinControl* w, QPoint at = {}) {
+    QSize reach;
+    for (const forms::TControl* c : w->Children()) {
+        if (!c->Visible()) continue;
+        const QPoint p = at + QPoint(c->Left(), c->Top());
+        if (auto* hosted = dynamic_cast<const forms::TForm*>(c))
+            reach = reach.expandedTo(ControlsReach(hosted, p));
+        else
+            reach = reach.expandedTo(QSize(p.x() + c->Width(), p.y() + c->Height()));
+    }
+    return reach;
+}
+
 // Runs on every screen size the test program is given (see tests.cmake).
 TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIntoView) {
     const QRect area = AvailableArea();
@@ -345,6 +361,13 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
         if (fits) {
             EXPECT_EQ(window->size(), panelSize);
         }
+        // A scroll bar shows only where a control lies beyond the view; a
+        // blank edge is cut off.
+        const QSize reach = ControlsReach(program.host.get());
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), reach.height() > scroll->viewport()->height())
+            << "controls reach " << reach.height() << " in a view " << scroll->viewport()->height() << " high";
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), reach.width() > scroll->viewport()->width())
+            << "controls reach " << reach.width() << " in a view " << scroll->viewport()->width() << " wide";
 
         std::vector<const forms::TControl*> controls;
         InputControls(panel, controls);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -389,6 +390,55 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     // The window manager's close ends the program.
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// Starts on an 800x600 screen under the window manager, each on a new X
+// server: the program as built (the Gallowyn alone, straight to its panel)
+// and the Sorrevan alone, picked in the first-start selector. Every start
+// puts the whole frame, title bar included, inside the screen. One start of
+// each here; QUORREL_DESKTOP_STARTS=20 for a longer run.
+TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
+    const char* count = std::getenv("QUORREL_DESKTOP_STARTS");
+    const int starts = count && std::atoi(count) > 0 ? std::atoi(count) : 1;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The Gallowyn's panel names the window after itself; the Sorrevan's
+    // leaves the host's name.
+    const std::string gallowyn = PanelLayout(MAINBOARD_GALLOWYN).host->Caption();
+    const struct {
+        const char* program;
+        std::string caption;
+        bool selector;
+    } programs[] = {
+        {QUORREL_PROGRAM, gallowyn, false},
+        {QUORREL_SORREVAN_PROGRAM, kHost, true},
+    };
+    for (const auto& p : programs) {
+        const std::string& caption = p.caption;
+        int inside = 0;
+        for (int i = 0; i < starts; ++i) {
+            SCOPED_TRACE(caption + ", start " + std::to_string(i + 1));
+            testing_support::TempDir programDir;
+            const std::string program = programDir.path() + "quorrel";
+            std::filesystem::copy_file(p.program, program);
+            desktop_test::XSession x(800, 600);
+            ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+            ASSERT_GT(x.Start({program}, programDir.path()), 0);
+            if (p.selector) {
+                const unsigned long selector = x.WaitWindow(kSelector, 10000);
+                ASSERT_NE(selector, 0u) << "no selector at start";
+                Pause(300);
+                ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
+            }
+            const unsigned long host = x.WaitWindow(caption, 10000);
+            ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+            Pause(1000);
+            const Rect frame = x.Frame(host), client = x.Client(host);
+            const bool ok = frame.Inside(x.Screen()) && client.y > frame.y;
+            EXPECT_TRUE(ok) << "frame " << Where(frame) << ", client " << Where(client);
+            inside += ok;
+        }
+        std::printf("%s: the frame inside the screen at %d of %d starts\n", caption.c_str(), inside, starts);
+    }
 }
 
 }  // namespace
