@@ -18,8 +18,7 @@ bool FreshDialogClicks::IsFresh(const QWidget* window) {
     const auto interval = std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
     if (interval.count() <= 0) return false;
     const auto now = std::chrono::steady_clock::now();
-    std::erase_if(appeared_,
-                  [&](const Appeared& a) { return !a.window || (a.onScreen && now - a.at >= interval); });
+    std::erase_if(appeared_, [&](const Appeared& a) { return !a.window || (a.onScreen && now - a.at >= interval); });
     return std::any_of(appeared_.begin(), appeared_.end(), [window](const Appeared& a) { return a.window == window; });
 }
 
@@ -47,8 +46,7 @@ bool FreshDialogClicks::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && !appeared_.empty() && IsFresh(w->window()))
-                return true;
+            if (auto* w = qobject_cast<QWidget*>(watched); w && !appeared_.empty() && IsFresh(w->window())) return true;
             break;
         default: break;
     }

@@ -273,8 +273,9 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
     EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
-    EXPECT_EQ(question.toStdString(), "The project demo already exists in this folder.\r\nGenerating it again "
-                                      "replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_EQ(question.toStdString(),
+              "The project demo already exists in this folder.\r\nGenerating it again "
+              "replaces its files, your changes to them included.\r\nDo you want to replace it?");
     EXPECT_TRUE(overTheDialog) << "the question is not over the dialog";
     EXPECT_EQ(testing_support::ReadFile(folder + "demo.qpf"), "PROJECT");
 }
@@ -343,8 +344,8 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
         const forms::TForm* panel = program.host->BoardForm();
         ASSERT_NE(panel, nullptr);
         const QRect frame = window->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                          << frame.height();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         // The forms layer keeps the panel's geometry: client size = panel size.
         EXPECT_EQ(program.host->ClientWidth(), panel->Width());
         EXPECT_EQ(program.host->ClientHeight(), panel->Height());
@@ -353,9 +354,10 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
         ASSERT_NE(scroll, nullptr);
         const QSize panelSize(panel->Width(), panel->Height());
         const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-                               frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
-        const bool fits = QRect(QPoint(0, 0), panelSize.grownBy(margins)).size().boundedTo(area.size()) ==
-                          panelSize.grownBy(margins);
+                               frame.right() - window->geometry().right(),
+                               frame.bottom() - window->geometry().bottom());
+        const bool fits =
+            QRect(QPoint(0, 0), panelSize.grownBy(margins)).size().boundedTo(area.size()) == panelSize.grownBy(margins);
         // A panel that fits is shown whole, without scroll bars.
         EXPECT_EQ(scroll->viewport()->size() == panelSize, fits);
         if (fits) {

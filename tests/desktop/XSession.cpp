@@ -260,8 +260,8 @@ bool XSession::StackedAbove(unsigned long a, unsigned long b) {
 
 std::vector<unsigned long> XSession::Pixels(const Rect& r) {
     std::vector<unsigned long> out;
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes, ZPixmap);
     if (!image) return out;
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) out.push_back(XGetPixel(image, x, y));

@@ -137,7 +137,8 @@ Shift ContentShift(const std::vector<unsigned long>& before, const std::vector<u
     for (int dy = 0; dy <= maxShift && dy < rows; ++dy) {
         long differing = 0;
         for (int y = 0; y + dy < rows; ++y)
-            for (int x = 0; x < width; ++x) differing += after[size_t(y * width + x)] != before[size_t((y + dy) * width + x)];
+            for (int x = 0; x < width; ++x)
+                differing += after[size_t(y * width + x)] != before[size_t((y + dy) * width + x)];
         if (best.differing < 0 || differing < best.differing) best = {dy, differing};
     }
     return best;
@@ -325,9 +326,9 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     ASSERT_TRUE(x.Xdotool({"mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
     Pause(300);
     const auto unscrolled = x.Pixels(view);
-    ASSERT_TRUE(x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2),
-                           std::to_string(combo.y + combo.h / 2), "click", "5", "mousemove", "--sync",
-                           std::to_string(titleX), std::to_string(titleY)}));
+    ASSERT_TRUE(
+        x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
+                   "click", "5", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
     Pause(500);
     const auto scrolled = x.Pixels(view);
     const Shift shift = ContentShift(unscrolled, scrolled, view.w, std::min(150, combo.y - view.y));
@@ -336,9 +337,9 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_LT(shift.differing, 100) << "the view changed beyond a scroll by " << shift.dy;
     EXPECT_EQ(DifferingIn(unscrolled, scrolled, view, combo, shift.dy), 0) << "HSMC-B's combo changed";
     // A notch back up at the same place shows the first view again.
-    ASSERT_TRUE(x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2),
-                           std::to_string(combo.y + combo.h / 2), "click", "4", "mousemove", "--sync",
-                           std::to_string(titleX), std::to_string(titleY)}));
+    ASSERT_TRUE(
+        x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
+                   "click", "4", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
     Pause(500);
     const auto top = x.Pixels(view);
     EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";

@@ -27,10 +27,11 @@ std::string ScreenConfig(const char* size) {
         std::exit(2);
     }
     std::error_code ec;
-    const std::filesystem::path path = std::filesystem::temp_directory_path(ec) /
-                                       ("quorrel-screen-" + std::to_string(getpid()) + ".json");
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path(ec) / ("quorrel-screen-" + std::to_string(getpid()) + ".json");
     std::ofstream(path) << "{\"screens\": [{\"name\": \"test\", \"x\": 0, \"y\": 0, \"width\": " << width
-                        << ", \"height\": " << height << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
+                        << ", \"height\": " << height
+                        << ", \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}\n";
     return path.string();
 }
 

@@ -52,10 +52,10 @@ TEST_F(GallowynPanelTest, FirstStartShowsTheDefaultsAndAWrongSizedDefaultCfgIsIg
         for (int p = 0; p < 6; ++p) EXPECT_EQ(panel->ComboBoxHSMC[p]->Text(), "None");
         EXPECT_FALSE(panel->IsHsmcGpioMode());
         std::vector<bool> ticks;
-        for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch,
-                        panel->CheckBoxSma, panel->CheckBoxTemp, panel->CheckBoxDDR3, panel->CheckBoxPCIe0,
-                        panel->CheckBoxPCIe1, panel->CheckBoxFan, panel->CheckBoxSSRAM, panel->CheckBoxFlash,
-                        panel->CheckBoxExtPLL})
+        for (auto* c :
+             {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch, panel->CheckBoxSma,
+              panel->CheckBoxTemp, panel->CheckBoxDDR3, panel->CheckBoxPCIe0, panel->CheckBoxPCIe1, panel->CheckBoxFan,
+              panel->CheckBoxSSRAM, panel->CheckBoxFlash, panel->CheckBoxExtPLL})
             ticks.push_back(c->Checked());
         EXPECT_EQ(ticks, (std::vector<bool>{1, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0}));
         for (auto* c : {panel->ComboBoxPLL_HSMA, panel->ComboBoxPLL_HSME, panel->ComboBoxPLL_GXB}) {
@@ -108,7 +108,7 @@ TEST_F(GallowynPanelTest, CardListsOfThePortsAndHeaders) {
     EXPECT_EQ(std::vector<int>(xcvr.end() - 6, xcvr.end()), (std::vector<int>{86, 85, 84, 82, 81, 88}));
     for (int id : plain) EXPECT_FALSE(DaughterNeedsTransceiver(uint8_t(id))) << id;
     EXPECT_NE(std::find(xcvr.begin(), xcvr.end(), DAUGHTER_HSMC_DEFAULT_XCVR), xcvr.end());
-    EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_POMRET_GPIO), gpio.end());  // 80-pin
+    EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_POMRET_GPIO), gpio.end());   // 80-pin
     EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_GPIO_DEFAULT), gpio.end());  // 40-pin
     for (int p = 0; p < 6; ++p) {
         const auto& l = panel->CardList(p);
@@ -226,7 +226,8 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
     EXPECT_EQ(dlg->GetGpio1Index(), pomret);
     EXPECT_EQ(dlg->GetGpio0Prefix(), "H_");
     EXPECT_EQ(dlg->GetGpio1Prefix(), "H_");
-    const std::string summary = "GPIO 0:" + BoardName(DAUGHTER_POMRET_GPIO) + "\r\nGPIO 1:" + BoardName(DAUGHTER_POMRET_GPIO);
+    const std::string summary =
+        "GPIO 0:" + BoardName(DAUGHTER_POMRET_GPIO) + "\r\nGPIO 1:" + BoardName(DAUGHTER_POMRET_GPIO);
     EXPECT_EQ(panel->LabelGPIO->Caption(), summary);
     EXPECT_TRUE(panel->ShapeGpio0->Visible());
     EXPECT_TRUE(panel->ShapeGpio1->Visible());
@@ -327,8 +328,8 @@ TEST_F(GallowynPanelTest, LoadedRecordsFromElsewhereNeverStopTheProgram) {
     Start();
     ChooseCard(1, DAUGHTER_DVI);
     GALLOWYN_CONFIG c = DefaultRecord();
-    c.nBoardType = 7;                               // no such device size
-    c.nPLLIndex[0] = 40;                            // no such frequency
+    c.nBoardType = 7;     // no such device size
+    c.nPLLIndex[0] = 40;  // no such frequency
     c.bExtPLL = 1;
     c.nHSMCDaughterId[1] = DAUGHTER_TARVEL_DEFAULT;  // not on the list of HSMC-B
     SetFieldText(c.szHSMCPrefixName[1], "T_");
@@ -460,18 +461,27 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
         const char* prefixY;
         const char* message;  // "" passes
     } cases[] = {
-        {1, DAUGHTER_DVI, "", 3, DAUGHTER_DVI, "", "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "", 3, DAUGHTER_DVI, "",
+         "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_DVI, "A_", 3, DAUGHTER_DVI, "B_", ""},
         {1, DAUGHTER_DVI, "A_", 3, DAUGHTER_NET, "A_", ""},
         // Default cards of different voltages both become "HSM_".
-        {1, DAUGHTER_HSMC_DEFAULT, "", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {0, DAUGHTER_HSMC_DEFAULT_XCVR, "HSM_", 5, DAUGHTER_HSMC_DEFAULT_1V5, "", "HSMC-A and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_HSMC_DEFAULT, "", 3, DAUGHTER_HSMC_DEFAULT_1V8, "",
+         "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {0, DAUGHTER_HSMC_DEFAULT_XCVR, "HSM_", 5, DAUGHTER_HSMC_DEFAULT_1V5, "",
+         "HSMC-A and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_HSMC_DEFAULT, "B_", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", ""},
         // Prefixes that differ only in case give one port name.
-        {3, DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_", 5, DAUGHTER_HSMC_DEFAULT_1V8, "hsmd_", "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, DAUGHTER_DVI, "Dvi_", 2, DAUGHTER_DVI, "DVI_", "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, DAUGHTER_DVI, "a b", 3, 0, "", "Prefix Name \"a b\" of HSMC-B cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
-        {2, DAUGHTER_DVI, "1st_", 3, 0, "", "Prefix Name \"1st_\" of HSMC-C cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
+        {3, DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_", 5, DAUGHTER_HSMC_DEFAULT_1V8, "hsmd_",
+         "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "Dvi_", 2, DAUGHTER_DVI, "DVI_",
+         "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "a b", 3, 0, "",
+         "Prefix Name \"a b\" of HSMC-B cannot be used: it starts port names, so it may hold only letters, digits and "
+         "\"_\", and cannot start with a digit."},
+        {2, DAUGHTER_DVI, "1st_", 3, 0, "",
+         "Prefix Name \"1st_\" of HSMC-C cannot be used: it starts port names, so it may hold only letters, digits and "
+         "\"_\", and cannot start with a digit."},
     };
     for (const Case& c : cases) {
         user.Click(panel->ButtonDefaultSetting);
@@ -506,10 +516,14 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
     panel->FormGPIO()->SetGpio1Index(GpioEntry(DAUGHTER_GPIO_DEFAULT));
     user.ClearRecord();
     EXPECT_FALSE(panel->CheckSetting());
-    EXPECT_EQ(user.LastBoxText(), "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards.");
+    EXPECT_EQ(
+        user.LastBoxText(),
+        "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards.");
     user.Choose(panel->ComboBoxHsmcGpio, "GPIO");
     EXPECT_FALSE(panel->CheckSetting());
-    EXPECT_EQ(user.LastBoxText(), "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.");
+    EXPECT_EQ(
+        user.LastBoxText(),
+        "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.");
     panel->FormGPIO()->SetGpio1Prefix("G1_");
     EXPECT_TRUE(panel->CheckSetting());
 }
@@ -556,7 +570,8 @@ TEST_F(GallowynPanelTest, GenerateRoadBoxesInOrder) {
         {true, false, true, 0, DAUGHTER_SATA,
          kDdr3Reminder + Block("PCIe1  PCI Express Quorrel warning", "PCI Express IP") +
              Block("HSMC  Transceiver Quorrel warning", "Transceiver IP")},
-        {false, true, true, DAUGHTER_HSMC_DEFAULT, 0, Block("PCIe0//PCIe1  PCI Express Quorrel warning", "PCI Express IP")},
+        {false, true, true, DAUGHTER_HSMC_DEFAULT, 0,
+         Block("PCIe0//PCIe1  PCI Express Quorrel warning", "PCI Express IP")},
         {false, true, false, DAUGHTER_HSMC_DEFAULT_XCVR, 0,
          Block("PCIe0  PCI Express Quorrel warning", "PCI Express IP") +
              Block("HSMC  Transceiver Quorrel warning", "Transceiver IP")},
@@ -586,8 +601,8 @@ TEST_F(GallowynPanelTest, DefaultPrefixNamesTheClockOutputs) {
     ASSERT_TRUE(Generate());
     EXPECT_EQ(panel->EditHSMC[1]->Text(), "");
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/GALLOWYN.qsf");
-    for (const char* name : {"HSM_OUT0", "HSM_OUT_p1", "HSM_OUT_n1", "HSM_OUT_p2", "HSM_OUT_n2", "F_OUT0",
-                             "F_CLKOUT_p2", "F_CLKOUT_n2"})
+    for (const char* name :
+         {"HSM_OUT0", "HSM_OUT_p1", "HSM_OUT_n1", "HSM_OUT_p2", "HSM_OUT_n2", "F_OUT0", "F_CLKOUT_p2", "F_CLKOUT_n2"})
         EXPECT_NE(qsf.find(std::string("-to ") + name + "\r\n"), std::string::npos) << name;
     EXPECT_EQ(qsf.find("F_OUT_p2"), std::string::npos);
     const std::string v = testing_support::ReadFile(dir.path() + "out/GALLOWYN.v");

@@ -92,8 +92,8 @@ protected:
             user.Click(panel->ButtonGen);
             EXPECT_EQ(user.fileDialogs.size(), dialogs) << "refused before the project dialog";
             const std::string header = open ? "GPIO-1" : "GPIO-0";
-            EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Prefix Name \"" + std::string(b.prefix) + "\" of " +
-                                                           header + b.rest});
+            EXPECT_EQ(BoxTexts(),
+                      std::vector<std::string>{"Prefix Name \"" + std::string(b.prefix) + "\" of " + header + b.rest});
         }
     }
     std::string Qsf(const std::string& name) { return testing_support::ReadFile(dir.path() + "out/" + name + ".qsf"); }
