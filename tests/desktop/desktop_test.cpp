@@ -269,9 +269,11 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
         if (clickedInTime) {
             EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a click right after the selector appeared pressed OK";
         }
+        // Past the interval the selector takes clicks: Cancel closes it.
         if (!x.Windows(kSelector).empty()) {
-            ASSERT_TRUE(x.Keys(fresh, {"alt+F4"}));
-            ASSERT_TRUE(x.WaitGone(kSelector, 5000));
+            const Rect cancel = Offset(InForm(selectorLayout.ButtonCancel), x.Client(fresh));
+            ASSERT_TRUE(x.Click(cancel.x + cancel.w / 2, cancel.y + cancel.h / 2));
+            ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "a click on Cancel after the interval was not taken";
         }
     }
     EXPECT_TRUE(clickedInTime) << "no try clicked OK within 250 ms of the selector appearing";
