@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/FreshDialogClicks.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "platform/Messages.h"
@@ -85,6 +86,7 @@ private:
     std::unordered_map<std::string, std::shared_ptr<QSvgRenderer>> svgCache_;
     bool syncPending_ = false;
     bool messagesPending_ = false;
+    FreshDialogClicks freshDialogClicks_;
 };
 
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"

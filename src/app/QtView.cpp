@@ -20,7 +20,11 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
+#include <QWheelEvent>
+#include <QWindow>
 #include <algorithm>
+
+#include <xcb/xcb.h>
 
 #include "app/QtFrontEnd.h"
 #include "forms/Form.h"
@@ -75,6 +79,20 @@ QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
             fit(framePos.y(), area.top(), area.height(), frameSize.height())};
 }
 
+// The part of a form's client area that its visible controls take, from the
+// top left corner; a form hosted inside it is background, its controls count.
+QSize UsedExtent(const TWinControl* container) {
+    QSize used;
+    for (const TControl* c : container->Children()) {
+        if (!c->Visible()) continue;
+        const QPoint at(c->Left(), c->Top());
+        const auto* hosted = dynamic_cast<const TForm*>(c);
+        const QSize size = hosted ? UsedExtent(hosted) : QSize(c->Width(), c->Height());
+        used = used.expandedTo(QSize(at.x() + size.width(), at.y() + size.height()));
+    }
+    return used;
+}
+
 // A top-level form: its close button asks the model, a move by the window
 // manager moves it in the model, and a modal form takes Return and Escape.
 // Its whole frame stays inside the screen's work area: a form larger than
@@ -101,18 +119,29 @@ public:
     void Present() {
         Fit();
         const QPoint model(form_->Left(), form_->Top());
-        if (pos() != model) move(Inside(model, frameSize_, WorkArea()));
+        if (pos() != model) MoveTo(Inside(model, frameSize_, WorkArea()));
     }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (scroll_) scroll_->setGeometry(rect());
-        FrameMayHaveChanged();
+        Recheck(Check::FrameChanged);
     }
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
-        FrameMayHaveChanged();
+        Recheck(Check::Placement);
+    }
+
+    // The window manager tells the frame it put around the window in a
+    // property of the window, whenever it likes: after the window showed
+    // and moved, at times. Qt reads the new frame without an event, so
+    // every property change is a cue to look.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (eventType == "xcb_generic_event_t" &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
+            Recheck(Check::Placement);
+        return QWidget::nativeEvent(eventType, message, result);
     }
 
     void closeEvent(QCloseEvent* e) override {
@@ -128,8 +157,13 @@ protected:
         // its placement); the model follows so the next sync leaves it there.
         if (!isWindow() || !isVisible()) return;
         const QPoint p = pos();
+        // A move that the program did not ask for, of a window fitted to the
+        // frame the window manager reports: the user's (a drag, or the
+        // window manager's keys). The window stays where the user put it.
+        const QMargins reported = ReportedMargins();
+        if (FramePos() != requested_ && !reported.isNull() && reported == margins_) userMoved_ = true;
         if (p != QPoint(form_->Left(), form_->Top())) form_->SetBounds(p.x(), p.y(), form_->Width(), form_->Height());
-        FrameMayHaveChanged();
+        Recheck(Check::FrameChanged);
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -154,15 +188,37 @@ private:
         return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     }
 
-    // The window manager's frame around the window: known once it is shown;
-    // before, the frame of a window shown earlier stands in for it.
+    // The frame the window manager reports around the shown window: none
+    // until it has. Read from the window each time: the widget's own copy
+    // is brought up to date only when the window moves or is resized.
+    QMargins ReportedMargins() const {
+        if (!isWindow() || !isVisible() || !windowHandle()) return {};
+        return windowHandle()->frameMargins();
+    }
+
+    // The window manager's frame around the window: the reported one; until
+    // there is one, the frame of a window shown earlier stands in for it.
     QMargins FrameMargins() const {
         static QMargins lastSeen;
-        if (isWindow() && isVisible()) {
-            const QRect f = frameGeometry(), g = geometry();
-            lastSeen = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        }
+        if (const QMargins reported = ReportedMargins(); !reported.isNull()) lastSeen = reported;
         return lastSeen;
+    }
+
+    // Where the frame's top left corner is, by the frame last reported.
+    QPoint FramePos() const {
+        const QMargins m = FrameMargins();
+        return geometry().topLeft() - QPoint(m.left(), m.top());
+    }
+
+    // Moves the frame's top left corner to `p`. A window not shown yet is
+    // placed there by the window manager, whatever its frame turns out to
+    // be; a shown one is moved by its client area, around which the frame
+    // last reported lies.
+    void MoveTo(QPoint p) {
+        requested_ = p;
+        if (!isVisible()) return move(p);
+        const QMargins m = FrameMargins();
+        setGeometry(QRect(p + QPoint(m.left(), m.top()), size()));
     }
 
     // The window's size: the form's client size, or as much of it as the
@@ -175,9 +231,12 @@ private:
             if (content_->size() != client) content_->resize(client);
             const QSize room = WorkArea().size().shrunkBy(margins_);
             const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-            bool across = client.width() > room.width(), down = client.height() > room.height();
-            if (across && !down) down = client.height() + bar > room.height();
-            if (down && !across) across = client.width() + bar > room.width();
+            // A blank strip along the right or the bottom edge may be cut
+            // off: a scroll bar shows only where a control would be hidden.
+            const QSize used = UsedExtent(form_).boundedTo(client);
+            bool across = used.width() > room.width(), down = used.height() > room.height();
+            if (across && !down) down = used.height() + bar > room.height();
+            if (down && !across) across = used.width() + bar > room.width();
             // Setting a policy lays the view out again, even the same one.
             const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
             if (scroll_->horizontalScrollBarPolicy() != policy(across))
@@ -195,18 +254,27 @@ private:
         frameSize_ = shown.grownBy(margins_);
     }
 
-    // Once the window manager has framed the window (its frame differs from
-    // the one the window was fitted with), the frame is fitted again and
-    // moved inside the work area from where it is.
-    void FrameMayHaveChanged() {
-        if (!isWindow() || !isVisible() || FrameMargins() == margins_ || refitPending_) return;
-        refitPending_ = true;
+    // Until the user moves the window, the window follows its frame: fitted
+    // again whenever the frame differs from the one it was fitted with, and
+    // (on a frame change, and when shown or the frame is reported) moved
+    // inside the work area from where it is. A move alone is not a cue to
+    // move: a window manager that put the window back would start a tug.
+    enum class Check { FrameChanged, Placement };
+    void Recheck(Check check) {
+        if (!isWindow() || !isVisible() || userMoved_) return;
+        if (check == Check::Placement) placementDue_ = true;
+        if (recheckPending_) return;
+        recheckPending_ = true;
+        // After the event: Qt reads a reported frame once it has handled it.
         QTimer::singleShot(0, this, [this] {
-            refitPending_ = false;
-            if (!isWindow() || !isVisible()) return;
-            Fit();
-            const QPoint p = Inside(pos(), frameSize_, WorkArea());
-            if (p != pos()) move(p);
+            recheckPending_ = false;
+            if (!isWindow() || !isVisible() || userMoved_) return;
+            const bool refit = FrameMargins() != margins_;
+            if (!refit && !placementDue_) return;
+            placementDue_ = false;
+            if (refit) Fit();
+            const QPoint p = Inside(FramePos(), frameSize_, WorkArea());
+            if (p != FramePos()) MoveTo(p);
         });
     }
 
@@ -216,7 +284,26 @@ private:
     QWidget* content_ = nullptr;
     QMargins margins_;
     QSize frameSize_;
-    bool refitPending_ = false;
+    QPoint requested_;
+    bool recheckPending_ = false;
+    bool placementDue_ = false;
+    bool userMoved_ = false;
+};
+
+// A combo takes the wheel only while it has the focus: a notch over one the
+// pointer merely crosses scrolls the panel instead of changing its entry. It
+// takes no focus from the wheel either.
+class ComboBox : public QComboBox {
+public:
+    explicit ComboBox(QWidget* parent) : QComboBox(parent) { setFocusPolicy(Qt::StrongFocus); }
+
+protected:
+    void wheelEvent(QWheelEvent* e) override {
+        if (hasFocus())
+            QComboBox::wheelEvent(e);
+        else
+            e->ignore();
+    }
 };
 
 QWidget* ContentOf(QWidget* w) {
@@ -385,7 +472,7 @@ QWidget* QtFrontEnd::Make(TControl* c, QWidget* parent) {
     }
     if (dynamic_cast<TEdit*>(c)) return new QLineEdit(parent);
     if (dynamic_cast<TCheckBox*>(c)) return new QCheckBox(parent);
-    if (dynamic_cast<TComboBox*>(c)) return new QComboBox(parent);
+    if (dynamic_cast<TComboBox*>(c)) return new ComboBox(parent);
     if (dynamic_cast<TButton*>(c)) return new QPushButton(parent);
     if (dynamic_cast<TListBox*>(c)) return new QListWidget(parent);
     if (auto* i = dynamic_cast<TImage*>(c)) return new PictureWidget(*this, i, parent);

@@ -22,8 +22,10 @@ if(TARGET quorrel_qtview)
   add_dependencies(test_app quorrel quorrel_testuser)
   add_test(NAME test_app COMMAND test_app WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(test_app PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  # Windows fitted to smaller screens: a panel larger than the screen.
-  foreach(screen 800x600 1024x768)
+  # Windows fitted to smaller screens: a panel larger than the screen; and
+  # a screen that leaves the room a 1024x768 one leaves inside a window
+  # manager's frame: a few pixels short of the Gallowyn's blank bottom edge.
+  foreach(screen 800x600 1024x768 1024x751)
     add_test(NAME test_app_screen_${screen} COMMAND test_app --gtest_filter=ScreenFitTest.*
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(test_app_screen_${screen} PROPERTIES

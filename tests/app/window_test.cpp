@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <functional>
@@ -272,8 +273,9 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
     EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
-    EXPECT_EQ(question.toStdString(), "The project demo already exists in this folder.\r\nGenerating it again "
-                                      "replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_EQ(question.toStdString(),
+              "The project demo already exists in this folder.\r\nGenerating it again "
+              "replaces its files, your changes to them included.\r\nDo you want to replace it?");
     EXPECT_TRUE(overTheDialog) << "the question is not over the dialog";
     EXPECT_EQ(testing_support::ReadFile(folder + "demo.qpf"), "PROJECT");
 }
@@ -315,6 +317,21 @@ void InputControls(const forms::TWinControl* w, std::vector<const forms::TContro
     }
 }
 
+// The right and bottom edges of what a form's visible controls take, in its
+// client area; a hosted form is background, its controls count.
+QSize ControlsReach(const forms::TWinControl* w, QPoint at = {}) {
+    QSize reach;
+    for (const forms::TControl* c : w->Children()) {
+        if (!c->Visible()) continue;
+        const QPoint p = at + QPoint(c->Left(), c->Top());
+        if (auto* hosted = dynamic_cast<const forms::TForm*>(c))
+            reach = reach.expandedTo(ControlsReach(hosted, p));
+        else
+            reach = reach.expandedTo(QSize(p.x() + c->Width(), p.y() + c->Height()));
+    }
+    return reach;
+}
+
 // Runs on every screen size the test program is given (see tests.cmake).
 TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIntoView) {
     const QRect area = AvailableArea();
@@ -327,8 +344,8 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
         const forms::TForm* panel = program.host->BoardForm();
         ASSERT_NE(panel, nullptr);
         const QRect frame = window->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                                          << frame.height();
+        EXPECT_TRUE(area.contains(frame))
+            << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
         // The forms layer keeps the panel's geometry: client size = panel size.
         EXPECT_EQ(program.host->ClientWidth(), panel->Width());
         EXPECT_EQ(program.host->ClientHeight(), panel->Height());
@@ -337,14 +354,22 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
         ASSERT_NE(scroll, nullptr);
         const QSize panelSize(panel->Width(), panel->Height());
         const QMargins margins(window->geometry().left() - frame.left(), window->geometry().top() - frame.top(),
-                               frame.right() - window->geometry().right(), frame.bottom() - window->geometry().bottom());
-        const bool fits = QRect(QPoint(0, 0), panelSize.grownBy(margins)).size().boundedTo(area.size()) ==
-                          panelSize.grownBy(margins);
+                               frame.right() - window->geometry().right(),
+                               frame.bottom() - window->geometry().bottom());
+        const bool fits =
+            QRect(QPoint(0, 0), panelSize.grownBy(margins)).size().boundedTo(area.size()) == panelSize.grownBy(margins);
         // A panel that fits is shown whole, without scroll bars.
         EXPECT_EQ(scroll->viewport()->size() == panelSize, fits);
         if (fits) {
             EXPECT_EQ(window->size(), panelSize);
         }
+        // A scroll bar shows only where a control lies beyond the view; a
+        // blank edge is cut off.
+        const QSize reach = ControlsReach(program.host.get());
+        EXPECT_EQ(scroll->verticalScrollBar()->isVisible(), reach.height() > scroll->viewport()->height())
+            << "controls reach " << reach.height() << " in a view " << scroll->viewport()->height() << " high";
+        EXPECT_EQ(scroll->horizontalScrollBar()->isVisible(), reach.width() > scroll->viewport()->width())
+            << "controls reach " << reach.width() << " in a view " << scroll->viewport()->width() << " wide";
 
         std::vector<const forms::TControl*> controls;
         InputControls(panel, controls);

@@ -224,6 +224,14 @@ Rect XSession::Frame(unsigned long window) {
     return r;
 }
 
+bool XSession::SetFrameExtents(unsigned long window, int left, int right, int top, int bottom) {
+    const long extents[4] = {left, right, top, bottom};
+    XChangeProperty(display_, window, XInternAtom(display_, "_NET_FRAME_EXTENTS", False), XA_CARDINAL, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
+    XSync(display_, False);
+    return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
+}
+
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
     const Window root = DefaultRootWindow(display_);
     // The child of the root that holds a client: its frame.
@@ -252,8 +260,8 @@ bool XSession::StackedAbove(unsigned long a, unsigned long b) {
 
 std::vector<unsigned long> XSession::Pixels(const Rect& r) {
     std::vector<unsigned long> out;
-    XImage* image = XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes,
-                              ZPixmap);
+    XImage* image =
+        XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes, ZPixmap);
     if (!image) return out;
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) out.push_back(XGetPixel(image, x, y));

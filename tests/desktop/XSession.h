@@ -45,6 +45,9 @@ public:
     // The client area on the screen, and the frame around it.
     Rect Client(unsigned long window);
     Rect Frame(unsigned long window);
+    // Reports a frame around `window` as a window manager does, in its
+    // _NET_FRAME_EXTENTS property; true when the server took it.
+    bool SetFrameExtents(unsigned long window, int left, int right, int top, int bottom);
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
     // The pixels of a part of the screen.

@@ -3,22 +3,30 @@
 // selector lies on the screen, takes the keyboard and stays open at the
 // window manager's close, the panel is moved and stays, the selector of
 // Change Main Board is modal over the panel and the window manager's close
-// cancels it, the program at rest uses no CPU, and Exit ends it. The program
-// as built, on an 800x600 screen, keeps its window inside the screen.
+// cancels it, a click on it right after it appeared is not taken, the
+// program at rest uses no CPU, and Exit ends it. The program as built, on an
+// 800x600 screen, keeps its window inside the screen, also when the window
+// manager reports a new frame late, and a wheel notch over a combo scrolls
+// the panel. Every start of a program on an 800x600 screen puts its window
+// inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "desktop/XSession.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/MainBoard.h"
 #include "platform/Paths.h"
+#include "shell/UI_Selector.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
 
@@ -115,6 +123,42 @@ double IdleShare(pid_t pid) {
     return (desktop_test::CpuSeconds(pid) - before) / 2.0;
 }
 
+// How far the content of a view moved up between two pictures of it (rows
+// of `width` pixels): the shift up to `maxShift` that leaves the fewest
+// pixels differing, and that count.
+struct Shift {
+    int dy = 0;
+    long differing = -1;
+};
+Shift ContentShift(const std::vector<unsigned long>& before, const std::vector<unsigned long>& after, int width,
+                   int maxShift) {
+    const int rows = int(before.size()) / width;
+    Shift best;
+    for (int dy = 0; dy <= maxShift && dy < rows; ++dy) {
+        long differing = 0;
+        for (int y = 0; y + dy < rows; ++y)
+            for (int x = 0; x < width; ++x)
+                differing += after[size_t(y * width + x)] != before[size_t((y + dy) * width + x)];
+        if (best.differing < 0 || differing < best.differing) best = {dy, differing};
+    }
+    return best;
+}
+
+// The pixels of `part` (in the same coordinates as `view`) that differ once
+// the view's content moved up by `dy`.
+long DifferingIn(const std::vector<unsigned long>& before, const std::vector<unsigned long>& after, const Rect& view,
+                 const Rect& part, int dy) {
+    long differing = 0;
+    for (int y = part.y - view.y; y < part.y - view.y + part.h; ++y)
+        for (int x = part.x - view.x; x < part.x - view.x + part.w; ++x)
+            differing += after[size_t((y - dy) * view.w + x)] != before[size_t(y * view.w + x)];
+    return differing;
+}
+
+std::string Where(const Rect& r) {
+    return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
+}
+
 TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     PanelLayout layout;
     ASSERT_NE(layout.panel, nullptr);
@@ -201,9 +245,40 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     EXPECT_TRUE(x.StackedAbove(second, host)) << "the panel came over the selector";
     EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a second selector";
 
-    // The window manager's close (Alt+F4) cancels; the panel at rest; Exit ends the program.
+    // The window manager's close (Alt+F4) cancels.
     ASSERT_TRUE(x.Keys(second, {"alt+F4"}));
     ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "the window manager's close did not cancel the selector";
+
+    // A double-click on Change Main Board whose second click lands on the
+    // selector's OK, which has just appeared under it: the click is not
+    // taken, the selector stays open. The click must come within the
+    // double-click interval (400 ms) of the selector appearing; a slow
+    // machine, whose late click OK may take, gets another try.
+    TFormBoardSelector selectorLayout(layout.host.get());
+    const Rect okInSelector = InForm(selectorLayout.ButtonOK);
+    bool clickedInTime = false;
+    for (int attempt = 0; attempt < 3 && !clickedInTime; ++attempt) {
+        ASSERT_TRUE(x.Click(change.x + change.w / 2, change.y + change.h / 2));
+        const unsigned long fresh = x.WaitWindow(kSelector, 5000);
+        const auto seen = std::chrono::steady_clock::now();
+        ASSERT_NE(fresh, 0u) << "Change Main Board opened no selector";
+        const Rect ok = Offset(okInSelector, x.Client(fresh));
+        ASSERT_TRUE(x.Click(ok.x + ok.w / 2, ok.y + ok.h / 2));
+        clickedInTime = std::chrono::steady_clock::now() - seen < std::chrono::milliseconds(250);
+        Pause(600);
+        if (clickedInTime) {
+            EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a click right after the selector appeared pressed OK";
+        }
+        // Past the interval the selector takes clicks: Cancel closes it.
+        if (!x.Windows(kSelector).empty()) {
+            const Rect cancel = Offset(InForm(selectorLayout.ButtonCancel), x.Client(fresh));
+            ASSERT_TRUE(x.Click(cancel.x + cancel.w / 2, cancel.y + cancel.h / 2));
+            ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "a click on Cancel after the interval was not taken";
+        }
+    }
+    EXPECT_TRUE(clickedInTime) << "no try clicked OK within 250 ms of the selector appearing";
+
+    // The panel at rest; Exit ends the program.
     EXPECT_EQ(x.WaitExit(pid, 0), -1) << "the program ended";
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest after the selector";
     const Rect exit = Offset(InForm(layout.panel->ButtonExit), x.Client(host));
@@ -231,13 +306,65 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     const unsigned long host = x.WaitWindow(caption, 10000);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
     Pause(500);
-    const Rect frame = x.Frame(host), client = x.Client(host);
+    Rect frame = x.Frame(host), client = x.Client(host);
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-800x600.ppm"));
     EXPECT_TRUE(frame.Inside(screen)) << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
     EXPECT_GE(frame.y, 0);
     EXPECT_GT(client.y, frame.y) << "no title bar above the client";
     // The panel is larger than the screen: the window shows part of it.
     EXPECT_LT(client.h, layout.panel->Height());
+
+    // A wheel notch over a combo that does not have the focus scrolls the
+    // panel and leaves the combo's entry: the view's content moves up whole,
+    // the combo with it (the pointer waits on the title bar, so that no
+    // control is shown hovered; away from where the drag below starts, as
+    // xdotool waits for a pointer to move).
+    const int titleX = frame.x + frame.w / 3, titleY = frame.y + (client.y - frame.y) / 2;
+    const auto* gallowyn = dynamic_cast<const TFormGallowyn*>(layout.panel);
+    ASSERT_NE(gallowyn, nullptr);
+    const Rect combo = Offset(InForm(gallowyn->ComboBoxHSMC[1]), client);
+    const Rect view{client.x, client.y, client.w - 20, client.h - 20};  // inside the scroll bars
+    ASSERT_TRUE(combo.Inside(view)) << "HSMC-B's combo is not in the first view: " << Where(combo);
+    ASSERT_TRUE(x.Xdotool({"mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
+    Pause(300);
+    const auto unscrolled = x.Pixels(view);
+    ASSERT_TRUE(
+        x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
+                   "click", "5", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
+    Pause(500);
+    const auto scrolled = x.Pixels(view);
+    const Shift shift = ContentShift(unscrolled, scrolled, view.w, std::min(150, combo.y - view.y));
+    EXPECT_GT(shift.dy, 0) << "the panel did not scroll";
+    // A text caret may blink meanwhile; a changed entry differs in far more.
+    EXPECT_LT(shift.differing, 100) << "the view changed beyond a scroll by " << shift.dy;
+    EXPECT_EQ(DifferingIn(unscrolled, scrolled, view, combo, shift.dy), 0) << "HSMC-B's combo changed";
+    // A notch back up at the same place shows the first view again.
+    ASSERT_TRUE(
+        x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
+                   "click", "4", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
+    Pause(500);
+    const auto top = x.Pixels(view);
+    EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";
+    EXPECT_EQ(DifferingIn(unscrolled, top, view, combo, 0), 0) << "HSMC-B's combo changed";
+
+    // The window manager reports a larger frame late, after the window was
+    // shown and placed: the window is fitted to it and its frame moved
+    // inside the screen. The frame it really has, reported again, is
+    // followed just the same.
+    const Rect realFrame = x.Frame(host), fitted = client;
+    ASSERT_TRUE(x.SetFrameExtents(host, 6, 6, 60, 6));
+    Pause(800);
+    const Rect lateFrame = x.Frame(host);
+    EXPECT_TRUE(lateFrame.Inside(screen)) << "the late frame lies at " << Where(lateFrame);
+    EXPECT_LT(x.Client(host).h, fitted.h) << "not fitted to the late frame";
+    ASSERT_TRUE(x.SetFrameExtents(host, client.x - realFrame.x, realFrame.x + realFrame.w - client.x - client.w,
+                                  client.y - realFrame.y, realFrame.y + realFrame.h - client.y - client.h));
+    Pause(800);
+    frame = x.Frame(host);
+    client = x.Client(host);
+    EXPECT_TRUE(frame.Inside(screen)) << "the frame reported again lies at " << Where(frame);
+    EXPECT_EQ(client.w, fitted.w) << "not fitted to the frame reported again";
+    EXPECT_EQ(client.h, fitted.h) << "not fitted to the frame reported again";
 
     // The user drags the window aside (partly off the screen, as a user may):
     // it stays there. Load Setting, cancelled: the box is centred on the
@@ -266,6 +393,55 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     // The window manager's close ends the program.
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// Starts on an 800x600 screen under the window manager, each on a new X
+// server: the program as built (the Gallowyn alone, straight to its panel)
+// and the Sorrevan alone, picked in the first-start selector. Every start
+// puts the whole frame, title bar included, inside the screen. One start of
+// each here; QUORREL_DESKTOP_STARTS=20 for a longer run.
+TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
+    const char* count = std::getenv("QUORREL_DESKTOP_STARTS");
+    const int starts = count && std::atoi(count) > 0 ? std::atoi(count) : 1;
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    // The Gallowyn's panel names the window after itself; the Sorrevan's
+    // leaves the host's name.
+    const std::string gallowyn = PanelLayout(MAINBOARD_GALLOWYN).host->Caption();
+    const struct {
+        const char* program;
+        std::string caption;
+        bool selector;
+    } programs[] = {
+        {QUORREL_PROGRAM, gallowyn, false},
+        {QUORREL_SORREVAN_PROGRAM, kHost, true},
+    };
+    for (const auto& p : programs) {
+        const std::string& caption = p.caption;
+        int inside = 0;
+        for (int i = 0; i < starts; ++i) {
+            SCOPED_TRACE(caption + ", start " + std::to_string(i + 1));
+            testing_support::TempDir programDir;
+            const std::string program = programDir.path() + "quorrel";
+            std::filesystem::copy_file(p.program, program);
+            desktop_test::XSession x(800, 600);
+            ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+            ASSERT_GT(x.Start({program}, programDir.path()), 0);
+            if (p.selector) {
+                const unsigned long selector = x.WaitWindow(kSelector, 10000);
+                ASSERT_NE(selector, 0u) << "no selector at start";
+                Pause(300);
+                ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
+            }
+            const unsigned long host = x.WaitWindow(caption, 10000);
+            ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+            Pause(1000);
+            const Rect frame = x.Frame(host), client = x.Client(host);
+            const bool ok = frame.Inside(x.Screen()) && client.y > frame.y;
+            EXPECT_TRUE(ok) << "frame " << Where(frame) << ", client " << Where(client);
+            inside += ok;
+        }
+        std::printf("%s: the frame inside the screen at %d of %d starts\n", caption.c_str(), inside, starts);
+    }
 }
 
 }  // namespace

@@ -10,12 +10,17 @@ if(TARGET quorrel_qtview)
   add_executable(quorrel-several-boards ${PROJECT_SOURCE_DIR}/src/app/main.cpp ${QUORREL_ENABLED_BOARDS_SOURCE})
   target_compile_definitions(quorrel-several-boards PRIVATE "QUORREL_ENABLED_BOARDS=${desktop_board_ids}")
   target_link_libraries(quorrel-several-boards PRIVATE quorrel_qtview)
+  # The Sorrevan alone, for the starts on a small screen.
+  add_executable(quorrel-sorrevan ${PROJECT_SOURCE_DIR}/src/app/main.cpp ${QUORREL_ENABLED_BOARDS_SOURCE})
+  target_compile_definitions(quorrel-sorrevan PRIVATE "QUORREL_ENABLED_BOARDS=27")
+  target_link_libraries(quorrel-sorrevan PRIVATE quorrel_qtview)
 
   add_executable(test_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
   target_link_libraries(test_desktop PRIVATE quorrel_ui quorrel_testsupport GTest::gtest_main X11::X11)
   target_compile_definitions(test_desktop PRIVATE
       QUORREL_SEVERAL_BOARDS_PROGRAM="$<TARGET_FILE:quorrel-several-boards>"
+      QUORREL_SORREVAN_PROGRAM="$<TARGET_FILE:quorrel-sorrevan>"
       QUORREL_PROGRAM="$<TARGET_FILE:quorrel>")
-  add_dependencies(test_desktop quorrel-several-boards quorrel)
+  add_dependencies(test_desktop quorrel-several-boards quorrel-sorrevan quorrel)
   add_test(NAME test_desktop COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()

@@ -395,7 +395,8 @@ bool TFormGallowyn::PrefixChecks(std::string& message) {
     // ports' comparison.
     const uint8_t cards[2] = {m_pFormGPIO->Gpio0Card(), m_pFormGPIO->Gpio1Card()};
     const std::string prefixes[2] = {m_pFormGPIO->GetGpio0Prefix(), m_pFormGPIO->GetGpio1Prefix()};
-    return GpioHeaderNameChecks(cards, prefixes, message) && panelkit::SlotNameChecks(Slots(), false, message) &&
+    const int open = OpenGpioPairHeader(m_pFormGPIO->EditPrefixGpio0, m_pFormGPIO->EditPrefixGpio1);
+    return GpioHeaderNameChecks(cards, prefixes, open, message) && panelkit::SlotNameChecks(Slots(), false, message) &&
            CheckGpioPrefixNames(2, cards, prefixes, message) && panelkit::SlotComparisonChecks(Slots(), false, message);
 }
 

@@ -52,10 +52,10 @@ TEST_F(GallowynPanelTest, FirstStartShowsTheDefaultsAndAWrongSizedDefaultCfgIsIg
         for (int p = 0; p < 6; ++p) EXPECT_EQ(panel->ComboBoxHSMC[p]->Text(), "None");
         EXPECT_FALSE(panel->IsHsmcGpioMode());
         std::vector<bool> ticks;
-        for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch,
-                        panel->CheckBoxSma, panel->CheckBoxTemp, panel->CheckBoxDDR3, panel->CheckBoxPCIe0,
-                        panel->CheckBoxPCIe1, panel->CheckBoxFan, panel->CheckBoxSSRAM, panel->CheckBoxFlash,
-                        panel->CheckBoxExtPLL})
+        for (auto* c :
+             {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch, panel->CheckBoxSma,
+              panel->CheckBoxTemp, panel->CheckBoxDDR3, panel->CheckBoxPCIe0, panel->CheckBoxPCIe1, panel->CheckBoxFan,
+              panel->CheckBoxSSRAM, panel->CheckBoxFlash, panel->CheckBoxExtPLL})
             ticks.push_back(c->Checked());
         EXPECT_EQ(ticks, (std::vector<bool>{1, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1, 0}));
         for (auto* c : {panel->ComboBoxPLL_HSMA, panel->ComboBoxPLL_HSME, panel->ComboBoxPLL_GXB}) {
@@ -108,7 +108,7 @@ TEST_F(GallowynPanelTest, CardListsOfThePortsAndHeaders) {
     EXPECT_EQ(std::vector<int>(xcvr.end() - 6, xcvr.end()), (std::vector<int>{86, 85, 84, 82, 81, 88}));
     for (int id : plain) EXPECT_FALSE(DaughterNeedsTransceiver(uint8_t(id))) << id;
     EXPECT_NE(std::find(xcvr.begin(), xcvr.end(), DAUGHTER_HSMC_DEFAULT_XCVR), xcvr.end());
-    EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_POMRET_GPIO), gpio.end());  // 80-pin
+    EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_POMRET_GPIO), gpio.end());   // 80-pin
     EXPECT_NE(std::find(gpio.begin(), gpio.end(), DAUGHTER_GPIO_DEFAULT), gpio.end());  // 40-pin
     for (int p = 0; p < 6; ++p) {
         const auto& l = panel->CardList(p);
@@ -226,7 +226,8 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
     EXPECT_EQ(dlg->GetGpio1Index(), pomret);
     EXPECT_EQ(dlg->GetGpio0Prefix(), "H_");
     EXPECT_EQ(dlg->GetGpio1Prefix(), "H_");
-    const std::string summary = "GPIO 0:" + BoardName(DAUGHTER_POMRET_GPIO) + "\r\nGPIO 1:" + BoardName(DAUGHTER_POMRET_GPIO);
+    const std::string summary =
+        "GPIO 0:" + BoardName(DAUGHTER_POMRET_GPIO) + "\r\nGPIO 1:" + BoardName(DAUGHTER_POMRET_GPIO);
     EXPECT_EQ(panel->LabelGPIO->Caption(), summary);
     EXPECT_TRUE(panel->ShapeGpio0->Visible());
     EXPECT_TRUE(panel->ShapeGpio1->Visible());
@@ -253,33 +254,40 @@ TEST_F(GallowynPanelTest, GpioDialogPairsAnEightyPinCardAndCancelKeepsNothing) {
 
 // Shown again, the dialog pairs with GPIO-1 as the chooser and locks GPIO-0,
 // whose prefix Generate gives the pair: a prefix typed into GPIO-1 must reach
-// it, the checks and default.cfg.
+// it, the checks and default.cfg. A refused prefix is named after the header
+// whose edit took it, whichever header chose the card in the dialog.
 TEST_F(GallowynPanelTest, APrefixTypedForThePairOnGpio1IsThePairs) {
     Start();
     user.Choose(panel->ComboBoxHsmcGpio, "GPIO");
     TFormGPIO* dlg = panel->FormGPIO();
     const int pomret = GpioEntry(DAUGHTER_POMRET_GPIO);
-    auto typeOnGpio1 = [&](const std::string& prefix) {
-        user.OnModal([&, prefix](forms::TForm&) {
-            if (dlg->ComboBoxGpio1->ItemIndex() != pomret) user.Choose(dlg->ComboBoxGpio1, pomret);
-            EXPECT_FALSE(dlg->EditPrefixGpio0->Enabled());
-            user.Type(dlg->EditPrefixGpio1, prefix);
-            EXPECT_EQ(dlg->EditPrefixGpio0->Text(), prefix);
+    auto typeOn = [&](int header, const std::string& prefix) {
+        user.OnModal([&, header, prefix](forms::TForm&) {
+            forms::TComboBox* combos[2] = {dlg->ComboBoxGpio0, dlg->ComboBoxGpio1};
+            forms::TEdit* edits[2] = {dlg->EditPrefixGpio0, dlg->EditPrefixGpio1};
+            if (combos[header]->ItemIndex() != pomret || edits[1 - header]->Enabled()) {
+                // The open header on None frees the locked one first.
+                if (!combos[header]->Enabled()) user.Choose(combos[1 - header], 0);
+                user.Choose(combos[header], pomret);
+            }
+            EXPECT_FALSE(edits[1 - header]->Enabled());
+            user.Type(edits[header], prefix);
+            EXPECT_EQ(edits[1 - header]->Text(), prefix);
             user.Click(dlg->ButtonOk);
         });
         user.Click(panel->ButtonGpio);
     };
-    for (const char* bad : {"1bad", "module"}) {
-        typeOnGpio1(bad);
-        user.ClearRecord();
-        user.Click(panel->ButtonGen);
-        ASSERT_EQ(user.boxes.size(), 1u) << bad;
-        EXPECT_EQ(user.boxes[0].text.rfind(std::string("Prefix Name \"") + bad + "\" of GPIO-0 cannot be used: ", 0),
-                  0u)
-            << user.boxes[0].text;
-        EXPECT_TRUE(user.fileDialogs.empty());
-    }
-    typeOnGpio1("zz_");
+    for (const int header : {1, 0})
+        for (const char* bad : {"1bad", "module"}) {
+            typeOn(header, bad);
+            user.ClearRecord();
+            user.Click(panel->ButtonGen);
+            ASSERT_EQ(user.boxes.size(), 1u) << bad;
+            const std::string named = std::string("Prefix Name \"") + bad + "\" of GPIO-" + std::to_string(header);
+            EXPECT_EQ(user.boxes[0].text.rfind(named + " cannot be used: ", 0), 0u) << user.boxes[0].text;
+            EXPECT_TRUE(user.fileDialogs.empty());
+        }
+    typeOn(1, "zz_");
     ASSERT_TRUE(Generate());
     EXPECT_NE(testing_support::ReadFile(dir.path() + "out/GALLOWYN.qsf").find("-to zz_"), std::string::npos);
 
@@ -320,8 +328,8 @@ TEST_F(GallowynPanelTest, LoadedRecordsFromElsewhereNeverStopTheProgram) {
     Start();
     ChooseCard(1, DAUGHTER_DVI);
     GALLOWYN_CONFIG c = DefaultRecord();
-    c.nBoardType = 7;                               // no such device size
-    c.nPLLIndex[0] = 40;                            // no such frequency
+    c.nBoardType = 7;     // no such device size
+    c.nPLLIndex[0] = 40;  // no such frequency
     c.bExtPLL = 1;
     c.nHSMCDaughterId[1] = DAUGHTER_TARVEL_DEFAULT;  // not on the list of HSMC-B
     SetFieldText(c.szHSMCPrefixName[1], "T_");
@@ -453,18 +461,27 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
         const char* prefixY;
         const char* message;  // "" passes
     } cases[] = {
-        {1, DAUGHTER_DVI, "", 3, DAUGHTER_DVI, "", "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "", 3, DAUGHTER_DVI, "",
+         "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_DVI, "A_", 3, DAUGHTER_DVI, "B_", ""},
         {1, DAUGHTER_DVI, "A_", 3, DAUGHTER_NET, "A_", ""},
         // Default cards of different voltages both become "HSM_".
-        {1, DAUGHTER_HSMC_DEFAULT, "", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {0, DAUGHTER_HSMC_DEFAULT_XCVR, "HSM_", 5, DAUGHTER_HSMC_DEFAULT_1V5, "", "HSMC-A and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_HSMC_DEFAULT, "", 3, DAUGHTER_HSMC_DEFAULT_1V8, "",
+         "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {0, DAUGHTER_HSMC_DEFAULT_XCVR, "HSM_", 5, DAUGHTER_HSMC_DEFAULT_1V5, "",
+         "HSMC-A and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, DAUGHTER_HSMC_DEFAULT, "B_", 3, DAUGHTER_HSMC_DEFAULT_1V8, "", ""},
         // Prefixes that differ only in case give one port name.
-        {3, DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_", 5, DAUGHTER_HSMC_DEFAULT_1V8, "hsmd_", "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, DAUGHTER_DVI, "Dvi_", 2, DAUGHTER_DVI, "DVI_", "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, DAUGHTER_DVI, "a b", 3, 0, "", "Prefix Name \"a b\" of HSMC-B cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
-        {2, DAUGHTER_DVI, "1st_", 3, 0, "", "Prefix Name \"1st_\" of HSMC-C cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start with a digit."},
+        {3, DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_", 5, DAUGHTER_HSMC_DEFAULT_1V8, "hsmd_",
+         "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "Dvi_", 2, DAUGHTER_DVI, "DVI_",
+         "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
+        {1, DAUGHTER_DVI, "a b", 3, 0, "",
+         "Prefix Name \"a b\" of HSMC-B cannot be used: it starts port names, so it may hold only letters, digits and "
+         "\"_\", and cannot start with a digit."},
+        {2, DAUGHTER_DVI, "1st_", 3, 0, "",
+         "Prefix Name \"1st_\" of HSMC-C cannot be used: it starts port names, so it may hold only letters, digits and "
+         "\"_\", and cannot start with a digit."},
     };
     for (const Case& c : cases) {
         user.Click(panel->ButtonDefaultSetting);
@@ -499,10 +516,14 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
     panel->FormGPIO()->SetGpio1Index(GpioEntry(DAUGHTER_GPIO_DEFAULT));
     user.ClearRecord();
     EXPECT_FALSE(panel->CheckSetting());
-    EXPECT_EQ(user.LastBoxText(), "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards.");
+    EXPECT_EQ(
+        user.LastBoxText(),
+        "HSMC-B and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards.");
     user.Choose(panel->ComboBoxHsmcGpio, "GPIO");
     EXPECT_FALSE(panel->CheckSetting());
-    EXPECT_EQ(user.LastBoxText(), "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.");
+    EXPECT_EQ(
+        user.LastBoxText(),
+        "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.");
     panel->FormGPIO()->SetGpio1Prefix("G1_");
     EXPECT_TRUE(panel->CheckSetting());
 }
@@ -549,7 +570,8 @@ TEST_F(GallowynPanelTest, GenerateRoadBoxesInOrder) {
         {true, false, true, 0, DAUGHTER_SATA,
          kDdr3Reminder + Block("PCIe1  PCI Express Quorrel warning", "PCI Express IP") +
              Block("HSMC  Transceiver Quorrel warning", "Transceiver IP")},
-        {false, true, true, DAUGHTER_HSMC_DEFAULT, 0, Block("PCIe0//PCIe1  PCI Express Quorrel warning", "PCI Express IP")},
+        {false, true, true, DAUGHTER_HSMC_DEFAULT, 0,
+         Block("PCIe0//PCIe1  PCI Express Quorrel warning", "PCI Express IP")},
         {false, true, false, DAUGHTER_HSMC_DEFAULT_XCVR, 0,
          Block("PCIe0  PCI Express Quorrel warning", "PCI Express IP") +
              Block("HSMC  Transceiver Quorrel warning", "Transceiver IP")},
@@ -579,8 +601,8 @@ TEST_F(GallowynPanelTest, DefaultPrefixNamesTheClockOutputs) {
     ASSERT_TRUE(Generate());
     EXPECT_EQ(panel->EditHSMC[1]->Text(), "");
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/GALLOWYN.qsf");
-    for (const char* name : {"HSM_OUT0", "HSM_OUT_p1", "HSM_OUT_n1", "HSM_OUT_p2", "HSM_OUT_n2", "F_OUT0",
-                             "F_CLKOUT_p2", "F_CLKOUT_n2"})
+    for (const char* name :
+         {"HSM_OUT0", "HSM_OUT_p1", "HSM_OUT_n1", "HSM_OUT_p2", "HSM_OUT_n2", "F_OUT0", "F_CLKOUT_p2", "F_CLKOUT_n2"})
         EXPECT_NE(qsf.find(std::string("-to ") + name + "\r\n"), std::string::npos) << name;
     EXPECT_EQ(qsf.find("F_OUT_p2"), std::string::npos);
     const std::string v = testing_support::ReadFile(dir.path() + "out/GALLOWYN.v");

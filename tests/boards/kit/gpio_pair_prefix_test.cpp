@@ -1,7 +1,7 @@
 // An 80-pin card chosen on GPIO-1 spans both headers and locks GPIO-0, whose
 // prefix is the pair's: what the user types into GPIO-1's open edit must
-// reach the locked edit, the checks, the generated ports and default.cfg,
-// on every panel with the header pair.
+// reach the locked edit, the checks (whose refusal names the open header),
+// the generated ports and default.cfg, on every panel with the header pair.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -67,6 +67,35 @@ protected:
         forms::Application().ResetTerminated();
         Open(GetParam().boardId);
     }
+    // Typed into the open edit of header `open`, a prefix that cannot start
+    // port names reaches the locked edit and is refused before the project
+    // dialog, with a message naming the header whose edit the user typed in.
+    void ExpectBadPrefixesRefused(int open) {
+        const struct {
+            const char* prefix;
+            const char* rest;
+        } bad[] = {
+            {"1bad",
+             " cannot be used: it starts port names, so it may hold only letters, digits and \"_\", and cannot start "
+             "with a digit."},
+            {"module",
+             " cannot be used: it can become a port name, so it cannot be a reserved word of Verilog or "
+             "SystemVerilog."},
+        };
+        ASSERT_TRUE(Edit(open)->Enabled());
+        ASSERT_FALSE(Edit(1 - open)->Enabled());
+        for (const auto& b : bad) {
+            user.boxes.clear();
+            user.Type(Edit(open), b.prefix);
+            EXPECT_EQ(Edit(1 - open)->Text(), b.prefix);
+            const size_t dialogs = user.fileDialogs.size();
+            user.Click(panel->ButtonGen);
+            EXPECT_EQ(user.fileDialogs.size(), dialogs) << "refused before the project dialog";
+            const std::string header = open ? "GPIO-1" : "GPIO-0";
+            EXPECT_EQ(BoxTexts(),
+                      std::vector<std::string>{"Prefix Name \"" + std::string(b.prefix) + "\" of " + header + b.rest});
+        }
+    }
     std::string Qsf(const std::string& name) { return testing_support::ReadFile(dir.path() + "out/" + name + ".qsf"); }
 };
 
@@ -77,31 +106,7 @@ TEST_P(GpioPairPrefix, APrefixTypedIntoTheOpenHeaderIsThePairs) {
     const auto pomret = std::find(items.begin(), items.end(), BoardName(DAUGHTER_POMRET_GPIO));
     ASSERT_NE(pomret, items.end());
     user.Choose(Combo(1), static_cast<int>(pomret - items.begin()));
-    ASSERT_FALSE(Edit(0)->Enabled());
-    ASSERT_TRUE(Edit(1)->Enabled());
-
-    // The checks see the typed prefix, with the message they give GPIO-0's.
-    const struct {
-        const char* prefix;
-        const char* message;
-    } bad[] = {
-        {"1bad",
-         "Prefix Name \"1bad\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, digits "
-         "and \"_\", and cannot start with a digit."},
-        {"module",
-         "Prefix Name \"module\" of GPIO-0 cannot be used: it can become a port name, so it cannot be a reserved "
-         "word of Verilog or SystemVerilog."},
-    };
-    for (const auto& b : bad) {
-        user.boxes.clear();
-        user.Type(Edit(1), b.prefix);
-        EXPECT_EQ(Edit(0)->Text(), b.prefix);
-        const size_t dialogs = user.fileDialogs.size();
-        user.Click(panel->ButtonGen);
-        EXPECT_EQ(user.fileDialogs.size(), dialogs) << "refused before the project dialog";
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{b.message});
-    }
-
+    ExpectBadPrefixesRefused(1);
     user.Type(Edit(1), "zz_");
     EXPECT_EQ(Edit(0)->Text(), "zz_");
     ASSERT_TRUE(Generate("out/typed.qpf")) << ::testing::PrintToString(BoxTexts());
@@ -114,6 +119,7 @@ TEST_P(GpioPairPrefix, APrefixTypedIntoTheOpenHeaderIsThePairs) {
     Restart();
     for (int n = 0; n < 2; ++n) EXPECT_EQ(Edit(n)->Text(), "zz_") << n;
     ASSERT_TRUE(Edit(0)->Enabled());
+    ExpectBadPrefixesRefused(0);
     user.Type(Edit(0), "yy_");
     EXPECT_EQ(Edit(1)->Text(), "yy_");
     ASSERT_TRUE(Generate("out/again.qpf")) << ::testing::PrintToString(BoxTexts());

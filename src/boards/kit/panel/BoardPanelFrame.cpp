@@ -67,8 +67,15 @@ void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, f
     if (spanned) otherEdit->SetText(thisEdit->Text());
 }
 
-bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message) {
-    for (int j = 0; j < 2; ++j)
+int OpenGpioPairHeader(const forms::TEdit* gpio0, const forms::TEdit* gpio1) {
+    return gpio0->Enabled() && !gpio1->Enabled() ? 0 : 1;
+}
+
+bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], int openHeader,
+                          std::string& message) {
+    const bool spanned = cardIds[0] == cardIds[1] && DaughterConnectorType(cardIds[0]) == CONNECTOR_GPIO80;
+    const int first = spanned ? openHeader : 0;
+    for (const int j : {first, 1 - first})
         if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
     return true;
 }

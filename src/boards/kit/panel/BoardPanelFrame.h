@@ -140,10 +140,18 @@ void PairGpioHeaderControls(forms::TComboBox* thisCombo, forms::TEdit* thisEdit,
 void MirrorGpioPairPrefix(forms::TComboBox* thisCombo, forms::TEdit* thisEdit, forms::TComboBox* otherCombo,
                           forms::TEdit* otherEdit, const uint8_t* ids, int count);
 
+// The header whose prefix edit the user types in while an 80-pin card spans
+// the pair: GPIO-0 while GPIO-1's edit alone is locked, else GPIO-1 (the
+// one a showing that pairs from GPIO-1 leaves open).
+int OpenGpioPairHeader(const forms::TEdit* gpio0, const forms::TEdit* gpio1);
+
 // The first half of the GPIO check of two headers, GPIO-0 and GPIO-1, with
 // the prefixes as Generate will use them: the prefix of each header with a
-// card can start port names. False with `message`.
-bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], std::string& message);
+// card can start port names. While one 80-pin card spans both, the header
+// `openHeader` (whose edit takes the pair's prefix) is checked first, so a
+// refusal names the header the user can change. False with `message`.
+bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2], int openHeader,
+                          std::string& message);
 
 // --- The frame ---------------------------------------------------------------
 

@@ -283,10 +283,6 @@ void TGpioHeaders::PairShownWhereHeld() {
     Pair(eighty(GPIO_1) && !eighty(GPIO_0) ? GPIO_1 : GPIO_0);
 }
 
-bool TGpioHeaders::IsPair() const {
-    return Card(0) > 0 && Card(0) == Card(1) && DaughterConnectorType(Card(0)) == CONNECTOR_GPIO80;
-}
-
 bool TGpioHeaders::IsDefaultSetting() const {
     return Card(0) == DAUGHTER_GPIO_DEFAULT && Card(1) == DAUGHTER_GPIO_DEFAULT && slot[0].prefix->Text().empty() &&
            slot[1].prefix->Text().empty();
@@ -301,10 +297,8 @@ bool TGpioHeaders::CheckPrefixes(const std::string (&prefixes)[2], std::string& 
                                  bool defaultSettingPasses) const {
     if (defaultSettingPasses && IsDefaultSetting()) return true;
     const uint8_t cards[2] = {Card(0), Card(1)};
-    // The pair takes header 0's prefix only.
-    for (int n = 0; n < (IsPair() ? 1 : 2) && message.empty(); ++n)
-        if (cards[n] > 0) message = PrefixNameError(platform::Format("GPIO-%d", n), prefixes[n]);
-    return message.empty() && CheckGpioPrefixNames(2, cards, prefixes, message);
+    return GpioHeaderNameChecks(cards, prefixes, OpenGpioPairHeader(slot[0].prefix, slot[1].prefix), message) &&
+           CheckGpioPrefixNames(2, cards, prefixes, message);
 }
 
 void TGpioHeaders::ShowPictures(TForm* form) const {

@@ -263,7 +263,6 @@ public:
     void ShowOutlines(forms::TShape* const (&shapes)[2]) const;
 
 private:
-    bool IsPair() const;
     void Unlock();
     const uint8_t* m_pIds = nullptr;
     int m_nCount = 0;
