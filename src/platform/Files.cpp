@@ -286,15 +286,13 @@ void TStagedFiles::SetRootFolder(const std::string& folder) {
 }
 
 std::string TStagedFiles::Refusal(const std::string& target) {
-    const std::string same = SamePath(target);
-    for (const TStaged& f : m_Files)
-        if (SamePath(f.target) == same) {
-            if (m_Fault.empty()) {
-                m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
-                m_FaultFile = target;
-            }
-            return m_Fault;
+    if (m_Targets.count(SamePath(target)) != 0) {
+        if (m_Fault.empty()) {
+            m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
+            m_FaultFile = target;
         }
+        return m_Fault;
+    }
     return LinkedFolder(target);
 }
 
@@ -310,6 +308,7 @@ std::string TStagedFiles::LinkedFolder(const std::string& target) const {
 
 void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
     m_Files.push_back({temporary, target, {}, false});
+    m_Targets.insert(SamePath(target));
 }
 
 bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
