@@ -2,7 +2,7 @@
 
 #include "model/BoardBlocks.h"
 
-#include <map>
+#include <unordered_map>
 
 #include "generate/ProjectName.h"
 #include "model/MainBoard.h"
@@ -27,9 +27,7 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 }  // namespace quorrel_detail
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
-    if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckControllerNames(board.GetMainBoardId()) ||
-        !CheckPinNames(board))
-        return false;
+    if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: nothing is replaced until all is written.
@@ -81,9 +79,9 @@ bool Refuse(const std::string& text) {
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
     // By upper-case name, the name as given: names that differ only in case
     // are one name, as to the port grouping and to Quartus.
-    std::map<std::string, std::string> names;
+    std::unordered_map<std::string, std::string> names;
     // Base names compare without regard to case, as the port grouping does.
-    std::map<std::string, bool> baseIsBus;
+    std::unordered_map<std::string, bool> baseIsBus;
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
