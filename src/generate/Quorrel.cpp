@@ -79,9 +79,13 @@ bool Refuse(const std::string& text) {
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
     // By upper-case name, the name as given: names that differ only in case
     // are one name, as to the port grouping and to Quartus.
-    std::unordered_map<std::string, std::string> names;
+    std::unordered_map<std::string, const std::string*> names;
     // Base names compare without regard to case, as the port grouping does.
     std::unordered_map<std::string, bool> baseIsBus;
+    size_t pins = 0;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) pins += static_cast<size_t>(board.GetConnector(c)->PinCount());
+    names.reserve(pins);
+    baseIsBus.reserve(pins);
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
@@ -103,12 +107,12 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
                     name.c_str(), con->GetName().c_str(), base.c_str()));
             if (pin->GetIOStandard() >= IOSTD_COUNT)
                 return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
-            const auto [seen, fresh] = names.emplace(platform::UpperCase(name), name);
-            if (!fresh && seen->second == name)
+            const auto [seen, fresh] = names.emplace(platform::UpperCase(name), &name);
+            if (!fresh && *seen->second == name)
                 return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin.", name.c_str()));
             if (!fresh)
                 return Refuse(platform::Format("Pin names \"%s\" and \"%s\" differ only in case: they name one port.",
-                                               seen->second.c_str(), name.c_str()));
+                                               seen->second->c_str(), name.c_str()));
             auto [it, added] = baseIsBus.emplace(platform::UpperCase(base), bus);
             if (!added && it->second != bus)
                 return Refuse(
