@@ -196,8 +196,15 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-// One spelling per file, so that "a/./b" and "a/b" are one target.
-std::string SamePath(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+// One spelling per file, so that "a/./b" and "a/b" are one target. A path
+// with no part that starts with "." and no doubled separator is spelled so
+// already, as nearly every path a project writes is.
+std::string SamePath(const std::string& path) {
+    const char dot[] = {kPathSep, '.', '\0'}, twice[] = {kPathSep, kPathSep, '\0'};
+    const bool plain =
+        !path.empty() && path[0] != '.' && path.find(dot) == std::string::npos && path.find(twice) == std::string::npos;
+    return plain ? path : std::filesystem::path(path).lexically_normal().string();
+}
 
 TLinkFault& LinkFault() {
     static TLinkFault fault;
