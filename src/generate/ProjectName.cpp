@@ -55,10 +55,16 @@ constexpr auto kSortedKeywords = [] {
     return words;
 }();
 
+constexpr bool HasUpperCase(std::string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+// Most pin names have a capital letter, and no reserved word has one.
+static_assert(std::none_of(std::begin(kKeywords), std::end(kKeywords), HasUpperCase));
+
 }  // namespace
 
 bool IsReservedWord(std::string_view word) {
-    return std::binary_search(kSortedKeywords.begin(), kSortedKeywords.end(), word);
+    return !HasUpperCase(word) && std::binary_search(kSortedKeywords.begin(), kSortedKeywords.end(), word);
 }
 
 std::string ProjectNameFault(const std::string& name) {
