@@ -1,14 +1,16 @@
 #include "generate/ProjectName.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <string_view>
 
+#include "generate/ResourceModules.h"
 #include "model/BoardBlocks.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
-#include "platform/Resources.h"
 #include "platform/Text.h"
 
 namespace {
@@ -44,10 +46,25 @@ constexpr std::string_view kKeywords[] = {
     "type", "typedef", "union", "unique", "unique0", "until", "until_with", "untyped", "var", "virtual", "void",
     "wait_order", "weak", "wildcard", "with", "within"};
 
+// Asked for every pin of a project: the words in order, sorted while the
+// program is compiled, for a binary search.
+constexpr auto kSortedKeywords = [] {
+    std::array<std::string_view, std::size(kKeywords)> words{};
+    std::copy(std::begin(kKeywords), std::end(kKeywords), words.begin());
+    std::sort(words.begin(), words.end());
+    return words;
+}();
+
+constexpr bool HasUpperCase(std::string_view word) {
+    return std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+// Most pin names have a capital letter, and no reserved word has one.
+static_assert(std::none_of(std::begin(kKeywords), std::end(kKeywords), HasUpperCase));
+
 }  // namespace
 
 bool IsReservedWord(std::string_view word) {
-    return std::find(std::begin(kKeywords), std::end(kKeywords), word) != std::end(kKeywords);
+    return !HasUpperCase(word) && std::binary_search(kSortedKeywords.begin(), kSortedKeywords.end(), word);
 }
 
 std::string ProjectNameFault(const std::string& name) {
@@ -74,9 +91,6 @@ bool CheckProjectName(const std::string& name) {
 
 namespace {
 
-bool IsWordStart(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '_' || c == '`' || c == '$'; }
-bool IsWordPart(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '$'; }
-
 // The file's stem and the module that meet `name`, or "" when none does.
 std::string ClashWith(const TControllerNames& c, const std::string& name) {
     const bool file = platform::SameText(platform::FileStem(c.file), name);
@@ -91,45 +105,18 @@ std::string ClashWith(const TControllerNames& c, const std::string& name) {
 
 }  // namespace
 
-std::vector<std::string> DeclaredModules(std::string_view v) {
-    std::vector<std::string> modules;
-    bool afterModule = false;
-    for (size_t i = 0; i < v.size();) {
-        const std::string_view rest = v.substr(i);
-        if (rest.substr(0, 2) == "//") {
-            i = v.find('\n', i);
-        } else if (rest.substr(0, 2) == "/*") {
-            i = v.find("*/", i + 2);
-            if (i != std::string_view::npos) i += 2;
-        } else if (v[i] == '"') {
-            for (++i; i < v.size() && v[i] != '"'; ++i)
-                if (v[i] == '\\') ++i;
-            ++i;
-        } else if (IsWordStart(v[i])) {
-            size_t end = i + 1;
-            while (end < v.size() && IsWordPart(v[end])) ++end;
-            const std::string_view word = v.substr(i, end - i);
-            if (afterModule) modules.emplace_back(word);
-            afterModule = !afterModule && (word == "module" || word == "macromodule");
-            i = end;
-        } else {
-            if (!std::isspace(static_cast<unsigned char>(v[i]))) afterModule = false;
-            ++i;
-        }
-        if (i >= v.size()) break;
-    }
-    return modules;
-}
-
-std::vector<TControllerNames> ControllerNames(uint8_t boardId) {
-    std::vector<TControllerNames> names;
-    const TBoardBlocks* blocks = FindBoardBlocks(boardId);
-    if (!blocks) return names;
-    for (const TVerilogFile& f : blocks->ControllerFiles()) {
-        const auto text = platform::FindResource(f.resource);
-        names.push_back({f.file, text ? DeclaredModules(*text) : std::vector<std::string>()});
-    }
-    return names;
+const std::vector<TControllerNames>& ControllerNames(uint8_t boardId) {
+    // A board's controller list and the resources' modules are fixed in
+    // the program, so each board's names are gathered once.
+    static std::mutex lock;
+    static std::map<uint8_t, std::vector<TControllerNames>> known;
+    const std::lock_guard<std::mutex> guard(lock);
+    const auto [it, added] = known.try_emplace(boardId);
+    const TBoardBlocks* blocks = added ? FindBoardBlocks(boardId) : nullptr;
+    if (blocks)
+        for (TVerilogFile& f : blocks->ControllerFiles())
+            it->second.push_back({std::move(f.file), ResourceModules(f.resource)});
+    return it->second;
 }
 
 std::string ProjectNameClash(const std::string& name, uint8_t boardId) {
@@ -169,20 +156,4 @@ bool CheckProjectFileName(const std::string& fileName, uint8_t boardId) {
     if (clash.empty()) return true;
     platform::ShowError(head + clash + ".");
     return false;
-}
-
-bool CheckControllerNames(uint8_t boardId) {
-    const std::vector<TControllerNames> names = ControllerNames(boardId);
-    for (size_t i = 0; i < names.size(); ++i)
-        for (size_t j = i + 1; j < names.size(); ++j) {
-            bool same = platform::SameText(names[i].file, names[j].file);
-            for (const std::string& a : names[i].modules)
-                for (const std::string& b : names[j].modules) same = same || platform::SameText(a, b);
-            if (!same) continue;
-            platform::ShowError("The controller files \"" + names[i].file + "\" and \"" + names[j].file +
-                                "\" cannot both be written: their names, or the modules they declare, differ only "
-                                "in case.");
-            return false;
-        }
-    return true;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "generate/DeclaredModules.h"
+
 constexpr std::size_t kMaxProjectName = 127;
 
 // A reserved word of Verilog or SystemVerilog (compared with case, as the
@@ -21,10 +23,6 @@ std::string ProjectNameError(const std::string& name);
 // Shows the error box for a name that may not be used; true when it may.
 bool CheckProjectName(const std::string& name);
 
-// The modules a Verilog text declares, in order; comments and strings are
-// passed over.
-std::vector<std::string> DeclaredModules(std::string_view verilog);
-
 // A controller file a board's project can hold (its path below the project's
 // folder) and the modules its resource declares.
 struct TControllerNames {
@@ -32,8 +30,9 @@ struct TControllerNames {
     std::vector<std::string> modules;
 };
 // Every controller a project of board `boardId` can hold, from the board's
-// blocks (none for an id without a definition).
-std::vector<TControllerNames> ControllerNames(uint8_t boardId);
+// blocks (none for an id without a definition), with the modules the
+// program's own resources declare; gathered on a board's first use and kept.
+const std::vector<TControllerNames>& ControllerNames(uint8_t boardId);
 
 // A project's files, its top-level module and the controllers it exports
 // share one name space, in which names that differ only in case are one
@@ -52,8 +51,3 @@ bool CheckProjectName(const std::string& name, uint8_t boardId);
 // not clash with the controllers of board `boardId`. Shows the error box and
 // gives false when it does.
 bool CheckProjectFileName(const std::string& fileName, uint8_t boardId);
-
-// The controllers of board `boardId` among themselves: no two files, and no
-// two modules, whose names differ only in case. Shows the error box naming
-// both files and gives false when two do.
-bool CheckControllerNames(uint8_t boardId);

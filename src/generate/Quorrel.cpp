@@ -2,7 +2,8 @@
 
 #include "model/BoardBlocks.h"
 
-#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "generate/ProjectName.h"
 #include "model/MainBoard.h"
@@ -27,9 +28,7 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 }  // namespace quorrel_detail
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
-    if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckControllerNames(board.GetMainBoardId()) ||
-        !CheckPinNames(board))
-        return false;
+    if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: nothing is replaced until all is written.
@@ -59,7 +58,7 @@ constexpr size_t kMaxPinName = 128;
 // there "$" substitutes a variable), optionally followed by a decimal index in
 // brackets and nothing after it: nothing in it is special to Tcl. `base` gets
 // the identifier, `bus` whether an index follows.
-bool IsPortName(const std::string& name, std::string& base, bool& bus) {
+bool IsPortName(std::string_view name, std::string_view& base, bool& bus) {
     const size_t open = name.find('[');
     base = name.substr(0, open);
     if (!platform::IsPlainIdentifier(base)) return false;
@@ -71,6 +70,22 @@ bool IsPortName(const std::string& name, std::string& base, bool& bus) {
     return true;
 }
 
+// Names that differ only in case are one name, as to the port grouping and
+// to Quartus: keys compared and hashed so, without an upper-case copy.
+struct CaseBlindHash {
+    size_t operator()(std::string_view s) const {
+        size_t h = 14695981039346656037u;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211u;
+        return h;
+    }
+};
+struct CaseBlindEqual {
+    bool operator()(std::string_view a, std::string_view b) const { return platform::SameText(a, b); }
+};
+using CaseBlindSet = std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual>;
+using CaseBlindMap = std::unordered_map<std::string_view, bool, CaseBlindHash, CaseBlindEqual>;
+
 bool Refuse(const std::string& text) {
     platform::ShowError(text);
     return false;
@@ -79,11 +94,14 @@ bool Refuse(const std::string& text) {
 }  // namespace
 
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
-    // By upper-case name, the name as given: names that differ only in case
-    // are one name, as to the port grouping and to Quartus.
-    std::map<std::string, std::string> names;
-    // Base names compare without regard to case, as the port grouping does.
-    std::map<std::string, bool> baseIsBus;
+    // The names as first given (the keys look into the board's pins), and
+    // by base name whether it is a bus.
+    CaseBlindSet names;
+    CaseBlindMap baseIsBus;
+    size_t pins = 0;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) pins += static_cast<size_t>(board.GetConnector(c)->PinCount());
+    names.reserve(pins);
+    baseIsBus.reserve(pins);
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
@@ -94,7 +112,7 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
                 return Refuse(platform::Format("Pin %d of %s is used but has no name.", i + 1, con->GetName().c_str()));
             if (name.size() > kMaxPinName)
                 return Refuse(platform::Format("Pin name \"%s\" is longer than 128 characters.", name.c_str()));
-            std::string base;
+            std::string_view base;
             bool bus = false;
             if (!IsPortName(name, base, bus))
                 return Refuse(platform::Format("Pin name \"%s\" of %s is not a valid Verilog port name.", name.c_str(),
@@ -102,19 +120,19 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
             if (IsReservedWord(base))
                 return Refuse(platform::Format(
                     "Pin name \"%s\" of %s cannot be used: \"%s\" is a reserved word of Verilog or SystemVerilog.",
-                    name.c_str(), con->GetName().c_str(), base.c_str()));
+                    name.c_str(), con->GetName().c_str(), std::string(base).c_str()));
             if (pin->GetIOStandard() >= IOSTD_COUNT)
                 return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
-            const auto [seen, fresh] = names.emplace(platform::UpperCase(name), name);
-            if (!fresh && seen->second == name)
+            const auto [seen, fresh] = names.insert(name);
+            if (!fresh && *seen == name)
                 return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin.", name.c_str()));
             if (!fresh)
                 return Refuse(platform::Format("Pin names \"%s\" and \"%s\" differ only in case: they name one port.",
-                                               seen->second.c_str(), name.c_str()));
-            auto [it, added] = baseIsBus.emplace(platform::UpperCase(base), bus);
+                                               std::string(*seen).c_str(), name.c_str()));
+            auto [it, added] = baseIsBus.emplace(base, bus);
             if (!added && it->second != bus)
-                return Refuse(
-                    platform::Format("Pin name \"%s\" is used both as a single pin and as a bus.", base.c_str()));
+                return Refuse(platform::Format("Pin name \"%s\" is used both as a single pin and as a bus.",
+                                               std::string(base).c_str()));
         }
     }
     return true;

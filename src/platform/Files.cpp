@@ -196,8 +196,15 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-// One spelling per file, so that "a/./b" and "a/b" are one target.
-std::string SamePath(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+// One spelling per file, so that "a/./b" and "a/b" are one target. A path
+// with no part that starts with "." and no doubled separator is spelled so
+// already, as nearly every path a project writes is.
+std::string SamePath(const std::string& path) {
+    const char dot[] = {kPathSep, '.', '\0'}, twice[] = {kPathSep, kPathSep, '\0'};
+    const bool plain =
+        !path.empty() && path[0] != '.' && path.find(dot) == std::string::npos && path.find(twice) == std::string::npos;
+    return plain ? path : std::filesystem::path(path).lexically_normal().string();
+}
 
 TLinkFault& LinkFault() {
     static TLinkFault fault;
@@ -286,15 +293,13 @@ void TStagedFiles::SetRootFolder(const std::string& folder) {
 }
 
 std::string TStagedFiles::Refusal(const std::string& target) {
-    const std::string same = SamePath(target);
-    for (const TStaged& f : m_Files)
-        if (SamePath(f.target) == same) {
-            if (m_Fault.empty()) {
-                m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
-                m_FaultFile = target;
-            }
-            return m_Fault;
+    if (m_Targets.count(SamePath(target)) != 0) {
+        if (m_Fault.empty()) {
+            m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
+            m_FaultFile = target;
         }
+        return m_Fault;
+    }
     return LinkedFolder(target);
 }
 
@@ -310,6 +315,7 @@ std::string TStagedFiles::LinkedFolder(const std::string& target) const {
 
 void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
     m_Files.push_back({temporary, target, {}, false});
+    m_Targets.insert(SamePath(target));
 }
 
 bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {

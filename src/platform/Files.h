@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -85,6 +86,7 @@ private:
         bool placed = false;
     };
     std::vector<TStaged> m_Files;
+    std::unordered_set<std::string> m_Targets;  // each file's target, normalised
     std::vector<std::string> m_Folders;
     std::string m_Root;
     bool m_bRooted = false;

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 
 #include "Fixture.h"
 #include "generate/ProjectName.h"
 #include "generate/Quorrel.h"
+#include "generate/ResourceModules.h"
 #include "model/BoardBlocks.h"
 #include "platform/Assert.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
@@ -390,17 +393,20 @@ TEST(Sdc, BoardBlocks) {
 
 // The controllers are one list per board, which the export writes from and
 // the project-name check reads: each names a resource that declares its
-// modules, and no two meet, even in case.
+// modules, and no two files or modules of a board meet, even in case (the
+// program's own sources hold this, so no Generate checks it again).
 TEST(ControllerFiles, EachBoardsListNamesRealControllersApart) {
     std::vector<int> exporting;
     for (int id = 0; id < 256; ++id) {
         const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(id));
         if (!blocks) continue;
-        RecordingSink sink;
-        EXPECT_TRUE(CheckControllerNames(static_cast<uint8_t>(id))) << id;
-        EXPECT_TRUE(sink.boxes.empty()) << id;
-        for (const TControllerNames& c : ControllerNames(static_cast<uint8_t>(id)))
+        std::set<std::string> files, modules;
+        for (const TControllerNames& c : ControllerNames(static_cast<uint8_t>(id))) {
             EXPECT_FALSE(c.modules.empty()) << "board " << id << ": " << c.file;
+            EXPECT_TRUE(files.insert(platform::UpperCase(c.file)).second) << "board " << id << ": " << c.file;
+            for (const std::string& m : c.modules)
+                EXPECT_TRUE(modules.insert(platform::UpperCase(m)).second) << "board " << id << ": " << m;
+        }
         if (!blocks->ControllerFiles().empty()) exporting.push_back(id);
     }
     // The batch boards (Holvenne, Tovrelle, Junivar, Frisande) export
@@ -413,6 +419,25 @@ TEST(ControllerFiles, EachBoardsListNamesRealControllersApart) {
     EXPECT_EQ(ControllerNames(MAINBOARD_OSTRIVO).size(), 8u);
     EXPECT_EQ(ControllerNames(MAINBOARD_MALVORO).size(), 3u);
     EXPECT_EQ(ControllerNames(MAINBOARD_SORREVAN).size(), 12u);
+}
+
+// The names are listed when the program is built: the list holds every
+// Verilog resource, with what a scan of its bytes finds.
+TEST(ControllerFiles, BuiltModuleTableMatchesTheResources) {
+    size_t verilog = 0;
+    for (const platform::EmbeddedResource* r = platform::kEmbeddedResources; r->name; ++r) {
+        const std::string name = r->name;
+        if (name.size() < 8 || name.substr(name.size() - 8) != "_VERILOG") continue;
+        ++verilog;
+        const std::string_view text(reinterpret_cast<const char*>(r->data), r->size);
+        EXPECT_EQ(ResourceModules(platform::LowerCase(name)), DeclaredModules(text)) << name;
+    }
+    size_t rows = 0;
+    while (kResourceModules[rows].resource) ++rows;
+    EXPECT_EQ(rows, verilog);
+    EXPECT_GT(verilog, 20u);
+    EXPECT_EQ(ResourceModules("SORREVAN_CLOCK_DIVIDER_VERILOG"), std::vector<std::string>{"clock_divider"});
+    EXPECT_TRUE(ResourceModules("NO_SUCH_VERILOG").empty());
 }
 
 TEST(ControllerFiles, DeclaredModulesSkipCommentsAndStrings) {

@@ -131,6 +131,15 @@ std::string ClashBox(const std::string& stem, const std::string& file, const std
            "\" with the module \"" + module + "\"); names that differ only in case count as one name.";
 }
 
+// Reserved words are looked up by a binary search: words from both ends of
+// either language's list are found, and near misses are not.
+TEST(ProjectNameSpace, ReservedWordsFoundWhereverTheyStand) {
+    for (const char* word : {"always", "xor", "xnor", "accept_on", "within", "wor", "module", "logic", "wait_order"})
+        EXPECT_TRUE(IsReservedWord(word)) << word;
+    for (const char* word : {"", "Module", "XOR", "alway", "alwayss", "a", "zzz", "within_", "_logic"})
+        EXPECT_FALSE(IsReservedWord(word)) << word;
+}
+
 // A project named like a controller the board exports, by its file or its
 // module in any case, would replace the controller or give two modules of
 // one name: refused before anything is written. The names come from the

@@ -324,6 +324,28 @@ TEST(Files, ASecondWriteToOneTargetFailsTheGroup) {
     EXPECT_EQ(Snapshot(g.dir.path()), before);
 }
 
+// One file however its path is spelled, and only that file.
+TEST(Files, EverySpellingOfOneTargetIsOneTarget) {
+    const struct {
+        const char *first, *second;
+        bool refused;
+    } cases[] = {
+        {"sub/a.txt", "sub/./a.txt", true},    {"sub/a.txt", "sub//a.txt", true},   {"sub/a.txt", "./sub/a.txt", true},
+        {"sub/a.txt", "sub/x/../a.txt", true}, {"sub//a.txt", "sub/a.txt", true},   {"./sub/a.txt", "sub/a.txt", true},
+        {"sub/a.txt", "sub/.a.txt", false},    {"sub/a.txt", "sub/..a.txt", false}, {"sub/a.txt", "sub/a.txt.", false},
+        {"sub/a.txt", "sub/A.txt", false},
+    };
+    for (const auto& c : cases) {
+        GroupFolder g;
+        ASSERT_TRUE(CreateDir(g.d + "sub"));
+        TStagedFiles staged;
+        EXPECT_TRUE(WriteWholeFile(g.d + c.first, "first")) << c.first;
+        std::string error;
+        EXPECT_EQ(WriteWholeFile(g.d + c.second, "second", &error), !c.refused) << c.first << " " << c.second;
+        EXPECT_EQ(error.find("written twice") != std::string::npos, c.refused) << c.second << ": " << error;
+    }
+}
+
 TEST(IniFile, RoundTripAndDefaults) {
     testing_support::TempDir dir;
     std::string f = dir.path() + "q.INI";
