@@ -31,12 +31,6 @@ public:
     TFlagField(uint8_t Record::*member) : m_nOffset(FieldOf(member).offset) {}  // NOLINT: rows name members
     template <std::size_t N>
     TFlagField(uint8_t (Record::*array)[N], std::size_t index) : m_nOffset(FieldOf(array, index).offset) {}
-    // The byte at `offset` of the record (records whose layout a table gives).
-    static TFlagField At(std::size_t offset) {
-        TFlagField f;
-        f.m_nOffset = offset;
-        return f;
-    }
 
     std::size_t Offset() const { return m_nOffset; }
     TRecordField Field() const { return {m_nOffset, 1}; }
