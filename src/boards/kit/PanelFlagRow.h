@@ -1,11 +1,12 @@
 #pragma once
-// One on-board group of a panel as a row: its check box, its record flag,
-// the box's caption, the outlines that follow the box and its state in the
-// defaults. Two shapes: a panel with its own members names them in a
-// TFlagRow; a board whose panel is one template over a table
-// (CONFIG_<BOARD>.cpp, the family panels) names the box and the outlined
-// parts of its picture in a TTableFlag instead, and the template keeps the
-// boxes in row order (TFlagTable, PanelFlagBoxes.h).
+// One on-board group of a panel as a row: its record flag, the box's
+// caption, the box CheckBox<control>, the outlines that follow the box and
+// its state in the defaults, in this order in either shape. A panel with its
+// own members keeps the box and the outlines in them and names them in a
+// TFlagRow (the box's member first); a board whose panel is one template over
+// a table (CONFIG_<BOARD>.cpp, the family panels) names the outlined parts of
+// its picture in a TTableFlag instead, and the template keeps the boxes in
+// row order (TFlagTable, PanelFlagBoxes.h).
 // The board definitions read the tables too, so this header names the
 // controls without including the form library.
 #include <cstddef>
@@ -45,15 +46,17 @@ private:
 // Whether a group is ticked in the panel's defaults.
 enum class TFlagDefault : uint8_t { On, Off };
 
-// One on-board group of a panel with its own members: its check box, its
-// record flag, the box's caption, the outline shapes that follow the box
-// (unused places null) and its state in the defaults.
+// One on-board group of a panel with its own members: the member that keeps
+// its check box, its record flag, the box's caption, the box CheckBox<control>,
+// the outline shapes that follow the box (unused places null) and its state
+// in the defaults.
 template <class Panel, class Record>
 struct TFlagRow {
     forms::TCheckBox* Panel::*box;
     TFlagField<Record> flag;
     const char* caption;
-    forms::TShape* Panel::*shapes[3];
+    const char* control = "";
+    forms::TShape* Panel::*shapes[3] = {};
     TFlagDefault initial = TFlagDefault::On;
 };
 
