@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_KELMARIN";
 using C = KELMARIN_CONFIG;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
@@ -152,17 +154,17 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         832,
         499,
         {
-            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, true, true),
-            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true),
-            S5Flag<C>(&C::bSeg7, "7-Segment x 2", "Seg7", {"Seg7"}, 0, true),
-            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, true),
-            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kThinDotted, true),
+            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSeg7, "7-Segment x 2", "Seg7", {"Seg7"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
             S5Flag<C>({&C::bSATA, 0}, "Sata Host 0", "Sata_0", {"Sata_0"}, S5_SATA),
             S5Flag<C>({&C::bSATA, 1}, "Sata Host 1", "Sata_1", {"Sata_1"}, S5_SATA),
             S5Flag<C>({&C::bSATA, 2}, "Sata Device 0", "Sata_2", {"Sata_2"}, S5_SATA),
             S5Flag<C>({&C::bSATA, 3}, "Sata Device 1", "Sata_3", {"Sata_3"}, S5_SATA),
             S5Flag<C>(&C::bSma, "SMA", "Sma", {"Sma"}),
-            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, true, true),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
             S5Flag<C>({&C::bDDR3, 0}, "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, S5_DDR3),
             S5Flag<C>({&C::bDDR3, 1}, "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, S5_DDR3),
             S5Flag<C>({&C::bQdr, 0}, "QDRII+ SRAM A", "QdrA", {"QDRII_A"}, S5_QDR),
@@ -174,9 +176,9 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
             S5Flag<C>({&C::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
             S5Flag<C>({&C::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
             S5Flag<C>(&C::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
             {"Si570",

@@ -16,6 +16,8 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_OSTRIVO";
 using C = OSTRIVO_CONFIG;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
@@ -186,24 +188,24 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
         834,
         452,
         {
-            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, true),
-            S5Flag<C>(&C::bLED, "LED x  4", "LED", {"LED"}, 0, true),
-            S5Flag<C>(&C::bButton, "Button x 2", "Button", {"Button"}, 0, true),
-            S5Flag<C>(&C::bSwitch, "DIP Switch x 4", "Switch", {"Switch"}, 0, true),
-            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, true, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kSolid, true),
+            S5Flag<C>(&C::bLED, "LED x  4", "LED", {"LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 2", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "DIP Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
             S5Flag<C>({&C::bDDR3, 0}, "DDR3 A (1GB)", "DDR3_0", {"DDR3_0"}, S5_DDR3),
             S5Flag<C>({&C::bDDR3, 1}, "DDR3 B (1GB)", "DDR3_1", {"DDR3_1"}, S5_DDR3),
             S5Flag<C>({&C::bQdr, 0}, "QDRII+ A (72Mb)", "QdrA", {"QDRII_A"}, S5_QDR),
-            S5Flag<C>({&C::bQdr, 1}, "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"}, S5_QDR, false, true),
+            S5Flag<C>({&C::bQdr, 1}, "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"}, S5_QDR, kThinDotted),
             S5Flag<C>({&C::bQdr, 2}, "QDRII+ C (72Mb)", "QdrC", {"QDRII_C"}, S5_QDR),
-            S5Flag<C>({&C::bQdr, 3}, "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"}, S5_QDR, false, true),
+            S5Flag<C>({&C::bQdr, 3}, "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"}, S5_QDR, kThinDotted),
             S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
             S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
             S5Flag<C>(&C::bSATA, "SATA Host", "Sata", {"Sata"}, S5_SATA),
             S5Flag<C>(&C::bPCIe, "PCIe x 8 ", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(&C::bRs422, "1394 to RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "1394 to RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
             {"Si570",

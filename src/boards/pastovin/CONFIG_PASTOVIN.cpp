@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_PASTOVIN";
 using C = PASTOVIN_CONFIG;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA3K2F40C3", "FBGA", 1517, 0, "3_H2"};
 
@@ -162,23 +164,23 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         830,
         525,
         {
-            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, true),
-            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true),
-            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, true),
-            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kSolid, true),
+            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
             S5Flag<C>({&C::bSATA, 0}, "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA),
             S5Flag<C>({&C::bSATA, 1}, "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA),
             S5Flag<C>(&C::bSma, "SMA", "Sma", {"Sma"}),
-            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, true, true),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
             S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
             S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
             S5Flag<C>({&C::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
             S5Flag<C>({&C::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
             S5Flag<C>(&C::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(&C::bSSRAM, "SSRAM", "SSRAM", {"SSRAM"}, 0, true),
-            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSSRAM, "SSRAM", "SSRAM", {"SSRAM"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
             {"Si570",

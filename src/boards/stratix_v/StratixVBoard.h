@@ -26,15 +26,15 @@ struct TS5Flag {
     uint8_t role;
 };
 // The box CheckBox<control> of the flag byte `flag`, outlining Shape<name>
-// for each name of `shapes` (placed at part <name> of the picture), ticked
-// in the defaults when `ticked`; a `dotted` box stands for an optional part,
-// outlined thin and dotted. A DDR3 box tells the memory it takes in its hint.
+// for each name of `shapes` (placed at part <name> of the picture) with
+// `pen` (ThinDotted for an optional part), ticked in the defaults when
+// `ticked`: a table row's order, with the roles after the outlines. A DDR3
+// box tells the memory it takes in its hint.
 template <class R>
 TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char* control,
-                  std::vector<const char*> shapes, uint8_t role = 0, bool ticked = false, bool dotted = false) {
-    TS5Flag<R> f{{flag, caption, control, std::move(shapes),
-                  dotted ? panelkit::TOutlinePen::ThinDotted : panelkit::TOutlinePen::Solid, ticked},
-                 role};
+                  std::vector<const char*> shapes, uint8_t role = 0,
+                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = false) {
+    TS5Flag<R> f{{flag, caption, control, std::move(shapes), pen, ticked}, role};
     if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
 }
