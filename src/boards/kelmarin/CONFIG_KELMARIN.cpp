@@ -20,6 +20,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_KELMARIN";
 using C = KELMARIN_CONFIG;
+using panelkit::FieldOf;
 constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
@@ -183,7 +184,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         {
             {"Si570",
              "Si570",
-             panelkit::FieldOf(&C::nSi570Index).offset,
+             FieldOf(&C::nSi570Index).offset,
              TS5List::Si570,
              "Not Use",
              {"SFP_REFCLK_p/n:"},
@@ -192,7 +193,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
              true},
             {"CDCM61001",
              "Cdcm61001",
-             panelkit::FieldOf(&C::nCdcm61001Index).offset,
+             FieldOf(&C::nCdcm61001Index).offset,
              TS5List::CdcmUnchanged,
              "Not Use",
              {"SFP1G_REFCLK_p/n:"},
@@ -201,7 +202,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
              true},
             {"CDCM61004",
              "Cdcm61004",
-             panelkit::FieldOf(&C::nCdcm61004Index).offset,
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::CdcmUnchanged,
              "Not Use",
              {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"},

@@ -16,6 +16,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_OSTRIVO";
 using C = OSTRIVO_CONFIG;
+using panelkit::FieldOf;
 constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
@@ -210,7 +211,7 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
         {
             {"Si570",
              "Si570",
-             panelkit::FieldOf(&C::nSi570Index).offset,
+             FieldOf(&C::nSi570Index).offset,
              TS5List::Si570,
              "Disable",
              {"SFP_REFCLK_p/n:"},
@@ -219,7 +220,7 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
              true},
             {"CDCM61004",
              "Cdcm61004",
-             panelkit::FieldOf(&C::nCdcm61004Index).offset,
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::Cdcm,
              "Disable",
              {"SFP1G_REFCLK_p/n:"},

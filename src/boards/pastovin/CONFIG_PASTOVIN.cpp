@@ -23,6 +23,7 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_PASTOVIN";
 using C = PASTOVIN_CONFIG;
+using panelkit::FieldOf;
 constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
@@ -183,16 +184,10 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
             S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
-            {"Si570",
-             "Si570",
-             panelkit::FieldOf(&C::nSi570Index).offset,
-             TS5List::Si570,
-             "Disable",
-             {"SFP_REFCLK_p/n:"},
-             S5_SFP},
+            {"Si570", "Si570", FieldOf(&C::nSi570Index).offset, TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP},
             {"CDCM61004",
              "Cdcm61004",
-             panelkit::FieldOf(&C::nCdcm61004Index).offset,
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::Cdcm,
              "Disable",
              {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"},
@@ -206,8 +201,8 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         false,
         false,
         {{S5_SATA, "SATA"}, {S5_PCIE, "PCIe"}, {S5_SFP, "SFP+"}, {0, "HSMC-Transceiver", true}},
-        panelkit::FieldOf(&C::nHSMCDaughterId),
-        panelkit::FieldOf(&C::szHSMCPrefixName),
+        FieldOf(&C::nHSMCDaughterId),
+        FieldOf(&C::szHSMCPrefixName),
         "HSMC (Transceiver x 8)",
         "HSMC_",
         &AttachPastovinCard,

@@ -32,8 +32,10 @@ inline forms::TCheckBox* CreateFlagBox(forms::TWinControl* parent, const std::st
     return c;
 }
 
-// The name of a row's box.
-inline std::string FlagBoxName(const char* control) { return std::string("CheckBox") + control; }
+// The name of a row's box (none for a row without a control).
+inline std::string FlagBoxName(const char* control) {
+    return control && *control ? std::string("CheckBox") + control : std::string();
+}
 
 // One check box per row (TFlagRow) in `parent`, in row order, named by the
 // row, with its caption, the hand cursor and `onClick`; each is stored in the
