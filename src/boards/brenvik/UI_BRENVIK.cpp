@@ -21,29 +21,30 @@ using B = TFormBrenvik;
 using N = BRENVIK_NODE_CONFIG;
 
 const FlagRow kFlags[] = {
-    {&B::CheckBoxOSC, &N::bOSC, "CLOCK ", {&B::ShapeOSC}},
-    {&B::CheckBoxLED, &N::bLED, "LED x  8", {&B::ShapeLED}},
-    {&B::CheckBoxButton, &N::bButton, "Button x 8", {&B::ShapeButton}},
-    {&B::CheckBoxSwitch, &N::bSwitch, "Switch x 8", {&B::ShapeSwitch}},
-    {&B::CheckBoxSDCARD, &N::bSDCARD, "SDCARD", {&B::ShapeSDCARD}},
-    {&B::CheckBoxSma, &N::bSma, "SMA", {&B::ShapeSma}},
-    {&B::CheckBoxUSB, &N::bUSB, "USB FIFO", {&B::ShapeUSB}},
-    {&B::CheckBoxTemp, &N::bTemp, "Temperature", {&B::ShapeTemp}},
-    {&B::CheckBoxDDR2, &N::bDDR2, "DDR2 SODIMM", {&B::ShapeDDR2}, panelkit::TFlagDefault::Off},
-    {&B::CheckBoxDDR3, &N::bDDR3, "DDR3 (256MB)", {&B::ShapeDDR3}, panelkit::TFlagDefault::Off},
-    {&B::CheckBoxPCIe, &N::bPCIe, "PCIe", {&B::ShapePCIe}, panelkit::TFlagDefault::Off},
-    {&B::CheckBoxFPGABridge, &N::bFPGABridge, "FPGA Bridge (!)", {&B::ShapeFPGABridge}, panelkit::TFlagDefault::Off},
-    {&B::CheckBoxFan, &N::bFan, "Fan Control", {&B::ShapeFan}},
-    {&B::CheckBoxSSRAM, &N::bSSRAM, "SSRAM (2MB)", {&B::ShapeSSRAM}},
-    {&B::CheckBoxFlash, &N::bFlash, "Flash (64MB)", {&B::ShapeFlash}},
-    {&B::CheckBoxLCD, &N::bLCD, "LCD", {&B::ShapeLCD}},
-    {&B::CheckBoxEthernet, &N::bEthernet, "Ethernet x 4", {&B::ShapeEthernet}},
-    {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", {&B::ShapeEEPROM}},
+    {&B::CheckBoxOSC, &N::bOSC, "CLOCK ", "OSC", {&B::ShapeOSC}},
+    {&B::CheckBoxLED, &N::bLED, "LED x  8", "LED", {&B::ShapeLED}},
+    {&B::CheckBoxButton, &N::bButton, "Button x 8", "Button", {&B::ShapeButton}},
+    {&B::CheckBoxSwitch, &N::bSwitch, "Switch x 8", "Switch", {&B::ShapeSwitch}},
+    {&B::CheckBoxSDCARD, &N::bSDCARD, "SDCARD", "SDCARD", {&B::ShapeSDCARD}},
+    {&B::CheckBoxSma, &N::bSma, "SMA", "Sma", {&B::ShapeSma}},
+    {&B::CheckBoxUSB, &N::bUSB, "USB FIFO", "USB", {&B::ShapeUSB}},
+    {&B::CheckBoxTemp, &N::bTemp, "Temperature", "Temp", {&B::ShapeTemp}},
+    {&B::CheckBoxDDR2, &N::bDDR2, "DDR2 SODIMM", "DDR2", {&B::ShapeDDR2}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxDDR3, &N::bDDR3, "DDR3 (256MB)", "DDR3", {&B::ShapeDDR3}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxPCIe, &N::bPCIe, "PCIe", "PCIe", {&B::ShapePCIe}, panelkit::TFlagDefault::Off},
+    {&B::CheckBoxFPGABridge,
+     &N::bFPGABridge,
+     "FPGA Bridge (!)",
+     "FPGABridge",
+     {&B::ShapeFPGABridge},
+     panelkit::TFlagDefault::Off},
+    {&B::CheckBoxFan, &N::bFan, "Fan Control", "Fan", {&B::ShapeFan}},
+    {&B::CheckBoxSSRAM, &N::bSSRAM, "SSRAM (2MB)", "SSRAM", {&B::ShapeSSRAM}},
+    {&B::CheckBoxFlash, &N::bFlash, "Flash (64MB)", "Flash", {&B::ShapeFlash}},
+    {&B::CheckBoxLCD, &N::bLCD, "LCD", "LCD", {&B::ShapeLCD}},
+    {&B::CheckBoxEthernet, &N::bEthernet, "Ethernet x 4", "Ethernet", {&B::ShapeEthernet}},
+    {&B::CheckBoxEEPROM, &N::bEEPROM, "EEPROM (?)", "EEPROM", {&B::ShapeEEPROM}},
 };
-const char* const kFlagNames[] = {
-    "CheckBoxOSC", "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSDCARD",   "CheckBoxSma",
-    "CheckBoxUSB", "CheckBoxTemp",  "CheckBoxDDR2",   "CheckBoxDDR3",   "CheckBoxPCIe",     "CheckBoxFPGABridge",
-    "CheckBoxFan", "CheckBoxSSRAM", "CheckBoxFlash",  "CheckBoxLCD",    "CheckBoxEthernet", "CheckBoxEEPROM"};
 
 constexpr const char* kPicture = "BRENVIK_PANEL_BITMAP";
 // The outlines of the groups; the ports' follow them (ShapeHSMC_A ... D).
@@ -134,7 +135,7 @@ void TFormBrenvik::CreateControls() {
     // Two nodes: the list is fixed.
     ComboBoxFPGA->SetItems({"FPAG 1", "FPAG 2"});
     ComboBoxFPGA->SetItemIndex(0);
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     // Only the USB FIFO box shows its hint; the memory boxes keep theirs unseen.
     CheckBoxUSB->SetHint("High-Speed USB FIFO");
     CheckBoxUSB->SetShowHint(true);

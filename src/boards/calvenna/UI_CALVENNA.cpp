@@ -19,25 +19,27 @@ const TPanelVariants kCalvennaVariants = {
 using FlagRow = panelkit::TFlagRow<TFormCalvenna, CALVENNA_CONFIG>;
 
 const FlagRow kFlags[] = {
-    {&TFormCalvenna::CheckBoxOSC, &CALVENNA_CONFIG::bOSC, "CLOCK ", {&TFormCalvenna::ShapeOSC}},
-    {&TFormCalvenna::CheckBoxLED, &CALVENNA_CONFIG::bLED, "LED x  8", {&TFormCalvenna::ShapeLED}},
-    {&TFormCalvenna::CheckBoxSeg7, &CALVENNA_CONFIG::bSeg7, "7-Segment x 4", {&TFormCalvenna::ShapeSeg7}},
-    {&TFormCalvenna::CheckBoxButton, &CALVENNA_CONFIG::bButton, "Button x 4", {&TFormCalvenna::ShapeButton}},
-    {&TFormCalvenna::CheckBoxSwitch, &CALVENNA_CONFIG::bSwitch, "Slide Switch x 8", {&TFormCalvenna::ShapeSwitch}},
-    {&TFormCalvenna::CheckBoxSma, &CALVENNA_CONFIG::bSma, "SMA", {&TFormCalvenna::ShapeSma}},
-    {&TFormCalvenna::CheckBoxTemp, &CALVENNA_CONFIG::bTemp, "Temperature", {&TFormCalvenna::ShapeTemp}},
+    {&TFormCalvenna::CheckBoxOSC, &CALVENNA_CONFIG::bOSC, "CLOCK ", "OSC", {&TFormCalvenna::ShapeOSC}},
+    {&TFormCalvenna::CheckBoxLED, &CALVENNA_CONFIG::bLED, "LED x  8", "LED", {&TFormCalvenna::ShapeLED}},
+    {&TFormCalvenna::CheckBoxSeg7, &CALVENNA_CONFIG::bSeg7, "7-Segment x 4", "Seg7", {&TFormCalvenna::ShapeSeg7}},
+    {&TFormCalvenna::CheckBoxButton, &CALVENNA_CONFIG::bButton, "Button x 4", "Button", {&TFormCalvenna::ShapeButton}},
+    {&TFormCalvenna::CheckBoxSwitch,
+     &CALVENNA_CONFIG::bSwitch,
+     "Slide Switch x 8",
+     "Switch",
+     {&TFormCalvenna::ShapeSwitch}},
+    {&TFormCalvenna::CheckBoxSma, &CALVENNA_CONFIG::bSma, "SMA", "Sma", {&TFormCalvenna::ShapeSma}},
+    {&TFormCalvenna::CheckBoxTemp, &CALVENNA_CONFIG::bTemp, "Temperature", "Temp", {&TFormCalvenna::ShapeTemp}},
     {&TFormCalvenna::CheckBoxDDR3,
      &CALVENNA_CONFIG::bDDR3,
      "DDR3 SODIMM",
+     "DDR3",
      {&TFormCalvenna::ShapeDDR3},
      panelkit::TFlagDefault::Off},
-    {&TFormCalvenna::CheckBoxFan, &CALVENNA_CONFIG::bFan, "Fan Control", {&TFormCalvenna::ShapeFan}},
-    {&TFormCalvenna::CheckBoxSSRAM, &CALVENNA_CONFIG::bSSRAM, "SSRAM (2MB)", {&TFormCalvenna::ShapeSSRAM}},
-    {&TFormCalvenna::CheckBoxFlash, &CALVENNA_CONFIG::bFlash, "Flash (64MB)", {&TFormCalvenna::ShapeFlash}},
+    {&TFormCalvenna::CheckBoxFan, &CALVENNA_CONFIG::bFan, "Fan Control", "Fan", {&TFormCalvenna::ShapeFan}},
+    {&TFormCalvenna::CheckBoxSSRAM, &CALVENNA_CONFIG::bSSRAM, "SSRAM (2MB)", "SSRAM", {&TFormCalvenna::ShapeSSRAM}},
+    {&TFormCalvenna::CheckBoxFlash, &CALVENNA_CONFIG::bFlash, "Flash (64MB)", "Flash", {&TFormCalvenna::ShapeFlash}},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",    "CheckBoxLED",   "CheckBoxSeg7", "CheckBoxButton",
-                                  "CheckBoxSwitch", "CheckBoxSma",   "CheckBoxTemp", "CheckBoxDDR3",
-                                  "CheckBoxFan",    "CheckBoxSSRAM", "CheckBoxFlash"};
 
 // The board alone, under the logos.
 constexpr const char* kPicture = "CALVENNA_PANEL_BITMAP";
@@ -115,7 +117,7 @@ void TFormCalvenna::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {420, 4, 405, 10}, .editWidth = 260});
     TGroupBox* groupSystem = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 800 data rate");
     const int boxesBottom =
         panelkit::LayOutBoxes(groupSystem, system.bottom + 10, {122, 122, 130}, 4, 4,

@@ -23,18 +23,16 @@ constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 // No outline follows a box on this panel.
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {}},
-    {&F::CheckBoxLED, &R::bLED, "LED x 4", {}},
-    {&F::CheckBoxButton, &R::bButton, "Button x 2", {}},
-    {&F::CheckBoxDIP, &R::bDIP, "DIP x 4", {}},
-    {&F::CheckBoxLCD, &R::bLCD, "LCD(?)", {}},
-    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM(!)", {}, kOff},
-    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3(!)", {}, kOff},
-    {&F::CheckBoxEthernet, &R::bEthernet, "Ethernet(?)", {}},
-    {&F::CheckBoxPciBus, &R::bPciBus, "PCIe(!)", {}, kOff},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", "OSC", {}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", "LED", {}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", "Button", {}},
+    {&F::CheckBoxDIP, &R::bDIP, "DIP x 4", "DIP", {}},
+    {&F::CheckBoxLCD, &R::bLCD, "LCD(?)", "LCD", {}},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM(!)", "DDR2", {}, kOff},
+    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3(!)", "DDR3", {}, kOff},
+    {&F::CheckBoxEthernet, &R::bEthernet, "Ethernet(?)", "Ethernet", {}},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCIe(!)", "PciBus", {}, kOff},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",  "CheckBoxLED",  "CheckBoxButton",   "CheckBoxDIP",   "CheckBoxLCD",
-                                  "CheckBoxDDR2", "CheckBoxDDR3", "CheckBoxEthernet", "CheckBoxPciBus"};
 
 // Id and size stay 0 in the defaults: the controls write them before every
 // save and every generation. Byte 136 stays 0 for good: no control sets it.
@@ -80,7 +78,7 @@ void TFormCendrow::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 393, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, TNotifyEvent{});
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
     CheckBox2 = panelkit::CreateFlagBox(group, "CheckBox2", "LED x 4", {});
     CheckBoxProgSoc = panelkit::CreateFlagBox(group, "CheckBoxProgSoc", "Prog. OSC(/)", {});
     CheckBox6 = panelkit::CreateFlagBox(group, "CheckBox6", "PCIe(!)", {});

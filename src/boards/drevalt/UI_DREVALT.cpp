@@ -42,20 +42,17 @@ const panelkit::TOutlineRow<F> kOutlines[] = {
 };
 // Every group is ticked by default.
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &C::bLed, "LED x 4", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &C::bKey, "Button x 4, Reset", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 4", {&F::ShapeSwitch}},
-    {&F::CheckBoxVGA, &C::bVga, "VGA", {&F::ShapeVGA}},
-    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3", {&F::ShapeDDR3}},
-    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
-    {&F::CheckBoxIR, &C::bIr, "IR Receiver", {&F::ShapeIR}},
-    {&F::CheckBoxSi5338, &C::bSi5338, "Si5338 I2C", {&F::ShapeSi5338}},
-    {&F::CheckBoxTemperature, &C::bTemp, "Temperature", {&F::ShapeTemperature}},
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 4", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4, Reset", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 4", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxVGA, &C::bVga, "VGA", "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3", "DDR3", {&F::ShapeDDR3}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxIR, &C::bIr, "IR Receiver", "IR", {&F::ShapeIR}},
+    {&F::CheckBoxSi5338, &C::bSi5338, "Si5338 I2C", "Si5338", {&F::ShapeSi5338}},
+    {&F::CheckBoxTemperature, &C::bTemp, "Temperature", "Temperature", {&F::ShapeTemperature}},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",        "CheckBoxButton", "CheckBoxSwitch",
-                                 "CheckBoxVGA",    "CheckBoxDDR3",       "CheckBoxAudio",  "CheckBoxIR",
-                                 "CheckBoxSi5338", "CheckBoxTemperature"};
 
 // The jumper's voltage marks, in the port's entry order, dotted.
 const panelkit::TOutlineRow<F> kJumperMarks[] = {
@@ -113,7 +110,7 @@ void TFormDrevalt::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {512, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 10, {175, 175}, 8, 3, panelkit::BoxesOf(*this, kFlags));
 

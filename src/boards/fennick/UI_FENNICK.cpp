@@ -19,23 +19,25 @@ using R = FENNICK_CONFIG;
 using FlagRow = panelkit::TFlagRow<TFormFennick, FENNICK_CONFIG>;
 
 const FlagRow kFlags[] = {
-    {&TFormFennick::CheckBoxOSC, &FENNICK_CONFIG::bOSC, "CLOCK", {&TFormFennick::ShapeOSC}},
-    {&TFormFennick::CheckBoxLED, &FENNICK_CONFIG::bLED, "LED x 8", {&TFormFennick::ShapeLED}},
-    {&TFormFennick::CheckBoxButton, &FENNICK_CONFIG::bButton, "Button x 2", {&TFormFennick::ShapeButton}},
-    {&TFormFennick::CheckBoxSwitch, &FENNICK_CONFIG::bSwitch, "Dip Switch x 4", {&TFormFennick::ShapeSwitch}},
-    {&TFormFennick::CheckBoxSDRAM, &FENNICK_CONFIG::bSDRAM, "SDRAM, 32MB", {&TFormFennick::ShapeSDRAM}},
-    {&TFormFennick::CheckBoxADC, &FENNICK_CONFIG::bADC, "ADC", {&TFormFennick::ShapeADC}},
+    {&TFormFennick::CheckBoxOSC, &FENNICK_CONFIG::bOSC, "CLOCK", "OSC", {&TFormFennick::ShapeOSC}},
+    {&TFormFennick::CheckBoxLED, &FENNICK_CONFIG::bLED, "LED x 8", "LED", {&TFormFennick::ShapeLED}},
+    {&TFormFennick::CheckBoxButton, &FENNICK_CONFIG::bButton, "Button x 2", "Button", {&TFormFennick::ShapeButton}},
+    {&TFormFennick::CheckBoxSwitch, &FENNICK_CONFIG::bSwitch, "Dip Switch x 4", "Switch", {&TFormFennick::ShapeSwitch}},
+    {&TFormFennick::CheckBoxSDRAM, &FENNICK_CONFIG::bSDRAM, "SDRAM, 32MB", "SDRAM", {&TFormFennick::ShapeSDRAM}},
+    {&TFormFennick::CheckBoxADC, &FENNICK_CONFIG::bADC, "ADC", "ADC", {&TFormFennick::ShapeADC}},
     {&TFormFennick::CheckBoxAccelerometer,
      &FENNICK_CONFIG::bAccelerometer,
      "Accelerometer",
+     "Accelerometer",
      {&TFormFennick::ShapeAccelerometer}},
-    {&TFormFennick::CheckBoxEEPROM, &FENNICK_CONFIG::bEEPROM, "EEPROM, 2Kb", {&TFormFennick::ShapeEEPROM}},
-    {&TFormFennick::CheckBoxEPCS, &FENNICK_CONFIG::bEPCS, "EPCS", {&TFormFennick::ShapeEPCS}},
-    {&TFormFennick::CheckBoxHeader, &FENNICK_CONFIG::bHeader, "2x13 Pin Header", {&TFormFennick::ShapeHeader}},
+    {&TFormFennick::CheckBoxEEPROM, &FENNICK_CONFIG::bEEPROM, "EEPROM, 2Kb", "EEPROM", {&TFormFennick::ShapeEEPROM}},
+    {&TFormFennick::CheckBoxEPCS, &FENNICK_CONFIG::bEPCS, "EPCS", "EPCS", {&TFormFennick::ShapeEPCS}},
+    {&TFormFennick::CheckBoxHeader,
+     &FENNICK_CONFIG::bHeader,
+     "2x13 Pin Header",
+     "Header",
+     {&TFormFennick::ShapeHeader}},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",   "CheckBoxLED",   "CheckBoxButton",        "CheckBoxSwitch",
-                                  "CheckBoxSDRAM", "CheckBoxADC",   "CheckBoxAccelerometer", "CheckBoxEEPROM",
-                                  "CheckBoxEPCS",  "CheckBoxHeader"};
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "FENNICK"};
 
@@ -96,7 +98,7 @@ void TFormFennick::CreateControls() {
     const panelkit::TSystemGroup system =
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250});
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(system.group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(system.group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(system.group, system.bottom + 8, {110, 110, 130}, 4, 3,
                                                   {CheckBoxOSC,
                                                    CheckBoxLED,

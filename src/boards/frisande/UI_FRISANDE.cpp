@@ -24,19 +24,16 @@ using F = TFormFrisande;
 using R = FRISANDE_CONFIG;
 
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLed, "LED x 10", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &R::bKey, "Button x 2", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
-    {&F::CheckBoxAccelerometer, &R::bAccelerometer, "Accelerometer", {&F::ShapeAccelerometer}},
-    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 64MB", {&F::ShapeSDRAM}},
-    {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
-    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
-    {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x 10", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 2", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxAccelerometer, &R::bAccelerometer, "Accelerometer", "Accelerometer", {&F::ShapeAccelerometer}},
+    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 64MB", "SDRAM", {&F::ShapeSDRAM}},
+    {&F::CheckBoxVGA, &R::bVga, "VGA", "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", "Seg7", {&F::ShapeSeg7}},
+    {&F::CheckBoxArduino, &R::bArduino, "Arduino Header", "Arduino", {&F::ShapeArduino_0, &F::ShapeArduino_1}},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",    "CheckBoxLED",           "CheckBoxButton",
-                                 "CheckBoxSwitch", "CheckBoxAccelerometer", "CheckBoxSDRAM",
-                                 "CheckBoxVGA",    "CheckBoxSeg7",          "CheckBoxArduino"};
 
 // The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<F> kOutlines[] = {
@@ -89,7 +86,7 @@ void TFormFrisande::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 380, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 140}, 4, 3,
                               {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxAccelerometer,

@@ -7,6 +7,7 @@
 #include "boards/gallowyn/CONFIG_GALLOWYN_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/RecordField.h"
 #include "cards/SocketMaps.h"
 #include "model/DaughterBoard.h"
 #include "model/ExtPllVerilog.h"
@@ -53,8 +54,8 @@ void AddPcie(TMainBoard* board, int k, const char* refclk, uint8_t sa) {
 const TBoardBlocks& GallowynBlocks() {
     static const TExtPllBlocks blocks(
         "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n",
-        [](const TMainBoard& board) { return board.m_GallowynConfig.data(); }, offsetof(GALLOWYN_CONFIG, bExtPLL),
-        offsetof(GALLOWYN_CONFIG, nPLLIndex),
+        [](const TMainBoard& board) { return board.m_GallowynConfig.data(); },
+        panelkit::FieldOf(&GALLOWYN_CONFIG::bExtPLL).offset, panelkit::FieldOf(&GALLOWYN_CONFIG::nPLLIndex).offset,
         {"1'b1", "OSC_50_BANK1", "HSMA_REFCLK", "HSME_REFCLK", "PGM_GXB_CLK", "MAX2_I2C_SCL", "MAX2_I2C_SDA"});
     return blocks;
 }

@@ -83,30 +83,28 @@ int VoltageClassOfStandard(uint8_t ioStandard) {
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "GALLOWYN"};
 
-// The thirteen on-board groups: check box, record flag, caption and the
-// outline shape(s) that follow the box.
+// The thirteen on-board groups: check box, record flag, caption, the box's
+// name and the outline shape(s) that follow the box.
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bOSC, "CLOCK ", {&F::ShapeOSC}, kOn},
-    {&F::CheckBoxLED, &R::bLED, "LED x  4", {&F::ShapeLED}, kOn},
-    {&F::CheckBoxButton, &R::bButton, "Button x 4", {&F::ShapeButton}, kOn},
-    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 4", {&F::ShapeSwitch}, kOn},
-    {&F::CheckBoxSma, &R::bSma, "SMA", {&F::ShapeSma}, kOff},
-    {&F::CheckBoxTemp, &R::bTemp, "Temperature", {&F::ShapeTemp}, kOn},
-    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3 SODIMM", {&F::ShapeDDR3}, kOff},
-    {&F::CheckBoxPCIe0, &R::bPCIe0, "PCIe 0", {&F::ShapePCIe_0}, kOff},
-    {&F::CheckBoxPCIe1, &R::bPCIe1, "PCIe 1", {&F::ShapePCIe_1}, kOff},
-    {&F::CheckBoxFan, &R::bFan, "Fan Control", {&F::ShapeFan}, kOn},
-    {&F::CheckBoxSSRAM, &R::bSSRAM, "SSRAM (2MB)", {&F::ShapeSSRAM}, kOn},
-    {&F::CheckBoxFlash, &R::bFlash, "Flash (64MB)", {&F::ShapeFlash}, kOn},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK ", "OSC", {&F::ShapeOSC}, kOn},
+    {&F::CheckBoxLED, &R::bLED, "LED x  4", "LED", {&F::ShapeLED}, kOn},
+    {&F::CheckBoxButton, &R::bButton, "Button x 4", "Button", {&F::ShapeButton}, kOn},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 4", "Switch", {&F::ShapeSwitch}, kOn},
+    {&F::CheckBoxSma, &R::bSma, "SMA", "Sma", {&F::ShapeSma}, kOff},
+    {&F::CheckBoxTemp, &R::bTemp, "Temperature", "Temp", {&F::ShapeTemp}, kOn},
+    {&F::CheckBoxDDR3, &R::bDDR3, "DDR3 SODIMM", "DDR3", {&F::ShapeDDR3}, kOff},
+    {&F::CheckBoxPCIe0, &R::bPCIe0, "PCIe 0", "PCIe0", {&F::ShapePCIe_0}, kOff},
+    {&F::CheckBoxPCIe1, &R::bPCIe1, "PCIe 1", "PCIe1", {&F::ShapePCIe_1}, kOff},
+    {&F::CheckBoxFan, &R::bFan, "Fan Control", "Fan", {&F::ShapeFan}, kOn},
+    {&F::CheckBoxSSRAM, &R::bSSRAM, "SSRAM (2MB)", "SSRAM", {&F::ShapeSSRAM}, kOn},
+    {&F::CheckBoxFlash, &R::bFlash, "Flash (64MB)", "Flash", {&F::ShapeFlash}, kOn},
     {&F::CheckBoxExtPLL,
      &R::bExtPLL,
      "Programmable PLL",
+     "ExtPLL",
      {&F::ShapeExtPll_0, &F::ShapeExtPll_1, &F::ShapeExtPll_2},
      kOff},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",   "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSma",
-                                  "CheckBoxTemp",  "CheckBoxDDR3",  "CheckBoxPCIe0",  "CheckBoxPCIe1",  "CheckBoxFan",
-                                  "CheckBoxSSRAM", "CheckBoxFlash", "CheckBoxExtPLL"};
 
 // The six ports: the transceiver ports A and E offer the transceiver cards,
 // every port the HSMC Default cards of the other voltages after the
@@ -205,7 +203,7 @@ void TFormGallowyn::CreateControls() {
     ComboBoxBoard = system.BoardType();
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
     const int boxesBottom = panelkit::LayOutBoxes(groupSystem, system.bottom + 12, {122, 122, 130}, 4, 3,
                                                   {CheckBoxOSC,

@@ -28,29 +28,31 @@ using C = HOLVENNE_CONFIG;
 // In the panel's order: the left column, then the right. The digits' two
 // outlines are chosen by UpdateShapes.
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &C::bLed, "LED x 18", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &C::bKey, "Button x 4", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
-    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 4", {}},
-    {&F::CheckBoxHDMI_TX, &C::bHdmiTx, "HDMI TX", {&F::ShapeHDMI_TX}},
-    {&F::CheckBoxLPDDR2, &C::bLpddr2, "LPDDR2, 512MB", {&F::ShapeLPDDR2}},
-    {&F::CheckBoxSRAM, &C::bSram, "SRAM, 512KB", {&F::ShapeSRAM}},
-    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
-    {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", {&F::ShapeUart2USB}},
-    {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", {&F::ShapeSDCARD}},
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 18", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 4", "Seg7", {}},
+    {&F::CheckBoxHDMI_TX, &C::bHdmiTx, "HDMI TX", "HDMI_TX", {&F::ShapeHDMI_TX}},
+    {&F::CheckBoxLPDDR2, &C::bLpddr2, "LPDDR2, 512MB", "LPDDR2", {&F::ShapeLPDDR2}},
+    {&F::CheckBoxSRAM, &C::bSram, "SRAM, 512KB", "SRAM", {&F::ShapeSRAM}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxUart2USB, &C::bUart2Usb, "UART to USB", "Uart2USB", {&F::ShapeUart2USB}},
+    {&F::CheckBoxSDCARD, &C::bSdCard, "SD CARD", "SDCARD", {&F::ShapeSDCARD}},
     {&F::CheckBoxXcvrSma,
      &C::bXcvrSma,
      "SMA XCVR (DNI)",
+     "XcvrSma",
      {&F::ShapeXcvrSma, &F::ShapeXcvrSma2},
      panelkit::TFlagDefault::Off},
-    {&F::CheckBoxSi5338_I2C, &C::bSi5338, "SI5338 I2C", {&F::ShapeSi5338_I2C}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
+    {&F::CheckBoxSi5338_I2C,
+     &C::bSi5338,
+     "SI5338 I2C",
+     "Si5338_I2C",
+     {&F::ShapeSi5338_I2C},
+     panelkit::TFlagDefault::Off},
+    {&F::CheckBoxADC, &C::bAdc, "ADC", "ADC", {&F::ShapeADC}},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "CheckBoxButton", "CheckBoxSwitch",
-                                 "CheckBoxSeg7",       "CheckBoxHDMI_TX",  "CheckBoxLPDDR2", "CheckBoxSRAM",
-                                 "CheckBoxAudio",      "CheckBoxUart2USB", "CheckBoxSDCARD", "CheckBoxXcvrSma",
-                                 "CheckBoxSi5338_I2C", "CheckBoxADC"};
 
 // The board's name and picture as drawn, not stretched.
 const panelkit::TBoardSide kBoardSide = {.place = {8, 56, 416, 345},
@@ -160,7 +162,7 @@ void TFormHolvenne::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {432, 46, 354, 10}, .editWidth = 226, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom =
         panelkit::LayOutBoxes(group, system.bottom + 8, {160, 160}, 8, 2,
                               {CheckBoxOSC, CheckBoxSRAM, CheckBoxLED, CheckBoxAudio, CheckBoxButton, CheckBoxUart2USB,

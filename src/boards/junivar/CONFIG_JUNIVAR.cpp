@@ -6,6 +6,7 @@
 
 #include "boards/junivar/CONFIG_JUNIVAR_LOCATIONS.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/RecordField.h"
 #include "boards/kit/TemplateSdcBlocks.h"
 #include "platform/Assert.h"
 
@@ -112,7 +113,7 @@ const TGpioPairBoard<JUNIVAR_CONFIG>& JunivarBoard() {
 namespace {
 
 const uint8_t* JunivarRecord(const TMainBoard& board) { return board.m_JunivarConfig.data(); }
-const templatesdc::TClockBlock kJunivarClocks[] = {{offsetof(JUNIVAR_CONFIG, bVga), templatesdc::kVgaClock}};
+const templatesdc::TClockBlock kJunivarClocks[] = {{panelkit::FieldOf(&JUNIVAR_CONFIG::bVga), templatesdc::kVgaClock}};
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "boards/kelmarin/CONFIG_KELMARIN_LOCATIONS.h"
+#include "boards/kit/RecordField.h"
 #include "boards/stratix_v/EXTRA_S5.h"
 #include "boards/stratix_v/StratixVGroups.h"
 #include "platform/Assert.h"
@@ -19,6 +20,9 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_KELMARIN";
 using C = KELMARIN_CONFIG;
+using panelkit::FieldOf;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
@@ -151,36 +155,36 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         832,
         499,
         {
-            S5Flag<C>(offsetof(C, bOSC), "CLOCK ", "OSC", {"OSC"}, 0, true, true),
-            S5Flag<C>(offsetof(C, bLED), "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true),
-            S5Flag<C>(offsetof(C, bSeg7), "7-Segment x 2", "Seg7", {"Seg7"}, 0, true),
-            S5Flag<C>(offsetof(C, bButton), "Button x 4", "Button", {"Button"}, 0, true),
-            S5Flag<C>(offsetof(C, bSwitch), "Switch x 4", "Switch", {"Switch"}, 0, true),
-            S5Flag<C>(offsetof(C, bSATA[0]), "Sata Host 0", "Sata_0", {"Sata_0"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSATA[1]), "Sata Host 1", "Sata_1", {"Sata_1"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSATA[2]), "Sata Device 0", "Sata_2", {"Sata_2"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSATA[3]), "Sata Device 1", "Sata_3", {"Sata_3"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSma), "SMA", "Sma", {"Sma"}),
-            S5Flag<C>(offsetof(C, bTemp), "Temperature", "Temp", {"Temp"}, 0, true, true),
-            S5Flag<C>(offsetof(C, bDDR3[0]), "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, S5_DDR3),
-            S5Flag<C>(offsetof(C, bDDR3[1]), "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, S5_DDR3),
-            S5Flag<C>(offsetof(C, bQdr[0]), "QDRII+ SRAM A", "QdrA", {"QDRII_A"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bQdr[1]), "QDRII+ SRAM B", "QdrB", {"QDRII_B"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bQdr[2]), "QDRII+ SRAM C", "QdrC", {"QDRII_C"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bQdr[3]), "QDRII+ SRAM D", "QdrD", {"QDRII_D"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bSfp[0]), "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[1]), "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[2]), "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[3]), "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bPCIe), "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(offsetof(C, bFan), "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(offsetof(C, bFlash), "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(offsetof(C, bRs422), "RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kThinDotted, true),
+            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSeg7, "7-Segment x 2", "Seg7", {"Seg7"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
+            S5Flag<C>({&C::bSATA, 0}, "Sata Host 0", "Sata_0", {"Sata_0"}, S5_SATA),
+            S5Flag<C>({&C::bSATA, 1}, "Sata Host 1", "Sata_1", {"Sata_1"}, S5_SATA),
+            S5Flag<C>({&C::bSATA, 2}, "Sata Device 0", "Sata_2", {"Sata_2"}, S5_SATA),
+            S5Flag<C>({&C::bSATA, 3}, "Sata Device 1", "Sata_3", {"Sata_3"}, S5_SATA),
+            S5Flag<C>(&C::bSma, "SMA", "Sma", {"Sma"}),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
+            S5Flag<C>({&C::bDDR3, 0}, "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, S5_DDR3),
+            S5Flag<C>({&C::bDDR3, 1}, "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, S5_DDR3),
+            S5Flag<C>({&C::bQdr, 0}, "QDRII+ SRAM A", "QdrA", {"QDRII_A"}, S5_QDR),
+            S5Flag<C>({&C::bQdr, 1}, "QDRII+ SRAM B", "QdrB", {"QDRII_B"}, S5_QDR),
+            S5Flag<C>({&C::bQdr, 2}, "QDRII+ SRAM C", "QdrC", {"QDRII_C"}, S5_QDR),
+            S5Flag<C>({&C::bQdr, 3}, "QDRII+ SRAM D", "QdrD", {"QDRII_D"}, S5_QDR),
+            S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
+            S5Flag<C>(&C::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
             {"Si570",
              "Si570",
-             offsetof(C, nSi570Index),
+             FieldOf(&C::nSi570Index).offset,
              TS5List::Si570,
              "Not Use",
              {"SFP_REFCLK_p/n:"},
@@ -189,7 +193,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
              true},
             {"CDCM61001",
              "Cdcm61001",
-             offsetof(C, nCdcm61001Index),
+             FieldOf(&C::nCdcm61001Index).offset,
              TS5List::CdcmUnchanged,
              "Not Use",
              {"SFP1G_REFCLK_p/n:"},
@@ -198,7 +202,7 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
              true},
             {"CDCM61004",
              "Cdcm61004",
-             offsetof(C, nCdcm61004Index),
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::CdcmUnchanged,
              "Not Use",
              {"SATA_HOST_REFCLK_p/n:", "SATA_DEVICE_REFCLK_p/n:"},
@@ -211,8 +215,8 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         false,
         true,
         {{S5_SATA, "SATA"}, {S5_PCIE, "PCIe"}, {S5_SFP, "SFP+"}},
-        0,
-        0,
+        {},
+        {},
         nullptr,
         nullptr,
         &AttachKelmarinSockets,

@@ -1,11 +1,12 @@
 #pragma once
-// One on-board group of a panel as a row: its check box, its record flag,
-// the box's caption, the outlines that follow the box and its state in the
-// defaults. Two shapes: a panel with its own members names them in a
-// TFlagRow; a board whose panel is one template over a table
-// (CONFIG_<BOARD>.cpp, the family panels) names the box and the outlined
-// parts of its picture in a TTableFlag instead, and the template keeps the
-// boxes in row order (TFlagTable, PanelFlagBoxes.h).
+// One on-board group of a panel as a row: its record flag, the box's
+// caption, the box CheckBox<control>, the outlines that follow the box and
+// its state in the defaults, in this order in either shape. A panel with its
+// own members keeps the box and the outlines in them and names them in a
+// TFlagRow (the box's member first); a board whose panel is one template over
+// a table (CONFIG_<BOARD>.cpp, the family panels) names the outlined parts of
+// its picture in a TTableFlag instead, and the template keeps the boxes in
+// row order (TFlagTable, PanelFlagBoxes.h).
 // The board definitions read the tables too, so this header names the
 // controls without including the form library.
 #include <cstddef>
@@ -31,12 +32,6 @@ public:
     TFlagField(uint8_t Record::*member) : m_nOffset(FieldOf(member).offset) {}  // NOLINT: rows name members
     template <std::size_t N>
     TFlagField(uint8_t (Record::*array)[N], std::size_t index) : m_nOffset(FieldOf(array, index).offset) {}
-    // The byte at `offset` of the record (records whose layout a table gives).
-    static TFlagField At(std::size_t offset) {
-        TFlagField f;
-        f.m_nOffset = offset;
-        return f;
-    }
 
     std::size_t Offset() const { return m_nOffset; }
     TRecordField Field() const { return {m_nOffset, 1}; }
@@ -51,15 +46,17 @@ private:
 // Whether a group is ticked in the panel's defaults.
 enum class TFlagDefault : uint8_t { On, Off };
 
-// One on-board group of a panel with its own members: its check box, its
-// record flag, the box's caption, the outline shapes that follow the box
-// (unused places null) and its state in the defaults.
+// One on-board group of a panel with its own members: the member that keeps
+// its check box, its record flag, the box's caption, the box CheckBox<control>,
+// the outline shapes that follow the box (unused places null) and its state
+// in the defaults.
 template <class Panel, class Record>
 struct TFlagRow {
     forms::TCheckBox* Panel::*box;
     TFlagField<Record> flag;
     const char* caption;
-    forms::TShape* Panel::*shapes[3];
+    const char* control = "";
+    forms::TShape* Panel::*shapes[3] = {};
     TFlagDefault initial = TFlagDefault::On;
 };
 

@@ -36,4 +36,11 @@ TRecordField FieldOf(T (R::*array)[N], std::size_t index) {
     return {PlaceInRecord<R>(&(ProbeRecord<R>().*array)[index]), sizeof(T)};
 }
 
+// The first byte of `member` in a copy of an R kept as bytes (a board's
+// record in the model).
+template <class R, class T, class Bytes>
+auto ByteOf(const Bytes& record, T R::*member) {
+    return record[FieldOf(member).offset];
+}
+
 }  // namespace panelkit

@@ -30,7 +30,7 @@ const char* const kJtagClock =
 std::string TSdcBlocks::SdcBoardClocks(const TMainBoard& board) const {
     std::string s;
     for (size_t k = 0; k < m_clockCount; ++k)
-        if (m_record(board)[m_clocks[k].flag]) s += m_clocks[k].text;
+        if (m_record(board)[m_clocks[k].flag.offset]) s += m_clocks[k].text;
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "boards/kit/RecordField.h"
 #include "model/BoardBlocks.h"
 
 namespace templatesdc {
@@ -16,9 +17,9 @@ extern const char* const kAudioClocks;
 extern const char* const kVgaClock;
 extern const char* const kJtagClock;
 
-// One board-clock block and the record offset of the flag that asks for it.
+// One board-clock block and the record's flag that asks for it.
 struct TClockBlock {
-    size_t flag;
+    panelkit::TRecordField flag;
     const char* text;
 };
 

@@ -4,6 +4,7 @@
 
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/RecordField.h"
 #include "boards/kit/TemplateSdcBlocks.h"
 #include "boards/lavenrod/CONFIG_LAVENROD_LOCATIONS.h"
 #include "platform/Assert.h"
@@ -90,10 +91,10 @@ const uint8_t* LavenrodRecord(const TMainBoard& board) {
     return settings ? reinterpret_cast<const uint8_t*>(&settings->m_Config) : kNothingTicked;
 }
 
-const templatesdc::TClockBlock kClocks[] = {{offsetof(LAVENROD_CONFIG, bVideoIn), templatesdc::kTvClock},
-                                            {offsetof(LAVENROD_CONFIG, bSdram), templatesdc::kSdramClock},
-                                            {offsetof(LAVENROD_CONFIG, bAudio), templatesdc::kAudioClocks},
-                                            {offsetof(LAVENROD_CONFIG, bVga), templatesdc::kVgaClock}};
+const templatesdc::TClockBlock kClocks[] = {{panelkit::FieldOf(&LAVENROD_CONFIG::bVideoIn), templatesdc::kTvClock},
+                                            {panelkit::FieldOf(&LAVENROD_CONFIG::bSdram), templatesdc::kSdramClock},
+                                            {panelkit::FieldOf(&LAVENROD_CONFIG::bAudio), templatesdc::kAudioClocks},
+                                            {panelkit::FieldOf(&LAVENROD_CONFIG::bVga), templatesdc::kVgaClock}};
 
 }  // namespace
 

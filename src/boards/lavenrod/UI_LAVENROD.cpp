@@ -27,23 +27,20 @@ using F = TFormLavenrod;
 using R = LAVENROD_CONFIG;
 
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLed, "LED x 10", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &R::bKey, "Button x 4", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
-    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
-    {&F::CheckBoxVGA, &R::bVga, "VGA", {&F::ShapeVGA}},
-    {&F::CheckBoxAudio, &R::bAudio, "Audio", {&F::ShapeAudio}},
-    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 32MB", {&F::ShapeSDRAM}},
-    {&F::CheckBoxHPS, &R::bHps, "HPS", {&F::ShapeHPS}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxIR, &R::bIr, "IR TX/RX", {&F::ShapeIR}},
-    {&F::CheckBoxVideoIn, &R::bVideoIn, "Video-In", {&F::ShapeVideoIn}},
-    {&F::CheckBoxADC, &R::bAdc, "ADC", {&F::ShapeADC}},
-    {&F::CheckBoxPS2, &R::bPs2, "PS2", {&F::ShapePS2}},
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x 10", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 4", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 10", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 6", "Seg7", {&F::ShapeSeg7}},
+    {&F::CheckBoxVGA, &R::bVga, "VGA", "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxAudio, &R::bAudio, "Audio", "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxSDRAM, &R::bSdram, "SDRAM, 32MB", "SDRAM", {&F::ShapeSDRAM}},
+    {&F::CheckBoxHPS, &R::bHps, "HPS", "HPS", {&F::ShapeHPS}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxIR, &R::bIr, "IR TX/RX", "IR", {&F::ShapeIR}},
+    {&F::CheckBoxVideoIn, &R::bVideoIn, "Video-In", "VideoIn", {&F::ShapeVideoIn}},
+    {&F::CheckBoxADC, &R::bAdc, "ADC", "ADC", {&F::ShapeADC}},
+    {&F::CheckBoxPS2, &R::bPs2, "PS2", "PS2", {&F::ShapePS2}},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",     "CheckBoxLED",   "CheckBoxButton", "CheckBoxSwitch", "CheckBoxSeg7",
-                                 "CheckBoxVGA",     "CheckBoxAudio", "CheckBoxSDRAM",  "CheckBoxHPS",    "CheckBoxIR",
-                                 "CheckBoxVideoIn", "CheckBoxADC",   "CheckBoxPS2"};
 
 const panelkit::TOutlineRow<F> kOutlines[] = {
     {&F::ShapeOSC, "OSC", "ShapeOSC"},
@@ -119,7 +116,7 @@ void TFormLavenrod::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 8, 387, 10}, .editWidth = 250, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(
         group, system.bottom + 8, {115, 115, 115}, 4, 3,
         {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxSwitch, CheckBoxSeg7, CheckBoxVGA, CheckBoxAudio,

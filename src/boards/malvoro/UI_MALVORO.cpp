@@ -35,30 +35,40 @@ using FlagRow = panelkit::TFlagRow<F, R>;
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "MALVORO"};
 
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bClock, "CLOCK ", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLed, "LED x  4", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &R::bKey, "Button x 4", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 4", {&F::ShapeSwitch}},
-    {&F::CheckBoxPower, &R::bPowerMonitor, "Power Monitor", {&F::ShapePower}},
-    {&F::CheckBoxTemp, &R::bTemp, "Temperature Sensor", {&F::ShapeTemp}},
-    {&F::CheckBoxSSRAM, &R::bSsram, "SSRAM (2MB)", {&F::ShapeSSRAM}},
-    {&F::CheckBoxFan, &R::bFan, "Fan Control", {&F::ShapeFan}},
-    {&F::CheckBoxFlash, &R::bFlash, "Flash (128MB)", {&F::ShapeFlash}},
-    {&F::CheckBoxUart2Usb, &R::bUart2Usb, "UART to USB", {&F::ShapeUart2Usb}},
-    {&F::CheckBoxSdcard, &R::bSdCard, "MicroSD Socket", {&F::ShapeSdcard}},
-    {&F::CheckBoxSma, &R::bSma, "SMA", {&F::ShapeSma}},
-    {&F::CheckBoxDDR3, &R::bDdr3, "DDR3 SODIMM", {&F::ShapeDDR3}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxSataHost, &R::bSataHost, "Sata Host", {&F::ShapeSataHost}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxPCIe, &R::bPcie, "PCI Express", {&F::ShapePCIe}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxSataDevice, &R::bSataDevice, "Sata Device", {&F::ShapeSataDevice}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxExtCdcmPLL, &R::bCdcm6208, "CDCM6208 PLL", {&F::ShapeCDCM6208}, panelkit::TFlagDefault::Off},
-    {&F::CheckBoxExtLmkPLL, &R::bLmk04906, "LMK04096B PLL", {&F::ShapeLMK04906}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxOSC, &R::bClock, "CLOCK ", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLed, "LED x  4", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bKey, "Button x 4", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 4", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxPower, &R::bPowerMonitor, "Power Monitor", "Power", {&F::ShapePower}},
+    {&F::CheckBoxTemp, &R::bTemp, "Temperature Sensor", "Temp", {&F::ShapeTemp}},
+    {&F::CheckBoxSSRAM, &R::bSsram, "SSRAM (2MB)", "SSRAM", {&F::ShapeSSRAM}},
+    {&F::CheckBoxFan, &R::bFan, "Fan Control", "Fan", {&F::ShapeFan}},
+    {&F::CheckBoxFlash, &R::bFlash, "Flash (128MB)", "Flash", {&F::ShapeFlash}},
+    {&F::CheckBoxUart2Usb, &R::bUart2Usb, "UART to USB", "Uart2Usb", {&F::ShapeUart2Usb}},
+    {&F::CheckBoxSdcard, &R::bSdCard, "MicroSD Socket", "Sdcard", {&F::ShapeSdcard}},
+    {&F::CheckBoxSma, &R::bSma, "SMA", "Sma", {&F::ShapeSma}},
+    {&F::CheckBoxDDR3, &R::bDdr3, "DDR3 SODIMM", "DDR3", {&F::ShapeDDR3}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSataHost, &R::bSataHost, "Sata Host", "SataHost", {&F::ShapeSataHost}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxPCIe, &R::bPcie, "PCI Express", "PCIe", {&F::ShapePCIe}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxSataDevice,
+     &R::bSataDevice,
+     "Sata Device",
+     "SataDevice",
+     {&F::ShapeSataDevice},
+     panelkit::TFlagDefault::Off},
+    {&F::CheckBoxExtCdcmPLL,
+     &R::bCdcm6208,
+     "CDCM6208 PLL",
+     "ExtCdcmPLL",
+     {&F::ShapeCDCM6208},
+     panelkit::TFlagDefault::Off},
+    {&F::CheckBoxExtLmkPLL,
+     &R::bLmk04906,
+     "LMK04096B PLL",
+     "ExtLmkPLL",
+     {&F::ShapeLMK04906},
+     panelkit::TFlagDefault::Off},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",        "CheckBoxLED",      "CheckBoxButton", "CheckBoxSwitch",
-                                 "CheckBoxPower",      "CheckBoxTemp",     "CheckBoxSSRAM",  "CheckBoxFan",
-                                 "CheckBoxFlash",      "CheckBoxUart2Usb", "CheckBoxSdcard", "CheckBoxSma",
-                                 "CheckBoxDDR3",       "CheckBoxSataHost", "CheckBoxPCIe",   "CheckBoxSataDevice",
-                                 "CheckBoxExtCdcmPLL", "CheckBoxExtLmkPLL"};
 
 // The outlines over the board picture, named Shape<part> where no name is
 // given; the dotted ones (parts that are small or under others) are drawn
@@ -197,7 +207,7 @@ void TFormMalvoro::CreateControls() {
     ComboBoxBoard = rows.BoardType();
     ComboBoxBoard->SetName("ComboBoxBoard");
     EditProjectName = rows.project;
-    panelkit::CreateFlagBoxes(system, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(system, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     CheckBoxDDR3->SetHint("Up to 4GB, 1066 data rate");
     system->SetHeight(
         panelkit::LayOutBoxes(system, rows.bottom + 6, {172, 172, 172}, 8, 3, panelkit::BoxesOf(*this, kFlags)) + 10);

@@ -2,6 +2,7 @@
 // locations, the pins of its hard processor system, its device, its headers
 // and its panel's facts; the copy of its record that the .sdc reads.
 #include "boards/marrick/CONFIG_MARRICK.h"
+#include "boards/kit/RecordField.h"
 
 #include <cstring>
 
@@ -49,7 +50,7 @@ const uint8_t* MarrickRecord(const TMainBoard& board) { return board.m_MarrickCo
 
 std::string MarrickInputDelays(const TMainBoard& board) {
     const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[offsetof(C, bSdram)] != 0, tv = r[offsetof(C, bVideoIn)] != 0;
+    const bool sdram = panelkit::ByteOf(r, &C::bSdram) != 0, tv = panelkit::ByteOf(r, &C::bVideoIn) != 0;
     std::string s;
     if (sdram || tv) s += "# Board Delay (Data) + Propagation Delay - Board Delay (Clock)\r\n";
     if (sdram)
@@ -69,7 +70,7 @@ std::string MarrickInputDelays(const TMainBoard& board) {
 
 std::string MarrickOutputDelays(const TMainBoard& board) {
     const auto& r = board.m_MarrickConfig;
-    const bool sdram = r[offsetof(C, bSdram)] != 0, vga = r[offsetof(C, bVga)] != 0;
+    const bool sdram = panelkit::ByteOf(r, &C::bSdram) != 0, vga = panelkit::ByteOf(r, &C::bVga) != 0;
     std::string s;
     if (sdram || vga)
         s += "# max : Board Delay (Data) - Board Delay (Clock) + tsu (External Device)\r\n"
@@ -230,10 +231,10 @@ const TGpioPairBoard<MARRICK_CONFIG>& MarrickBoard() {
     return board;
 }
 
-const templatesdc::TClockBlock kMarrickSdcClocks[4] = {{offsetof(C, bVideoIn), templatesdc::kTvClock},
-                                                       {offsetof(C, bSdram), templatesdc::kSdramClock},
-                                                       {offsetof(C, bAudio), templatesdc::kAudioClocks},
-                                                       {offsetof(C, bVga), templatesdc::kVgaClock}};
+const templatesdc::TClockBlock kMarrickSdcClocks[4] = {{panelkit::FieldOf(&C::bVideoIn), templatesdc::kTvClock},
+                                                       {panelkit::FieldOf(&C::bSdram), templatesdc::kSdramClock},
+                                                       {panelkit::FieldOf(&C::bAudio), templatesdc::kAudioClocks},
+                                                       {panelkit::FieldOf(&C::bVga), templatesdc::kVgaClock}};
 
 namespace {
 

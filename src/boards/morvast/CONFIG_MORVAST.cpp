@@ -5,6 +5,7 @@
 
 #include "boards/kit/DefinitionKit.h"
 #include "boards/kit/IoStandards.h"
+#include "boards/kit/RecordField.h"
 #include "boards/morvast/CONFIG_MORVAST_LOCATIONS.h"
 #include "cards/SocketMaps.h"
 #include "model/ExtPllVerilog.h"
@@ -93,8 +94,8 @@ const TBoardBlocks& MorvastBlocks() {
         "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"2.5 V\"\r\n"
         "set_location_assignment PIN_AF25 -to termination_blk0~_rup_pad\r\n"
         "set_location_assignment PIN_AG25 -to termination_blk0~_rdn_pad\r\n",
-        [](const TMainBoard& board) { return board.m_MorvastConfig.data(); }, offsetof(MORVAST_CONFIG, bExtPLL),
-        offsetof(MORVAST_CONFIG, nPLLIndex),
+        [](const TMainBoard& board) { return board.m_MorvastConfig.data(); },
+        panelkit::FieldOf(&MORVAST_CONFIG::bExtPLL).offset, panelkit::FieldOf(&MORVAST_CONFIG::nPLLIndex).offset,
         {"CPU_RESET_n", "OSC_50_BANK2", "HSMA_REFCLK", "HSMB_REFCLK", "PLL_CLKIN/SATA_REFCLK", "MAX_I2C_SCLK",
          "MAX_I2C_SDAT"});
     return blocks;

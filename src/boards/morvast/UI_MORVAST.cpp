@@ -29,41 +29,40 @@ constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 const panelkit::TProjectRow kProject = {panelkit::FieldOf(&R::szProjectName), "MORVAST"};
 
-// The 25 on-board groups: check box, record flag, caption and the outline
-// shape(s) that follow the box; the boxes are made in this order.
+// The 25 on-board groups: check box, record flag, caption, the box's name
+// and the outline shape(s) that follow the box; the boxes are made in this
+// order.
 const panelkit::TFlagRow<P, R> kFlags[] = {
-    {&P::CheckBoxOSC, &R::bOSC, "CLOCK ", {&P::ShapeOSC}},
-    {&P::CheckBoxLED, &R::bLED, "LED x  8", {&P::ShapeLED}},
-    {&P::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", {&P::ShapeSeg7}},
-    {&P::CheckBoxButton, &R::bButton, "Button x 4", {&P::ShapeButton}},
-    {&P::CheckBoxSwitch, &R::bSwitch, "DIP Switch x 8", {&P::ShapeSwitch}},
-    {&P::CheckBoxSlideSwitch, &R::bSlideSwitch, "Slide Switch x 4", {&P::ShapeSlideSwitch}},
-    {&P::CheckBoxEthernet, &R::bEthernet, "Ethernet x 4", {&P::ShapeEthernet}},
-    {&P::CheckBoxSDCARD, &R::bSDCARD, "SD CARD", {&P::ShapeSDCARD}},
-    {&P::CheckBoxSma, &R::bSma, "SMA", {&P::ShapeSma}, kOff},
-    {&P::CheckBoxUsbOTG, &R::bUSB, "USB OTG", {&P::ShapeUsbOTG}},
-    {&P::CheckBoxCurrent, &R::bCurrent, "Power Measurement", {&P::ShapeCurrent}},
-    {&P::CheckBoxTemp, &R::bTemp, "Temperature", {&P::ShapeTemp}},
-    {&P::CheckBoxPCIe, &R::bPCIe, "PCIe", {&P::ShapePCIe}, kOff},
-    {&P::CheckBoxFan, &R::bFan, "Fan Control", {&P::ShapeFan}},
-    {&P::CheckBoxEEPROM, &R::bEEPROM, "EEPROM", {&P::ShapeEEPROM}},
-    {&P::CheckBoxSSRAM, &R::bSSRAM, "SSRAM (2MB)", {&P::ShapeSSRAM}},
-    {&P::CheckBoxFlash, &R::bFlash, "Flash (64MB)", {&P::ShapeFlash}},
-    {&P::CheckBoxRs232, &R::bRS232, "RS-232", {&P::ShapeRs232}},
-    {&P::CheckBoxExtPLL, &R::bExtPLL, "Programmable PLL", {&P::ShapeExtPLL0, &P::ShapeExtPLL1, &P::ShapeExtPLL2}},
-    {&P::CheckBoxSata_0, {&R::bSATA, 0}, "Sata Host 0", {&P::ShapeSata_0}, kOff},
-    {&P::CheckBoxSata_1, {&R::bSATA, 1}, "Sata Host 1", {&P::ShapeSata_1}, kOff},
-    {&P::CheckBoxSata_2, {&R::bSATA, 2}, "Sata Device 0", {&P::ShapeSata_2}, kOff},
-    {&P::CheckBoxSata_3, {&R::bSATA, 3}, "Sata Device 1", {&P::ShapeSata_3}, kOff},
-    {&P::CheckBoxDDR2_0, {&R::bDDR2, 0}, "DDR2 SODIMM_1", {&P::ShapeDDR2_0}, kOff},
-    {&P::CheckBoxDDR2_1, {&R::bDDR2, 1}, "DDR2 SODIMM_2", {&P::ShapeDDR2_1}, kOff},
+    {&P::CheckBoxOSC, &R::bOSC, "CLOCK ", "OSC", {&P::ShapeOSC}},
+    {&P::CheckBoxLED, &R::bLED, "LED x  8", "LED", {&P::ShapeLED}},
+    {&P::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", "Seg7", {&P::ShapeSeg7}},
+    {&P::CheckBoxButton, &R::bButton, "Button x 4", "Button", {&P::ShapeButton}},
+    {&P::CheckBoxSwitch, &R::bSwitch, "DIP Switch x 8", "Switch", {&P::ShapeSwitch}},
+    {&P::CheckBoxSlideSwitch, &R::bSlideSwitch, "Slide Switch x 4", "SlideSwitch", {&P::ShapeSlideSwitch}},
+    {&P::CheckBoxEthernet, &R::bEthernet, "Ethernet x 4", "Ethernet", {&P::ShapeEthernet}},
+    {&P::CheckBoxSDCARD, &R::bSDCARD, "SD CARD", "SDCARD", {&P::ShapeSDCARD}},
+    {&P::CheckBoxSma, &R::bSma, "SMA", "Sma", {&P::ShapeSma}, kOff},
+    {&P::CheckBoxUsbOTG, &R::bUSB, "USB OTG", "UsbOTG", {&P::ShapeUsbOTG}},
+    {&P::CheckBoxCurrent, &R::bCurrent, "Power Measurement", "Current", {&P::ShapeCurrent}},
+    {&P::CheckBoxTemp, &R::bTemp, "Temperature", "Temp", {&P::ShapeTemp}},
+    {&P::CheckBoxPCIe, &R::bPCIe, "PCIe", "PCIe", {&P::ShapePCIe}, kOff},
+    {&P::CheckBoxFan, &R::bFan, "Fan Control", "Fan", {&P::ShapeFan}},
+    {&P::CheckBoxEEPROM, &R::bEEPROM, "EEPROM", "EEPROM", {&P::ShapeEEPROM}},
+    {&P::CheckBoxSSRAM, &R::bSSRAM, "SSRAM (2MB)", "SSRAM", {&P::ShapeSSRAM}},
+    {&P::CheckBoxFlash, &R::bFlash, "Flash (64MB)", "Flash", {&P::ShapeFlash}},
+    {&P::CheckBoxRs232, &R::bRS232, "RS-232", "Rs232", {&P::ShapeRs232}},
+    {&P::CheckBoxExtPLL,
+     &R::bExtPLL,
+     "Programmable PLL",
+     "ExtPLL",
+     {&P::ShapeExtPLL0, &P::ShapeExtPLL1, &P::ShapeExtPLL2}},
+    {&P::CheckBoxSata_0, {&R::bSATA, 0}, "Sata Host 0", "Sata_0", {&P::ShapeSata_0}, kOff},
+    {&P::CheckBoxSata_1, {&R::bSATA, 1}, "Sata Host 1", "Sata_1", {&P::ShapeSata_1}, kOff},
+    {&P::CheckBoxSata_2, {&R::bSATA, 2}, "Sata Device 0", "Sata_2", {&P::ShapeSata_2}, kOff},
+    {&P::CheckBoxSata_3, {&R::bSATA, 3}, "Sata Device 1", "Sata_3", {&P::ShapeSata_3}, kOff},
+    {&P::CheckBoxDDR2_0, {&R::bDDR2, 0}, "DDR2 SODIMM_1", "DDR2_0", {&P::ShapeDDR2_0}, kOff},
+    {&P::CheckBoxDDR2_1, {&R::bDDR2, 1}, "DDR2 SODIMM_2", "DDR2_1", {&P::ShapeDDR2_1}, kOff},
 };
-const char* const kFlagNames[] = {
-    "CheckBoxOSC",         "CheckBoxLED",      "CheckBoxSeg7",   "CheckBoxButton", "CheckBoxSwitch",
-    "CheckBoxSlideSwitch", "CheckBoxEthernet", "CheckBoxSDCARD", "CheckBoxSma",    "CheckBoxUsbOTG",
-    "CheckBoxCurrent",     "CheckBoxTemp",     "CheckBoxPCIe",   "CheckBoxFan",    "CheckBoxEEPROM",
-    "CheckBoxSSRAM",       "CheckBoxFlash",    "CheckBoxRs232",  "CheckBoxExtPLL", "CheckBoxSata_0",
-    "CheckBoxSata_1",      "CheckBoxSata_2",   "CheckBoxSata_3", "CheckBoxDDR2_0", "CheckBoxDDR2_1"};
 
 // The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<P> kOutlines[] = {
@@ -146,7 +145,7 @@ void TFormMorvast::CreateControls() {
     ComboBoxBoard->OnChange = [this](TControl* s) { ComboBoxBoardChange(s); };
     EditProjectName = system.project;
     const auto click = [this](TControl* s) { CheckBoxClick(s); };
-    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, kFlagNames, click);
+    panelkit::CreateFlagBoxes(groupSystem, *this, kFlags, click);
     // Of the three hints only the USB OTG box's is shown.
     CheckBoxUsbOTG->SetHint("High-Speed USB FIFO");
     CheckBoxUsbOTG->SetShowHint(true);

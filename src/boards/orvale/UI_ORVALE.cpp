@@ -36,15 +36,13 @@ const panelkit::TOutlineRow<F> kOutlines[] = {
 };
 
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &R::bButton, "Button x 2", {&F::ShapeButton}},
-    {&F::CheckBoxGpio, &R::bGpio, "PIO Header", {&F::ShapePio}, kOff},
-    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
-    {&F::CheckBoxPciBus, &R::bPciBus, "PCI Bridge Local Bus", {&F::ShapeBridge}, kOff},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 2", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxGpio, &R::bGpio, "PIO Header", "Gpio", {&F::ShapePio}, kOff},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", "DDR2", {&F::ShapeDDR2}, kOff},
+    {&F::CheckBoxPciBus, &R::bPciBus, "PCI Bridge Local Bus", "PciBus", {&F::ShapeBridge}, kOff},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",  "CheckBoxLED",  "CheckBoxButton",
-                                  "CheckBoxGpio", "CheckBoxDDR2", "CheckBoxPciBus"};
 
 // Id and size stay 0 in the defaults: the controls write them before every
 // save and every generation.
@@ -95,7 +93,7 @@ void TFormOrvale::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {405, 46, 397, 10}, .editWidth = 250});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int y =
         panelkit::LayOutBoxes(group, system.bottom + 8, {110, 110, 150}, 4, 3,
                               {CheckBoxOSC, CheckBoxLED, CheckBoxButton, CheckBoxGpio, CheckBoxDDR2, CheckBoxPciBus}) +

@@ -1,6 +1,7 @@
 // The Ostrivo board: its definition (every location from the board's
 // documentation), its clock chips' blocks and its panel's table.
 #include "boards/ostrivo/CONFIG_OSTRIVO.h"
+#include "boards/kit/RecordField.h"
 
 #include <cstring>
 
@@ -15,6 +16,9 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_OSTRIVO";
 using C = OSTRIVO_CONFIG;
+using panelkit::FieldOf;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
 
@@ -185,29 +189,29 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
         834,
         452,
         {
-            S5Flag<C>(offsetof(C, bOSC), "CLOCK ", "OSC", {"OSC"}, 0, true),
-            S5Flag<C>(offsetof(C, bLED), "LED x  4", "LED", {"LED"}, 0, true),
-            S5Flag<C>(offsetof(C, bButton), "Button x 2", "Button", {"Button"}, 0, true),
-            S5Flag<C>(offsetof(C, bSwitch), "DIP Switch x 4", "Switch", {"Switch"}, 0, true),
-            S5Flag<C>(offsetof(C, bTemp), "Temperature", "Temp", {"Temp"}, 0, true, true),
-            S5Flag<C>(offsetof(C, bDDR3[0]), "DDR3 A (1GB)", "DDR3_0", {"DDR3_0"}, S5_DDR3),
-            S5Flag<C>(offsetof(C, bDDR3[1]), "DDR3 B (1GB)", "DDR3_1", {"DDR3_1"}, S5_DDR3),
-            S5Flag<C>(offsetof(C, bQdr[0]), "QDRII+ A (72Mb)", "QdrA", {"QDRII_A"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bQdr[1]), "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"}, S5_QDR, false, true),
-            S5Flag<C>(offsetof(C, bQdr[2]), "QDRII+ C (72Mb)", "QdrC", {"QDRII_C"}, S5_QDR),
-            S5Flag<C>(offsetof(C, bQdr[3]), "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"}, S5_QDR, false, true),
-            S5Flag<C>(offsetof(C, bSfp[0]), "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[1]), "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSATA), "SATA Host", "Sata", {"Sata"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bPCIe), "PCIe x 8 ", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(offsetof(C, bFan), "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(offsetof(C, bFlash), "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(offsetof(C, bRs422), "1394 to RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kSolid, true),
+            S5Flag<C>(&C::bLED, "LED x  4", "LED", {"LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 2", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "DIP Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
+            S5Flag<C>({&C::bDDR3, 0}, "DDR3 A (1GB)", "DDR3_0", {"DDR3_0"}, S5_DDR3),
+            S5Flag<C>({&C::bDDR3, 1}, "DDR3 B (1GB)", "DDR3_1", {"DDR3_1"}, S5_DDR3),
+            S5Flag<C>({&C::bQdr, 0}, "QDRII+ A (72Mb)", "QdrA", {"QDRII_A"}, S5_QDR),
+            S5Flag<C>({&C::bQdr, 1}, "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"}, S5_QDR, kThinDotted),
+            S5Flag<C>({&C::bQdr, 2}, "QDRII+ C (72Mb)", "QdrC", {"QDRII_C"}, S5_QDR),
+            S5Flag<C>({&C::bQdr, 3}, "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"}, S5_QDR, kThinDotted),
+            S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
+            S5Flag<C>(&C::bSATA, "SATA Host", "Sata", {"Sata"}, S5_SATA),
+            S5Flag<C>(&C::bPCIe, "PCIe x 8 ", "PCIe", {"PCIe"}, S5_PCIE),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "1394 to RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
             {"Si570",
              "Si570",
-             offsetof(C, nSi570Index),
+             FieldOf(&C::nSi570Index).offset,
              TS5List::Si570,
              "Disable",
              {"SFP_REFCLK_p/n:"},
@@ -216,7 +220,7 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
              true},
             {"CDCM61004",
              "Cdcm61004",
-             offsetof(C, nCdcm61004Index),
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::Cdcm,
              "Disable",
              {"SFP1G_REFCLK_p/n:"},
@@ -229,8 +233,8 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
         true,
         true,
         {{S5_PCIE, "PCIe"}, {S5_SFP, "SFP+"}, {S5_SATA, "SATA"}},
-        0,
-        0,
+        {},
+        {},
         nullptr,
         nullptr,
         nullptr,

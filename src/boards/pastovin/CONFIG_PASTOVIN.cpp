@@ -3,6 +3,7 @@
 // Rows that read as the Kelmarin's do so only while their locations are "?":
 // they stay this board's own, its locations will differ once filled in.
 #include "boards/pastovin/CONFIG_PASTOVIN.h"
+#include "boards/kit/RecordField.h"
 
 #include <cstring>
 #include <memory>
@@ -22,6 +23,9 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_PASTOVIN";
 using C = PASTOVIN_CONFIG;
+using panelkit::FieldOf;
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA3K2F40C3", "FBGA", 1517, 0, "3_H2"};
 
@@ -161,29 +165,29 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         830,
         525,
         {
-            S5Flag<C>(offsetof(C, bOSC), "CLOCK ", "OSC", {"OSC"}, 0, true),
-            S5Flag<C>(offsetof(C, bLED), "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, true),
-            S5Flag<C>(offsetof(C, bButton), "Button x 4", "Button", {"Button"}, 0, true),
-            S5Flag<C>(offsetof(C, bSwitch), "Switch x 4", "Switch", {"Switch"}, 0, true),
-            S5Flag<C>(offsetof(C, bSATA[0]), "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSATA[1]), "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA),
-            S5Flag<C>(offsetof(C, bSma), "SMA", "Sma", {"Sma"}),
-            S5Flag<C>(offsetof(C, bTemp), "Temperature", "Temp", {"Temp"}, 0, true, true),
-            S5Flag<C>(offsetof(C, bSfp[0]), "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[1]), "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[2]), "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bSfp[3]), "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
-            S5Flag<C>(offsetof(C, bPCIe), "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
-            S5Flag<C>(offsetof(C, bFan), "Fan Control", "Fan", {"Fan"}, 0, true),
-            S5Flag<C>(offsetof(C, bFlash), "Flash (256MB)", "Flash", {"Flash"}, 0, true),
-            S5Flag<C>(offsetof(C, bSSRAM), "SSRAM", "SSRAM", {"SSRAM"}, 0, true),
-            S5Flag<C>(offsetof(C, bRs422), "RS-422", "Rs422", {"Rs422"}, 0, true),
+            S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kSolid, true),
+            S5Flag<C>(&C::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"}, 0, kSolid, true),
+            S5Flag<C>(&C::bButton, "Button x 4", "Button", {"Button"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSwitch, "Switch x 4", "Switch", {"Switch"}, 0, kSolid, true),
+            S5Flag<C>({&C::bSATA, 0}, "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA),
+            S5Flag<C>({&C::bSATA, 1}, "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA),
+            S5Flag<C>(&C::bSma, "SMA", "Sma", {"Sma"}),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted, true),
+            S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP),
+            S5Flag<C>({&C::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP),
+            S5Flag<C>(&C::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE),
+            S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}, 0, kSolid, true),
+            S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}, 0, kSolid, true),
+            S5Flag<C>(&C::bSSRAM, "SSRAM", "SSRAM", {"SSRAM"}, 0, kSolid, true),
+            S5Flag<C>(&C::bRs422, "RS-422", "Rs422", {"Rs422"}, 0, kSolid, true),
         },
         {
-            {"Si570", "Si570", offsetof(C, nSi570Index), TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP},
+            {"Si570", "Si570", FieldOf(&C::nSi570Index).offset, TS5List::Si570, "Disable", {"SFP_REFCLK_p/n:"}, S5_SFP},
             {"CDCM61004",
              "Cdcm61004",
-             offsetof(C, nCdcm61004Index),
+             FieldOf(&C::nCdcm61004Index).offset,
              TS5List::Cdcm,
              "Disable",
              {"SATA_REFCLK_p/n:", "SFP1G_REFCLK_p/n:", "HSMC_REFCLK_p/n:"},
@@ -197,8 +201,8 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
         false,
         false,
         {{S5_SATA, "SATA"}, {S5_PCIE, "PCIe"}, {S5_SFP, "SFP+"}, {0, "HSMC-Transceiver", true}},
-        offsetof(C, nHSMCDaughterId),
-        offsetof(C, szHSMCPrefixName),
+        FieldOf(&C::nHSMCDaughterId),
+        FieldOf(&C::szHSMCPrefixName),
         "HSMC (Transceiver x 8)",
         "HSMC_",
         &AttachPastovinCard,

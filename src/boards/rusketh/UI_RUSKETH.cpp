@@ -25,14 +25,12 @@ using F = TFormRusketh;
 using R = RUSKETH_CONFIG;
 
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLED, "LED x 4", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &R::bButton, "Button x 4 + CPU_RESET_N", {&F::ShapeButton}},
-    {&F::CheckBoxSDRAM, &R::bSDRAM, "DDR SDRAM", {&F::ShapeDDR}},
-    {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 4", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 4 + CPU_RESET_N", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSDRAM, &R::bSDRAM, "DDR SDRAM", "SDRAM", {&F::ShapeDDR}},
+    {&F::CheckBoxFlashSSRAM, &R::bFlashSSRAM, "Flash and SSRAM", "FlashSSRAM", {&F::ShapeFlash, &F::ShapeSSRAM}},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC", "CheckBoxLED", "CheckBoxButton", "CheckBoxSDRAM",
-                                  "CheckBoxFlashSSRAM"};
 
 // The outlines over the board picture, in the picture panel's order.
 const panelkit::TOutlineRow<F> kOutlines[] = {
@@ -107,7 +105,7 @@ void TFormRusketh::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {420, 8, 375, 10}, .editWidth = 240});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, TNotifyEvent{});
+    panelkit::CreateFlagBoxes(group, *this, kFlags, TNotifyEvent{});
     for (const FlagHandler& h : kFlagHandlers)
         (this->*h.box)->OnClick = [this, h](TControl* s) { (this->*h.click)(s); };
     const int boxesBottom =

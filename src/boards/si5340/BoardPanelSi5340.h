@@ -23,23 +23,6 @@
 #include "forms/StdCtrls.h"
 #include "settings/RecordText.h"
 
-// A check box CheckBox<control> whose flag is `flag` (a member, or an
-// element of a flag array), outlining `parts` (thin and dotted with `pen`
-// ThinDotted), with its hint.
-template <class Record>
-panelkit::TTableFlag<Record> Si5340Flag(panelkit::TFlagField<Record> flag, const char* control, const char* caption,
-                                        std::vector<const char*> parts, const char* hint = "",
-                                        panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid) {
-    return {.flag = flag, .caption = caption, .control = control, .shapes = std::move(parts), .pen = pen, .hint = hint};
-}
-
-// `row`, off in the defaults.
-template <class Record>
-panelkit::TTableFlag<Record> Unticked(panelkit::TTableFlag<Record> row) {
-    row.ticked = false;
-    return row;
-}
-
 template <class Record>
 using TSi5340Flags = std::vector<panelkit::TTableFlag<Record>>;
 
@@ -53,7 +36,7 @@ TSi5340Flags<Record> Si5340QdrFlags(uint8_t (Record::*flags)[N], size_t count) {
     static const char* const kParts[] = {"QDRII_A", "QDRII_B", "QDRII_C", "QDRII_D", "QDRII_E", "QDRII_F"};
     TSi5340Flags<Record> rows;
     for (size_t i = 0; i < count && i < N && i < std::size(kControls); ++i)
-        rows.push_back(Unticked(Si5340Flag<Record>({flags, i}, kControls[i], kCaptions[i], {kParts[i]})));
+        rows.push_back({{flags, i}, kCaptions[i], kControls[i], {kParts[i]}, panelkit::TOutlinePen::Solid, false});
     return rows;
 }
 
@@ -66,7 +49,7 @@ TSi5340Flags<Record> Si5340QsfpFlags(uint8_t (Record::*flags)[4]) {
     static const char* const kParts[] = {"Qsfp_A", "Qsfp_B", "Qsfp_C", "Qsfp_D"};
     TSi5340Flags<Record> rows;
     for (size_t i = 0; i < std::size(kControls); ++i)
-        rows.push_back(Unticked(Si5340Flag<Record>({flags, i}, kControls[i], kCaptions[i], {kParts[i]})));
+        rows.push_back({{flags, i}, kCaptions[i], kControls[i], {kParts[i]}, panelkit::TOutlinePen::Solid, false});
     return rows;
 }
 

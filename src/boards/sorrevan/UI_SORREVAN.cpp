@@ -7,6 +7,7 @@
 
 namespace {
 
+constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 using R = SORREVAN_CONFIG;
 using panelkit::FieldOf;
@@ -27,25 +28,25 @@ const TSi5340PanelTable<TConfigSorrevan> kTable = {
                    "I2  900K: 10AX090N3F45I2SG"},
     .flags = Si5340Rows<R>({
         {
-            Si5340Flag<R>(&R::bClock, "OSC", "CLOCK ", {"OSC"}, "", kThinDotted),
-            Si5340Flag<R>(&R::bLed, "LED", "LED x  8", {"LED", "BracketLED"}),
-            Si5340Flag<R>(&R::bSeg7, "Seg7", "7-Segment x 2", {"Seg7"}),
-            Si5340Flag<R>(&R::bKey, "Button", "Button x 4", {"Button"}),
-            Si5340Flag<R>(&R::bSwitch, "Switch", "Switch x 2", {"Switch"}),
-            Unticked(Si5340Flag<R>(&R::bSma, "Sma", "SMA", {"Sma"})),
-            Si5340Flag<R>(&R::bTemp, "Temp", "Temperature Sensor", {"Temp"}, "", kThinDotted),
-            Si5340Flag<R>(&R::bPowerMonitor, "Power", "Power Monitor", {"Power"}, "", kThinDotted),
-            Unticked(Si5340Flag<R>({&R::bDdr3, 0}, "DDR3_0", "DDR3 SODIMM_A", {"DDR3_0"}, kMemoryHint)),
-            Unticked(Si5340Flag<R>({&R::bDdr3, 1}, "DDR3_1", "DDR3 SODIMM_B", {"DDR3_1"}, kMemoryHint)),
+            {&R::bClock, "CLOCK ", "OSC", {"OSC"}, kThinDotted},
+            {&R::bLed, "LED x  8", "LED", {"LED", "BracketLED"}},
+            {&R::bSeg7, "7-Segment x 2", "Seg7", {"Seg7"}},
+            {&R::bKey, "Button x 4", "Button", {"Button"}},
+            {&R::bSwitch, "Switch x 2", "Switch", {"Switch"}},
+            {&R::bSma, "SMA", "Sma", {"Sma"}, kSolid, false},
+            {&R::bTemp, "Temperature Sensor", "Temp", {"Temp"}, kThinDotted},
+            {&R::bPowerMonitor, "Power Monitor", "Power", {"Power"}, kThinDotted},
+            {{&R::bDdr3, 0}, "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, kSolid, false, kMemoryHint},
+            {{&R::bDdr3, 1}, "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, kSolid, false, kMemoryHint},
         },
         Si5340QdrFlags<R>(&R::bQdrii, 4),
         Si5340QsfpFlags<R>(&R::bQsfp),
         {
-            Unticked(Si5340Flag<R>(&R::bPcie, "PCIe", "PCIe", {"PCIe"})),
-            Si5340Flag<R>(&R::bFan, "Fan", "Fan Control", {"Fan"}),
-            Si5340Flag<R>(&R::bFlash, "Flash", "Flash (256MB)", {"Flash"}),
-            Unticked(Si5340Flag<R>(&R::bPcieRefClock, "PceiClk", "PCIe On-Board Clock", {})),
-            Unticked(Si5340Flag<R>(&R::bRs422, "Rs422", "RS422 Expansion ", {"Rs422"})),
+            {&R::bPcie, "PCIe", "PCIe", {"PCIe"}, kSolid, false},
+            {&R::bFan, "Fan Control", "Fan", {"Fan"}},
+            {&R::bFlash, "Flash (256MB)", "Flash", {"Flash"}},
+            {&R::bPcieRefClock, "PCIe On-Board Clock", "PceiClk", {}, kSolid, false},
+            {&R::bRs422, "RS422 Expansion ", "Rs422", {"Rs422"}, kSolid, false},
         },
     }),
     .combos =

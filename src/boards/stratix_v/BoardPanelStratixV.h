@@ -92,7 +92,7 @@ public:
         // What the combos show: a disabled one its off entry.
         Chips.ToRecord(&config);
         if (Hsmc.combo) {
-            Bytes(config)[m_Board.cardOffset] = HsmcCard();
+            Bytes(config)[m_Board.card.offset] = HsmcCard();
             SetFieldText(Prefix(config), Hsmc.prefix->Text());
         }
         return true;
@@ -103,7 +103,7 @@ public:
         panelkit::RecordToFlags(Flags, m_Rows, config);
         if (Hsmc.combo)
             ShowRecordCard(Hsmc.combo, Hsmc.prefix, CardList().m_CardIds, CardList().m_nCardNum,
-                           static_cast<int8_t>(Bytes(config)[m_Board.cardOffset]), FieldText(Prefix(config)));
+                           static_cast<int8_t>(Bytes(config)[m_Board.card.offset]), FieldText(Prefix(config)));
         UpdateShapes();
         EnablePllComboBoxes();
         ShowCardPictures();
@@ -182,7 +182,7 @@ public:
         }
         std::string names;
         for (const TS5ReminderName& n : m_Board.transceiverNames) {
-            const bool wanted = n.card ? DaughterNeedsTransceiver(bytes[m_Board.cardOffset]) : ticked(n.roles);
+            const bool wanted = n.card ? DaughterNeedsTransceiver(bytes[m_Board.card.offset]) : ticked(n.roles);
             if (!wanted) continue;
             if (!names.empty()) names += '/';
             names += n.name;
@@ -201,8 +201,8 @@ protected:
     std::string ReminderText() override { return Reminders(this->Config()); }
     void BuildBoard(TMainBoard* board, const R& record) override { m_Board.build(board, &record); }
     std::string RecordCardsError(const R& record) override {
-        if (!m_Board.cardOffset) return {};
-        const int8_t id = static_cast<int8_t>(Bytes(record)[m_Board.cardOffset]);
+        if (!m_Board.card.width) return {};
+        const int8_t id = static_cast<int8_t>(Bytes(record)[m_Board.card.offset]);
         return id > 0 && !CardFits(static_cast<uint8_t>(id), {CONNECTOR_HSMC})
                    ? NoPinMapMessage("HSMC-A", static_cast<uint8_t>(id))
                    : std::string();
@@ -214,7 +214,7 @@ protected:
     // the edit keeps showing the empty one.
     void ApplyDefaultPrefixes(R& record) override {
         if (!m_Board.defaultPrefix) return;
-        if (Prefix(record)[0] == 0 && IsHsmcDefaultCard(Bytes(record)[m_Board.cardOffset]))
+        if (Prefix(record)[0] == 0 && IsHsmcDefaultCard(Bytes(record)[m_Board.card.offset]))
             SetFieldText(Prefix(record), m_Board.defaultPrefix);
     }
     bool GenerateFromConfigItself() const override { return true; }
@@ -233,9 +233,9 @@ private:
     static uint8_t* Bytes(R& r) { return reinterpret_cast<uint8_t*>(&r); }
     static const uint8_t* Bytes(const R& r) { return reinterpret_cast<const uint8_t*>(&r); }
     static void PutField(R& r, size_t offset, int32_t v) { std::memcpy(Bytes(r) + offset, &v, sizeof v); }
-    char (&Prefix(R& r) const)[128] { return *reinterpret_cast<char(*)[128]>(Bytes(r) + m_Board.prefixOffset); }
+    char (&Prefix(R& r) const)[128] { return *reinterpret_cast<char(*)[128]>(Bytes(r) + m_Board.prefix.offset); }
     const char (&Prefix(const R& r) const)[128] {
-        return *reinterpret_cast<const char(*)[128]>(Bytes(r) + m_Board.prefixOffset);
+        return *reinterpret_cast<const char(*)[128]>(Bytes(r) + m_Board.prefix.offset);
     }
 
     void CreateControls() {
@@ -302,7 +302,7 @@ private:
         lay.FitParent(10);
         int bottom = groupSystem->Top() + groupSystem->Height();
 
-        if (m_Board.cardOffset) {
+        if (m_Board.card.width) {
             TGroupBox* groupHsmc = this->template Create<TGroupBox>();
             groupHsmc->SetCaption("HSMC Expansion");
             groupHsmc->SetBounds(right, bottom + 6, rightWidth, 10);

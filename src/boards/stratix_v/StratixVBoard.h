@@ -4,7 +4,7 @@
 // with their record flags, its clock-chip combos with their lists and the
 // boxes that enable them, its warnings and reminders, and, on the Pastovin,
 // its HSMC port. The panel template (BoardPanelStratixV.h) reads the table;
-// the record type is the board's own, its fields reached by offset.
+// the record type is the board's own, its fields named by member.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,23 +18,23 @@
 // need a clock chip and the ones the reminders name.
 enum : uint8_t { S5_SFP = 1, S5_SATA = 2, S5_DDR3 = 4, S5_QDR = 8, S5_PCIE = 16 };
 
-// A check box: its flag row, whose flag is the record's byte at an offset
-// (flags in arrays too), and the roles of its interface.
+// A check box: its flag row, whose flag is a byte of the record (flags in
+// arrays too), and the roles of its interface.
 template <class R>
 struct TS5Flag {
     panelkit::TTableFlag<R> row;
     uint8_t role;
 };
-// The box CheckBox<control> of the flag byte at `offset`, outlining Shape<name>
-// for each name of `shapes` (placed at part <name> of the picture), ticked
-// in the defaults when `ticked`; a `dotted` box stands for an optional part,
-// outlined thin and dotted. A DDR3 box tells the memory it takes in its hint.
+// The box CheckBox<control> of the flag byte `flag`, outlining Shape<name>
+// for each name of `shapes` (placed at part <name> of the picture) with
+// `pen` (ThinDotted for an optional part), ticked in the defaults when
+// `ticked`: a table row's order, with the roles after the outlines. A DDR3
+// box tells the memory it takes in its hint.
 template <class R>
-TS5Flag<R> S5Flag(size_t offset, const char* caption, const char* control, std::vector<const char*> shapes,
-                  uint8_t role = 0, bool ticked = false, bool dotted = false) {
-    TS5Flag<R> f{{panelkit::TFlagField<R>::At(offset), caption, control, std::move(shapes),
-                  dotted ? panelkit::TOutlinePen::ThinDotted : panelkit::TOutlinePen::Solid, ticked},
-                 role};
+TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char* control,
+                  std::vector<const char*> shapes, uint8_t role = 0,
+                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = false) {
+    TS5Flag<R> f{{flag, caption, control, std::move(shapes), pen, ticked}, role};
     if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
 }
@@ -91,9 +91,9 @@ struct TStratixVBoard {
     bool shapesOnChipChange;  // a clock-chip combo's change redraws the outlines
     bool memoryReminder;
     std::vector<TS5ReminderName> transceiverNames;
-    // The HSMC port (the Pastovin's HSMC-A); cardOffset 0 when there is none.
-    size_t cardOffset = 0;
-    size_t prefixOffset = 0;
+    // The HSMC port (the Pastovin's HSMC-A); no card field when there is none.
+    panelkit::TRecordField card;
+    panelkit::TRecordField prefix;
     const char* hsmcTitle = nullptr;
     const char* defaultPrefix = nullptr;  // for the HSMC Default cards with an empty prefix
     // The attach steps after the definition: "" on success, else what failed.

@@ -25,22 +25,19 @@ constexpr auto kOff = panelkit::TFlagDefault::Off;
 
 // The twelve boxes; GPIO Header has no outline of its own.
 const panelkit::TFlagRow<F, R> kFlags[] = {
-    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &R::bLED, "LED x 24", {&F::ShapeLED}},
-    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", {&F::ShapeSeg7}},
-    {&F::CheckBoxButton, &R::bButton, "Button x 4", {&F::ShapeButton}},
-    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 18", {&F::ShapeSwitch}},
-    {&F::CheckBoxDIP, &R::bDIP, "DIP Switch x 8", {&F::ShapeDIP}},
-    {&F::CheckBoxSDCARD, &R::bSDCARD, "SDCARD", {&F::ShapeSDCARD}},
-    {&F::CheckBoxSma, &R::bSma, "SMA", {&F::ShapeSma}},
-    {&F::CheckBoxUSB, &R::bUSB, "USB", {&F::ShapeUSB}},
-    {&F::CheckBoxTemp, &R::bTemp, "Temperature", {&F::ShapeTemp}},
-    {&F::CheckBoxGPIO, &R::bGPIO, "GPIO Header", {}, kOff},
-    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", {&F::ShapeDDR2}, kOff},
+    {&F::CheckBoxOSC, &R::bOSC, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &R::bLED, "LED x 24", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxSeg7, &R::bSeg7, "7-Segment x 2", "Seg7", {&F::ShapeSeg7}},
+    {&F::CheckBoxButton, &R::bButton, "Button x 4", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxSwitch, &R::bSwitch, "Switch x 18", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxDIP, &R::bDIP, "DIP Switch x 8", "DIP", {&F::ShapeDIP}},
+    {&F::CheckBoxSDCARD, &R::bSDCARD, "SDCARD", "SDCARD", {&F::ShapeSDCARD}},
+    {&F::CheckBoxSma, &R::bSma, "SMA", "Sma", {&F::ShapeSma}},
+    {&F::CheckBoxUSB, &R::bUSB, "USB", "USB", {&F::ShapeUSB}},
+    {&F::CheckBoxTemp, &R::bTemp, "Temperature", "Temp", {&F::ShapeTemp}},
+    {&F::CheckBoxGPIO, &R::bGPIO, "GPIO Header", "GPIO", {}, kOff},
+    {&F::CheckBoxDDR2, &R::bDDR2, "DDR2 SODIMM", "DDR2", {&F::ShapeDDR2}, kOff},
 };
-const char* const kFlagNames[] = {"CheckBoxOSC",    "CheckBoxLED",  "CheckBoxSeg7",   "CheckBoxButton",
-                                  "CheckBoxSwitch", "CheckBoxDIP",  "CheckBoxSDCARD", "CheckBoxSma",
-                                  "CheckBoxUSB",    "CheckBoxTemp", "CheckBoxGPIO",   "CheckBoxDDR2"};
 
 // The outlines over the board picture that come before the Tarvel
 // connectors', in the picture panel's order; the SD card's is dotted.
@@ -126,7 +123,7 @@ void TFormTindrel::CreateControls() {
     TGroupBox* group = system.group;
     EditProjectName = system.project;
     ComboBoxBoard = system.BoardType();
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kFlagNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     int y = panelkit::LayOutBoxes(group, system.bottom + 6, {110, 124, 120}, 4, 2,
                                   {CheckBoxOSC, CheckBoxLED, CheckBoxSeg7, CheckBoxButton, CheckBoxSwitch, CheckBoxDIP,
                                    CheckBoxSDCARD, CheckBoxSma, CheckBoxUSB, CheckBoxTemp, CheckBoxGPIO, CheckBoxDDR2},

@@ -2,6 +2,7 @@
 // device, the ticked on-board groups (the HPS's pins without locations) and
 // the GPIO header.
 #include "boards/tovrelle/CONFIG_TOVRELLE.h"
+#include "boards/kit/RecordField.h"
 
 #include <cstring>
 
@@ -50,9 +51,10 @@ void AddRows(TMainBoard* board, const char* name, const std::vector<kit::TPinRow
 }
 
 const uint8_t* TovrelleRecord(const TMainBoard& board) { return board.m_TovrelleConfig.data(); }
-const templatesdc::TClockBlock kTovrelleClocks[] = {{offsetof(TOVRELLE_CONFIG, bVideoIn), templatesdc::kTvClock},
-                                                    {offsetof(TOVRELLE_CONFIG, bAudio), templatesdc::kAudioClocks},
-                                                    {offsetof(TOVRELLE_CONFIG, bVga), templatesdc::kVgaClock}};
+const templatesdc::TClockBlock kTovrelleClocks[] = {
+    {panelkit::FieldOf(&TOVRELLE_CONFIG::bVideoIn), templatesdc::kTvClock},
+    {panelkit::FieldOf(&TOVRELLE_CONFIG::bAudio), templatesdc::kAudioClocks},
+    {panelkit::FieldOf(&TOVRELLE_CONFIG::bVga), templatesdc::kVgaClock}};
 
 }  // namespace
 

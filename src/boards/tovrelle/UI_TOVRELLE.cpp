@@ -24,24 +24,21 @@ using C = TOVRELLE_CONFIG;
 // In the panel's order: the left column, then the right. Every one is
 // ticked by default but the HPS.
 const FlagRow kFlags[] = {
-    {&F::CheckBoxOSC, &C::bClock, "CLOCK", {&F::ShapeOSC}},
-    {&F::CheckBoxLED, &C::bLed, "LED x 10", {&F::ShapeLED}},
-    {&F::CheckBoxButton, &C::bKey, "Button x 4", {&F::ShapeButton}},
-    {&F::CheckBoxVGA, &C::bVga, "VGA", {&F::ShapeVGA}},
-    {&F::CheckBoxHDMI, &C::bHdmiTx, "HDMI TX", {&F::ShapeHdmi}},
-    {&F::CheckBoxAudio, &C::bAudio, "Audio", {&F::ShapeAudio}},
-    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3, 1GB", {&F::ShapeDDR3}},
-    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 6", {&F::ShapeSeg7}},
-    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", {&F::ShapeSwitch}},
-    {&F::CheckBoxIR, &C::bIr, "IR TX/RX", {&F::ShapeIR}},
-    {&F::CheckBoxVideoIn, &C::bVideoIn, "Video-In", {&F::ShapeVideoIn}},
-    {&F::CheckBoxADC, &C::bAdc, "ADC", {&F::ShapeADC}},
-    {&F::CheckBoxPS2, &C::bPs2, "PS2", {&F::ShapePS2}},
-    {&F::CheckBoxHPS, &C::bHps, "HPS", {}, panelkit::TFlagDefault::Off},
+    {&F::CheckBoxOSC, &C::bClock, "CLOCK", "OSC", {&F::ShapeOSC}},
+    {&F::CheckBoxLED, &C::bLed, "LED x 10", "LED", {&F::ShapeLED}},
+    {&F::CheckBoxButton, &C::bKey, "Button x 4", "Button", {&F::ShapeButton}},
+    {&F::CheckBoxVGA, &C::bVga, "VGA", "VGA", {&F::ShapeVGA}},
+    {&F::CheckBoxHDMI, &C::bHdmiTx, "HDMI TX", "HDMI", {&F::ShapeHdmi}},
+    {&F::CheckBoxAudio, &C::bAudio, "Audio", "Audio", {&F::ShapeAudio}},
+    {&F::CheckBoxDDR3, &C::bDdr3, "DDR3, 1GB", "DDR3", {&F::ShapeDDR3}},
+    {&F::CheckBoxSeg7, &C::bSeg7, "7-Segment x 6", "Seg7", {&F::ShapeSeg7}},
+    {&F::CheckBoxSwitch, &C::bSwitch, "Switch x 10", "Switch", {&F::ShapeSwitch}},
+    {&F::CheckBoxIR, &C::bIr, "IR TX/RX", "IR", {&F::ShapeIR}},
+    {&F::CheckBoxVideoIn, &C::bVideoIn, "Video-In", "VideoIn", {&F::ShapeVideoIn}},
+    {&F::CheckBoxADC, &C::bAdc, "ADC", "ADC", {&F::ShapeADC}},
+    {&F::CheckBoxPS2, &C::bPs2, "PS2", "PS2", {&F::ShapePS2}},
+    {&F::CheckBoxHPS, &C::bHps, "HPS", "HPS", {}, panelkit::TFlagDefault::Off},
 };
-const char* const kBoxNames[] = {"CheckBoxOSC",     "CheckBoxLED",  "CheckBoxButton", "CheckBoxVGA",    "CheckBoxHDMI",
-                                 "CheckBoxAudio",   "CheckBoxDDR3", "CheckBoxSeg7",   "CheckBoxSwitch", "CheckBoxIR",
-                                 "CheckBoxVideoIn", "CheckBoxADC",  "CheckBoxPS2",    "CheckBoxHPS"};
 
 // Each outline is named after its part; the GPIO header's comes after the HPS's.
 const panelkit::TOutlineRow<F> kOutlines[] = {
@@ -99,7 +96,7 @@ void TFormTovrelle::CreateControls() {
         panelkit::CreateSystemGroup(this, {.place = {432, 46, 354, 10}, .editWidth = 226, .name = "GroupBox1"});
     TGroupBox* group = system.group;
     EditProjectName = system.project;
-    panelkit::CreateFlagBoxes(group, *this, kFlags, kBoxNames, [this](TControl* s) { CheckBoxClick(s); });
+    panelkit::CreateFlagBoxes(group, *this, kFlags, [this](TControl* s) { CheckBoxClick(s); });
     const int boxesBottom = panelkit::LayOutBoxes(
         group, system.bottom + 10, {160, 160}, 8, 3,
         {CheckBoxOSC, CheckBoxSeg7, CheckBoxLED, CheckBoxSwitch, CheckBoxButton, CheckBoxIR, CheckBoxVGA,

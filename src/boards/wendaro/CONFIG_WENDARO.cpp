@@ -3,6 +3,7 @@
 // project ends with, and its blocks (the .qsf lines read from the model's
 // copy of the record, the fan Verilog).
 #include "boards/wendaro/CONFIG_WENDARO.h"
+#include "boards/kit/RecordField.h"
 
 #include <cstring>
 #include <string>
@@ -34,24 +35,25 @@ std::string WendaroExtraQsf(const TMainBoard& board) {
     const auto& r = board.m_WendaroConfig;
     std::string s;
     if (board.IsLocationUsed("AE7")) s += NCEO;
-    if (r[offsetof(C, bFlash)]) s += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
+    if (panelkit::ByteOf(r, &C::bFlash)) s += "set_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n";
     // Only the HSMC LVDS card needs the toggle rates.
-    if (r[offsetof(C, nHSMCDaughterId)] != DAUGHTER_HSMC_LVDS_DEFAULT) return s;
+    if (panelkit::ByteOf(r, &C::nHSMCDaughterId) != DAUGHTER_HSMC_LVDS_DEFAULT) return s;
 
     s += RULE "# When Wendaro HSMC is configued as LVDS, configure the following pins to avoid compile error.\r\n" RULE;
-    if (r[offsetof(C, bButton)])
+    if (panelkit::ByteOf(r, &C::bButton))
         for (int i = 0; i <= 3; ++i) s += Format(TOGGLE_0MHZ "KEY[%d]\r\n", i);
-    if (r[offsetof(C, bSwitch)])
+    if (panelkit::ByteOf(r, &C::bSwitch))
         for (int i = 0; i <= 17; ++i) s += Format(TOGGLE_0MHZ "SW[%d]\r\n", i);
-    if (r[offsetof(C, bLED)]) {
+    if (panelkit::ByteOf(r, &C::bLED)) {
         for (int i = 0; i <= 8; ++i) s += Format(TOGGLE_0MHZ " LEDG[%d]\r\n", i);
         for (int i = 0; i <= 17; ++i) s += Format(TOGGLE_0MHZ " LEDR[%d]\r\n", i);
     }
-    if (r[offsetof(C, bSeg7)]) s += TOGGLE_0MHZ "HEX2[3]\r\n";
-    if (r[offsetof(C, bLCD)]) s += TOGGLE_0MHZ "LCD_ON\r\n";
-    if (r[offsetof(C, bAccelerometer)]) s += TOGGLE_0MHZ "G_SENSOR_INT1\r\n";
-    if (r[offsetof(C, bPCIeHardIP)] || r[offsetof(C, bPCIeSoftIP)]) s += TOGGLE_0MHZ "PCIE_WAKE_N\r\n";
-    const size_t at = offsetof(C, szHSMCPrefixName);
+    if (panelkit::ByteOf(r, &C::bSeg7)) s += TOGGLE_0MHZ "HEX2[3]\r\n";
+    if (panelkit::ByteOf(r, &C::bLCD)) s += TOGGLE_0MHZ "LCD_ON\r\n";
+    if (panelkit::ByteOf(r, &C::bAccelerometer)) s += TOGGLE_0MHZ "G_SENSOR_INT1\r\n";
+    if (panelkit::ByteOf(r, &C::bPCIeHardIP) || panelkit::ByteOf(r, &C::bPCIeSoftIP))
+        s += TOGGLE_0MHZ "PCIE_WAKE_N\r\n";
+    const size_t at = panelkit::FieldOf(&C::szHSMCPrefixName).offset;
     const char* prefix = reinterpret_cast<const char*>(r.data() + at);
     const std::string hsmcPrefix(prefix, strnlen(prefix, r.size() - at));
     const std::string p = hsmcPrefix.empty() ? std::string("HSMC_") : hsmcPrefix;

@@ -1,9 +1,10 @@
 #pragma once
 // The check boxes of a panel's on-board groups, made from its flag rows
-// (PanelFlagRow.h): for a panel with its own members, one box per row stored
-// in the member the row names; for a panel whose board is a table, one box
-// per row named CheckBox<control> with the outlines that follow it, kept in
-// row order (TFlagTable), and the boxes to and from the record's flags.
+// (PanelFlagRow.h), each named CheckBox<control>: for a panel with its own
+// members, one box per row stored in the member the row names; for a panel
+// whose board is a table, one box per row with the outlines that follow it,
+// kept in row order (TFlagTable), and the boxes to and from the record's
+// flags.
 // Every box is made alike (CreateFlagBox).
 #include <algorithm>
 #include <cstddef>
@@ -31,19 +32,17 @@ inline forms::TCheckBox* CreateFlagBox(forms::TWinControl* parent, const std::st
     return c;
 }
 
-// One check box per row (TFlagRow) in `parent`, in row order,
-// with the row's caption, the hand cursor and `onClick`; each is stored in
-// the panel's member.
-template <class Panel, class Row, std::size_t N, class OnClick>
-void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)[N], OnClick onClick) {
-    for (const auto& f : rows) panel.*f.box = CreateFlagBox(parent, "", f.caption, onClick);
+// The name of a row's box (none for a row without a control).
+inline std::string FlagBoxName(const char* control) {
+    return control && *control ? std::string("CheckBox") + control : std::string();
 }
 
-// The same, each box named by `names` (in row order).
+// One check box per row (TFlagRow) in `parent`, in row order, named by the
+// row, with its caption, the hand cursor and `onClick`; each is stored in the
+// panel's member.
 template <class Panel, class Row, std::size_t N, class OnClick>
-void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)[N], const char* const (&names)[N],
-                     OnClick onClick) {
-    for (std::size_t k = 0; k < N; ++k) panel.*rows[k].box = CreateFlagBox(parent, names[k], rows[k].caption, onClick);
+void CreateFlagBoxes(forms::TWinControl* parent, Panel& panel, const Row (&rows)[N], OnClick onClick) {
+    for (const auto& f : rows) panel.*f.box = CreateFlagBox(parent, FlagBoxName(f.control), f.caption, onClick);
 }
 
 // The rows' boxes in row order (for LayOutBoxes).
@@ -91,7 +90,7 @@ void CreateFlagBoxes(forms::TWinControl* parent, TFlagTable& table, const std::v
                      const forms::TNotifyEvent& onClick,
                      const std::function<forms::TShape*(const std::string&)>& outline = {}) {
     for (const auto& f : rows) {
-        forms::TCheckBox* box = CreateFlagBox(parent, std::string("CheckBox") + f.control, f.caption, onClick);
+        forms::TCheckBox* box = CreateFlagBox(parent, FlagBoxName(f.control), f.caption, onClick);
         if (f.hint[0]) box->SetHint(f.hint);
         if (!f.shown) box->SetVisible(false);
         table.boxes.push_back(box);
