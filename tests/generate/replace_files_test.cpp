@@ -130,8 +130,9 @@ TEST_F(ReplaceFiles, PlantedLinksRedirectNoWrite) {
     ASSERT_TRUE(Regenerate());
     EXPECT_TRUE(sink.boxes.empty());
     EXPECT_EQ(Snapshot(outside), outsideBefore);
-    // Names for each file's temporary file and for its previous file's second name.
-    EXPECT_EQ(planted.size(), 2 * 2 * std::size(kWritten));
+    // Names for each file's temporary file and for its previous file's
+    // second name, and for the commit journal's temporary file.
+    EXPECT_EQ(planted.size(), 2 * (2 * std::size(kWritten) + 1));
     auto now = Snapshot(project);
     for (const char* f : kWritten) {
         EXPECT_FALSE(fs::is_symlink(project + f)) << f;
@@ -385,9 +386,11 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
     const std::vector<std::string> folders = FilesIn(first);
     ASSERT_GT(folders.size(), 2u);
-    // Again over the same folders: each project replaced.
+    // Again over the same folders: each project replaced, after one question.
     ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
     EXPECT_EQ(FilesIn(first), folders);
+    const std::string asked = "Confirmation: " + BatchReplaceQuestion(folders.size(), folders.size(), first) + "\n";
+    EXPECT_EQ(batch.BoxLines(), asked);
 
     for (const std::string& name : folders) std::filesystem::create_directory_symlink(outside, second + name);
     EXPECT_FALSE(batch.Generate(second + "mine.qpf"));
@@ -396,7 +399,7 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     ASSERT_EQ(batch.User().exceptions.size(), 1u);
     EXPECT_NE(batch.User().exceptions[0].find(": its folder \"" + second), std::string::npos);
     EXPECT_NE(batch.User().exceptions[0].find("\" is a symbolic link."), std::string::npos);
-    EXPECT_EQ(batch.BoxLines(), "Exception: " + batch.User().exceptions[0] + "\n");
+    EXPECT_EQ(batch.BoxLines(), asked + "Exception: " + batch.User().exceptions[0] + "\n");
 }
 
 }  // namespace

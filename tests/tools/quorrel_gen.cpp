@@ -1,10 +1,12 @@
 // Drives a board's panel without a window to generate a whole project, as a
 // user would: load a settings file, press Generate, answer every box with
-// its first button. Prints each box shown as "KIND: text", with the box's
-// detail (the file and the reason of a failure) indented on the next line,
-// and an exception box as "Exception: text".
+// Return (its default button: No to a question that replaces files), or
+// with its first button (Yes to every question) given --yes. Prints each
+// box shown as "KIND: text", with the box's detail (the file and the reason
+// of a failure) indented on the next line, and an exception box as
+// "Exception: text".
 //
-//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] OUT.qpf
+//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes] OUT.qpf
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
 #include <cstdio>
@@ -18,7 +20,9 @@ namespace {
 
 int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
-    std::fprintf(stderr, "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] OUT.qpf\n");
+    std::fprintf(
+        stderr,
+        "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] OUT.qpf\n");
     return 2;
 }
 
@@ -26,11 +30,13 @@ int Usage(const char* why) {
 
 int main(int argc, char** argv) {
     std::string board, cfg, time, out;
-    bool ctrl = false;
+    bool ctrl = false, yes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--ctrl") {
             ctrl = true;
+        } else if (opt == "--yes") {
+            yes = true;
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
             (opt == "--board" ? board : opt == "--cfg" ? cfg : time) = argv[++i];
@@ -41,7 +47,8 @@ int main(int argc, char** argv) {
         }
     }
     int boardId = 0;
-    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255) return Usage("--board takes a board id");
+    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255)
+        return Usage("--board takes a board id");
     if (out.empty()) return Usage("no .qpf file given");
     if (!time.empty()) {
         std::tm t{};
@@ -58,6 +65,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
         return 1;
     }
+    session.User().PressReturn(!yes);
     if (!cfg.empty()) session.LoadSetting(cfg);
     const bool ok = session.Generate(out);
     std::fputs(session.BoxLines().c_str(), stdout);
