@@ -344,6 +344,20 @@ int WriteJournal(const std::string& root, const std::string& text) {
 // Removes `path` when it exists; false when it exists and stays.
 bool RemoveIfThere(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
 
+// True when the two names are one file (a second name of a target that
+// was not replaced yet): a rename between them does nothing.
+bool SameEntry(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Puts the previous file back under the target's name; false when it stays.
+bool PutBack(const std::string& previous, const std::string& target) {
+    if (!PathExists(previous)) return true;
+    if (SameEntry(previous, target)) return RemoveIfThere(previous);
+    return std::rename(previous.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
 
 TCommitRecovery RecoverInterruptedCommit(const std::string& folder) {
@@ -357,7 +371,7 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder) {
         const std::string beside = ExtractFilePath(target);
         const std::string previous = e.previous.empty() ? std::string() : beside + e.previous;
         const std::string temporary = beside + e.temporary;
-        if (back && !previous.empty() && PathExists(previous) && std::rename(previous.c_str(), target.c_str()) != 0)
+        if (back && !previous.empty() && !PutBack(previous, target))
             result.left.push_back(previous);
         else if (!back && !previous.empty() && !RemoveIfThere(previous))
             result.left.push_back(previous);

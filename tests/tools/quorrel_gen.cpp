@@ -6,13 +6,19 @@
 // of a failure) indented on the next line, and an exception box as
 // "Exception: text".
 //
-//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes] OUT.qpf
+//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
+//               [--kill-at-rename N] OUT.qpf
+//
+// --kill-at-rename N ends the process with SIGKILL just before the Nth
+// rename that puts a file of the project in place, as a crash would.
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "tools/PanelDriver.h"
 
@@ -22,14 +28,15 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(
         stderr,
-        "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] OUT.qpf\n");
+        "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
+        "[--kill-at-rename N] OUT.qpf\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string board, cfg, time, out;
+    std::string board, cfg, time, kill, out;
     bool ctrl = false, yes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -37,9 +44,9 @@ int main(int argc, char** argv) {
             ctrl = true;
         } else if (opt == "--yes") {
             yes = true;
-        } else if (opt == "--board" || opt == "--cfg" || opt == "--time") {
+        } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
-            (opt == "--board" ? board : opt == "--cfg" ? cfg : time) = argv[++i];
+            (opt == "--board" ? board : opt == "--cfg" ? cfg : opt == "--time" ? time : kill) = argv[++i];
         } else if (opt.rfind("--", 0) == 0 || !out.empty()) {
             return Usage(("unexpected " + opt).c_str());
         } else {
@@ -55,6 +62,15 @@ int main(int argc, char** argv) {
         if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
         platform::SetFixedNow(t);
     }
+
+    int killAt = 0;
+    if (!kill.empty() && (!platform::TryStrToInt(kill, killAt) || killAt < 1))
+        return Usage("--kill-at-rename takes a number from 1");
+    if (killAt > 0)
+        platform::SetRenameFault([killAt, renames = 0](const std::string&) mutable {
+            if (++renames == killAt) std::raise(SIGKILL);
+            return 0;
+        });
 
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");
