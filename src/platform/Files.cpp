@@ -304,6 +304,14 @@ bool IsTargetBelow(const std::string& target) {
     }
 }
 
+// True when a folder of `target` below `root` is a link: the journal's way
+// leads nowhere outside the root.
+bool LinkBelow(const std::string& root, const std::string& target) {
+    for (size_t at = target.find(kPathSep); at != std::string::npos; at = target.find(kPathSep, at + 1))
+        if (IsLink(root + target.substr(0, at))) return true;
+    return false;
+}
+
 // The entries of the journal text; lines that do not name files below the
 // root and hidden files beside them are not this program's and are skipped.
 std::vector<TJournalEntry> ParseJournal(const std::string& text) {
@@ -367,6 +375,7 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder) {
     if (!back && !ReadWholeFile(folder + kJournalDone, text)) return result;
     const std::string journal = folder + (back ? kJournal : kJournalDone);
     for (const TJournalEntry& e : ParseJournal(text)) {
+        if (LinkBelow(folder, e.target)) continue;
         const std::string target = folder + e.target;
         const std::string beside = ExtractFilePath(target);
         const std::string previous = e.previous.empty() ? std::string() : beside + e.previous;
