@@ -180,7 +180,8 @@ forms::TScreenArea QtFrontEnd::WorkArea() {
 }
 
 platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::string& text,
-                                            platform::MsgButtons buttons, const std::string& detail) {
+                                            platform::MsgButtons buttons, const std::string& detail,
+                                            platform::MsgDefault defaultButton) {
     SyncNow();
     QMessageBox box(DialogParent());
     box.setText(QString::fromStdString(text));
@@ -200,6 +201,11 @@ platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::s
         case platform::MsgButtons::YesNoCancel:
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
             break;
+    }
+    // A question whose Yes replaces a user's files: Return and Escape say No.
+    if (defaultButton == platform::MsgDefault::No) {
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
     }
     switch (box.exec()) {
         case QMessageBox::Yes: return platform::MsgResult::Yes;

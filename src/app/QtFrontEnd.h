@@ -56,7 +56,7 @@ public:
     forms::TScreenArea WorkArea() override;
     // IMessageSink
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
-                                    const std::string& detail) override;
+                                    const std::string& detail, platform::MsgDefault defaultButton) override;
     void ShowException(const std::string& text) override;
     void Beep() override;
     bool IsLeftControlDown() override;

@@ -17,12 +17,12 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
 
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName) {
     if (dialog.DialogKind() != TFileDialog::Kind::Save || !dialog.OverwritePrompt) return true;
-    if (!platform::FileExists(fileName)) return true;
-    const std::string question =
-        dialog.ReplaceQuestion ? dialog.ReplaceQuestion(fileName)
-                               : platform::ExtractFileName(fileName) + " already exists.\r\nDo you want to replace it?";
-    return platform::ShowMessage(platform::MsgType::Confirmation, question, platform::MsgButtons::YesNo) ==
-           platform::MsgResult::Yes;
+    std::string question;
+    if (dialog.ReplaceQuestion)
+        question = dialog.ReplaceQuestion(fileName);
+    else if (platform::FileExists(fileName))
+        question = platform::ExtractFileName(fileName) + " already exists.\r\nDo you want to replace it?";
+    return question.empty() || platform::AskReplace(question);
 }
 
 }  // namespace forms

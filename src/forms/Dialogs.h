@@ -24,8 +24,10 @@ public:
     std::string Title;
     // Save: a chosen file that exists is replaced only after the user agreed.
     bool OverwritePrompt = false;
-    // The question asked then, from the chosen file's full name; empty: the
-    // usual "<file> already exists." question.
+    // The question asked then, from the chosen file's full name, or empty
+    // when the choice replaces nothing (a choice may write more files than
+    // the one chosen). Unset: the usual "<file> already exists." question
+    // when the chosen file exists.
     std::function<std::string(const std::string& fileName)> ReplaceQuestion;
 
     // Asks the front end; true when the user chose a file (then in FileName).
@@ -50,8 +52,8 @@ public:
 std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
 
 // Save dialogs that prompt before replacing: true when `fileName` is new, or
-// when the user agreed to replace it. A No leaves the dialog open, as a
-// desktop's save dialog does.
+// when the user agreed to replace it. No is the question's default button.
+// A No leaves the dialog open, as a desktop's save dialog does.
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
 
 // The boxes, with the buttons the panels use.

@@ -81,16 +81,15 @@ void ScriptedUser::RunModal(TForm& form) {
 }
 
 platform::MsgResult ScriptedUser::ShowMessage(platform::MsgType type, const std::string& text,
-                                              platform::MsgButtons buttons, const std::string& detail) {
-    boxes.push_back({type, text, buttons, detail});
+                                              platform::MsgButtons buttons, const std::string& detail,
+                                              platform::MsgDefault defaultButton) {
+    boxes.push_back({type, text, buttons, detail, defaultButton});
     if (!boxAnswers_.empty()) {
         auto a = boxAnswers_.front();
         boxAnswers_.pop_front();
         return a;
     }
-    return (buttons == platform::MsgButtons::YesNo || buttons == platform::MsgButtons::YesNoCancel)
-               ? platform::MsgResult::Yes
-               : platform::MsgResult::Ok;
+    return platform::DefaultAnswer(buttons, pressReturn_ ? defaultButton : platform::MsgDefault::First);
 }
 
 }  // namespace forms

@@ -15,7 +15,8 @@
 // Unscripted file dialogs and modal forms are cancelled; a save dialog that
 // prompts before replacing asks its question as a box, and a No there makes
 // the next scripted file answer the dialog's (one record per answer).
-// Unscripted boxes get their first button (Yes for a question). Every dialog and box is recorded
+// Unscripted boxes get their first button (Yes for a question), or the
+// button Return presses once PressReturn(true). Every dialog and box is recorded
 // whether scripted or not. Acting on a control the user cannot reach (hidden
 // or disabled) throws std::logic_error, so a test cannot click what a person
 // could not.
@@ -38,7 +39,8 @@ public:
         platform::MsgType type;
         std::string text;
         platform::MsgButtons buttons;
-        std::string detail;  // shown under the text; empty when none
+        std::string detail;                                                // shown under the text; empty when none
+        platform::MsgDefault defaultButton = platform::MsgDefault::First;  // what Return presses
     };
     struct FileDialogSeen {
         TFileDialog::Kind kind;
@@ -58,6 +60,8 @@ public:
     // What to do with the next modal form (click its buttons, choose...).
     void OnModal(std::function<void(TForm&)> action);
     void HoldLeftControl(bool down) { leftControl_ = down; }
+    // Unscripted boxes answered by Return: their default button.
+    void PressReturn(bool on) { pressReturn_ = on; }
     void SetScreenSize(int w, int h) {
         screenW_ = w;
         screenH_ = h;
@@ -89,7 +93,7 @@ public:
     int ScreenHeight() override { return screenH_; }
     // IMessageSink
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
-                                    const std::string& detail) override;
+                                    const std::string& detail, platform::MsgDefault defaultButton) override;
     void ShowException(const std::string& text) override { exceptions.push_back(text); }
     void Beep() override { ++beeps; }
     bool IsLeftControlDown() override { return leftControl_; }
@@ -100,6 +104,7 @@ private:
     std::deque<platform::MsgResult> boxAnswers_;
     std::deque<std::function<void(TForm&)>> modalActions_;
     bool leftControl_ = false;
+    bool pressReturn_ = false;
     int screenW_ = 1024, screenH_ = 768;
     IFormsFrontEnd* previousFrontEnd_;
     platform::IMessageSink* previousSink_;

@@ -30,6 +30,7 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
     if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
+    if (!PutBackInterruptedCommit(platform::ExtractFilePath(fileName), failure)) return false;
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: nothing is replaced until all is written.
     platform::TStagedFiles staged;
@@ -45,6 +46,24 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::str
     if (staged.Commit(&error, &failed)) return true;
     platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()), error);
     return false;
+}
+
+bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {
+    const platform::TCommitRecovery recovery = platform::RecoverInterruptedCommit(folder);
+    if (!recovery.left.empty()) {
+        std::string names;
+        for (const std::string& f : recovery.left) names += (names.empty() ? "\"" : ", \"") + f + "\"";
+        if (failure)
+            *failure = "Cannot put right an earlier Generate into this folder that was interrupted: " + names +
+                       " cannot be put back or removed.";
+        return false;
+    }
+    if (recovery.undone)
+        platform::ShowInformation(platform::Format(
+            "An earlier Generate into the folder %s was interrupted. Its files have been put back as they were "
+            "before it, and the hidden files it left have been removed.",
+            folder.c_str()));
+    return true;
 }
 
 // ---- pin-name check ------------------------------------------------------------

@@ -28,6 +28,12 @@ public:
     // over 128 characters, IO standards outside the table.
     bool CheckPinNames(const TMainBoard& board);
 
+    // Puts right a Generate into `folder` that was killed while it put its
+    // files in place (the way back, then its hidden files removed), telling
+    // the user in one box; false, with the files that stay in `failure`,
+    // when that cannot be done.
+    bool PutBackInterruptedCommit(const std::string& folder, std::string* failure = nullptr);
+
     // The Verilog controller files the board needs, from the program's
     // resources, into `projectFolder` (ending in a separator); on failure one
     // box, "Failed to export verilog IP", with the file and the reason in it.

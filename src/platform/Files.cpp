@@ -32,6 +32,11 @@ bool IsLink(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool PathExists(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0;
+}
+
 bool CreateDir(const std::string& path) {
     std::string p = path;
     while (p.size() > 1 && p.back() == kPathSep) p.pop_back();
@@ -276,7 +281,126 @@ std::string KeepPrevious(const std::string& target, std::string& previous) {
     return Format("Cannot replace file \"%s\". %s", target.c_str(), std::strerror(err));
 }
 
+// The journal of a commit in progress, in the root folder: one line per
+// file, "target<TAB>previous<TAB>temporary", each relative to the root
+// (previous is empty for a file that is new). While it has the first name,
+// the way back is to be taken; once every file is in place it is renamed to
+// the second, and only the previous files remain to be removed.
+constexpr const char* kJournal = ".quorrel-commit.journal";
+constexpr const char* kJournalDone = ".quorrel-commit.done";
+
+struct TJournalEntry {
+    std::string target, previous, temporary;
+};
+
+// A hidden name this file layer makes: no folder part.
+bool IsHiddenName(const std::string& name) {
+    return name.rfind(".quorrel-", 0) == 0 && name.find(kPathSep) == std::string::npos;
+}
+
+// A target below the root: relative, no "..", no empty part.
+bool IsTargetBelow(const std::string& target) {
+    if (target.empty() || target.front() == kPathSep) return false;
+    size_t at = 0;
+    for (;;) {
+        const size_t end = target.find(kPathSep, at);
+        const std::string part = target.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (end == std::string::npos) return true;
+        at = end + 1;
+    }
+}
+
+// True when a folder of `target` below `root` is a link: the journal's way
+// leads nowhere outside the root.
+bool LinkBelow(const std::string& root, const std::string& target) {
+    for (size_t at = target.find(kPathSep); at != std::string::npos; at = target.find(kPathSep, at + 1))
+        if (IsLink(root + target.substr(0, at))) return true;
+    return false;
+}
+
+// The entries of the journal text; lines that do not name files below the
+// root and hidden files beside them are not this program's and are skipped.
+std::vector<TJournalEntry> ParseJournal(const std::string& text) {
+    std::vector<TJournalEntry> entries;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        at = end + 1;
+        const size_t tab1 = line.find('\t');
+        const size_t tab2 = tab1 == std::string::npos ? tab1 : line.find('\t', tab1 + 1);
+        if (tab2 == std::string::npos) continue;
+        TJournalEntry e{line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), line.substr(tab2 + 1)};
+        if (IsTargetBelow(e.target) && (e.previous.empty() || IsHiddenName(e.previous)) && IsHiddenName(e.temporary))
+            entries.push_back(e);
+    }
+    return entries;
+}
+
+// Writes the journal text under the journal's name, synced; 0 or errno.
+int WriteJournal(const std::string& root, const std::string& text) {
+    std::string tmp;
+    const int fd = CreateTempFile(root, tmp);
+    if (fd < 0) return errno;
+    int err = WriteAll(fd, text, root + kJournal);
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err == 0 && std::rename(tmp.c_str(), (root + kJournal).c_str()) != 0) err = errno;
+    if (err != 0) {
+        unlink(tmp.c_str());
+        return err;
+    }
+    SyncFolder(root);
+    return 0;
+}
+
+// Removes `path` when it exists; false when it exists and stays.
+bool RemoveIfThere(const std::string& path) { return unlink(path.c_str()) == 0 || errno == ENOENT; }
+
+// True when the two names are one file (a second name of a target that
+// was not replaced yet): a rename between them does nothing.
+bool SameEntry(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return lstat(a.c_str(), &sa) == 0 && lstat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+// Puts the previous file back under the target's name; false when it stays.
+bool PutBack(const std::string& previous, const std::string& target) {
+    if (!PathExists(previous)) return true;
+    if (SameEntry(previous, target)) return RemoveIfThere(previous);
+    return std::rename(previous.c_str(), target.c_str()) == 0;
+}
+
 }  // namespace
+
+TCommitRecovery RecoverInterruptedCommit(const std::string& folder) {
+    TCommitRecovery result;
+    std::string text;
+    const bool back = ReadWholeFile(folder + kJournal, text);
+    if (!back && !ReadWholeFile(folder + kJournalDone, text)) return result;
+    const std::string journal = folder + (back ? kJournal : kJournalDone);
+    for (const TJournalEntry& e : ParseJournal(text)) {
+        if (LinkBelow(folder, e.target)) continue;
+        const std::string target = folder + e.target;
+        const std::string beside = ExtractFilePath(target);
+        const std::string previous = e.previous.empty() ? std::string() : beside + e.previous;
+        const std::string temporary = beside + e.temporary;
+        if (back && !previous.empty() && !PutBack(previous, target))
+            result.left.push_back(previous);
+        else if (!back && !previous.empty() && !RemoveIfThere(previous))
+            result.left.push_back(previous);
+        // A new file whose temporary name is gone was renamed into place.
+        if (back && previous.empty() && !PathExists(temporary)) RemoveIfThere(target);
+        if (!RemoveIfThere(temporary)) result.left.push_back(temporary);
+        SyncFolder(beside);
+    }
+    result.undone = back;
+    if (result.left.empty() && !RemoveIfThere(journal)) result.left.push_back(journal);
+    SyncFolder(folder);
+    return result;
+}
 
 TStagedFiles::TStagedFiles() : m_pOuter(t_staged) { t_staged = this; }
 
@@ -313,6 +437,17 @@ std::string TStagedFiles::LinkedFolder(const std::string& target) const {
     return {};
 }
 
+std::string TStagedFiles::JournalText() const {
+    std::string text;
+    for (const TStaged& f : m_Files) {
+        const std::string beside = ExtractFilePath(f.target);
+        text += f.target.substr(m_Root.size()) + "\t" +
+                (f.previous.empty() ? std::string() : f.previous.substr(beside.size())) + "\t" +
+                f.temporary.substr(beside.size()) + "\n";
+    }
+    return text;
+}
+
 void TStagedFiles::AddFile(const std::string& temporary, const std::string& target) {
     m_Files.push_back({temporary, target, {}, false});
     m_Targets.insert(SamePath(target));
@@ -334,6 +469,17 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         if (why.empty()) why = KeepPrevious(f.target, f.previous);
         if (!why.empty()) return fail(f.target, why);
     }
+    // A process that dies among the renames leaves the journal: the next
+    // group into this folder takes the way back before it writes.
+    const bool below = std::all_of(m_Files.begin(), m_Files.end(),
+                                   [&](const TStaged& f) { return f.target.compare(0, m_Root.size(), m_Root) == 0; });
+    if (m_bRooted && below) {
+        const int err = WriteJournal(m_Root, JournalText());
+        if (err != 0)
+            return fail(m_Root + kJournal,
+                        Format("Cannot write file \"%s\". %s", (m_Root + kJournal).c_str(), std::strerror(err)));
+        m_bJournal = true;
+    }
     // The first file written (a project's .qpf) comes into place last.
     for (size_t i = m_Files.size(); i-- > 0;) {
         TStaged& f = m_Files[i];
@@ -345,11 +491,19 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
     }
     std::vector<std::string> folders;
     for (const TStaged& f : m_Files) {
-        if (!f.previous.empty()) unlink(f.previous.c_str());
         const std::string folder = ExtractFilePath(f.target);
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     for (const std::string& folder : folders) SyncFolder(folder);
+    // Every file is in place: from here on the way is forward.
+    const bool marked = !m_bJournal || std::rename((m_Root + kJournal).c_str(), (m_Root + kJournalDone).c_str()) == 0;
+    if (marked && m_bJournal) SyncFolder(m_Root);
+    for (const TStaged& f : m_Files)
+        if (!f.previous.empty()) unlink(f.previous.c_str());
+    for (const std::string& folder : folders) SyncFolder(folder);
+    // The journal goes last, once nothing it names is left.
+    if (m_bJournal) unlink((m_Root + (marked ? kJournalDone : kJournal)).c_str());
+    m_bJournal = false;
     m_Files.clear();
     m_Folders.clear();
     m_bCommitted = true;
@@ -370,6 +524,13 @@ std::string TStagedFiles::Discard() {
         }
     }
     m_Files.clear();
+    // The journal stays while a previous file is not back, for the next
+    // group to try again.
+    if (m_bJournal && kept.empty()) {
+        unlink((m_Root + kJournal).c_str());
+        SyncFolder(m_Root);
+    }
+    m_bJournal = false;
     // Inner folders first; one that holds anything stays.
     for (auto it = m_Folders.rbegin(); it != m_Folders.rend(); ++it) rmdir(it->c_str());
     m_Folders.clear();

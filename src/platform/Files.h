@@ -17,6 +17,8 @@ bool CreateDir(const std::string& path);
 bool DeleteFile(const std::string& path);
 // True when the path itself is a symbolic link (to anything or nothing).
 bool IsLink(const std::string& path);
+// True when anything has this name: a file, a folder, a link (even one to nothing).
+bool PathExists(const std::string& path);
 // Size in bytes, or -1 when the file cannot be read.
 long long FileSize(const std::string& path);
 
@@ -40,8 +42,11 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
 // first gives every file it will replace a second name in its folder (a
 // hard link, made exclusively), so that a target that cannot be replaced
 // fails before anything moves; then it renames the files into place, the
-// last written first. A rename that still fails puts every replaced file
-// back under its name and removes the files that were new. Without a Commit
+// last written first; before the first rename it writes a journal in the
+// root folder naming each target and its hidden files, so that a process
+// killed among the renames can be put right by RecoverInterruptedCommit. A
+// rename that still fails puts every replaced file back under its name and
+// removes the files that were new. Without a Commit
 // that succeeded, the files not yet in place are removed, and so are the
 // folders made meanwhile when nothing else is in them. No temporary file or
 // second name is left either way.
@@ -79,6 +84,8 @@ private:
     // Puts the group back as it was before Commit and removes what it made;
     // the text names any previous file that could not be put back.
     std::string Discard();
+    // The journal's lines for the group's files.
+    std::string JournalText() const;
 
     struct TStaged {
         std::string temporary, target;
@@ -93,7 +100,24 @@ private:
     std::string m_Fault, m_FaultFile;  // a refused second write
     TStagedFiles* m_pOuter;
     bool m_bCommitted = false;
+    bool m_bJournal = false;  // the root holds the journal of this commit
 };
+
+// What RecoverInterruptedCommit found and did in a folder.
+struct TCommitRecovery {
+    // A commit was interrupted among its renames and has been put back:
+    // every previous file is in place again.
+    bool undone = false;
+    // Hidden files (and the journal) that could not be removed, or previous
+    // files that could not be put back; empty when all went well.
+    std::vector<std::string> left;
+};
+// Completes what a commit into `folder` (its root, ending in a separator)
+// that died part-way left: before its renames were all done, the way back
+// (every previous file in place, every file that was new removed); after,
+// the removal of the previous files. Either way the hidden files and the
+// journal go. A folder without a journal is left as it is.
+TCommitRecovery RecoverInterruptedCommit(const std::string& folder);
 
 // The message for a file whose folder could not be made, naming the file;
 // call it right after the failure, as it reads errno.

@@ -1,10 +1,44 @@
 #include "platform/IniFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
 #include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace platform {
 namespace {
+
+// More than any settings file holds; a longer file is read this far.
+constexpr size_t kMaxIniBytes = 1 << 20;
+
+// The text of a regular file, at most kMaxIniBytes of it. Anything else (a
+// FIFO, whose open would wait for a writer; a device, which never ends) is
+// not read: opened without waiting and left at once.
+bool ReadRegularFile(const std::string& path, std::string& text) {
+    text.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st;
+    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    char buf[65536];
+    while (ok && text.size() < kMaxIniBytes) {
+        const ssize_t n = read(fd, buf, std::min(sizeof buf, kMaxIniBytes - text.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        text.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return ok;
+}
+
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
@@ -15,7 +49,7 @@ std::string Trim(const std::string& s) {
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
     std::string text;
-    if (!ReadWholeFile(path_, text)) return;
+    if (!ReadRegularFile(path_, text)) return;
     std::string section;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -64,6 +98,10 @@ bool TIniFile::UpdateFile() const {
         for (const auto& [k, kv] : keys) out += kv.first + "=" + kv.second + "\r\n";
         out += "\r\n";
     }
+    // Only a regular file is replaced; anything else under the name (a FIFO,
+    // a link, a device) is the user's and stays.
+    struct stat st;
+    if (lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
     return WriteWholeFile(path_, out);
 }
 

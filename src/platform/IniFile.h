@@ -7,12 +7,15 @@ namespace platform {
 
 class TIniFile {
 public:
+    // Reads the file when it is a regular file (a link to one counts), at
+    // most its first MiB; anything else under the name reads as empty.
     explicit TIniFile(std::string path);
     int ReadInteger(const std::string& section, const std::string& key, int def) const;
     void WriteInteger(const std::string& section, const std::string& key, int value);
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
-    // Writes the file; false when it cannot be written.
+    // Writes the file; false when it cannot be written, or when something
+    // other than a regular file has its name (that is left alone).
     bool UpdateFile() const;
     const std::string& FileName() const { return path_; }
 

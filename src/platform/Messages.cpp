@@ -7,15 +7,11 @@ namespace {
 
 class StderrSink : public IMessageSink {
 public:
-    MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons,
-                          const std::string& detail) override {
+    MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail,
+                          MsgDefault defaultButton) override {
         std::fprintf(stderr, "%s: %s\n", MsgTypeName(type), text.c_str());
         if (!detail.empty()) std::fprintf(stderr, "  %s\n", detail.c_str());
-        switch (buttons) {
-            case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel: return MsgResult::Yes;
-            default: return MsgResult::Ok;
-        }
+        return DefaultAnswer(buttons, defaultButton);
     }
     void ShowException(const std::string& text) override { std::fprintf(stderr, "Exception: %s\n", text.c_str()); }
     void Beep() override {}
@@ -33,8 +29,15 @@ IMessageSink* SetMessageSink(IMessageSink* sink) {
     return old;
 }
 
-MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail) {
-    return g_sink->ShowMessage(type, text, buttons, detail);
+MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail,
+                      MsgDefault defaultButton) {
+    return g_sink->ShowMessage(type, text, buttons, detail, defaultButton);
+}
+
+MsgResult DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
+    const bool question = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
+    if (!question) return MsgResult::Ok;
+    return defaultButton == MsgDefault::No ? MsgResult::No : MsgResult::Yes;
 }
 void ShowException(const std::string& text) { g_sink->ShowException(text); }
 void Beep() { g_sink->Beep(); }

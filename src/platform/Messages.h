@@ -12,13 +12,16 @@ namespace platform {
 enum class MsgType { Error, Warning, Information, Confirmation };
 enum class MsgButtons { Ok, YesNo, OkCancel, YesNoCancel };
 enum class MsgResult { Ok, Yes, No, Cancel };
+// The button that Return presses. A question whose Yes replaces a user's
+// file defaults to No, and Escape answers it No too.
+enum class MsgDefault { First, No };
 
 class IMessageSink {
 public:
     virtual ~IMessageSink() = default;
     // `detail` is empty when the box has none.
-    virtual MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons,
-                                  const std::string& detail) = 0;
+    virtual MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons, const std::string& detail,
+                                  MsgDefault defaultButton) = 0;
     // The application's standard box for an exception that reached it.
     virtual void ShowException(const std::string& text) = 0;
     virtual void Beep() = 0;
@@ -26,11 +29,12 @@ public:
 };
 
 // Installs a sink (null restores the default, which writes to stderr and
-// answers every box with its first button). Returns the previous one.
+// answers every box with its default button: no one is there to agree). Returns
+// the previous one.
 IMessageSink* SetMessageSink(IMessageSink* sink);
 
 MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons = MsgButtons::Ok,
-                      const std::string& detail = {});
+                      const std::string& detail = {}, MsgDefault defaultButton = MsgDefault::First);
 inline MsgResult ShowError(const std::string& text, const std::string& detail = {}) {
     return ShowMessage(MsgType::Error, text, MsgButtons::Ok, detail);
 }
@@ -39,9 +43,16 @@ inline MsgResult ShowInformation(const std::string& text) { return ShowMessage(M
 inline bool AskYesNo(const std::string& text) {
     return ShowMessage(MsgType::Confirmation, text, MsgButtons::YesNo) == MsgResult::Yes;
 }
+// A question whose Yes replaces a user's files: No is its default.
+inline bool AskReplace(const std::string& text) {
+    return ShowMessage(MsgType::Confirmation, text, MsgButtons::YesNo, {}, MsgDefault::No) == MsgResult::Yes;
+}
 void ShowException(const std::string& text);
 void Beep();
 bool IsLeftControlDown();
+
+// What Return answers in a box with these buttons.
+MsgResult DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton);
 
 const char* MsgTypeName(MsgType type);  // "Error", "Warning", "Information", "Confirmation"
 

@@ -218,6 +218,9 @@ TEST_F(WindowTest, TheSettingsSaveDialogProposesACfgAndAsksBeforeReplacing) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             asked = box->text().contains("already exists");
+            // Return and Escape say No to a question that replaces a file.
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
             box->button(QMessageBox::No)->click();
         });
         name->setText("demo.qpf");
@@ -257,6 +260,8 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
             if (!box) return;
             ++asked;
             question = box->text();
+            EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+            EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
             overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
             box->button(asked == 1 ? QMessageBox::No : QMessageBox::Yes)->click();
         });

@@ -9,6 +9,7 @@
 // manager reports a new frame late, and a wheel notch over a combo scrolls
 // the panel. Every start of a program on an 800x600 screen puts its window
 // inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
+// Return on the replace question keeps an edited project.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/MainBoard.h"
+#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/UI_Selector.h"
 #include "shell/UnitMain.h"
@@ -442,6 +444,51 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
         }
         std::printf("%s: the frame inside the screen at %d of %d starts\n", caption.c_str(), inside, starts);
     }
+}
+
+// Generate into the folder of an edited project, the keys of every earlier
+// Generate pressed: Return on the file dialog, Return on the question. The
+// question's default is No: the dialog stays, Escape leaves it, and the
+// edited files are as they were.
+TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
+    PanelLayout layout(MAINBOARD_GALLOWYN);
+    ASSERT_NE(layout.panel, nullptr);
+    const std::string caption = layout.host->Caption();
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    const std::string project = programDir.path() + "CodeGenerated/GALLOWYN/GALLOWYN/";
+    std::filesystem::create_directories(project);
+    const char* const kEdited[] = {"GALLOWYN.qpf", "EXT_PLL_CTRL.v"};
+    for (const char* f : kEdited) ASSERT_TRUE(platform::WriteWholeFile(project + f, std::string("// edited ") + f));
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    desktop_test::XSession x(1600, 1200);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(caption, 10000);
+    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    Pause(500);
+    const Rect client = x.Client(host);
+    const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
+    ASSERT_TRUE(gen.Inside(x.Screen())) << "Generate is not on the screen";
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    Pause(1000);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    const unsigned long box = x.WaitWindow("Confirm", 5000);
+    ASSERT_NE(box, 0u) << "no question before the project is replaced";
+    x.SaveScreen(ScreenshotPath("desktop-gallowyn-replace.ppm"));
+    ASSERT_TRUE(x.Keys(box, {"Return"}));
+    ASSERT_TRUE(x.WaitGone("Confirm", 5000));
+    Pause(500);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));  // the dialog, still open
+    Pause(800);
+    for (const char* f : kEdited) EXPECT_EQ(testing_support::ReadFile(project + f), std::string("// edited ") + f);
+    EXPECT_FALSE(platform::FileExists(project + "GALLOWYN.qsf"));
+
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -130,8 +133,9 @@ TEST_F(ReplaceFiles, PlantedLinksRedirectNoWrite) {
     ASSERT_TRUE(Regenerate());
     EXPECT_TRUE(sink.boxes.empty());
     EXPECT_EQ(Snapshot(outside), outsideBefore);
-    // Names for each file's temporary file and for its previous file's second name.
-    EXPECT_EQ(planted.size(), 2 * 2 * std::size(kWritten));
+    // Names for each file's temporary file and for its previous file's
+    // second name, and for the commit journal's temporary file.
+    EXPECT_EQ(planted.size(), 2 * (2 * std::size(kWritten) + 1));
     auto now = Snapshot(project);
     for (const char* f : kWritten) {
         EXPECT_FALSE(fs::is_symlink(project + f)) << f;
@@ -385,9 +389,11 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
     const std::vector<std::string> folders = FilesIn(first);
     ASSERT_GT(folders.size(), 2u);
-    // Again over the same folders: each project replaced.
+    // Again over the same folders: each project replaced, after one question.
     ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
     EXPECT_EQ(FilesIn(first), folders);
+    const std::string asked = "Confirmation: " + BatchReplaceQuestion(folders.size(), folders.size(), first) + "\n";
+    EXPECT_EQ(batch.BoxLines(), asked);
 
     for (const std::string& name : folders) std::filesystem::create_directory_symlink(outside, second + name);
     EXPECT_FALSE(batch.Generate(second + "mine.qpf"));
@@ -396,7 +402,115 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     ASSERT_EQ(batch.User().exceptions.size(), 1u);
     EXPECT_NE(batch.User().exceptions[0].find(": its folder \"" + second), std::string::npos);
     EXPECT_NE(batch.User().exceptions[0].find("\" is a symbolic link."), std::string::npos);
-    EXPECT_EQ(batch.BoxLines(), "Exception: " + batch.User().exceptions[0] + "\n");
+    EXPECT_EQ(batch.BoxLines(), asked + "Exception: " + batch.User().exceptions[0] + "\n");
+}
+
+// Runs a Generate in a child process that is killed (SIGKILL, as a crash or
+// a power cut ends it) just before the `n`th rename of its commit; true when
+// it died there.
+bool GenerateKilledAtRename(panel_driver::PanelSession& session, const std::string& qpf, int n) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int renames = 0;
+        platform::SetRenameFault([&](const std::string&) {
+            if (++renames == n) raise(SIGKILL);
+            return 0;
+        });
+        session.Generate(qpf);
+        _exit(0);  // no destructor of the parent's objects runs here
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
+// Hidden files (temporaries, second names, the journal) in the project's
+// folder or its sub-folders.
+std::vector<std::string> HiddenFiles(const std::map<std::string, std::string>& snapshot) {
+    std::vector<std::string> hidden;
+    for (const auto& [name, bytes] : snapshot)
+        if (platform::ExtractFileName(name).rfind(".quorrel-", 0) == 0) hidden.push_back(name);
+    return hidden;
+}
+
+const char kInterruptedBox[] = "Information: An earlier Generate into the folder ";
+
+// A Generate killed before each rename of an overwrite leaves a mixed
+// project; the next Generate into the folder puts the previous project back
+// first, says so once, and then leaves the whole new project, byte for byte
+// as a Generate into an empty folder writes it, with no hidden file.
+TEST_F(ReplaceBoardProject, AGenerateKilledAtEachRenameIsPutRightByTheNext) {
+    platform::SetFixedNow(gen_fixture::FixedTime());
+    struct Board {
+        uint8_t id;
+        const char* name;
+    };
+    for (const Board& b : {Board{12, "gallowyn"}, Board{29, "malvoro"}}) {
+        SCOPED_TRACE(b.name);
+        ASSERT_TRUE(Start(b.id, b.name)) << session->BoxLines();
+        const auto fresh = Snapshot(project);
+        MarkPrevious();
+        // One rename per file of the project.
+        const size_t files = Files().size();
+        ASSERT_GT(files, 5u);
+        for (int n = 1; n <= static_cast<int>(files); ++n) {
+            SCOPED_TRACE(n);
+            ASSERT_TRUE(GenerateKilledAtRename(*session, project + "top.qpf", n));
+            const auto killed = Snapshot(project);
+            EXPECT_FALSE(HiddenFiles(killed).empty());
+            if (n > 1) {
+                EXPECT_NE(killed, previous);  // a mixed project
+            }
+
+            const size_t at = session->BoxLines().size();
+            ASSERT_TRUE(Generate()) << BoxesSince(at);
+            const auto now = Snapshot(project);
+            EXPECT_EQ(HiddenFiles(now), std::vector<std::string>{});
+            EXPECT_TRUE(now == fresh);
+            // After the dialog's question, one box says what was put back.
+            const std::string boxes = BoxesSince(at);
+            const size_t told = boxes.find(kInterruptedBox);
+            EXPECT_NE(told, std::string::npos) << boxes;
+            EXPECT_EQ(boxes.find(kInterruptedBox, told + 1), std::string::npos) << boxes;
+            MarkPrevious();
+        }
+        session.reset();
+        std::filesystem::remove_all(run + "prog");
+        std::filesystem::remove_all(project);
+        std::filesystem::remove_all(outside);
+        previous.clear();
+    }
+    platform::SetFixedNow(std::nullopt);
+}
+
+// Hidden files that cannot be removed (a folder that forbids it) are named
+// in the failure box, and nothing is written; skipped where chattr cannot
+// mark the folder.
+TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    MarkPrevious();
+    ASSERT_TRUE(GenerateKilledAtRename(*session, project + "top.qpf", 3));
+    const auto killed = Snapshot(project);
+    const std::vector<std::string> hidden = HiddenFiles(killed);
+    ASSERT_FALSE(hidden.empty());
+    const std::string folder = project.substr(0, project.size() - 1);
+    if (std::system(("chattr +i '" + folder + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +i is not possible here";
+    const size_t at = session->BoxLines().size();
+    const bool generated = Generate();
+    std::system(("chattr -i '" + folder + "'").c_str());
+    EXPECT_FALSE(generated);
+    EXPECT_EQ(Snapshot(project), killed);
+    const std::string boxes = BoxesSince(at);
+    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"),
+              Replacing().size())
+        << boxes;
+    for (const std::string& h : hidden) {
+        if (h != ".quorrel-commit.journal") {
+            EXPECT_NE(boxes.find(project + h), std::string::npos) << h;
+        }
+    }
+    ASSERT_TRUE(Generate()) << BoxesSince(at);
+    EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ RecordingSink::RecordingSink() { previous_ = platform::SetMessageSink(this); }
 RecordingSink::~RecordingSink() { platform::SetMessageSink(previous_); }
 
 platform::MsgResult RecordingSink::ShowMessage(platform::MsgType type, const std::string& text,
-                                               platform::MsgButtons buttons, const std::string& detail) {
+                                               platform::MsgButtons buttons, const std::string& detail,
+                                               platform::MsgDefault) {
     boxes.push_back({type, text, detail});
     if (!answers.empty()) {
         auto a = answers.front();

@@ -21,7 +21,7 @@ public:
     RecordingSink();
     ~RecordingSink() override;
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
-                                    const std::string& detail) override;
+                                    const std::string& detail, platform::MsgDefault defaultButton) override;
     void ShowException(const std::string& text) override { exceptions.push_back(text); }
     void Beep() override { ++beeps; }
     bool IsLeftControlDown() override { return leftControl; }

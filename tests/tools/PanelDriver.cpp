@@ -53,10 +53,10 @@ public:
     std::string log;
 
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
-                                    const std::string& detail) override {
+                                    const std::string& detail, platform::MsgDefault defaultButton) override {
         log += std::string(platform::MsgTypeName(type)) + ": " + text + "\n";
         if (!detail.empty()) log += "  " + detail + "\n";
-        return ScriptedUser::ShowMessage(type, text, buttons, detail);
+        return ScriptedUser::ShowMessage(type, text, buttons, detail, defaultButton);
     }
     void ShowException(const std::string& text) override {
         log += "Exception: " + text + "\n";

@@ -1,16 +1,24 @@
 // Drives a board's panel without a window to generate a whole project, as a
 // user would: load a settings file, press Generate, answer every box with
-// its first button. Prints each box shown as "KIND: text", with the box's
-// detail (the file and the reason of a failure) indented on the next line,
-// and an exception box as "Exception: text".
+// Return (its default button: No to a question that replaces files), or
+// with its first button (Yes to every question) given --yes. Prints each
+// box shown as "KIND: text", with the box's detail (the file and the reason
+// of a failure) indented on the next line, and an exception box as
+// "Exception: text".
 //
-//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] OUT.qpf
+//   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
+//               [--kill-at-rename N] OUT.qpf
+//
+// --kill-at-rename N ends the process with SIGKILL just before the Nth
+// rename that puts a file of the project in place, as a crash would.
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "tools/PanelDriver.h"
 
@@ -18,22 +26,27 @@ namespace {
 
 int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
-    std::fprintf(stderr, "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] OUT.qpf\n");
+    std::fprintf(
+        stderr,
+        "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
+        "[--kill-at-rename N] OUT.qpf\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string board, cfg, time, out;
-    bool ctrl = false;
+    std::string board, cfg, time, kill, out;
+    bool ctrl = false, yes = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--ctrl") {
             ctrl = true;
-        } else if (opt == "--board" || opt == "--cfg" || opt == "--time") {
+        } else if (opt == "--yes") {
+            yes = true;
+        } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
-            (opt == "--board" ? board : opt == "--cfg" ? cfg : time) = argv[++i];
+            (opt == "--board" ? board : opt == "--cfg" ? cfg : opt == "--time" ? time : kill) = argv[++i];
         } else if (opt.rfind("--", 0) == 0 || !out.empty()) {
             return Usage(("unexpected " + opt).c_str());
         } else {
@@ -41,13 +54,23 @@ int main(int argc, char** argv) {
         }
     }
     int boardId = 0;
-    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255) return Usage("--board takes a board id");
+    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255)
+        return Usage("--board takes a board id");
     if (out.empty()) return Usage("no .qpf file given");
     if (!time.empty()) {
         std::tm t{};
         if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
         platform::SetFixedNow(t);
     }
+
+    int killAt = 0;
+    if (!kill.empty() && (!platform::TryStrToInt(kill, killAt) || killAt < 1))
+        return Usage("--kill-at-rename takes a number from 1");
+    if (killAt > 0)
+        platform::SetRenameFault([killAt, renames = 0](const std::string&) mutable {
+            if (++renames == killAt) std::raise(SIGKILL);
+            return 0;
+        });
 
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");
@@ -58,6 +81,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
         return 1;
     }
+    session.User().PressReturn(!yes);
     if (!cfg.empty()) session.LoadSetting(cfg);
     const bool ok = session.Generate(out);
     std::fputs(session.BoxLines().c_str(), stdout);

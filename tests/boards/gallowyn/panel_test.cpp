@@ -530,13 +530,14 @@ TEST_F(GallowynPanelTest, CheckSettingRefusesClashingAndUnusablePrefixes) {
 
 TEST_F(GallowynPanelTest, GenerateRoadBoxesInOrder) {
     Start();
-    // Cancelled in the project-file dialog: the folder exists, nothing else, no box.
+    // Cancelled in the project-file dialog, which opened in the folder made
+    // for it: no box, and the folders made for it go again.
     user.CancelFileDialog();
     user.Click(panel->ButtonGen);
     EXPECT_TRUE(user.boxes.empty());
     ASSERT_EQ(user.fileDialogs.size(), 1u);
     const std::string folder = dir.path() + "CodeGenerated/GALLOWYN/GALLOWYN/";
-    EXPECT_TRUE(platform::DirectoryExists(folder));
+    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
     EXPECT_EQ(user.fileDialogs[0].initialDir, folder);
     EXPECT_EQ(user.fileDialogs[0].fileName, "GALLOWYN.qpf");
     EXPECT_EQ(user.fileDialogs[0].filter, "Quartus Project File (*.qpf)|*.QPF");

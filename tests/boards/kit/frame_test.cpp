@@ -233,17 +233,18 @@ TEST_P(KitPanelTest, GenerateOfTheStartUpSettingsWritesTheProjectAndItsVariantsB
         EXPECT_TRUE(platform::FileExists(dir.path() + "out/" + project + ext)) << ext;
 }
 
-TEST_P(KitPanelTest, GenerateCancelledInTheProjectDialogLeavesOnlyTheProjectFolder) {
+// The dialog opens in the project's folder, made for it; cancelled, none of
+// the folders made stays.
+TEST_P(KitPanelTest, GenerateCancelledInTheProjectDialogLeavesNoFolder) {
     Start();
     const std::string project = panel->EditProjectName->Text();
-    auto expected = FolderTree();
+    const auto expected = FolderTree();
     const std::string board = std::string("CodeGenerated/") + Variants().boardFolder + "/";
-    for (const std::string& f : {std::string("CodeGenerated/"), board, board + project + "/"}) expected.push_back(f);
-    std::sort(expected.begin(), expected.end());
     user.CancelFileDialog();
     user.Click(panel->ButtonGen);
     EXPECT_FALSE(panel->LastGenerateSucceeded());
-    EXPECT_EQ(user.fileDialogs.size(), 1u);
+    ASSERT_EQ(user.fileDialogs.size(), 1u);
+    EXPECT_EQ(user.fileDialogs[0].initialDir, dir.path() + board + project + "/");
     EXPECT_TRUE(user.boxes.empty()) << ::testing::PrintToString(BoxTexts());
     EXPECT_EQ(FolderTree(), expected);
 }

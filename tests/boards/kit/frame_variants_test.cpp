@@ -5,6 +5,7 @@
 // the record head that comes from the settings object.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,7 +183,7 @@ TYPED_TEST(Frame, BoxesAfterGenerateInTheVariantsOrder) {
         this->user.Click(this->panel->CheckBoxHps);
         this->user.ClearRecord();
         const std::string folder = this->dir.path() + "CodeGenerated/KIT/KIT/";
-        platform::DeleteFile(folder + "KIT.qpf");  // each case a new project: no question before replacing
+        std::filesystem::remove_all(folder);  // each case a new project: no question before replacing
         this->user.AnswerFileDialog(folder + "KIT.qpf");
         this->user.Click(this->panel->ButtonGen);
         EXPECT_TRUE(this->panel->LastGenerateSucceeded());
@@ -220,8 +221,11 @@ TYPED_TEST(Frame, TheBoardsChecksBeforeTheProjectDialogCanEndTheRequest) {
     this->user.CancelFileDialog();
     this->user.Click(this->panel->ButtonGen);
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(this->user.fileDialogs.size(), 1u);
-    EXPECT_TRUE(platform::DirectoryExists(this->dir.path() + "CodeGenerated/KIT/KIT/"));
+    ASSERT_EQ(this->user.fileDialogs.size(), 1u);
+    // The dialog opened in the project's folder, made for it; cancelled,
+    // nothing of it stays.
+    EXPECT_EQ(this->user.fileDialogs[0].initialDir, this->dir.path() + "CodeGenerated/KIT/KIT/");
+    EXPECT_FALSE(platform::DirectoryExists(this->dir.path() + "CodeGenerated"));
 }
 
 TYPED_TEST(Frame, BatchGenerationMakesOneProjectPerCardAndRestoresTheControls) {

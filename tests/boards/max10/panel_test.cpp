@@ -194,8 +194,8 @@ TEST_F(PravellePanelTest, OnlyAWholePravelleRecordLoads) {
     EXPECT_TRUE(user.boxes.empty());
 }
 
-// Left Control: a beep and the project dialog, whose folder is created;
-// nothing is generated and no box follows.
+// Left Control: a beep and the project dialog, whose folder is made for it
+// and goes again, empty; nothing is generated and no box follows.
 TEST_F(PravellePanelTest, LeftControlAsksForTheFileAndGeneratesNothing) {
     user.Type(panel->EditProjectName, "mine");
     user.HoldLeftControl(true);
@@ -203,7 +203,7 @@ TEST_F(PravellePanelTest, LeftControlAsksForTheFileAndGeneratesNothing) {
     user.HoldLeftControl(false);
     EXPECT_EQ(user.beeps, 1);
     EXPECT_TRUE(user.boxes.empty());
-    EXPECT_TRUE(platform::DirectoryExists(dir.path() + "CodeGenerated/PRAVELLE/mine"));
+    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
     EXPECT_TRUE(FilesUnder(dir.path() + "CodeGenerated").empty());
     EXPECT_TRUE(FilesUnder(dir.path() + "out").empty());
 
@@ -315,7 +315,7 @@ TEST_F(ThrenvikPanelTest, LeftControlAsksForTheFileAndGeneratesNothing) {
     user.HoldLeftControl(false);
     EXPECT_EQ(user.beeps, 1);
     EXPECT_TRUE(user.boxes.empty());
-    EXPECT_TRUE(platform::DirectoryExists(dir.path() + "CodeGenerated/MAX10/MAX10"));
+    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
     EXPECT_TRUE(FilesUnder(dir.path() + "CodeGenerated").empty());
     EXPECT_TRUE(FilesUnder(dir.path() + "out").empty());
 }

@@ -3,10 +3,12 @@
 #include <cctype>
 
 #include "forms/Layout.h"
+#include "generate/ProjectFiles.h"
 #include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Files.h"
+#include "platform/FolderTrail.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -303,8 +305,10 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     if (!BeforeProjectDialog()) return;
-    const std::string path =
-        AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(), GeneratedBoardId());
+    // The folders made for this Generate go again when it leaves them empty.
+    platform::TFolderTrail made;
+    const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(),
+                                                   GeneratedBoardId(), true, &made);
     if (path.empty()) return;
     std::string failure;
     if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {
@@ -335,6 +339,21 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
     if (after) remind();
 }
 
+std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const char* nameFormat, uint8_t cardId) {
+    const std::string name = BatchProjectName(nameFormat, cardId);
+    return base + name + platform::kPathSep + name + ".qpf";
+}
+
+bool TBoardPanelBase::ConfirmBatchReplace(const TBatchPlan& plan, const std::string& base) {
+    size_t total = 0, existing = 0;
+    for (const TBatchStage& stage : plan.stages)
+        for (int i = stage.firstEntry; i < stage.count; ++i, ++total)
+            if (!ExistingProjectFiles(BatchProjectFile(base, stage.nameFormat, stage.ids[i]), GeneratedBoardId())
+                     .empty())
+                ++existing;
+    return existing == 0 || platform::AskReplace(BatchReplaceQuestion(existing, total, base));
+}
+
 bool TBoardPanelBase::BatchGenerate() {
     TBatchPlan plan = BatchPlan();
     if (plan.beep) platform::Beep();
@@ -348,11 +367,14 @@ bool TBoardPanelBase::BatchGenerate() {
 
     // The chosen file names only the base folder; each project goes into a
     // sub-folder of its own.
+    platform::TFolderTrail made;
     const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName,
-                                                   GeneratedBoardId(), /*askBeforeReplacing=*/false);
+                                                   GeneratedBoardId(), /*askBeforeReplacing=*/false, &made);
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);
+    // One question for the whole batch, before its first project.
+    if (ok) ok = ConfirmBatchReplace(plan, base);
     for (size_t s = 0; ok && s < plan.stages.size(); ++s) {
         const TBatchStage& stage = plan.stages[s];
         for (size_t e = 0; e < s; ++e)
@@ -366,7 +388,7 @@ bool TBoardPanelBase::BatchGenerate() {
             const std::string name = BatchProjectName(stage.nameFormat, card);
             EditProjectName->SetText(name);
             const std::string folder = base + name;
-            const std::string qpf = folder + platform::kPathSep + name + ".qpf";
+            const std::string qpf = BatchProjectFile(base, stage.nameFormat, card);
             // The project's folder is the batch's, below the chosen one:
             // never one reached through a link.
             if (platform::IsLink(folder)) {
@@ -374,7 +396,7 @@ bool TBoardPanelBase::BatchGenerate() {
                 ok = false;
                 continue;
             }
-            if (!platform::DirectoryExists(folder)) platform::ForceDirectories(folder);
+            if (!platform::DirectoryExists(folder)) made.Make(folder);
             std::string failure;
             ok = Reported([&] { return BuildAndGenerate(qpf, &failure); });
             // The batch has no box of its own; a failure that showed none

@@ -1,0 +1,43 @@
+#include "platform/FolderTrail.h"
+
+#include <unistd.h>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+std::string WithoutSeparator(std::string p) {
+    while (p.size() > 1 && p.back() == kPathSep) p.pop_back();
+    return p;
+}
+
+}  // namespace
+
+TFolderTrail::~TFolderTrail() {
+    for (auto it = m_Made.rbegin(); it != m_Made.rend(); ++it) rmdir(it->c_str());
+}
+
+bool TFolderTrail::Make(const std::string& path) {
+    const std::string p = WithoutSeparator(path);
+    if (p.empty() || DirectoryExists(p)) return true;
+    const std::string parent = ExtractFilePath(p);
+    if (!parent.empty() && WithoutSeparator(parent) != p && !Make(parent)) return false;
+    const bool existed = DirectoryExists(p);
+    if (!CreateDir(p)) return false;
+    if (!existed) m_Made.push_back(p);
+    return true;
+}
+
+std::string NearestExistingFolder(const std::string& path) {
+    std::string p = WithoutSeparator(path);
+    while (!p.empty() && !DirectoryExists(p)) {
+        const std::string parent = WithoutSeparator(ExtractFilePath(p));
+        if (parent == p) return {};
+        p = parent;
+    }
+    return p.empty() ? p : IncludeTrailingSeparator(p);
+}
+
+}  // namespace platform

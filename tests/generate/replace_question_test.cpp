@@ -1,0 +1,174 @@
+// Before a Generate writes, the user is asked about every file of the
+// project that exists already, other projects' controllers in the folder
+// too; each such question defaults to No, a batch asks once, and a Generate
+// that is cancelled or refused leaves no folder it made.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "generate/ProjectFiles.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "settings/SettingsDialogs.h"
+#include "support/TestSupport.h"
+#include "tools/PanelDriver.h"
+
+using namespace testing_support;
+namespace fs = std::filesystem;
+using platform::MsgDefault;
+using platform::MsgResult;
+
+namespace {
+
+// Each file below `root` with its bytes.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        out[e.path().string().substr(root.size())] = e.is_directory() ? "folder" : ReadFile(e.path().string());
+    return out;
+}
+
+// The record "<board>-everything" of the settings seeds, as a .cfg file.
+std::string EverythingCfg(const char* board) {
+    const std::string seed = ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/" + board + "-everything");
+    EXPECT_GT(seed.size(), 1u);
+    return seed.substr(1);
+}
+
+class ReplaceQuestion : public ::testing::Test {
+protected:
+    // A panel of `board` with its everything record; the user presses Return
+    // on every box.
+    void Open(uint8_t board, const char* name) {
+        ASSERT_TRUE(platform::CreateDir(run + "prog"));
+        ASSERT_TRUE(platform::WriteWholeFile(run + "in.cfg", EverythingCfg(name)));
+        session = std::make_unique<panel_driver::PanelSession>(board, run + "prog/", board == 20);
+        ASSERT_NE(session->Panel(), nullptr);
+        session->LoadSetting(run + "in.cfg");
+        session->User().PressReturn(true);
+    }
+    const forms::ScriptedUser::Box& LastBox() { return session->User().boxes.back(); }
+
+    TempDir dir;
+    const std::string run = dir.path();
+    std::unique_ptr<panel_driver::PanelSession> session;
+};
+
+// Another project in the chosen folder, its first controller edited: the
+// question names the files the new project would replace, Return answers
+// No, and every byte stays. Generating that project again asks the
+// project's own question.
+TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEveryByte) {
+    struct Board {
+        uint8_t id;
+        const char* name;
+        const char* firstController;
+    };
+    for (const Board& b : {Board{12, "gallowyn", "EXT_PLL_CTRL.v"}, Board{29, "malvoro", nullptr}}) {
+        SCOPED_TRACE(b.name);
+        Open(b.id, b.name);
+        const std::string folder = run + "proj/";
+        ASSERT_TRUE(platform::CreateDir(folder));
+        ASSERT_TRUE(session->Generate(folder + "other.qpf")) << session->BoxLines();
+        const std::vector<std::string> existing = ExistingProjectFiles(folder + "mine.qpf", b.id);
+        ASSERT_FALSE(existing.empty());
+        if (b.firstController) {
+            EXPECT_EQ(existing, std::vector<std::string>{b.firstController});
+        } else {
+            EXPECT_GT(existing.size(), 1u);
+            EXPECT_NE(existing[0].find(platform::kPathSep), std::string::npos) << "in a sub-folder";
+        }
+        ASSERT_TRUE(platform::WriteWholeFile(folder + existing[0], "// my own edit\n"));
+        const auto before = Snapshot(folder);
+
+        EXPECT_FALSE(session->Generate(folder + "mine.qpf"));
+        EXPECT_EQ(Snapshot(folder), before);
+        const auto& box = LastBox();
+        EXPECT_EQ(box.type, platform::MsgType::Confirmation);
+        EXPECT_EQ(box.defaultButton, MsgDefault::No);
+        EXPECT_EQ(box.text, ProjectFilesQuestion(folder + "mine.qpf", b.id));
+        EXPECT_EQ(box.text.find("The project mine writes files that already exist in this folder:\r\n" + existing[0] +
+                                "\r\n"),
+                  0u)
+            << box.text;
+        if (existing.size() > 3) {
+            EXPECT_NE(box.text.find(platform::Format("and %zu more\r\n", existing.size() - 3)), std::string::npos);
+        }
+
+        EXPECT_FALSE(session->Generate(folder + "other.qpf"));
+        EXPECT_EQ(LastBox().text, ProjectReplaceQuestion(folder + "other.qpf"));
+        EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
+        EXPECT_EQ(Snapshot(folder), before);
+        session.reset();
+        fs::remove_all(run + "prog");
+        fs::remove_all(folder);
+    }
+}
+
+// A settings file's replace question defaults to No too; a question that
+// replaces nothing keeps its first button.
+TEST_F(ReplaceQuestion, TheSettingsFilesQuestionDefaultsToNo) {
+    Open(12, "gallowyn");
+    ASSERT_TRUE(platform::WriteWholeFile(run + "mine.cfg", "mine"));
+    session->SaveSetting(run + "mine.cfg");
+    EXPECT_EQ(LastBox().text, "mine.cfg already exists.\r\nDo you want to replace it?");
+    EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
+    EXPECT_EQ(ReadFile(run + "mine.cfg"), "mine");
+    EXPECT_EQ(platform::DefaultAnswer(platform::MsgButtons::YesNo, MsgDefault::First), MsgResult::Yes);
+    EXPECT_EQ(platform::DefaultAnswer(platform::MsgButtons::YesNo, MsgDefault::No), MsgResult::No);
+    EXPECT_EQ(platform::DefaultAnswer(platform::MsgButtons::Ok, MsgDefault::No), MsgResult::Ok);
+}
+
+// A batch over its own earlier projects asks once, before its first
+// project, how many of them exist; Return writes nothing.
+TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
+    Open(20, "holvenne");
+    const std::string base = run + "batch/";
+    ASSERT_TRUE(platform::CreateDir(base));
+    ASSERT_TRUE(session->Generate(base + "mine.qpf")) << session->BoxLines();
+    const std::vector<std::string> projects = FilesIn(base);
+    ASSERT_GT(projects.size(), 2u);
+    const size_t shown = session->User().boxes.size();
+    fs::remove_all(base + projects[0]);
+    ASSERT_TRUE(platform::WriteWholeFile(base + projects[1] + "/" + projects[1] + ".v", "// my own edit\n"));
+    const auto before = Snapshot(base);
+
+    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    EXPECT_EQ(Snapshot(base), before);
+    ASSERT_EQ(session->User().boxes.size(), shown + 1);
+    EXPECT_EQ(LastBox().text, BatchReplaceQuestion(projects.size() - 1, projects.size(), base));
+    EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
+}
+
+// The project's folder is made for the dialog: a Generate cancelled there,
+// or refused afterwards, leaves none of the folders it made; a folder that
+// cannot be made opens the dialog in the nearest one on its path.
+TEST_F(ReplaceQuestion, NoFolderIsLeftAndTheDialogStaysOnThePathProposed) {
+    Open(12, "gallowyn");
+    const std::string generated = run + "prog/CodeGenerated";
+    forms::ScriptedUser& user = session->User();
+    user.ClearRecord();
+    user.CancelFileDialog();
+    user.Click(session->Panel()->ButtonGen);
+    ASSERT_EQ(user.fileDialogs.size(), 1u);
+    const std::string proposed = user.fileDialogs[0].initialDir;
+    EXPECT_EQ(proposed.rfind(generated + "/GALLOWYN/", 0), 0u);
+    EXPECT_FALSE(platform::DirectoryExists(generated));
+
+    // A name the project rule refuses, chosen in the folder proposed.
+    EXPECT_FALSE(session->Generate(proposed + "1st.qpf"));
+    EXPECT_EQ(session->ProjectFile(), proposed + "1st.qpf");
+    EXPECT_FALSE(platform::DirectoryExists(generated));
+
+    ASSERT_TRUE(platform::WriteWholeFile(generated, "a file where the folder belongs"));
+    user.CancelFileDialog();
+    user.Click(session->Panel()->ButtonGen);
+    EXPECT_EQ(LastBox().text.find("Cannot create folder \"" + generated + "/GALLOWYN/"), 0u) << LastBox().text;
+    EXPECT_EQ(user.fileDialogs.back().initialDir, run + "prog/");
+    EXPECT_TRUE(platform::FileExists(generated));
+}
+
+}  // namespace
