@@ -108,8 +108,7 @@ TEST_P(ProgramEndTest, TheProgramBinaryEndsWithStatusZero) {
         child.kill();
         child.waitForFinished(5000);
     }
-    ASSERT_TRUE(ended) << "the program did not end; its output:\n"
-                       << child.readAllStandardError().toStdString();
+    ASSERT_TRUE(ended) << "the program did not end; its output:\n" << child.readAllStandardError().toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
     EXPECT_EQ(platform::FileSize(dir.path() + "default.cfg"), static_cast<long long>(sizeof(GALLOWYN_CONFIG)));

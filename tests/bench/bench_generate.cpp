@@ -117,7 +117,6 @@ void ConstructPanel(benchmark::State& state, uint8_t board) {
     }
 }
 
-
 // Runs `argv` with its output thrown away; its exit code, or -1.
 int RunQuiet(const std::vector<std::string>& argv) {
     std::vector<char*> args;
@@ -139,8 +138,13 @@ void WholeProcess(benchmark::State& state, uint8_t board) {
     panel_driver::TempFolder folder("quorrel-bench", kMemoryFolder);
     if (folder.Path().empty()) return state.SkipWithError("cannot make a folder under /dev/shm");
     if (!WriteLargest(state, board, folder.Path() + "largest.cfg")) return;
-    const std::vector<std::string> argv = {ProgramFolder() + "/quorrel-gen", "--board", std::to_string(board), "--cfg",
-                                           folder.Path() + "largest.cfg", "--time", kFixedTime,
+    const std::vector<std::string> argv = {ProgramFolder() + "/quorrel-gen",
+                                           "--board",
+                                           std::to_string(board),
+                                           "--cfg",
+                                           folder.Path() + "largest.cfg",
+                                           "--time",
+                                           kFixedTime,
                                            folder.Path() + "out/largest.qpf"};
     Runs runs(state);
     for (auto _ : state) {
@@ -179,7 +183,8 @@ public:
             }
             const auto median = run.counters.find("median");
             char text[64];
-            std::snprintf(text, sizeof text, "%.3f ms (%lld)", median == run.counters.end() ? 0.0 : median->second.value,
+            std::snprintf(text, sizeof text, "%.3f ms (%lld)",
+                          median == run.counters.end() ? 0.0 : median->second.value,
                           static_cast<long long>(run.iterations));
             cell = text;
         }
@@ -201,8 +206,8 @@ private:
 int main(int argc, char** argv) {
     for (uint8_t board : panel_driver::PanelBoardIds()) {
         const auto seed = fuzz_support::FindSeed(board, "everything");
-        const std::string label =
-            (seed ? seed->name.substr(0, seed->name.rfind('-')) : std::string("board")) + " (" + std::to_string(board) + ")";
+        const std::string label = (seed ? seed->name.substr(0, seed->name.rfind('-')) : std::string("board")) + " (" +
+                                  std::to_string(board) + ")";
         const std::vector<std::pair<const char*, std::function<void(benchmark::State&)>>> runs = {
             {"memory", [board](benchmark::State& s) { GenerateLargest(s, board, kMemoryFolder); }},
             {"disk", [board](benchmark::State& s) { GenerateLargest(s, board, ProgramFolder()); }},

@@ -147,14 +147,14 @@ int __real_remove(const char*);
 int __real_rmdir(const char*);
 
 // The open calls take a mode only when a file may be created.
-#define WRAP_OPEN(name, params, at, ...)                               \
-    int __wrap_##name params {                                         \
-        va_list ap;                                                    \
-        va_start(ap, flags);                                           \
-        const mode_t mode = ModeArg(flags, ap);                        \
-        va_end(ap);                                                    \
-        if (Writes(flags) && Change(#name, at, path)) return -1;       \
-        return __real_##name(__VA_ARGS__, mode);                       \
+#define WRAP_OPEN(name, params, at, ...)                         \
+    int __wrap_##name params {                                   \
+        va_list ap;                                              \
+        va_start(ap, flags);                                     \
+        const mode_t mode = ModeArg(flags, ap);                  \
+        va_end(ap);                                              \
+        if (Writes(flags) && Change(#name, at, path)) return -1; \
+        return __real_##name(__VA_ARGS__, mode);                 \
     }
 WRAP_OPEN(open, (const char* path, int flags, ...), AT_FDCWD, path, flags)
 WRAP_OPEN(open64, (const char* path, int flags, ...), AT_FDCWD, path, flags)

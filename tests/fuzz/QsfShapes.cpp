@@ -85,7 +85,8 @@ size_t PortLength(std::string_view s) {
 bool InClass(std::string_view cls, char c) {
     if (IsControl(c)) return false;
     if (cls == "loc") return std::isalnum(static_cast<unsigned char>(c));
-    if (cls == "key") return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
+    if (cls == "key")
+        return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) || c == '_';
     if (cls == "num") return std::isdigit(static_cast<unsigned char>(c));
     if (cls == "word") return std::string_view(" \"{}[]$;\\").find(c) == std::string_view::npos;
     if (cls == "quoted") return std::string_view("\"\\$[]").find(c) == std::string_view::npos;
@@ -98,8 +99,7 @@ bool Match(std::string_view shape, std::string_view line, const std::string& top
     const size_t close = shape.find('}');
     const std::string_view name = shape.substr(1, close - 1);
     const std::string_view rest = shape.substr(close + 1);
-    if (name == "top")
-        return line.substr(0, top.size()) == top && Match(rest, line.substr(top.size()), top);
+    if (name == "top") return line.substr(0, top.size()) == top && Match(rest, line.substr(top.size()), top);
     if (name == "iostd") {
         for (uint8_t i = 0; i < IOSTD_COUNT; ++i) {
             const std::string s = IOStandardName(i);

@@ -64,11 +64,13 @@ void SaveAccepted(panel_driver::PanelSession& session, const std::string& run, u
     if (!platform::ReadWholeFile(run + "accepted.cfg", record)) Fail("Save Setting wrote no file for an accepted name");
     // Named by the record's bytes: inputs that come to the same state keep one file.
     char hash[24];
-    std::snprintf(hash, sizeof hash, "-%016llx.cfg",
-                  static_cast<unsigned long long>(InputHash(reinterpret_cast<const uint8_t*>(record.data()), record.size())));
+    std::snprintf(
+        hash, sizeof hash, "-%016llx.cfg",
+        static_cast<unsigned long long>(InputHash(reinterpret_cast<const uint8_t*>(record.data()), record.size())));
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    std::filesystem::copy_file(run + "accepted.cfg", std::string(folder) + "/" + std::to_string(board) + "-" + stem + hash,
+    std::filesystem::copy_file(run + "accepted.cfg",
+                               std::string(folder) + "/" + std::to_string(board) + "-" + stem + hash,
                                std::filesystem::copy_options::overwrite_existing, ec);
 }
 

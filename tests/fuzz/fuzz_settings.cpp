@@ -103,8 +103,8 @@ void CheckClean(const Outcome& o) {
 }
 
 void CheckDiskFull(const Outcome& o, const Outcome& clean, int failAt) {
-    const std::string label = "disk full at change " + std::to_string(failAt) + " of " +
-                              std::to_string(clean.changes) + ": ";
+    const std::string label =
+        "disk full at change " + std::to_string(failAt) + " of " + std::to_string(clean.changes) + ": ";
     if (o.ok) Fail(label + "Generate reported success");
     CheckNoStrayFile(o, label);
     for (const auto& [path, bytes] : o.files) {
@@ -113,8 +113,8 @@ void CheckDiskFull(const Outcome& o, const Outcome& clean, int failAt) {
         if (c == clean.files.end() || c->second != bytes) Fail(label + "a half-written file: " + path);
         // Every file is written under a temporary name before any is renamed.
         if (clean.firstRename > 0 && failAt < clean.firstRename)
-            Fail(label + "a file of the project before the first rename (change " +
-                 std::to_string(clean.firstRename) + "): " + path);
+            Fail(label + "a file of the project before the first rename (change " + std::to_string(clean.firstRename) +
+                 "): " + path);
     }
 }
 

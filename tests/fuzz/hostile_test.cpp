@@ -36,8 +36,10 @@ std::string Differences(const std::map<std::string, std::string>& before,
     std::string out;
     for (const auto& [name, bytes] : after) {
         const auto it = before.find(name);
-        if (it == before.end()) out += " added " + name;
-        else if (it->second != bytes) out += " changed " + name;
+        if (it == before.end())
+            out += " added " + name;
+        else if (it->second != bytes)
+            out += " changed " + name;
     }
     for (const auto& [name, bytes] : before)
         if (!after.count(name)) out += " removed " + name;
@@ -80,8 +82,8 @@ TEST(HostileRecords, TheProbesRecordsEndInOneBoxWithNothingWritten) {
         panel_driver::TempFolder folder;
         ASSERT_TRUE(platform::WriteWholeFile(folder.Path() + "f.cfg", input.substr(1)));
         const auto run = testing_support::RunTestTool(
-            "quorrel-gen", "--board " + std::to_string(int(uint8_t(input[0]))) + " --cfg " + folder.Path() +
-                               "f.cfg " + folder.Path() + "o/p.qpf");
+            "quorrel-gen", "--board " + std::to_string(int(uint8_t(input[0]))) + " --cfg " + folder.Path() + "f.cfg " +
+                               folder.Path() + "o/p.qpf");
         EXPECT_EQ(run.status, 1) << run.out;
         EXPECT_EQ(run.out.find('\n'), run.out.size() - 1) << "one box: " << run.out;
         EXPECT_EQ(run.out.rfind("Error: Prefix Name \"" + std::string(c.prefix) + "\" of " + c.connector, 0), 0u)
@@ -109,8 +111,8 @@ TEST(HostileRecords, EveryPanelFamilyRefusesHostilePrefixes) {
         {MAINBOARD_THRENVIK, "MAX 10 header"},
         {MAINBOARD_MALVORO, "settings class, with the FMC ports"},
     };
-    const char* const hostile[] = {"a[b]", "a$b", "a{b}", "a\"b", "a\\b", "a;b", "a b",
-                                   "module", "wire", "logic", "class", "9a"};
+    const char* const hostile[] = {"a[b]", "a$b",    "a{b}", "a\"b",  "a\\b",  "a;b",
+                                   "a b",  "module", "wire", "logic", "class", "9a"};
     int refusals = 0;
     for (const auto& b : boards) {
         SCOPED_TRACE(std::string(b.family) + ", board " + std::to_string(b.board));

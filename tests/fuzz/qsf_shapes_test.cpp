@@ -44,5 +44,6 @@ TEST(QsfShapes, FaultsBreakThem) {
         {"blank inside a bare word", "set_global_assignment -name DEVICE EP4 SGX\r\n"},
     };
     for (const auto& c : cases) EXPECT_NE(QsfShapeError(c.text, "top"), "") << c.fault;
-    EXPECT_EQ(QsfShapeError(head + "set_location_assignment PIN_AB34 -to " + std::string(128, 'p') + "\r\n", "top"), "");
+    EXPECT_EQ(QsfShapeError(head + "set_location_assignment PIN_AB34 -to " + std::string(128, 'p') + "\r\n", "top"),
+              "");
 }

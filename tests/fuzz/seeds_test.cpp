@@ -42,8 +42,8 @@ TEST(FuzzSeeds, SeedsNamedAfterGoldenProjectsGiveThem) {
     int compared = 0;
     for (const Seed& seed : SettingsSeeds()) {
         const size_t dash = seed.name.find('-');
-        const fs::path golden = fs::path(QUORREL_TESTS_DIR) / "golden" / seed.name.substr(0, dash) /
-                                seed.name.substr(dash + 1);
+        const fs::path golden =
+            fs::path(QUORREL_TESTS_DIR) / "golden" / seed.name.substr(0, dash) / seed.name.substr(dash + 1);
         if (dash == std::string::npos || !fs::is_directory(golden)) continue;
         SCOPED_TRACE(seed.name);
         std::string stem;

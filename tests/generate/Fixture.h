@@ -56,7 +56,7 @@ inline TConnector* AddGroup(TMainBoard& b, const std::string& name, const std::v
 
 // A master connector with a pin left to the card at each given position.
 inline TConnector* AddMaster(TMainBoard& b, const std::string& name, const std::string& desc, uint8_t type, int number,
-                      const std::vector<Position>& positions, int32_t cardId = -1) {
+                             const std::vector<Position>& positions, int32_t cardId = -1) {
     auto c = std::make_unique<TConnector>(name, desc, type, cardId);
     std::vector<const char*> locations(static_cast<size_t>(ConnectorPositionCount(type)), nullptr);
     for (const Position& p : positions) locations.at(static_cast<size_t>(p.pos - 1)) = p.location;
@@ -105,22 +105,25 @@ inline std::unique_ptr<TMainBoard> GoldenBoard() {
     b->m_GallowynConfig[151] = 0;
     b->m_GallowynConfig[152] = 12;
 
-    AddGroup(*b, "CLOCK", {{"OSC_50_BANK1", "AC34", DIRECTION_INPUT, 6, 50.0f},
-                           {"CLK_125", "AB35", DIRECTION_INPUT, 3, 0, 8},
-                           {"SMA_CLKIN", "A20", DIRECTION_INPUT, 6}});
+    AddGroup(*b, "CLOCK",
+             {{"OSC_50_BANK1", "AC34", DIRECTION_INPUT, 6, 50.0f},
+              {"CLK_125", "AB35", DIRECTION_INPUT, 3, 0, 8},
+              {"SMA_CLKIN", "A20", DIRECTION_INPUT, 6}});
     // Listed out of order: every file shows them sorted by index.
-    AddGroup(*b, "LED", {{"LED[2]", "B3", DIRECTION_OUTPUT, 6},
-                         {"LED[10]", "B10", DIRECTION_OUTPUT, 6},
-                         {"LED[0]", "B1", DIRECTION_OUTPUT, 6},
-                         {"LED[1]", "B2", DIRECTION_OUTPUT, 6}});
-    AddGroup(*b, "MAX", {{"MAX2_I2C_SCL", "C1", DIRECTION_OUTPUT, 6},
-                         {"MAX2_I2C_SDA", "C2", DIRECTION_INOUT, 6},
-                         {"FAN_CTRL", "", DIRECTION_OUTPUT, 6}});
+    AddGroup(*b, "LED",
+             {{"LED[2]", "B3", DIRECTION_OUTPUT, 6},
+              {"LED[10]", "B10", DIRECTION_OUTPUT, 6},
+              {"LED[0]", "B1", DIRECTION_OUTPUT, 6},
+              {"LED[1]", "B2", DIRECTION_OUTPUT, 6}});
+    AddGroup(*b, "MAX",
+             {{"MAX2_I2C_SCL", "C1", DIRECTION_OUTPUT, 6},
+              {"MAX2_I2C_SDA", "C2", DIRECTION_INOUT, 6},
+              {"FAN_CTRL", "", DIRECTION_OUTPUT, 6}});
     AddGroup(*b, "SW", {{"SW[0]", "D1", DIRECTION_NONE, 6}, {"SW[1]", "D2", DIRECTION_NONE, 6}});
 
-    TConnector* hsmc = AddMaster(*b, "HSMC-A", "HSMC-A connect to Test Card", CONNECTOR_HSMC, 8,
-                                 {{33, "AA1"}, {34, "AA2"}, {39, "AB1"}, {40, "AB2"}, {41, "AC1"}, {42, "AC2"},
-                                  {43, "AC3"}});
+    TConnector* hsmc =
+        AddMaster(*b, "HSMC-A", "HSMC-A connect to Test Card", CONNECTOR_HSMC, 8,
+                  {{33, "AA1"}, {34, "AA2"}, {39, "AB1"}, {40, "AB2"}, {41, "AC1"}, {42, "AC2"}, {43, "AC3"}});
     AttachCard(*hsmc, CONNECTOR_HSMC,
                {{33, "SDA", DIRECTION_INOUT, 6},
                 {34, "SCL", DIRECTION_OUTPUT, 6},

@@ -33,9 +33,7 @@ std::unique_ptr<TMainBoard> Board(uint8_t id, std::vector<gen_fixture::OnBoardPi
     return b;
 }
 
-gen_fixture::OnBoardPin At(const char* location, uint8_t dir = DIRECTION_OUTPUT) {
-    return {"P", location, dir, 8};
-}
+gen_fixture::OnBoardPin At(const char* location, uint8_t dir = DIRECTION_OUTPUT) { return {"P", location, dir, 8}; }
 
 TEST(ExtraQsf, FixedAndLocationDependentBlocks) {
     struct Case {
@@ -116,7 +114,8 @@ TEST(ExtraQsf, RowsOfSeveralLocations) {
         {MAINBOARD_RUSKETH, {"D1"}, data1},
         {MAINBOARD_RUSKETH, {"E18", "H3", "D1"}, data1 + data0 + NCEO "\r\n"},
         {MAINBOARD_FENNICK, {"C1", "F16"}, NCEO "\r\n" + fennickC1},
-        {MAINBOARD_SKELLAN, {"P28", "K22"},
+        {MAINBOARD_SKELLAN,
+         {"P28", "K22"},
          "set_global_assignment -name STRATIX_DEVICE_IO_STANDARD \"3.3-V LVTTL\"\r\n" NCEO "\r\n"},
     };
     for (const Case& c : cases) {
@@ -177,11 +176,12 @@ TEST(WendaroQsf, LvdsToggleRateBlock) {
     r[146] = 1;  // flash
     r[292] = 4;  // HSMC LVDS card
     std::memcpy(&r[293], "HSMC_", 6);
-    const std::string head = NCEO "\r\nset_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n"
-                             "#============================================================\r\n"
-                             "# When Wendaro HSMC is configued as LVDS, configure the following pins to avoid "
-                             "compile error.\r\n"
-                             "#============================================================\r\n";
+    const std::string head = NCEO
+        "\r\nset_instance_assignment -name VIRTUAL_PIN ON -to FS_ADDR[0]\r\n"
+        "#============================================================\r\n"
+        "# When Wendaro HSMC is configued as LVDS, configure the following pins to avoid "
+        "compile error.\r\n"
+        "#============================================================\r\n";
     EXPECT_EQ(b->ExtraQsfText(), head + Toggle("KEY[0]") + Toggle("KEY[1]") + Toggle("KEY[2]") + Toggle("KEY[3]") +
                                      Toggle("HSMC_D[1]") + Toggle("HSMC_D[3]") + Toggle("FAN_CTRL"));
 
@@ -203,8 +203,8 @@ TEST(WendaroQsf, LvdsToggleRateBlock) {
     r[292] = 4;
     r.fill(0);
     r[292] = 4;
-    EXPECT_EQ(b->ExtraQsfText(), NCEO "\r\n" + head.substr(head.find("#====")) + Toggle("HSMC_D[1]") + Toggle("HSMC_D[3]") +
-                                        Toggle("FAN_CTRL"));
+    EXPECT_EQ(b->ExtraQsfText(), NCEO "\r\n" + head.substr(head.find("#====")) + Toggle("HSMC_D[1]") +
+                                     Toggle("HSMC_D[3]") + Toggle("FAN_CTRL"));
 }
 
 TEST(WendaroQsf, PrefixWithoutTerminatorStopsAtTheRecordEnd) {
@@ -411,9 +411,9 @@ TEST(ControllerFiles, EachBoardsListNamesRealControllersApart) {
     }
     // The batch boards (Holvenne, Tovrelle, Junivar, Frisande) export
     // nothing, so no name a batch makes from a card can clash.
-    EXPECT_EQ(exporting, (std::vector<int>{MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO,
-                                           MAINBOARD_KELMARIN, MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN,
-                                           MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}));
+    EXPECT_EQ(exporting,
+              (std::vector<int>{MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
+                                MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}));
     EXPECT_EQ(ControllerNames(MAINBOARD_GALLOWYN).size(), 1u);
     EXPECT_EQ(ControllerNames(MAINBOARD_KELMARIN).size(), 8u);
     EXPECT_EQ(ControllerNames(MAINBOARD_OSTRIVO).size(), 8u);

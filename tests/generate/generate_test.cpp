@@ -93,7 +93,7 @@ TEST_F(GenerateFailures, GallowynExportsItsControllerEvenWithoutTheBlock) {
 
 // ---- Verilog export ---------------------------------------------------------------------
 
-const char* const kSi570Set[] = {"si570_controller.v", "clock_divider.v",      "edge_detector.v",
+const char* const kSi570Set[] = {"si570_controller.v",   "clock_divider.v",  "edge_detector.v",
                                  "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
                                  "initial_config.v"};
 
@@ -126,9 +126,13 @@ TEST_F(Export, ExportRulesByBoard) {
     } cases[] = {
         {"Kelmarin, both CDCM not used, no Si570", MAINBOARD_KELMARIN, {{168, 1}, {172, 1}, {164, 0}}, {}},
         {"Kelmarin, one CDCM", MAINBOARD_KELMARIN, {{168, 1}, {172, 3}}, {"EXT_PLL_CTRL.v"}},
-        {"Kelmarin, Si570", MAINBOARD_KELMARIN, {{168, 1}, {172, 1}, {164, 2}},
+        {"Kelmarin, Si570",
+         MAINBOARD_KELMARIN,
+         {{168, 1}, {172, 1}, {164, 2}},
          {kSi570Set[0], kSi570Set[1], kSi570Set[2], kSi570Set[3], kSi570Set[4], kSi570Set[5], kSi570Set[6]}},
-        {"Ostrivo, Si570 and CDCM", MAINBOARD_OSTRIVO, {{156, 3}, {160, 5}},
+        {"Ostrivo, Si570 and CDCM",
+         MAINBOARD_OSTRIVO,
+         {{156, 3}, {160, 5}},
          {kSi570Set[0], kSi570Set[1], kSi570Set[2], kSi570Set[3], kSi570Set[4], kSi570Set[5], kSi570Set[6],
           "CDCM6100x_Config.v"}},
         {"Pastovin, CDCM only", MAINBOARD_PASTOVIN, {{160, 1}}, {"CDCM6100x_Config.v"}},
@@ -233,41 +237,65 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
         std::string box;
     } cases[] = {
         {"index not a number", {{"A[x]", "A1", 2, 8}}, {}, "Pin name \"A[x]\" of G1 is not a valid Verilog port name."},
-        {"prefix holding a bracket", {{"P[_D[0]", "A1", 2, 8}}, {},
+        {"prefix holding a bracket",
+         {{"P[_D[0]", "A1", 2, 8}},
+         {},
          "Pin name \"P[_D[0]\" of G1 is not a valid Verilog port name."},
-        {"text after the index", {{"X[3]Y", "A1", 2, 8}}, {},
+        {"text after the index",
+         {{"X[3]Y", "A1", 2, 8}},
+         {},
          "Pin name \"X[3]Y\" of G1 is not a valid Verilog port name."},
         {"leading digit", {{"9LED", "A1", 2, 8}}, {}, "Pin name \"9LED\" of G1 is not a valid Verilog port name."},
         {"blank inside", {{"MY PIN", "A1", 2, 8}}, {}, "Pin name \"MY PIN\" of G1 is not a valid Verilog port name."},
         {"no index in brackets", {{"D[]", "A1", 2, 8}}, {}, "Pin name \"D[]\" of G1 is not a valid Verilog port name."},
         // What Tcl substitutes in the .qsf, and words the Verilog reader takes as its own.
-        {"dollar", {{"OK", "A1", 2, 8}}, {{"a$bD[0]", "A2", 2, 8}},
+        {"dollar",
+         {{"OK", "A1", 2, 8}},
+         {{"a$bD[0]", "A2", 2, 8}},
          "Pin name \"a$bD[0]\" of G2 is not a valid Verilog port name."},
         {"brace", {{"a{b}", "A1", 2, 8}}, {}, "Pin name \"a{b}\" of G1 is not a valid Verilog port name."},
         {"quote", {{"a\"b", "A1", 2, 8}}, {}, "Pin name \"a\"b\" of G1 is not a valid Verilog port name."},
         {"backslash", {{"a\\b", "A1", 2, 8}}, {}, "Pin name \"a\\b\" of G1 is not a valid Verilog port name."},
         {"semicolon", {{"a;b", "A1", 2, 8}}, {}, "Pin name \"a;b\" of G1 is not a valid Verilog port name."},
-        {"bracketed command", {{"a[exec x]", "A1", 2, 8}}, {},
+        {"bracketed command",
+         {{"a[exec x]", "A1", 2, 8}},
+         {},
          "Pin name \"a[exec x]\" of G1 is not a valid Verilog port name."},
-        {"Verilog keyword as a bus", {{"module[0]", "A1", 2, 8}}, {},
+        {"Verilog keyword as a bus",
+         {{"module[0]", "A1", 2, 8}},
+         {},
          "Pin name \"module[0]\" of G1 cannot be used: \"module\" is a reserved word of Verilog or SystemVerilog."},
-        {"SystemVerilog keyword", {{"logic", "A1", 2, 8}}, {},
+        {"SystemVerilog keyword",
+         {{"logic", "A1", 2, 8}},
+         {},
          "Pin name \"logic\" of G1 cannot be used: \"logic\" is a reserved word of Verilog or SystemVerilog."},
         {"used pin without a name", {{"OK", "A1", 2, 8}, {"", "A2", 3, 8}}, {}, "Pin 2 of G1 is used but has no name."},
-        {"too long", {{longName.c_str(), "A1", 2, 8}}, {},
+        {"too long",
+         {{longName.c_str(), "A1", 2, 8}},
+         {},
          "Pin name \"" + longName + "\" is longer than 128 characters."},
         {"IO standard outside the table", {{"S", "A1", 2, 53}}, {}, "Pin name \"S\" has an unknown IO standard."},
-        {"one name twice across groups", {{"LED", "A1", 3, 8}}, {{"LED", "A2", 3, 8}},
+        {"one name twice across groups",
+         {{"LED", "A1", 3, 8}},
+         {{"LED", "A2", 3, 8}},
          "Pin name \"LED\" is used by more than one pin."},
-        {"bus member twice", {{"D[1]", "A1", 3, 8}, {"D[1]", "A2", 3, 8}}, {},
+        {"bus member twice",
+         {{"D[1]", "A1", 3, 8}, {"D[1]", "A2", 3, 8}},
+         {},
          "Pin name \"D[1]\" is used by more than one pin."},
-        {"scalar and bus", {{"D", "A1", 3, 8}}, {{"d[0]", "A2", 3, 8}},
+        {"scalar and bus",
+         {{"D", "A1", 3, 8}},
+         {{"d[0]", "A2", 3, 8}},
          "Pin name \"d\" is used both as a single pin and as a bus."},
         // A prefix's case alone keeps no two ports apart: the port grouping
         // and Quartus read them as one.
-        {"names that differ only in case", {{"hsmd_CLK", "A1", 2, 8}}, {{"HSMD_CLK", "A2", 2, 8}},
+        {"names that differ only in case",
+         {{"hsmd_CLK", "A1", 2, 8}},
+         {{"HSMD_CLK", "A2", 2, 8}},
          "Pin names \"hsmd_CLK\" and \"HSMD_CLK\" differ only in case: they name one port."},
-        {"bus members that differ only in case", {{"hsmd_D[0]", "A1", 3, 8}}, {{"HSMD_D[0]", "A2", 3, 8}},
+        {"bus members that differ only in case",
+         {{"hsmd_D[0]", "A1", 3, 8}},
+         {{"HSMD_D[0]", "A2", 3, 8}},
          "Pin names \"hsmd_D[0]\" and \"HSMD_D[0]\" differ only in case: they name one port."},
     };
     for (const Case& c : cases) {
@@ -293,14 +321,15 @@ TEST(CheckPinNames, AcceptsWhatTheWritersHandle) {
     const std::string longest(128, 'L');
     TMainBoard b;
     b.m_BoardId = MAINBOARD_BRENVIK;
-    AddGroup(b, "G", {{"led[0]", "A1", 3, 8},
-                      {"LED[1]", "A2", 3, 8},
-                      {longest.c_str(), "A3", 2, 52},
-                      {"_x1", "A4", 1, 0},
-                      {"Module", "A8", 1, 0},
-                      {"D[007]", "A5", 1, 0},
-                      {"bad name", "A6", DIRECTION_NONE, 99},
-                      {"", "A7", DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER}});
+    AddGroup(b, "G",
+             {{"led[0]", "A1", 3, 8},
+              {"LED[1]", "A2", 3, 8},
+              {longest.c_str(), "A3", 2, 52},
+              {"_x1", "A4", 1, 0},
+              {"Module", "A8", 1, 0},
+              {"D[007]", "A5", 1, 0},
+              {"bad name", "A6", DIRECTION_NONE, 99},
+              {"", "A7", DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER}});
     TQuorrel q;
     EXPECT_TRUE(q.CheckPinNames(b));
     EXPECT_TRUE(sink.boxes.empty());
@@ -320,8 +349,8 @@ TEST(CheckPinNames, AcceptsTheNamesOfBoardsAndCardMaps) {
     EXPECT_TRUE(q.CheckPinNames(gallowyn)) << (sink.boxes.empty() ? "" : sink.boxes[0].text);
 
     int checked = 0;
-    for (uint8_t board : {MAINBOARD_VORNEL, MAINBOARD_SKELLAN, MAINBOARD_MORVAST, MAINBOARD_GALLOWYN,
-                          MAINBOARD_MALVORO}) {
+    for (uint8_t board :
+         {MAINBOARD_VORNEL, MAINBOARD_SKELLAN, MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_MALVORO}) {
         for (int id = 0; id < DAUGHTER_COUNT; ++id) {
             if (!HasCardMap(static_cast<uint8_t>(id))) continue;
             auto card = std::make_unique<TDaughterBoard>();

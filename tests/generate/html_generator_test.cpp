@@ -25,29 +25,61 @@ struct ElementCase {
 
 TEST(HtmlGenerator, EachElementAppendsItsEntries) {
     const ElementCase cases[] = {
-        {"document", [](auto& h) { h.BeginDocument(); h.EndDocument(); },
+        {"document",
+         [](auto& h) {
+             h.BeginDocument();
+             h.EndDocument();
+         },
          {"<html>\r\n<body>\r\n", "</body>\r\n</html>\r\n"}},
         {"plain table", [](auto& h) { h.BeginTable(0, "", "left"); }, {"<table>\r\n"}},
-        {"bordered, caption without align", [](auto& h) { h.BeginTable(1, "Cap", ""); },
+        {"bordered, caption without align",
+         [](auto& h) { h.BeginTable(1, "Cap", ""); },
          {"<table border=\"3\">\r\n", "<caption>Cap</caption>\r\n"}},
-        {"caption with align", [](auto& h) { h.BeginTable(7, "Cap", "left"); },
+        {"caption with align",
+         [](auto& h) { h.BeginTable(7, "Cap", "left"); },
          {"<table border=\"3\">\r\n", "<caption  align=\"left\">Cap</caption>\r\n"}},
-        {"rows", [](auto& h) { h.BeginRow(); h.EndRow(); h.EndTable(); }, {"<tr>\r\n", "</tr>\r\n", "</table>\r\n"}},
-        {"header cell", [](auto& h) { h.AddCell("Name", "left", "Khaki", true); },
+        {"rows",
+         [](auto& h) {
+             h.BeginRow();
+             h.EndRow();
+             h.EndTable();
+         },
+         {"<tr>\r\n", "</tr>\r\n", "</table>\r\n"}},
+        {"header cell",
+         [](auto& h) { h.AddCell("Name", "left", "Khaki", true); },
          {"   <th align=\"left\" bgcolor=\"Khaki\">Name</th>\r\n"}},
-        {"data cell, empty align and colour", [](auto& h) { h.AddCell("x", "", "", false); },
+        {"data cell, empty align and colour",
+         [](auto& h) { h.AddCell("x", "", "", false); },
          {"   <td align=\"\">x</td>\r\n"}},
-        {"headings", [](auto& h) { h.AddHeading("T", 1, "center"); h.AddHeading("U", 2, ""); },
+        {"headings",
+         [](auto& h) {
+             h.AddHeading("T", 1, "center");
+             h.AddHeading("U", 2, "");
+         },
          {"<h1 align=\"center\">T</h1>\r\n", "<h2>U</h2>\r\n"}},
-        {"breaks", [](auto& h) { h.AddLineBreaks(2); h.AddLineBreaks(0); h.AddLineBreaks(-1); },
+        {"breaks",
+         [](auto& h) {
+             h.AddLineBreaks(2);
+             h.AddLineBreaks(0);
+             h.AddLineBreaks(-1);
+         },
          {"<br />\r\n", "<br />\r\n"}},
-        {"link with list item", [](auto& h) { h.AddLink("A", h.ListItemText("B")); },
+        {"link with list item",
+         [](auto& h) { h.AddLink("A", h.ListItemText("B")); },
          {"<a href=\"#A\"><li>B</li></a>\r\n"}},
-        {"anchor heading has no line end", [](auto& h) { h.AddAnchorHeading("N", "t"); },
+        {"anchor heading has no line end",
+         [](auto& h) { h.AddAnchorHeading("N", "t"); },
          {"<h2><a name=\"N\"></a>t</h2>"}},
-        {"lists", [](auto& h) { h.BeginList(true); h.EndList(true); h.BeginList(false); h.EndList(false); },
+        {"lists",
+         [](auto& h) {
+             h.BeginList(true);
+             h.EndList(true);
+             h.BeginList(false);
+             h.EndList(false);
+         },
          {"<ol>\r\n", "</ol>\r\n", "<ul>\r\n", "</ul>\r\n"}},
-        {"markup goes in unescaped", [](auto& h) { h.AddCell("a<b&c", "left", "", false); },
+        {"markup goes in unescaped",
+         [](auto& h) { h.AddCell("a<b&c", "left", "", false); },
          {"   <td align=\"left\">a<b&c</td>\r\n"}},
     };
     for (const ElementCase& c : cases) {
@@ -61,7 +93,8 @@ TEST(HtmlGenerator, AnchorHeadingAndTableShareALine) {
     THtmlGenerator h;
     h.AddAnchorHeading("CLOCK", "");
     h.BeginTable(3, "CLOCK", "left");
-    EXPECT_EQ(Joined(h), "<h2><a name=\"CLOCK\"></a></h2><table border=\"3\">\r\n<caption  align=\"left\">CLOCK</caption>\r\n");
+    EXPECT_EQ(Joined(h),
+              "<h2><a name=\"CLOCK\"></a></h2><table border=\"3\">\r\n<caption  align=\"left\">CLOCK</caption>\r\n");
 }
 
 TEST(FileGenerator, LongLinesAreKeptWhole) {

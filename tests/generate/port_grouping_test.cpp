@@ -21,11 +21,17 @@ TEST(PinParsing, SplitBusName) {
         const char* base;
         int index;
     } cases[] = {
-        {"DQ[12]", true, "DQ", 12}, {"CLOCK_50", false, "", -1}, {"A[3][4]", true, "A", 3},
-        {"[7]", true, "", 7},       {"X[3]Y", true, "X", 3},     {"A]1[", false, "", -1},
+        {"DQ[12]", true, "DQ", 12},
+        {"CLOCK_50", false, "", -1},
+        {"A[3][4]", true, "A", 3},
+        {"[7]", true, "", 7},
+        {"X[3]Y", true, "X", 3},
+        {"A]1[", false, "", -1},
         {"DQ[", false, "", -1},
         // Brackets that hold no number: a plain name, never an exception.
-        {"A[x]", false, "", -1},    {"a[b]D[0]", false, "", -1}, {"D[]", false, "", -1},
+        {"A[x]", false, "", -1},
+        {"a[b]D[0]", false, "", -1},
+        {"D[]", false, "", -1},
         {"D[99999999999]", false, "", -1},
     };
     for (const Case& c : cases) {

@@ -50,7 +50,9 @@ TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
         {"$x.qpf", kIdentifierFault},
         {"a\nb.qpf", kIdentifierFault},
         {"a\tb.qpf", kIdentifierFault},
-        {"Gr\xc3\xbc\xc3\x9f" "e.qpf", kIdentifierFault},
+        {"Gr\xc3\xbc\xc3\x9f"
+         "e.qpf",
+         kIdentifierFault},
         {"a.b.qpf", kIdentifierFault},
         {".qpf", "is empty"},
         {std::string(128, 'a') + ".qpf", kLongFault},
@@ -85,7 +87,7 @@ TEST_F(ProjectFileName, RefusedNamesWriteNothing) {
 
 TEST_F(ProjectFileName, AcceptedNamesGiveFilesTheToolsRead) {
     struct Case {
-        std::string file;  // as the dialog gives it, below the proposed folder proj/
+        std::string file;    // as the dialog gives it, below the proposed folder proj/
         std::string folder;  // where the files land, below the temporary folder
         std::string stem;
     } cases[] = {
@@ -106,7 +108,7 @@ TEST_F(ProjectFileName, AcceptedNamesGiveFilesTheToolsRead) {
         const std::string folder = dir.path() + c.folder;
         const std::string base = folder + c.stem;
         std::vector<std::string> expected = {"EXT_PLL_CTRL.v", c.stem + ".htm", c.stem + ".qpf",
-                                             c.stem + ".qsf", c.stem + ".sdc", c.stem + ".v"};
+                                             c.stem + ".qsf",  c.stem + ".sdc", c.stem + ".v"};
         if (c.folder.empty()) expected.push_back("proj");
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(FilesIn(folder), expected) << c.file;
@@ -126,9 +128,9 @@ TEST_F(ProjectFileName, AcceptedNamesGiveFilesTheToolsRead) {
 }
 
 std::string ClashBox(const std::string& stem, const std::string& file, const std::string& module) {
-    return "Project file \"" + stem + ".qpf\" cannot be used: the project takes its name from the file, and \"" +
-           stem + "\" is the name of a controller the project exports (the file \"" + file +
-           "\" with the module \"" + module + "\"); names that differ only in case count as one name.";
+    return "Project file \"" + stem + ".qpf\" cannot be used: the project takes its name from the file, and \"" + stem +
+           "\" is the name of a controller the project exports (the file \"" + file + "\" with the module \"" + module +
+           "\"); names that differ only in case count as one name.";
 }
 
 // Reserved words are looked up by a binary search: words from both ends of
@@ -145,8 +147,8 @@ TEST(ProjectNameSpace, ReservedWordsFoundWhereverTheyStand) {
 // one name: refused before anything is written. The names come from the
 // board's own export list, so the list and this test cannot drift apart.
 TEST(ProjectNameSpace, EveryControllerNameOfTheClockChipBoardsIsRefused) {
-    for (uint8_t id : {MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
-                       MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}) {
+    for (uint8_t id : {MAINBOARD_MORVAST, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN, MAINBOARD_PASTOVIN,
+                       MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}) {
         const std::vector<TControllerNames> controllers = ControllerNames(id);
         ASSERT_FALSE(controllers.empty()) << int(id);
         for (const TControllerNames& c : controllers) {
@@ -166,8 +168,8 @@ TEST(ProjectNameSpace, EveryControllerNameOfTheClockChipBoardsIsRefused) {
                 EXPECT_NE(clash.find("(the file \"" + c.file + "\""), std::string::npos) << clash;
                 EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Project file \"" + name +
                                                                    ".qpf\" cannot be used: the project takes its "
-                                                                   "name from the file, and \"" + name + "\" " +
-                                                                   clash + "."});
+                                                                   "name from the file, and \"" +
+                                                                   name + "\" " + clash + "."});
             }
         }
     }

@@ -57,7 +57,8 @@ TEST_F(ProjectGolden, NumbersAndDatesDoNotFollowTheProcessLocale) {
 }
 
 TEST_F(ProjectGolden, RegeneratingReplacesEveryFile) {
-    for (const char* f : kFiles) ASSERT_TRUE(platform::WriteWholeFile(dir.path() + f, "old contents, long enough to outlast\n"));
+    for (const char* f : kFiles)
+        ASSERT_TRUE(platform::WriteWholeFile(dir.path() + f, "old contents, long enough to outlast\n"));
     auto board = gen_fixture::GoldenBoard();
     TQuorrel q;
     ASSERT_TRUE(q.Generate(*board, dir.path() + "top.qpf"));

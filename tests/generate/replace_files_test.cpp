@@ -22,8 +22,8 @@
 #include "generate/Quorrel.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
-#include "platform/Resources.h"
 #include "platform/Paths.h"
+#include "platform/Resources.h"
 #include "platform/Text.h"
 #include "settings/SettingsDialogs.h"
 #include "support/TestSupport.h"
@@ -368,9 +368,10 @@ TEST_F(ReplaceBoardProject, ALinkInPlaceOfAControllerFolderIsRefused) {
     EXPECT_FALSE(Generate());
     EXPECT_EQ(Snapshot(run), before);
     EXPECT_TRUE(FilesIn(outside).empty());
-    EXPECT_EQ(BoxesSince(at), Replacing() + "Error: Failed to export verilog IP\n  Cannot create file \"" + project +
-                                  "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" + project +
-                                  "cdcm6208\" is a symbolic link.\nError: Failed to generate Quartus project: top.qpf.\n");
+    EXPECT_EQ(BoxesSince(at),
+              Replacing() + "Error: Failed to export verilog IP\n  Cannot create file \"" + project +
+                  "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" + project +
+                  "cdcm6208\" is a symbolic link.\nError: Failed to generate Quartus project: top.qpf.\n");
     EXPECT_TRUE(Exceptions().empty());
 }
 
@@ -501,8 +502,7 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_FALSE(generated);
     EXPECT_EQ(Snapshot(project), killed);
     const std::string boxes = BoxesSince(at);
-    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"),
-              Replacing().size())
+    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"), Replacing().size())
         << boxes;
     for (const std::string& h : hidden) {
         if (h != ".quorrel-commit.journal") {

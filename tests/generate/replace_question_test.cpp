@@ -33,7 +33,8 @@ std::map<std::string, std::string> Snapshot(const std::string& root) {
 
 // The record "<board>-everything" of the settings seeds, as a .cfg file.
 std::string EverythingCfg(const char* board) {
-    const std::string seed = ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/" + board + "-everything");
+    const std::string seed =
+        ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/" + board + "-everything");
     EXPECT_GT(seed.size(), 1u);
     return seed.substr(1);
 }

@@ -63,7 +63,7 @@ TEST(Catalogue, Attributes) {
     EXPECT_EQ(DaughterVoltageClass(87), VOLTAGE_3V0);
     EXPECT_EQ(DaughterVoltageClass(200), VOLTAGE_2V5);
 
-    const std::pair<int32_t, uint8_t> iostd[] = {{2, 6},  {80, 8}, {83, 8}, {81, 3}, {85, 3}, {82, 0},
+    const std::pair<int32_t, uint8_t> iostd[] = {{2, 6},  {80, 8},  {83, 8},  {81, 3}, {85, 3}, {82, 0},
                                                  {86, 0}, {84, 39}, {88, 39}, {-1, 6}, {336, 6}};
     for (auto [id, std] : iostd) EXPECT_EQ(HsmcDaughterIOStandard(id), std) << id;
 

@@ -46,8 +46,9 @@ TEST(Connector, CountsAndClear) {
     TConnector c("GPIO_0", "", CONNECTOR_GPIO40, -1);
     for (int pos = 1; pos <= 40; ++pos) {
         bool empty = pos == 11 || pos == 12 || pos == 29 || pos == 30;
-        int place = c.AddPin(empty ? nullptr : std::make_unique<TPin>("", "L" + std::to_string(pos),
-                                                                       DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER, 0.0f));
+        int place = c.AddPin(empty ? nullptr
+                                   : std::make_unique<TPin>("", "L" + std::to_string(pos), DIRECTION_BY_DAUGHTER,
+                                                            IOSTD_BY_DAUGHTER, 0.0f));
         EXPECT_EQ(place, pos - 1);
     }
     EXPECT_EQ(c.PinCount(), 40);
@@ -147,8 +148,8 @@ std::vector<size_t> ReferenceExchangeSort(const std::vector<std::string>& names)
             const Parts pa = parts(a), pb = parts(b);
             bool exchange;
             if (pa.bus && pb.bus)
-                exchange = pa.base == pb.base ? IndexOrNone(pb.index) < IndexOrNone(pa.index)
-                                              : greater(pa.base, pb.base);
+                exchange =
+                    pa.base == pb.base ? IndexOrNone(pb.index) < IndexOrNone(pa.index) : greater(pa.base, pb.base);
             else
                 exchange = greater(a, b);
             if (exchange) std::swap(list[i], list[j]);
@@ -172,11 +173,10 @@ TEST(Connector, SortMatchesTheExchangeProcedurePinForPin) {
     // the same stem, equal names, an equal index written twice, names that
     // only look like buses, bytes above 0x7F, and empty entries.
     const std::vector<std::string> awkward = {
-        "DQ[0]",   "DQS",   "",       "DQ[10]", "DQ[9]",  "DQ[1]",   "DQ[01]", "DQ[1]",    "DQ",     "DQS[0]",
-        "",        "LED",   "LEDR",   "LED",    "LED[0]", "LED[",    "LED]2[", "LED]1[x]", "[7]",    "[3]",
-        "",        "b[0]",  "B[1]",   "A[5]",   "A[ 2]",  "A[-1]",   "A[+3]",  "\xc3\xa9", "Z",    "a",
-        "CLK",     "CLK_P", "CLK[0]", "CLK[0]", "",       "D[2][1]", "D[2]",   "D[10]",    "D]x[1]", "",
-        "A[x]",
+        "DQ[0]",  "DQS",  "",        "DQ[10]", "DQ[9]", "DQ[1]",    "DQ[01]",   "DQ[1]", "DQ",  "DQS[0]", "",
+        "LED",    "LEDR", "LED",     "LED[0]", "LED[",  "LED]2[",   "LED]1[x]", "[7]",   "[3]", "",       "b[0]",
+        "B[1]",   "A[5]", "A[ 2]",   "A[-1]",  "A[+3]", "\xc3\xa9", "Z",        "a",     "CLK", "CLK_P",  "CLK[0]",
+        "CLK[0]", "",     "D[2][1]", "D[2]",   "D[10]", "D]x[1]",   "",         "A[x]",
     };
     std::vector<std::string> names = awkward;
     std::mt19937 shuffler(29);
@@ -195,10 +195,14 @@ TEST(Connector, SortMatchesTheExchangeProcedurePinForPin) {
 TEST(Connector, TypeNamesAndPositions) {
     platform::ThrowOnAssert();
     const std::tuple<uint8_t, const char*, int> cases[] = {
-        {CONNECTOR_HSMC, "HSMC", 160},         {CONNECTOR_TARVEL, "TARVEL", 180},
-        {CONNECTOR_GPIO40, "GPIO", 40},        {CONNECTOR_GPIO80, "GPIO", 80},
-        {CONNECTOR_DDR2_SODIMM, "DDR2 SODIMM", 200}, {CONNECTOR_DDR3_SODIMM, "DDR3 SODIMM", 204},
-        {CONNECTOR_FMC_HPC, "FMC HPC", 400},   {CONNECTOR_FMC_LPC, "FMC LPC", 400},
+        {CONNECTOR_HSMC, "HSMC", 160},
+        {CONNECTOR_TARVEL, "TARVEL", 180},
+        {CONNECTOR_GPIO40, "GPIO", 40},
+        {CONNECTOR_GPIO80, "GPIO", 80},
+        {CONNECTOR_DDR2_SODIMM, "DDR2 SODIMM", 200},
+        {CONNECTOR_DDR3_SODIMM, "DDR3 SODIMM", 204},
+        {CONNECTOR_FMC_HPC, "FMC HPC", 400},
+        {CONNECTOR_FMC_LPC, "FMC LPC", 400},
         {CONNECTOR_DRELL_2x6, "DRELL 2x6", 8},
     };
     for (auto [type, name, positions] : cases) {
@@ -211,9 +215,8 @@ TEST(Connector, TypeNamesAndPositions) {
 
 TEST(Connector, TarvelToHsmc) {
     const std::pair<int, int> cases[] = {
-        {1, -1},  {2, 160}, {3, 157},  {4, 158},  {5, 155},   {6, 156},   {7, -1},  {8, -1},
-        {9, 151}, {12, 150}, {117, 43}, {118, 44}, {119, 41}, {120, 42},  {121, -1}, {130, -1},
-        {131, 33}, {132, 34}, {133, -1}, {180, -1},
+        {1, -1},   {2, 160},  {3, 157},  {4, 158},  {5, 155},  {6, 156},  {7, -1},   {8, -1},   {9, 151},  {12, 150},
+        {117, 43}, {118, 44}, {119, 41}, {120, 42}, {121, -1}, {130, -1}, {131, 33}, {132, 34}, {133, -1}, {180, -1},
     };
     for (auto [t, h] : cases) EXPECT_EQ(TarvelToHsmcPin(t), h) << t;
 

@@ -57,11 +57,11 @@ TEST(DaughterBoard, DerivedArguments) {
     };
     // The caller's IO standard is 7 throughout, so a replaced S shows.
     const Case cases[] = {
-        {1, 7, 6, 36, 0, 0, 0},   {2, 7, 6, 36, 0, 0, 0},   {3, 7, 6, 36, 0, 1, 0},  {4, 7, 6, 36, 0, 0, 0},
-        {5, 7, 6, 36, 1, 1, 0},   {6, 7, 6, 36, 0, 0, 0},   {7, 39, 6, 35, 0, 1, 0}, {8, 39, 3, 35, 0, 1, 1},
-        {9, 39, 6, 36, 0, 1, 0},  {10, 7, 6, 36, 0, 1, 0},  {12, 39, 6, 35, 0, 1, 1}, {13, 7, 6, 36, 1, 1, 0},
-        {14, 7, 6, 36, 1, 1, 0},  {19, 7, 6, 36, 1, 1, 0},  {20, 7, 6, 36, 1, 1, 0}, {29, 6, 6, 36, 0, 1, 0},
-        {32, 7, 6, 36, 1, 1, 0},  {50, 7, 6, 36, 0, 1, 0},  {100, 7, 6, 36, 0, 1, 0},
+        {1, 7, 6, 36, 0, 0, 0},  {2, 7, 6, 36, 0, 0, 0},  {3, 7, 6, 36, 0, 1, 0},   {4, 7, 6, 36, 0, 0, 0},
+        {5, 7, 6, 36, 1, 1, 0},  {6, 7, 6, 36, 0, 0, 0},  {7, 39, 6, 35, 0, 1, 0},  {8, 39, 3, 35, 0, 1, 1},
+        {9, 39, 6, 36, 0, 1, 0}, {10, 7, 6, 36, 0, 1, 0}, {12, 39, 6, 35, 0, 1, 1}, {13, 7, 6, 36, 1, 1, 0},
+        {14, 7, 6, 36, 1, 1, 0}, {19, 7, 6, 36, 1, 1, 0}, {20, 7, 6, 36, 1, 1, 0},  {29, 6, 6, 36, 0, 1, 0},
+        {32, 7, 6, 36, 1, 1, 0}, {50, 7, 6, 36, 0, 1, 0}, {100, 7, 6, 36, 0, 1, 0},
     };
     for (const Case& c : cases) {
         CardArgs a = DeriveCardArgs(c.board, 1, 7, "BUS");
@@ -85,24 +85,24 @@ TEST(DaughterBoard, DispatcherPicksMapAndValuesByBoard) {
         uint8_t pinIOStd;
     };
     const Case cases[] = {
-        {1, 10, 0, 8, "GPIO_0", 1, "GPIO_0[0]", 8},       // bus name wins over the Fennick map
-        {1, 10, 0, 7, "", 1, "_IN[0]", 8},                // an empty bus name counts as none
+        {1, 10, 0, 8, "GPIO_0", 1, "GPIO_0[0]", 8},  // bus name wins over the Fennick map
+        {1, 10, 0, 7, "", 1, "_IN[0]", 8},           // an empty bus name counts as none
         {1, 10, 0, 7, nullptr, 2, "[0]", 8},
-        {1, 2, 0, 7, nullptr, 1, "GPIO_CLKIN[0]", 7},     // legacy naming
+        {1, 2, 0, 7, nullptr, 1, "GPIO_CLKIN[0]", 7},  // legacy naming
         {1, 6, 0, 6, nullptr, 20, "GPIO_D[14]", 6},
         {1, 12, 0, 8, nullptr, 1, "GPIO[0]", 39},
         {1, 12, 0, 8, "GPIO_1", 40, "GPIO_1[35]", 39},
         {1, 29, 0, 8, nullptr, 40, "GPIO[35]", 6},
-        {77, 12, 0, 8, nullptr, 1, "GPIO[0]", 6},         // only the caller's index is replaced
-        {77, 10, 0, 8, nullptr, 13, "GPIO[10]", 6},       // not the Fennick map
+        {77, 12, 0, 8, nullptr, 1, "GPIO[0]", 6},    // only the caller's index is replaced
+        {77, 10, 0, 8, nullptr, 13, "GPIO[10]", 6},  // not the Fennick map
         {78, 1, 0, 8, nullptr, 19, "GPIO_CLKOUT[0]", 3},
         {79, 3, 0, 8, nullptr, 31, "GPIO[26]", 0},
-        {2, 5, 0, 8, nullptr, 1, "TX_P[7]", 36},          // upper case on board 5
+        {2, 5, 0, 8, nullptr, 1, "TX_P[7]", 36},  // upper case on board 5
         {2, 5, 0, 8, nullptr, 47, "TX_D_P[0]", 6},
-        {3, 5, 0, 8, nullptr, 1, "TX_p[7]", 36},          // cards with transceivers pass no upper case
+        {3, 5, 0, 8, nullptr, 1, "TX_p[7]", 36},  // cards with transceivers pass no upper case
         {2, 12, 0, 8, nullptr, 1, "GXB_TX_p[7]", 35},
         {3, 8, 0, 8, nullptr, 2, "GXB_RX_p[7]", 35},
-        {2, 9, 1, 8, nullptr, 155, "OUT_p2", 6},          // the port value reaches the map
+        {2, 9, 1, 8, nullptr, 155, "OUT_p2", 6},  // the port value reaches the map
         {2, 9, 0, 8, nullptr, 155, "CLKOUT_p2", 6},
         {4, 12, 0, 8, nullptr, 1, "GXB_TX_p[7]", 35},
         {4, 2, 0, 8, nullptr, 47, "TX_D_p[0]", 21},
@@ -228,7 +228,7 @@ TEST(Merge, GpioCardOverGpioMaster) {
 TEST(Merge, PrefixAndFixedValues) {
     for (const char* prefix : {static_cast<const char*>(nullptr), "", "DDR3A_"}) {
         auto m = Master(CONNECTOR_GPIO40, 3, 16);
-        At(*m, 2)->SetIOStandard(28);             // fixed by the board
+        At(*m, 2)->SetIOStandard(28);              // fixed by the board
         At(*m, 3)->SetDirection(DIRECTION_INPUT);  // fixed by the board
         At(*m, 3)->SetFrequency("50.000000 MHz");
         At(*m, 3)->SetClock(1);
@@ -299,9 +299,8 @@ TEST(Merge, HsmcCardOnTarvelMaster) {
     ASSERT_TRUE(d.UpdateMasterConnector(m.get(), "T_"));
     EXPECT_EQ(m->GetDaughterType(), CONNECTOR_HSMC);
     const std::pair<int, const char*> mapped[] = {
-        {2, "T_PRSNT_n"},    {3, "T_CLKOUT_n2"}, {4, "T_CLKIN_n2"}, {5, "T_CLKOUT_p2"},
-        {6, "T_CLKIN_p2"},   {117, "T_D[2]"},    {118, "T_D[3]"},   {119, "T_D[0]"},
-        {120, "T_D[1]"},     {131, "T_SDA"},     {132, "T_SCL"},
+        {2, "T_PRSNT_n"}, {3, "T_CLKOUT_n2"}, {4, "T_CLKIN_n2"}, {5, "T_CLKOUT_p2"}, {6, "T_CLKIN_p2"}, {117, "T_D[2]"},
+        {118, "T_D[3]"},  {119, "T_D[0]"},    {120, "T_D[1]"},   {131, "T_SDA"},     {132, "T_SCL"},
     };
     for (auto [t, name] : mapped) {
         EXPECT_EQ(PinAt(*m, t)->GetName(), name) << t;
@@ -324,7 +323,7 @@ TEST(Merge, ShortHsmcCardOnTarvelMasterLeavesTheRest) {
     auto d = Card(CONNECTOR_HSMC, std::vector<std::string>(40, "X"));
     ASSERT_TRUE(d->UpdateMasterConnector(m.get(), ""));
     EXPECT_EQ(PinAt(*m, 2)->GetDirection(), DIRECTION_BY_DAUGHTER);  // HSMC 160: the card has no such position
-    EXPECT_EQ(PinAt(*m, 131)->GetName(), "X");                        // HSMC 33
+    EXPECT_EQ(PinAt(*m, 131)->GetName(), "X");                       // HSMC 33
 }
 
 TEST(Merge, UnsupportedPairChangesOnlyTheDaughterType) {
@@ -359,7 +358,6 @@ TEST_F(Attach, GpioAndHsmcCards) {
     EXPECT_EQ(PinAt(*board.FindMasterConnector(16), 1)->GetName(), "G_GPIO[0]");
     EXPECT_EQ(PinAt(*board.FindMasterConnector(16), 1)->GetIOStandard(), 39);
 
-
     EXPECT_TRUE(board.AttachHsmcCard(8, 2, "HSMA_"));
     EXPECT_EQ(PinAt(*board.FindMasterConnector(8), 1)->GetName(), "HSMA_GXB_TX_p[7]");
     EXPECT_EQ(PinAt(*board.FindMasterConnector(8), 1)->GetIOStandard(), 35);
@@ -382,7 +380,8 @@ TEST_F(Attach, BrokenInvariantsNameTheirCheck) {
     EXPECT_EQ(AssertText([&] { board.AttachHsmcCard(8, 1, ""); }), "Type == CONNECTOR_HSMC");
     EXPECT_EQ(AssertText([&] { board.AttachGpioCard(16, 2, "", nullptr, 8); }),
               "Type == CONNECTOR_GPIO40 || Type == CONNECTOR_GPIO80");
-    EXPECT_EQ(AssertText([&] { board.AttachFmcCard(20, 2, ""); }), "Type == CONNECTOR_FMC_HPC || Type == CONNECTOR_FMC_LPC");
+    EXPECT_EQ(AssertText([&] { board.AttachFmcCard(20, 2, ""); }),
+              "Type == CONNECTOR_FMC_HPC || Type == CONNECTOR_FMC_LPC");
     EXPECT_EQ(AssertText([&] { board.AttachGpioCard(18, 1, "", nullptr, 8); }), "pMasterConn");
     EXPECT_EQ(AssertText([&] { board.AttachDdr3Sodimm(25, "", 1, 0, 0); }), "pMasterConn");
     EXPECT_EQ(AssertText([&] { board.AttachGpioCard(17, 1, "", nullptr, 8); }),

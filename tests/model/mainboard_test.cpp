@@ -79,9 +79,15 @@ TEST(MainBoard, IsLocationUsedIgnoresCaseAndInactivePins) {
 TEST(MainBoard, DisplayNamesAndEnabledBoards) {
     platform::ThrowOnAssert();
     const std::pair<uint8_t, const char*> cases[] = {
-        {1, "Vornel FPGA Board"}, {12, "Gallowyn FPGA Board"}, {14, "Wendaro Board"},
-        {15, "Ostrivo"},          {20, "Holvenne Starter Kit"}, {28, "Threnvik Kit"},
-        {32, "Lavenrod"},         {50, "Rusketh Starter FPGA Board"}, {100, "Cendrow FPGA Board"},
+        {1, "Vornel FPGA Board"},
+        {12, "Gallowyn FPGA Board"},
+        {14, "Wendaro Board"},
+        {15, "Ostrivo"},
+        {20, "Holvenne Starter Kit"},
+        {28, "Threnvik Kit"},
+        {32, "Lavenrod"},
+        {50, "Rusketh Starter FPGA Board"},
+        {100, "Cendrow FPGA Board"},
         {101, "Ambrevel FPGA Board"},
     };
     TMainBoard b;
@@ -135,9 +141,9 @@ TEST(MainBoard, SortDecision) {
         bool sorted;
     };
     const Case cases[] = {
-        {CONNECTOR_NONE, -1, true},       {CONNECTOR_HSMC, -1, true},       {CONNECTOR_FMC_HPC, -1, false},
-        {CONNECTOR_FMC_LPC, -1, false},   {CONNECTOR_FMC_HPC, 47, true},    {CONNECTOR_FMC_HPC, 41, false},
-        {CONNECTOR_FMC_HPC, 39, false},   {CONNECTOR_FMC_LPC, 46, false},   {CONNECTOR_FMC_HPC, 38, true},
+        {CONNECTOR_NONE, -1, true},     {CONNECTOR_HSMC, -1, true},     {CONNECTOR_FMC_HPC, -1, false},
+        {CONNECTOR_FMC_LPC, -1, false}, {CONNECTOR_FMC_HPC, 47, true},  {CONNECTOR_FMC_HPC, 41, false},
+        {CONNECTOR_FMC_HPC, 39, false}, {CONNECTOR_FMC_LPC, 46, false}, {CONNECTOR_FMC_HPC, 38, true},
     };
     TMainBoard b;
     for (const Case& c : cases) {
@@ -160,26 +166,40 @@ TEST(MainBoard, PrefixChecks) {
         const char* message;  // null: no clash
     };
     const Case cases[] = {
-        {0, {1, 1}, {"", ""},
+        {0,
+         {1, 1},
+         {"", ""},
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {0, {11, 11}, {"X_", "X_"}, nullptr},  // one 80-pin card over both headers
         {0, {1, 1}, {"A_", "B_"}, nullptr},
         {0, {0, 0}, {"", ""}, nullptr},
         {0, {1, 77}, {"", ""}, nullptr},
         // Prefixes that differ only in case give ports Quartus takes for one.
-        {0, {1, 1}, {"a_", "A_"},
+        {0,
+         {1, 1},
+         {"a_", "A_"},
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, {0, 0, 0, 2, 0, 2}, {"", "", "", "HSMD_", "", "hsmd_"},
+        {1,
+         {0, 0, 0, 2, 0, 2},
+         {"", "", "", "HSMD_", "", "hsmd_"},
          "HSMC-D and HSMC-F cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {2, {47, 47}, {"Fmc_", "fMC_"},
+        {2,
+         {47, 47},
+         {"Fmc_", "fMC_"},
          "FMC-A and FMC-B cannot have the same prefix name when both connect to the same type of daughter boards."},
         {1, {2, 2}, {"HSMD_", "HSMD_1"}, nullptr},
-        {1, {2, 0, 2}, {"P", "P", "P"},
+        {1,
+         {2, 0, 2},
+         {"P", "P", "P"},
          "HSMC-A and HSMC-C cannot have the same prefix name when both connect to the same type of daughter boards."},
-        {1, {2, 6, 6, 2}, {"", "", "", ""},
+        {1,
+         {2, 6, 6, 2},
+         {"", "", "", ""},
          "HSMC-A and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         {2, {47, 47, 0, 0}, {"F", "G", "", ""}, nullptr},
-        {2, {0, 47, 0, 47}, {"", "F", "", "F"},
+        {2,
+         {0, 47, 0, 47},
+         {"", "F", "", "F"},
          "FMC-B and FMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
     };
     for (const Case& c : cases) {
@@ -209,8 +229,8 @@ TEST(MainBoard, ClockChipFrequencyTables) {
     }
     EXPECT_EQ(platform::Format("%.5f", Si570FrequencyMHz(6)), "322.26500");
 
-    const char* list[] = {"Unchange", "Disable", "62.5",  "75",  "100", "125",  "150",
-                          "156.25",   "187.5",   "200",   "250", "312.5", "625"};
+    const char* list[] = {"Unchange", "Disable", "62.5", "75",  "100",   "125", "150",
+                          "156.25",   "187.5",   "200",  "250", "312.5", "625"};
     for (int i = 0; i < 13; ++i) EXPECT_STREQ(kExtPllFrequencyList[i], list[i]);
 }
 

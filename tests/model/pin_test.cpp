@@ -107,9 +107,8 @@ TEST(Pin, BusNameParsing) {
         int index;
     };
     const Case cases[] = {
-        {"DQ[12]", true, "DQ", 12}, {"CLOCK_50", false, "", -1}, {"A[3][4]", true, "A", 3},
-        {"[7]", true, "", 7},       {"DQ12", false, "", -1},     {"DQ[", false, "DQ", -1},
-        {"DQ]", false, "", -1},
+        {"DQ[12]", true, "DQ", 12}, {"CLOCK_50", false, "", -1}, {"A[3][4]", true, "A", 3}, {"[7]", true, "", 7},
+        {"DQ12", false, "", -1},    {"DQ[", false, "DQ", -1},    {"DQ]", false, "", -1},
     };
     for (const Case& c : cases) {
         TPin p(c.name, DIRECTION_INOUT, 8, 1, 0);

@@ -27,8 +27,8 @@ TEST_F(OutlinesTest, EmbeddedPanelOutlinesGiveEachPartsRectangle) {
         const char* part;
         OutlineRect rect;
     };
-    for (const Case& c : {Case{"OSC", {232, 108, 36, 24}}, Case{"HSMC_F", {16, 10, 112, 22}},
-                          Case{"GPIO1", {74, 378, 54, 22}}}) {
+    for (const Case& c :
+         {Case{"OSC", {232, 108, 36, 24}}, Case{"HSMC_F", {16, 10, 112, 22}}, Case{"GPIO1", {74, 378, 54, 22}}}) {
         OutlineRect r = kUntouched;
         ASSERT_TRUE(FindOutline("GALLOWYN_PANEL_BITMAP", c.part, r)) << c.part;
         EXPECT_EQ(r, c.rect) << c.part;
@@ -64,10 +64,10 @@ TEST_F(OutlinesTest, LinesAreANameAndFourIntegers) {
         bool found;
         OutlineRect rect;
     };
-    for (const Case& c : {Case{"CRLF", true, {1, 2, 3, 4}}, Case{"TABS", true, {5, 6, 7, 8}},
-                          Case{"NEG", true, {-3, -4, 10, 12}}, Case{"SHORT", false, kUntouched},
-                          Case{"LONG", false, kUntouched}, Case{"WORD", false, kUntouched},
-                          Case{"TWICE", true, {1, 1, 1, 1}}, Case{"LAST", true, {9, 10, 11, 12}}}) {
+    for (const Case& c :
+         {Case{"CRLF", true, {1, 2, 3, 4}}, Case{"TABS", true, {5, 6, 7, 8}}, Case{"NEG", true, {-3, -4, 10, 12}},
+          Case{"SHORT", false, kUntouched}, Case{"LONG", false, kUntouched}, Case{"WORD", false, kUntouched},
+          Case{"TWICE", true, {1, 1, 1, 1}}, Case{"LAST", true, {9, 10, 11, 12}}}) {
         OutlineRect r = kUntouched;
         EXPECT_EQ(FindOutline("pic", c.part, r), c.found) << c.part;
         EXPECT_EQ(r, c.rect) << c.part;

@@ -18,8 +18,8 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "settings/ConfigBase.h"
-#include "settings/SettingsDialogs.h"
 #include "settings/Configboard.h"
+#include "settings/SettingsDialogs.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -277,10 +277,10 @@ TEST(CardListTest, ListsHoldTheCardsOfTheirConnector) {
         {CONNECTOR_TARVEL, true, VOLTAGE_2V5, {0, 5, 6, 7, 8, 15, 20, 21, 22, 23}},
         {CONNECTOR_GPIO40, false, VOLTAGE_3V3, {0, 1, 12, 13, 54, 61, 62, 65, 66, 73}},
         {CONNECTOR_GPIO80, false, VOLTAGE_3V3, {0, 1, 11, 12, 13, 54, 61, 62, 65, 66, 73}},
-        {CONNECTOR_HSMC, false, VOLTAGE_2V5,
-         {0, 2, 6, 7, 8, 10, 14, 17, 18, 19, 27, 28, 29, 31, 32, 33, 35, 36, 55, 60}},
-        {CONNECTOR_HSMC, true, VOLTAGE_2V5,
-         {0, 2, 3, 6, 7, 8, 10, 14, 17, 18, 19, 21, 22, 23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 37, 55, 60}},
+        {CONNECTOR_HSMC, false, VOLTAGE_2V5, {0,  2,  6,  7,  8,  10, 14, 17, 18, 19,
+                                              27, 28, 29, 31, 32, 33, 35, 36, 55, 60}},
+        {CONNECTOR_HSMC, true, VOLTAGE_2V5, {0,  2,  3,  6,  7,  8,  10, 14, 17, 18, 19, 21, 22,
+                                             23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 37, 55, 60}},
         {CONNECTOR_HSMC, false, VOLTAGE_3V3, {0, 17, 56, 57, 58}},
         {CONNECTOR_HSMC, true, VOLTAGE_3V3, {0, 17, 56, 57, 58}},
         {CONNECTOR_HSMC, false, VOLTAGE_1V8, {0, 17}},
@@ -321,8 +321,8 @@ TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
 }
 
 TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
-    const char* refused[] = {"",        "1abc", "a b", "../up", "a/b",   "..",
-                             "abc.qpf", "na\xc3\xafve", "module", "a-b", "logic", "class"};
+    const char* refused[] = {"",        "1abc",         "a b",    "../up", "a/b",   "..",
+                             "abc.qpf", "na\xc3\xafve", "module", "a-b",   "logic", "class"};
     forms::TSaveDialog dlg;
     for (const char* name : refused) {
         user.ClearRecord();

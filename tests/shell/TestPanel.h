@@ -93,7 +93,9 @@ public:
     }
     ~TFormTestPanel() override { log.push_back("destroyed"); }
 
-    uint8_t CardId() const { return m_Setting.m_CardIds[ComboBoxCard->ItemIndex() < 0 ? 0 : ComboBoxCard->ItemIndex()]; }
+    uint8_t CardId() const {
+        return m_Setting.m_CardIds[ComboBoxCard->ItemIndex() < 0 ? 0 : ComboBoxCard->ItemIndex()];
+    }
     void UpdateShapes() { ShapeLed->SetVisible(CheckBoxLed->Checked()); }
     void PostToHost() { FormMain->PostMessage(WM_SELECT_MAIN_BOARD); }
     void FormClose() {

@@ -58,8 +58,8 @@ TEST_F(HostTest, IniFileLiesBesideTheExecutableWithItsName) {
 }
 
 TEST_F(HostTest, StartsIntoTheGallowynWhateverTheIniSays) {
-    for (const char* ini : {"", "[Quorrel]\nMainBoard=7\n", "[Quorrel]\nMainBoard=abc\n", "[Quorrel]\nMainBoard=300\n",
-                            "garbage"}) {
+    for (const char* ini :
+         {"", "[Quorrel]\nMainBoard=7\n", "[Quorrel]\nMainBoard=abc\n", "[Quorrel]\nMainBoard=300\n", "garbage"}) {
         if (*ini) WriteIni(ini);
         {
             auto host = StartHost();
@@ -137,8 +137,7 @@ TEST_F(HostTest, ChangeMainBoardOpensTheSelectorAfterTheClickHandler) {
     user.Click(first->ButtonMainBoardSelect);
     EXPECT_TRUE(cancelEnabled);
     EXPECT_EQ(caption, "FPGA Main Board Selector");
-    EXPECT_EQ(TFormTestPanel::log,
-              (std::vector<std::string>{"created 12", "destroyed", "created 12"}));
+    EXPECT_EQ(TFormTestPanel::log, (std::vector<std::string>{"created 12", "destroyed", "created 12"}));
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_GALLOWYN);
 }
 
@@ -161,9 +160,8 @@ TEST_F(HostTest, WithTheGallowynDisabledTheSelectorOpensAtStartWithoutCancel) {
         EXPECT_EQ(IniValue(), 7);  // written right after the selector
     }
     // OK opens the chosen board.
-    OverrideBoardPanel(MAINBOARD_BRENVIK, [](forms::TForm* owner) {
-        return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK);
-    });
+    OverrideBoardPanel(MAINBOARD_BRENVIK,
+                       [](forms::TForm* owner) { return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK); });
     user.OnModal([&](forms::TForm& f) { user.Click(dynamic_cast<TFormBoardSelector&>(f).ButtonOK); });
     auto host = StartHost();
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
@@ -187,9 +185,8 @@ TEST_F(HostTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnab
     }
     // At first start Cancel is disabled: the close does nothing and the selector waits for OK.
     OverrideEnabledBoards([](uint8_t id) { return id == MAINBOARD_BRENVIK; });
-    OverrideBoardPanel(MAINBOARD_BRENVIK, [](forms::TForm* owner) {
-        return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK);
-    });
+    OverrideBoardPanel(MAINBOARD_BRENVIK,
+                       [](forms::TForm* owner) { return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK); });
     user.OnModal([&](forms::TForm& f) {
         EXPECT_THROW(user.CloseWindow(&f), std::logic_error);
         EXPECT_EQ(f.ModalResult(), forms::mrNone);

@@ -31,8 +31,8 @@ inline TOVRELLE_CONFIG TovrelleDefaults() {
     c.BoardId = MAINBOARD_TOVRELLE;
     c.Size = sizeof c;
     SetFieldText(c.szProjectName, "TOVRELLE");
-    for (uint8_t* f : {&c.bClock, &c.bLed, &c.bKey, &c.bSwitch, &c.bVga, &c.bHdmiTx, &c.bDdr3, &c.bAudio,
-                       &c.bVideoIn, &c.bAdc, &c.bSeg7, &c.bIr, &c.bPs2})
+    for (uint8_t* f : {&c.bClock, &c.bLed, &c.bKey, &c.bSwitch, &c.bVga, &c.bHdmiTx, &c.bDdr3, &c.bAudio, &c.bVideoIn,
+                       &c.bAdc, &c.bSeg7, &c.bIr, &c.bPs2})
         *f = 1;
     return c;
 }

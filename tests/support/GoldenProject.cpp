@@ -13,8 +13,8 @@
 
 namespace testing_support {
 
-void ExpectGoldenProject(int boardId, const std::string& folder, const std::string& project,
-                         const std::string& record, const std::function<void(const std::string& out)>& more) {
+void ExpectGoldenProject(int boardId, const std::string& folder, const std::string& project, const std::string& record,
+                         const std::function<void(const std::string& out)>& more) {
     SCOPED_TRACE(folder);
     TempDir dir;
     std::string args = "--board " + std::to_string(boardId) + " --time \"2024-05-06 07:08:09\"";
@@ -41,7 +41,8 @@ void ExpectGoldenProject(int boardId, const std::string& folder, const std::stri
     }
     std::vector<std::string> controllers;
     for (const std::string& f : FilesIn(out))
-        if (f.size() > 2 && f.compare(f.size() - 2, 2, ".v") == 0 && f != project + ".v") controllers.push_back(out + f);
+        if (f.size() > 2 && f.compare(f.size() - 2, 2, ".v") == 0 && f != project + ".v")
+            controllers.push_back(out + f);
     const ToolResult lint = VerilatorLint(out + project + ".v", project, controllers);
     EXPECT_TRUE(lint.ok) << lint.output;
     // Every controller written, in the folder or below it, is one the board's

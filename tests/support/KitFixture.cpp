@@ -18,9 +18,7 @@ std::vector<int> PanelBoardIds() {
     return {ids.begin(), ids.end()};
 }
 
-std::string BoardParamName(const ::testing::TestParamInfo<int>& info) {
-    return "Board" + std::to_string(info.param);
-}
+std::string BoardParamName(const ::testing::TestParamInfo<int>& info) { return "Board" + std::to_string(info.param); }
 
 testing_support::ToolResult LintProject(const std::string& folder, const std::string& project) {
     std::vector<std::string> controllers;

@@ -75,8 +75,8 @@ void ExpectMapInvariants(const TConnector& c, int positions, const std::string& 
         if (!base.empty()) {
             auto [it, fresh] = busDir.emplace(base, p->GetDirection());
             if (!fresh) {
-                EXPECT_EQ(it->second, p->GetDirection()) << context << ": bus " << base << " changes direction at "
-                                                         << p->GetName();
+                EXPECT_EQ(it->second, p->GetDirection())
+                    << context << ": bus " << base << " changes direction at " << p->GetName();
             }
         }
     }

@@ -76,5 +76,4 @@ void ExpectModelInvariants(const TMainBoard& board) {
     }
 }
 
-
 }  // namespace testing_support

@@ -174,8 +174,10 @@ ToolResult CheckQpfFile(const std::string& path) { return RunScript(kQpfCheck, p
 ToolResult VerilatorLint(const std::string& file, const std::string& top, const std::vector<std::string>& extraFiles) {
     // A controller's instance may leave an output it does not use out of
     // its port list, as it may leave it empty.
-    std::string cmd = "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY "
-                      "-Wno-PINMISSING --top-module " + Quote(top) + " " + Quote(file);
+    std::string cmd =
+        "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY "
+        "-Wno-PINMISSING --top-module " +
+        Quote(top) + " " + Quote(file);
     for (const std::string& f : extraFiles) cmd += " " + Quote(f);
     return RunCommand(cmd);
 }

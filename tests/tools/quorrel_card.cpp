@@ -49,14 +49,22 @@ int main(int argc, char** argv) {
         std::string opt = argv[i];
         if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
         std::string val = argv[++i];
-        if (opt == "--card") card = val;
-        else if (opt == "--board") board = val;
-        else if (opt == "--bus") bus = val;
-        else if (opt == "--iostd") iostd = val;
-        else if (opt == "--port") port = val;
-        else if (opt == "--socket") socket = val;
-        else if (opt == "--args") args = val;
-        else return Usage(("unknown option " + opt).c_str());
+        if (opt == "--card")
+            card = val;
+        else if (opt == "--board")
+            board = val;
+        else if (opt == "--bus")
+            bus = val;
+        else if (opt == "--iostd")
+            iostd = val;
+        else if (opt == "--port")
+            port = val;
+        else if (opt == "--socket")
+            socket = val;
+        else if (opt == "--args")
+            args = val;
+        else
+            return Usage(("unknown option " + opt).c_str());
     }
 
     TDaughterBoard d;
@@ -73,11 +81,16 @@ int main(int argc, char** argv) {
             start = comma + 1;
         }
         if (v.size() != 3) return Usage("--args takes three numbers, such as 1,0,0");
-        if (socket == "ddr2") d.BuildDdr2Sodimm(v[0], v[1], v[2]);
-        else if (socket == "ddr3-gallowyn") d.BuildDdr3SodimmGallowyn(v[0], v[1], v[2]);
-        else if (socket == "ddr3-sorrevan") d.BuildDdr3SodimmSorrevan(v[0], v[1], v[2]);
-        else if (socket == "ddr3-kelmarin") d.BuildDdr3SodimmKelmarin(v[0], v[1], v[2]);
-        else return Usage(("unknown socket " + socket).c_str());
+        if (socket == "ddr2")
+            d.BuildDdr2Sodimm(v[0], v[1], v[2]);
+        else if (socket == "ddr3-gallowyn")
+            d.BuildDdr3SodimmGallowyn(v[0], v[1], v[2]);
+        else if (socket == "ddr3-sorrevan")
+            d.BuildDdr3SodimmSorrevan(v[0], v[1], v[2]);
+        else if (socket == "ddr3-kelmarin")
+            d.BuildDdr3SodimmKelmarin(v[0], v[1], v[2]);
+        else
+            return Usage(("unknown socket " + socket).c_str());
         Print(d);
         return 0;
     }

@@ -26,10 +26,9 @@ namespace {
 
 int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
-    std::fprintf(
-        stderr,
-        "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-        "[--kill-at-rename N] OUT.qpf\n");
+    std::fprintf(stderr,
+                 "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
+                 "[--kill-at-rename N] OUT.qpf\n");
     return 2;
 }
 

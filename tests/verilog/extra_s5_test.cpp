@@ -40,10 +40,12 @@ std::unique_ptr<TMainBoard> Board(uint8_t id, const std::vector<PinRow>& pins = 
 }
 
 std::unique_ptr<TMainBoard> Kelmarin(int32_t si570, int32_t cdcm61004, int32_t cdcm61001) {
-    auto b = Board(MAINBOARD_KELMARIN,
-                   {{"OSC_50_B3B", DIRECTION_INPUT}, {"CPU_RESET_n", DIRECTION_INPUT},
-                    {"PLL_SCL", DIRECTION_OUTPUT}, {"PLL_SDA", DIRECTION_INOUT},
-                    {"CLOCK_SCL", DIRECTION_OUTPUT}, {"CLOCK_SDA", DIRECTION_INOUT}});
+    auto b = Board(MAINBOARD_KELMARIN, {{"OSC_50_B3B", DIRECTION_INPUT},
+                                        {"CPU_RESET_n", DIRECTION_INPUT},
+                                        {"PLL_SCL", DIRECTION_OUTPUT},
+                                        {"PLL_SDA", DIRECTION_INOUT},
+                                        {"CLOCK_SCL", DIRECTION_OUTPUT},
+                                        {"CLOCK_SDA", DIRECTION_INOUT}});
     PutInt32(b->m_KelmarinConfig.data(), 164, si570);
     PutInt32(b->m_KelmarinConfig.data(), 168, cdcm61004);
     PutInt32(b->m_KelmarinConfig.data(), 172, cdcm61001);
@@ -52,12 +54,18 @@ std::unique_ptr<TMainBoard> Kelmarin(int32_t si570, int32_t cdcm61004, int32_t c
 
 // The Ostrivo and the Pastovin share the field offsets.
 std::unique_ptr<TMainBoard> OstrivoLike(uint8_t id, int32_t si570, int32_t cdcm61004) {
-    auto b = Board(id, {{"OSC_50_B3B", DIRECTION_INPUT}, {"CPU_RESET_n", DIRECTION_INPUT},
-                        {"CLOCK_SCL", DIRECTION_OUTPUT}, {"CLOCK_SDA", DIRECTION_INOUT},
-                        {"CLK_CE", DIRECTION_OUTPUT}, {"CLK_RST_n", DIRECTION_OUTPUT},
-                        {"CLK_OD[0]", DIRECTION_OUTPUT}, {"CLK_OD[1]", DIRECTION_OUTPUT},
-                        {"CLK_OD[2]", DIRECTION_OUTPUT}, {"CLK_OS[0]", DIRECTION_OUTPUT},
-                        {"CLK_OS[1]", DIRECTION_OUTPUT}, {"CLK_PR[0]", DIRECTION_OUTPUT},
+    auto b = Board(id, {{"OSC_50_B3B", DIRECTION_INPUT},
+                        {"CPU_RESET_n", DIRECTION_INPUT},
+                        {"CLOCK_SCL", DIRECTION_OUTPUT},
+                        {"CLOCK_SDA", DIRECTION_INOUT},
+                        {"CLK_CE", DIRECTION_OUTPUT},
+                        {"CLK_RST_n", DIRECTION_OUTPUT},
+                        {"CLK_OD[0]", DIRECTION_OUTPUT},
+                        {"CLK_OD[1]", DIRECTION_OUTPUT},
+                        {"CLK_OD[2]", DIRECTION_OUTPUT},
+                        {"CLK_OS[0]", DIRECTION_OUTPUT},
+                        {"CLK_OS[1]", DIRECTION_OUTPUT},
+                        {"CLK_PR[0]", DIRECTION_OUTPUT},
                         {"CLK_PR[1]", DIRECTION_OUTPUT}});
     uint8_t* rec = id == MAINBOARD_OSTRIVO ? b->m_OstrivoConfig.data() : b->m_PastovinConfig.data();
     PutInt32(rec, 156, si570);
@@ -67,9 +75,9 @@ std::unique_ptr<TMainBoard> OstrivoLike(uint8_t id, int32_t si570, int32_t cdcm6
 
 std::string Extra(const TMainBoard& b) {
     switch (b.m_BoardId) {
-    case MAINBOARD_KELMARIN: return MakeKelmarinExtraVerilog(b);
-    case MAINBOARD_OSTRIVO: return MakeOstrivoExtraVerilog(b);
-    default: return MakePastovinExtraVerilog(b);
+        case MAINBOARD_KELMARIN: return MakeKelmarinExtraVerilog(b);
+        case MAINBOARD_OSTRIVO: return MakeOstrivoExtraVerilog(b);
+        default: return MakePastovinExtraVerilog(b);
     }
 }
 
@@ -92,8 +100,8 @@ std::vector<std::string> ExportControllers(const std::string& dir, const std::ve
     return paths;
 }
 
-const std::vector<std::string> kSi570Set = {"si570_controller.v",   "clock_divider.v",      "edge_detector.v",
-                                            "i2c_bus_controller.v", "i2c_controller.v",     "i2c_reg_controller.v",
+const std::vector<std::string> kSi570Set = {"si570_controller.v",   "clock_divider.v",  "edge_detector.v",
+                                            "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
                                             "initial_config.v"};
 
 std::string Iverilog(const std::string& out, const std::vector<std::string>& files, const std::string& extra = "") {
@@ -168,8 +176,9 @@ TEST(ExtraS5Text, CodesAndSelectionLines) {
                      "assign clk2_set_wr = 4'd1; //Disabled\r\n"
                      "assign clk3_set_wr = 4'd0; //Unchange\r\n"),
               std::string::npos);
-    EXPECT_NE(Extra(*Kelmarin(0, 12, 2)).find("//      Configure CDCM61001 as 62.5 MHz\r\n"
-                                              "//      Configure CDCM61004 as 625 MHz\r\n"),
+    EXPECT_NE(Extra(*Kelmarin(0, 12, 2))
+                  .find("//      Configure CDCM61001 as 62.5 MHz\r\n"
+                        "//      Configure CDCM61004 as 625 MHz\r\n"),
               std::string::npos);
     // A hand-edited code beyond the list gets no name rather than a stray read.
     EXPECT_NE(Extra(*Kelmarin(0, 13, 1)).find("assign clk2_set_wr = 4'd13; //\r\n"), std::string::npos);
@@ -231,9 +240,9 @@ TEST(GallowynTop, SendsTheRecordsCodesToTheBoardController) {
     if (std::string(QUORREL_IVERILOG).empty() || std::string(QUORREL_VVP).empty()) GTEST_SKIP() << "iverilog not found";
     RecordingSink sink;
     TempDir dir;
-    auto b = Board(MAINBOARD_GALLOWYN, {{"OSC_50_BANK1", DIRECTION_INPUT},
-                                        {"MAX2_I2C_SCL", DIRECTION_OUTPUT},
-                                        {"MAX2_I2C_SDA", DIRECTION_INOUT}});
+    auto b = Board(
+        MAINBOARD_GALLOWYN,
+        {{"OSC_50_BANK1", DIRECTION_INPUT}, {"MAX2_I2C_SCL", DIRECTION_OUTPUT}, {"MAX2_I2C_SDA", DIRECTION_INOUT}});
     b->m_GallowynConfig[148] = 1;
     b->m_GallowynConfig[150] = 4;
     b->m_GallowynConfig[151] = 11;
@@ -245,8 +254,8 @@ TEST(GallowynTop, SendsTheRecordsCodesToTheBoardController) {
     files.push_back(dir.path() + "gallowyn_top.v");
     files.push_back(tests + "board_ctrl_model.v");
     files.push_back(tests + "tb_gallowyn_top.v");
-    ToolResult build = RunCommand(Iverilog(dir.path() + "g.vvp", files,
-                                           "-Ptb_gallowyn_top.C1=4 -Ptb_gallowyn_top.C2=11 -Ptb_gallowyn_top.C3=1"));
+    ToolResult build = RunCommand(
+        Iverilog(dir.path() + "g.vvp", files, "-Ptb_gallowyn_top.C1=4 -Ptb_gallowyn_top.C2=11 -Ptb_gallowyn_top.C3=1"));
     ASSERT_TRUE(build.ok) << build.output;
     ToolResult run = RunCommand(std::string(QUORREL_VVP) + " -n '" + dir.path() + "g.vvp'");
     EXPECT_TRUE(run.ok) << run.output;

@@ -23,11 +23,17 @@ struct ControllerFile {
 };
 
 const ControllerFile kFiles[] = {
-    {"MALVORO_CDCM6208_config_verilog", "cdcm6208/I2C_CDCM6208_Config.v", "I2C_CDCM6208_Config",
+    {"MALVORO_CDCM6208_config_verilog",
+     "cdcm6208/I2C_CDCM6208_Config.v",
+     "I2C_CDCM6208_Config",
      {"iCLK", "iRST_N", "iFREQ_SELECT", "iFREQ_DISABLE", "I2C_SCLK", "I2C_SDAT", "I2C_DONE"}},
-    {"MALVORO_CDCM6208_controller_verilog", "cdcm6208/I2C_CDCM6208_Controller.v", "I2C_CDCM6208_Controller",
+    {"MALVORO_CDCM6208_controller_verilog",
+     "cdcm6208/I2C_CDCM6208_Controller.v",
+     "I2C_CDCM6208_Controller",
      {"CLOCK", "I2C_SCLK", "I2C_SDAT", "I2C_DATA", "GO", "END", "ACK", "RST_n", "SD_COUNTER", "SDO"}},
-    {"MALVORO_LMK04906_config_verilog", "lmk04906/SPI_LMK04906_Config.v", "SPI_LMK04906_Config",
+    {"MALVORO_LMK04906_config_verilog",
+     "lmk04906/SPI_LMK04906_Config.v",
+     "SPI_LMK04906_Config",
      {"clk50", "rst_n", "iFREQ_SELECT", "LMK04906_CLK", "LMK04906_DATAIN", "LMK04906_LE", "SPI_DONE"}},
 };
 

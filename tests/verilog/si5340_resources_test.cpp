@@ -13,12 +13,18 @@
 namespace {
 
 const char* const kFiles[] = {
-    "clock_divider",           "edge_detector",
-    "i2c_bus_controller",      "initial_config",
-    "si5340a_clk_frq_sel_gen", "si5340a_controller",
-    "si5340a_freq_prameter_selector", "si5340a_i2c_reg_controller",
-    "si5340b_clk_frq_sel_gen", "si5340b_controller",
-    "si5340b_freq_prameter_selector", "si5340b_i2c_reg_controller",
+    "clock_divider",
+    "edge_detector",
+    "i2c_bus_controller",
+    "initial_config",
+    "si5340a_clk_frq_sel_gen",
+    "si5340a_controller",
+    "si5340a_freq_prameter_selector",
+    "si5340a_i2c_reg_controller",
+    "si5340b_clk_frq_sel_gen",
+    "si5340b_controller",
+    "si5340b_freq_prameter_selector",
+    "si5340b_i2c_reg_controller",
 };
 
 struct Board {

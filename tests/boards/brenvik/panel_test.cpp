@@ -32,22 +32,35 @@ TEST_F(BrenvikPanelTest, FirstStartShowsNodeOneWithItsDefaults) {
     EXPECT_EQ(panel->CurrentNode(), 0);
     EXPECT_EQ(panel->EditProjectName->Text(), "F1_MORVAST");
     std::vector<std::pair<std::string, bool>> boxes;
-    for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch,
-                    panel->CheckBoxSDCARD, panel->CheckBoxSma, panel->CheckBoxUSB, panel->CheckBoxTemp,
-                    panel->CheckBoxDDR2, panel->CheckBoxDDR3, panel->CheckBoxPCIe, panel->CheckBoxFPGABridge,
-                    panel->CheckBoxFan, panel->CheckBoxSSRAM, panel->CheckBoxFlash, panel->CheckBoxLCD,
-                    panel->CheckBoxEthernet, panel->CheckBoxEEPROM})
+    for (auto* c :
+         {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch, panel->CheckBoxSDCARD,
+          panel->CheckBoxSma, panel->CheckBoxUSB, panel->CheckBoxTemp, panel->CheckBoxDDR2, panel->CheckBoxDDR3,
+          panel->CheckBoxPCIe, panel->CheckBoxFPGABridge, panel->CheckBoxFan, panel->CheckBoxSSRAM,
+          panel->CheckBoxFlash, panel->CheckBoxLCD, panel->CheckBoxEthernet, panel->CheckBoxEEPROM})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK ", true}, {"LED x  8", true}, {"Button x 8", true}, {"Switch x 8", true},
-                         {"SDCARD", true}, {"SMA", true}, {"USB FIFO", true}, {"Temperature", true},
-                         {"DDR2 SODIMM", false}, {"DDR3 (256MB)", false}, {"PCIe", false},
-                         {"FPGA Bridge (!)", false}, {"Fan Control", true}, {"SSRAM (2MB)", true},
-                         {"Flash (64MB)", true}, {"LCD", true}, {"Ethernet x 4", true}, {"EEPROM (?)", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK ", true},
+                                                                {"LED x  8", true},
+                                                                {"Button x 8", true},
+                                                                {"Switch x 8", true},
+                                                                {"SDCARD", true},
+                                                                {"SMA", true},
+                                                                {"USB FIFO", true},
+                                                                {"Temperature", true},
+                                                                {"DDR2 SODIMM", false},
+                                                                {"DDR3 (256MB)", false},
+                                                                {"PCIe", false},
+                                                                {"FPGA Bridge (!)", false},
+                                                                {"Fan Control", true},
+                                                                {"SSRAM (2MB)", true},
+                                                                {"Flash (64MB)", true},
+                                                                {"LCD", true},
+                                                                {"Ethernet x 4", true},
+                                                                {"EEPROM (?)", true}}));
     // Three hints, of which the user sees the USB FIFO box's only.
-    EXPECT_EQ(testing_support::HintsOf({panel->CheckBoxUSB, panel->CheckBoxDDR2, panel->CheckBoxDDR3}),
-              (std::vector<std::pair<std::string, bool>>{
-                  {"High-Speed USB FIFO", true}, {"Up to 4GB, 800 data rate", false}, {"up to 1066 data rate", false}}));
+    EXPECT_EQ(
+        testing_support::HintsOf({panel->CheckBoxUSB, panel->CheckBoxDDR2, panel->CheckBoxDDR3}),
+        (std::vector<std::pair<std::string, bool>>{
+            {"High-Speed USB FIFO", true}, {"Up to 4GB, 800 data rate", false}, {"up to 1066 data rate", false}}));
     for (int p = 0; p < 4; ++p) {
         EXPECT_EQ(panel->ComboBoxHSMC[p]->ItemIndex(), 0);
         EXPECT_FALSE(panel->ShapeHSMC[p]->Visible());
@@ -62,14 +75,14 @@ TEST_F(BrenvikPanelTest, FirstStartShowsNodeOneWithItsDefaults) {
 TEST_F(BrenvikPanelTest, EachCheckBoxShowsItsOutlineAndEachPortItsCard) {
     Start();
     const std::pair<forms::TCheckBox*, forms::TShape*> rows[] = {
-        {panel->CheckBoxOSC, panel->ShapeOSC},         {panel->CheckBoxLED, panel->ShapeLED},
-        {panel->CheckBoxButton, panel->ShapeButton},   {panel->CheckBoxSwitch, panel->ShapeSwitch},
-        {panel->CheckBoxSDCARD, panel->ShapeSDCARD},   {panel->CheckBoxSma, panel->ShapeSma},
-        {panel->CheckBoxUSB, panel->ShapeUSB},         {panel->CheckBoxTemp, panel->ShapeTemp},
-        {panel->CheckBoxDDR2, panel->ShapeDDR2},       {panel->CheckBoxDDR3, panel->ShapeDDR3},
-        {panel->CheckBoxPCIe, panel->ShapePCIe},       {panel->CheckBoxFPGABridge, panel->ShapeFPGABridge},
-        {panel->CheckBoxFan, panel->ShapeFan},         {panel->CheckBoxSSRAM, panel->ShapeSSRAM},
-        {panel->CheckBoxFlash, panel->ShapeFlash},     {panel->CheckBoxLCD, panel->ShapeLCD},
+        {panel->CheckBoxOSC, panel->ShapeOSC},           {panel->CheckBoxLED, panel->ShapeLED},
+        {panel->CheckBoxButton, panel->ShapeButton},     {panel->CheckBoxSwitch, panel->ShapeSwitch},
+        {panel->CheckBoxSDCARD, panel->ShapeSDCARD},     {panel->CheckBoxSma, panel->ShapeSma},
+        {panel->CheckBoxUSB, panel->ShapeUSB},           {panel->CheckBoxTemp, panel->ShapeTemp},
+        {panel->CheckBoxDDR2, panel->ShapeDDR2},         {panel->CheckBoxDDR3, panel->ShapeDDR3},
+        {panel->CheckBoxPCIe, panel->ShapePCIe},         {panel->CheckBoxFPGABridge, panel->ShapeFPGABridge},
+        {panel->CheckBoxFan, panel->ShapeFan},           {panel->CheckBoxSSRAM, panel->ShapeSSRAM},
+        {panel->CheckBoxFlash, panel->ShapeFlash},       {panel->CheckBoxLCD, panel->ShapeLCD},
         {panel->CheckBoxEthernet, panel->ShapeEthernet}, {panel->CheckBoxEEPROM, panel->ShapeEEPROM},
     };
     for (const auto& [box, shape] : rows) {
@@ -187,7 +200,7 @@ TEST_F(BrenvikPanelTest, SamePrefixOnTwoPortsWithTheSameCardIsRefused) {
 TEST_F(BrenvikPanelTest, SettingsFilesKeepBothNodesAndRefuseOtherBoards) {
     Start();
     BRENVIK_CONFIG c = EverythingRecord();
-    c.nBoardType = 9;             // beyond the one device entry
+    c.nBoardType = 9;                 // beyond the one device entry
     c.F[0].bMax2 = c.F[1].bMax2 = 1;  // no control; must be 0
     Load(WriteCfg("all.cfg", RecordBytes(c)));
     EXPECT_TRUE(user.boxes.empty());

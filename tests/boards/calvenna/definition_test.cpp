@@ -81,7 +81,7 @@ TEST(CalvennaDefinition, DefaultRecordGivesTheDeviceAndTheGroupsInOrder) {
         EXPECT_EQ(Named(b, "CLOCK")->GetPin(k)->GetClockPeriod(), 20);
     }
     EXPECT_EQ(Pins(*Named(b, "SMA")), (std::vector<std::string>{"SMA_CLKIN_p@AB4 2 6", "SMA_CLKIN_n@AB3 2 6",
-                                                               "SMA_CLKOUT_p@ 3 6", "SMA_CLKOUT_n@ 3 6"}));
+                                                                "SMA_CLKOUT_p@ 3 6", "SMA_CLKOUT_n@ 3 6"}));
     EXPECT_EQ(Pins(*Named(b, "BUTTON x 4 and CPU_RESET_n")).back(), "CPU_RESET_n@ 2 6");
     EXPECT_EQ(Pins(*Named(b, "I2C 7-Segment")),
               (std::vector<std::string>{"MAX2_CS_n@ 3 6", "MAX2_I2C_SCL@ 3 6", "MAX2_I2C_SDA@ 1 6"}));
@@ -187,8 +187,8 @@ TEST(CalvennaDefinition, HsmcPortsFixTheirClockInputsAndI2cStandard) {
         EXPECT_EQ(m.GetIndex(), MASTER_HSMC_A + k.port);
         EXPECT_EQ(m.GetKind(), 1);
         EXPECT_EQ(m.GetType(), CONNECTOR_HSMC);
-        EXPECT_EQ(m.GetDescription(), std::string("HSMC-") + char('A' + k.port) + " connect to " +
-                                          BoardName(DAUGHTER_HSMC_DEFAULT));
+        EXPECT_EQ(m.GetDescription(),
+                  std::string("HSMC-") + char('A' + k.port) + " connect to " + BoardName(DAUGHTER_HSMC_DEFAULT));
         EXPECT_EQ(m.PinCount(), 160);
         EXPECT_EQ(PinsWithEntry(m), 84);
         std::vector<std::string> fixed;
@@ -219,7 +219,7 @@ TEST(CalvennaDefinition, FmcPortsAndTheirI2cGroup) {
                   std::string("FMC-") + char('A' + p) + " connect to " + BoardName(DAUGHTER_FMC_HPC_ALTERA));
     }
     EXPECT_EQ(Pins(*b.GetConnector(4)), (std::vector<std::string>{"FMAB_CLK@AD30 3 6", "FMAB_SDA@AG38 1 6",
-                                                                 "FMCD_CLK@AG37 3 6", "FMCD_SDA@AD31 1 6"}));
+                                                                  "FMCD_CLK@AG37 3 6", "FMCD_SDA@AD31 1 6"}));
 }
 
 TEST(CalvennaDefinition, RecordOfAnotherBoardOrSizeStopsTheProgram) {

@@ -40,10 +40,17 @@ TEST_F(CalvennaPanelTest, FirstStartShowsTheDefaults) {
                     panel->CheckBoxSwitch, panel->CheckBoxSma, panel->CheckBoxTemp, panel->CheckBoxDDR3,
                     panel->CheckBoxFan, panel->CheckBoxSSRAM, panel->CheckBoxFlash})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK ", true}, {"LED x  8", true}, {"7-Segment x 4", true}, {"Button x 4", true},
-                         {"Slide Switch x 8", true}, {"SMA", true}, {"Temperature", true}, {"DDR3 SODIMM", false},
-                         {"Fan Control", true}, {"SSRAM (2MB)", true}, {"Flash (64MB)", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK ", true},
+                                                                {"LED x  8", true},
+                                                                {"7-Segment x 4", true},
+                                                                {"Button x 4", true},
+                                                                {"Slide Switch x 8", true},
+                                                                {"SMA", true},
+                                                                {"Temperature", true},
+                                                                {"DDR3 SODIMM", false},
+                                                                {"Fan Control", true},
+                                                                {"SSRAM (2MB)", true},
+                                                                {"Flash (64MB)", true}}));
     EXPECT_EQ(panel->CheckBoxDDR3->Hint(), "Up to 4GB, 800 data rate");
     for (int p = 0; p < TFormCalvenna::kHsmcPorts; ++p) {
         EXPECT_EQ(panel->ComboBoxHSMC[p]->ItemIndex(), 0);
@@ -134,20 +141,47 @@ TEST_F(CalvennaPanelTest, ChecksRunBeforeTheProjectDialogWithTheirMessages) {
         {"HSMC Default twice, both prefixes empty", {2, 2}, {"", ""}, {}, {"", "", "", ""}, ""},
         {"HSMC Default twice, \"HSMA_\" typed on A", {2, 2}, {"HSMA_", ""}, {}, {"", "", "", ""}, ""},
         {"HSMC Default twice, \"HSMB_\" typed on A: B's default gives the same ports",
-         {2, 2}, {"HSMB_", ""}, {}, {"", "", "", ""}, kSameHsmc},
+         {2, 2},
+         {"HSMB_", ""},
+         {},
+         {"", "", "", ""},
+         kSameHsmc},
         {"HSMC Default twice, the same prefix", {2, 2}, {"X_", "X_"}, {}, {"", "", "", ""}, kSameHsmc},
         {"the same FMC card on B and D, both empty",
-         {}, {"", ""}, {0, DAUGHTER_FMC_HPC_ALTERA, 0, DAUGHTER_FMC_HPC_ALTERA}, {"", "", "", ""}, SameFmc('B', 'D')},
+         {},
+         {"", ""},
+         {0, DAUGHTER_FMC_HPC_ALTERA, 0, DAUGHTER_FMC_HPC_ALTERA},
+         {"", "", "", ""},
+         SameFmc('B', 'D')},
         {"the HPC and LPC maps of one kind, one prefix",
-         {}, {"", ""}, {0, 0, DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_FMC_LPC_ALTERA}, {"", "", "F_", "F_"}, SameFmc('C', 'D')},
+         {},
+         {"", ""},
+         {0, 0, DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_FMC_LPC_ALTERA},
+         {"", "", "F_", "F_"},
+         SameFmc('C', 'D')},
         {"a map and its Velmora form, both empty",
-         {}, {"", ""}, {DAUGHTER_FMC_HPC_ALTERA_VELMORA, DAUGHTER_FMC_HPC_ALTERA, 0, 0}, {"", "", "", ""}, SameFmc('A', 'B')},
+         {},
+         {"", ""},
+         {DAUGHTER_FMC_HPC_ALTERA_VELMORA, DAUGHTER_FMC_HPC_ALTERA, 0, 0},
+         {"", "", "", ""},
+         SameFmc('A', 'B')},
         {"the same FMC card with prefixes of their own",
-         {}, {"", ""}, {DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_FMC_HPC_ALTERA, 0, 0}, {"A_", "B_", "", ""}, ""},
+         {},
+         {"", ""},
+         {DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_FMC_HPC_ALTERA, 0, 0},
+         {"A_", "B_", "", ""},
+         ""},
         {"different FMC maps, both empty",
-         {}, {"", ""}, {DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_HDMI_FMC, 0, 0}, {"", "", "", ""}, ""},
+         {},
+         {"", ""},
+         {DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_HDMI_FMC, 0, 0},
+         {"", "", "", ""},
+         ""},
         {"an FMC prefix that cannot start a port name",
-         {}, {"", ""}, {0, 0, DAUGHTER_FMC_HPC_ALTERA, 0}, {"", "", "9x", ""},
+         {},
+         {"", ""},
+         {0, 0, DAUGHTER_FMC_HPC_ALTERA, 0},
+         {"", "", "9x", ""},
          "Prefix Name \"9x\" of FMC-C cannot be used: it starts port names, so it may hold only letters, digits "
          "and \"_\", and cannot start with a digit."},
         {"a prefix of a port without card is not used", {0, 0}, {"a b", ""}, {}, {"", "", "", "x y"}, ""},
@@ -184,9 +218,9 @@ TEST_F(CalvennaPanelTest, GenerateFillsTheDefaultPrefixesForTheRequestOnly) {
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
     EXPECT_TRUE(user.boxes.empty());  // no success box, no reminder without the socket
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/CALVENNA.qsf");
-    for (const char* line : {"set_location_assignment PIN_D22 -to HSMA_CLKIN0\r\n",
-                             "set_location_assignment PIN_C22 -to HSMB_CLKIN0\r\n",
-                             "set_location_assignment PIN_AG37 -to FMCD_CLK\r\n"})
+    for (const char* line :
+         {"set_location_assignment PIN_D22 -to HSMA_CLKIN0\r\n", "set_location_assignment PIN_C22 -to HSMB_CLKIN0\r\n",
+          "set_location_assignment PIN_AG37 -to FMCD_CLK\r\n"})
         EXPECT_NE(qsf.find(line), std::string::npos) << line;
     EXPECT_NE(qsf.find("-to FC_"), std::string::npos);
     EXPECT_EQ(qsf.find("FMAB_CLK"), std::string::npos);

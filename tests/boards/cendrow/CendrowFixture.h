@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
-#include "boards/kit/MasterIndexes.h"
 #include "boards/cendrow/UI_CENDROW.h"
+#include "boards/kit/MasterIndexes.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
 #include "support/HostedPanel.h"

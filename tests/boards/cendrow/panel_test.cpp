@@ -31,17 +31,17 @@ TEST_F(CendrowPanelTest, AlwaysStartsFromTheDefaultsAndNeverWritesDefaultCfg) {
                     panel->CheckBoxPciBus, panel->CheckBox2, panel->CheckBoxProgSoc, panel->CheckBox6})
         boxes.emplace_back(c->Caption(), c->Checked());
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
-                                                                 {"LED x 4", true},
-                                                                 {"Button x 2", true},
-                                                                 {"DIP x 4", true},
-                                                                 {"LCD(?)", true},
-                                                                 {"DDR2 SODIMM(!)", false},
-                                                                 {"DDR3(!)", false},
-                                                                 {"Ethernet(?)", true},
-                                                                 {"PCIe(!)", false},
-                                                                 {"LED x 4", false},
-                                                                 {"Prog. OSC(/)", false},
-                                                                 {"PCIe(!)", false}}));
+                                                                {"LED x 4", true},
+                                                                {"Button x 2", true},
+                                                                {"DIP x 4", true},
+                                                                {"LCD(?)", true},
+                                                                {"DDR2 SODIMM(!)", false},
+                                                                {"DDR3(!)", false},
+                                                                {"Ethernet(?)", true},
+                                                                {"PCIe(!)", false},
+                                                                {"LED x 4", false},
+                                                                {"Prog. OSC(/)", false},
+                                                                {"PCIe(!)", false}}));
     EXPECT_EQ(panel->ComboBoxPortA->Text(), "None");
     EXPECT_EQ(panel->ComboBoxPortB->Text(), "None");
     EXPECT_EQ(panel->Button1, panel->ButtonMainBoardSelect);
@@ -97,7 +97,11 @@ TEST_F(CendrowPanelTest, ChecksRunBothAndTheLastFailingMessageIsShown) {
          "Prefix Name \"a-b\" of HSMC-A cannot be used: it starts port names, so it may hold only letters, digits "
          "and \"_\", and cannot start with a digit."},
         // The comparison runs after the names' checks, so its message is the last.
-        {"equal prefixes that cannot start a port name", "P", {DAUGHTER_NET, DAUGHTER_NET}, {"a-b", "a-b"}, kSamePrefix},
+        {"equal prefixes that cannot start a port name",
+         "P",
+         {DAUGHTER_NET, DAUGHTER_NET},
+         {"a-b", "a-b"},
+         kSamePrefix},
     };
     Start();
     for (const Case& k : cases) {
@@ -145,11 +149,11 @@ TEST_F(CendrowPanelTest, GenerateBuildsTheGroupsAndPortsInTheBoardsOrder) {
     Start();
     using V = std::vector<std::pair<std::string, int>>;
     user.Choose(panel->ComboBoxPortB, Entry(DAUGHTER_NET));
-    EXPECT_EQ(Connectors(), (V{{"CLOCK", 0}, {"LED", 0}, {"BUTTON and CPU Reset", 0}, {"DIP", 0}, {"LCD", 0},
-                               {"HSMC-B", 9}}));
+    EXPECT_EQ(Connectors(),
+              (V{{"CLOCK", 0}, {"LED", 0}, {"BUTTON and CPU Reset", 0}, {"DIP", 0}, {"LCD", 0}, {"HSMC-B", 9}}));
     // DDR3, Ethernet and the three boxes nothing reads add nothing.
-    for (auto* c : {panel->CheckBoxDDR3, panel->CheckBoxEthernet, panel->CheckBox2, panel->CheckBoxProgSoc,
-                    panel->CheckBox6})
+    for (auto* c :
+         {panel->CheckBoxDDR3, panel->CheckBoxEthernet, panel->CheckBox2, panel->CheckBoxProgSoc, panel->CheckBox6})
         user.Click(c);
     EXPECT_EQ(Connectors().size(), 6u);
     user.Click(panel->CheckBoxPciBus);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "boards/drevalt/CONFIG_DREVALT.h"
-#include "boards/kit/MasterIndexes.h"
 #include "boards/drevalt/DrevaltFixture.h"
+#include "boards/kit/MasterIndexes.h"
 #include "support/ModelChecks.h"
 
 using namespace drevalt_test;
@@ -44,7 +44,7 @@ TEST(DrevaltDefinition, DeviceAndGroupsInOrder) {
     std::vector<int> counts;
     for (int i = 0; i < b.GetConnectorCount(); ++i) counts.push_back(PinCount(*b.GetConnector(i)));
     EXPECT_EQ(GroupNames(b), (std::vector<std::string>{"CLOCK", "LED", "KEY", "SW", "Si5338", "Temperature", "VGA",
-                                                        "Audio", "I2C for Audio ", "IR Receiver", "SDRAM", "HSMC"}));
+                                                       "Audio", "I2C for Audio ", "IR Receiver", "SDRAM", "HSMC"}));
     EXPECT_EQ(counts, (std::vector<int>{4, 4, 5, 4, 2, 4, 29, 7, 2, 1, 72, 116}));
     const TConnector& clock = *b.GetConnector(0);
     for (int k = 0; k < 4; ++k) {
@@ -74,8 +74,10 @@ TEST(DrevaltDefinition, TheReferenceClockFollowsTheCardAndTheClockBox) {
         uint8_t card;
         bool clock;
         int clockPins;
-    } cases[] = {{DAUGHTER_HSMC_DEFAULT_XCVR, true, 5}, {DAUGHTER_HSMC_DEFAULT_XCVR, false, 0},
-                 {DAUGHTER_HSMC_DEFAULT, true, 4},      {0, true, 4}};
+    } cases[] = {{DAUGHTER_HSMC_DEFAULT_XCVR, true, 5},
+                 {DAUGHTER_HSMC_DEFAULT_XCVR, false, 0},
+                 {DAUGHTER_HSMC_DEFAULT, true, 4},
+                 {0, true, 4}};
     for (const Case& k : cases) {
         SCOPED_TRACE(int(k.card));
         Record c = DefaultRecord();

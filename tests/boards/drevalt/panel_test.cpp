@@ -34,10 +34,16 @@ TEST_F(DrevaltPanelTest, FirstStartShowsTheDefaults) {
                     panel->CheckBoxVGA, panel->CheckBoxDDR3, panel->CheckBoxAudio, panel->CheckBoxIR,
                     panel->CheckBoxSi5338, panel->CheckBoxTemperature})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK", true}, {"LED x 4", true}, {"Button x 4, Reset", true}, {"Switch x 4", true},
-                         {"VGA", true}, {"DDR3", true}, {"Audio", true}, {"IR Receiver", true},
-                         {"Si5338 I2C", true}, {"Temperature", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
+                                                                {"LED x 4", true},
+                                                                {"Button x 4, Reset", true},
+                                                                {"Switch x 4", true},
+                                                                {"VGA", true},
+                                                                {"DDR3", true},
+                                                                {"Audio", true},
+                                                                {"IR Receiver", true},
+                                                                {"Si5338 I2C", true},
+                                                                {"Temperature", true}}));
     EXPECT_EQ(panel->ComboBoxHsmcVol->Items(),
               (std::vector<std::string>{"3.3 V", "2.5 V (Default)", "1.8 V", "1.5 V"}));
     EXPECT_EQ(panel->ComboBoxHsmcVol->Text(), "2.5 V (Default)");
@@ -56,11 +62,11 @@ TEST_F(DrevaltPanelTest, FirstStartShowsTheDefaults) {
 TEST_F(DrevaltPanelTest, EachCheckBoxShowsItsOwnOutlineAndFlag) {
     Start();
     const std::pair<forms::TCheckBox*, forms::TShape*> rows[] = {
-        {panel->CheckBoxOSC, panel->ShapeOSC},         {panel->CheckBoxLED, panel->ShapeLED},
-        {panel->CheckBoxButton, panel->ShapeButton},   {panel->CheckBoxSwitch, panel->ShapeSwitch},
-        {panel->CheckBoxVGA, panel->ShapeVGA},         {panel->CheckBoxDDR3, panel->ShapeDDR3},
-        {panel->CheckBoxAudio, panel->ShapeAudio},     {panel->CheckBoxIR, panel->ShapeIR},
-        {panel->CheckBoxSi5338, panel->ShapeSi5338},   {panel->CheckBoxTemperature, panel->ShapeTemperature},
+        {panel->CheckBoxOSC, panel->ShapeOSC},       {panel->CheckBoxLED, panel->ShapeLED},
+        {panel->CheckBoxButton, panel->ShapeButton}, {panel->CheckBoxSwitch, panel->ShapeSwitch},
+        {panel->CheckBoxVGA, panel->ShapeVGA},       {panel->CheckBoxDDR3, panel->ShapeDDR3},
+        {panel->CheckBoxAudio, panel->ShapeAudio},   {panel->CheckBoxIR, panel->ShapeIR},
+        {panel->CheckBoxSi5338, panel->ShapeSi5338}, {panel->CheckBoxTemperature, panel->ShapeTemperature},
     };
     for (size_t k = 0; k < std::size(rows); ++k) {
         const auto& [box, shape] = rows[k];
@@ -128,8 +134,8 @@ TEST_F(DrevaltPanelTest, SettingsFiles) {
         const char* what;
         int32_t voltage;
         int8_t hsmcCard;
-        int bytes;         // written length; 0: the whole record
-        uint8_t boardId;   // the head's board id
+        int bytes;        // written length; 0: the whole record
+        uint8_t boardId;  // the head's board id
         bool taken;
         const char* shownVoltage;
         std::string shownCard;

@@ -27,8 +27,8 @@ inline FENNICK_CONFIG DefaultRecord() {
     c.BoardId = MAINBOARD_FENNICK;
     c.Size = sizeof c;
     SetFieldText(c.szProjectName, "FENNICK");
-    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bSDRAM = c.bADC = c.bAccelerometer = c.bEEPROM = c.bEPCS =
-        c.bHeader = 1;
+    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bSDRAM = c.bADC = c.bAccelerometer = c.bEEPROM = c.bEPCS = c.bHeader =
+        1;
     return c;
 }
 

@@ -16,8 +16,8 @@ namespace {
 
 FENNICK_CONFIG Cleared() {
     FENNICK_CONFIG c = DefaultRecord();
-    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bSDRAM = c.bADC = c.bAccelerometer = c.bEEPROM = c.bEPCS =
-        c.bHeader = 0;
+    c.bOSC = c.bLED = c.bButton = c.bSwitch = c.bSDRAM = c.bADC = c.bAccelerometer = c.bEEPROM = c.bEPCS = c.bHeader =
+        0;
     return c;
 }
 
@@ -49,7 +49,7 @@ TEST(FennickDefinition, DefaultRecordGivesTheDeviceAndEveryGroupInOrder) {
     EXPECT_EQ(b.GetDeviceFilterPinCount(), 256);
     EXPECT_EQ(b.GetSpeedGrade(), 6);
     EXPECT_EQ(ConnectorNames(b), (std::vector<std::string>{"CLOCK", "LED", "KEY", "SW", "SDRAM", "EPCS",
-                                                          "Accelerometer and EEPROM", "ADC", "2x13 GPIO Header"}));
+                                                           "Accelerometer and EEPROM", "ADC", "2x13 GPIO Header"}));
     const TPin* clock = b.GetConnector(0)->GetPin(0);
     EXPECT_EQ(clock->GetName(), "CLOCK_50");
     EXPECT_EQ(clock->GetLocation(), "R8");
@@ -68,8 +68,8 @@ TEST(FennickDefinition, DefaultRecordGivesTheDeviceAndEveryGroupInOrder) {
     EXPECT_EQ(sdram[26], "DRAM_ADDR[0]@ 3");
     EXPECT_EQ(Pins(*b.GetConnector(5)),
               (std::vector<std::string>{"EPCS_DATA0@H2 2", "EPCS_DCLK@H1 3", "EPCS_NCSO@D2 3", "EPCS_ASDO@C1 3"}));
-    EXPECT_EQ(Pins(*b.GetConnector(7)), (std::vector<std::string>{"ADC_CS_N@A10 3", "ADC_SADDR@B10 3",
-                                                                 "ADC_SCLK@B14 3", "ADC_SDAT@A9 2"}));
+    EXPECT_EQ(Pins(*b.GetConnector(7)),
+              (std::vector<std::string>{"ADC_CS_N@A10 3", "ADC_SADDR@B10 3", "ADC_SCLK@B14 3", "ADC_SDAT@A9 2"}));
     const std::vector<std::string> header = Pins(*b.GetConnector(8));
     ASSERT_EQ(header.size(), 16u);
     EXPECT_EQ(header[12], "GPIO_2[12]@ 1");
@@ -89,7 +89,8 @@ TEST(FennickDefinition, TheI2cGroupIsNamedByWhatIsTicked) {
         {0, 0, {}, {}},
         {0, 1, {"EEPROM"}, {"I2C_SCLK@F2 3", "I2C_SDAT@F1 1"}},
         {1, 0, {"Accelerometer"}, {"I2C_SCLK@F2 3", "I2C_SDAT@F1 1", "G_SENSOR_CS_N@G5 3", "G_SENSOR_INT@M2 2"}},
-        {1, 1,
+        {1,
+         1,
          {"Accelerometer and EEPROM"},
          {"I2C_SCLK@F2 3", "I2C_SDAT@F1 1", "G_SENSOR_CS_N@G5 3", "G_SENSOR_INT@M2 2"}},
     };
@@ -160,8 +161,8 @@ TEST(FennickDefinition, ARecordOfAnotherIdOrSizeStops) {
             ADD_FAILURE() << what;
         } catch (const platform::AssertionFailure& e) {
             EXPECT_EQ(e.file, "CONFIG_FENNICK");
-            EXPECT_EQ(e.condition, what == 0 ? "Config.BoardId == MAINBOARD_FENNICK"
-                                             : "Config.Size == sizeof(FENNICK_CONFIG)");
+            EXPECT_EQ(e.condition,
+                      what == 0 ? "Config.BoardId == MAINBOARD_FENNICK" : "Config.Size == sizeof(FENNICK_CONFIG)");
         }
     }
     platform::SetAssertHandler(nullptr);

@@ -25,10 +25,16 @@ TEST_F(FennickPanelTest, FirstStartShowsTheDefaults) {
                     panel->CheckBoxSDRAM, panel->CheckBoxADC, panel->CheckBoxAccelerometer, panel->CheckBoxEEPROM,
                     panel->CheckBoxEPCS, panel->CheckBoxHeader})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK", true}, {"LED x 8", true}, {"Button x 2", true}, {"Dip Switch x 4", true},
-                         {"SDRAM, 32MB", true}, {"ADC", true}, {"Accelerometer", true}, {"EEPROM, 2Kb", true},
-                         {"EPCS", true}, {"2x13 Pin Header", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
+                                                                {"LED x 8", true},
+                                                                {"Button x 2", true},
+                                                                {"Dip Switch x 4", true},
+                                                                {"SDRAM, 32MB", true},
+                                                                {"ADC", true},
+                                                                {"Accelerometer", true},
+                                                                {"EEPROM, 2Kb", true},
+                                                                {"EPCS", true},
+                                                                {"2x13 Pin Header", true}}));
     for (int j = 0; j < 2; ++j) {
         EXPECT_EQ(panel->ComboBoxGpio[j]->Text(), "None");
         EXPECT_EQ(panel->EditPrefixGpio[j]->Text(), "");
@@ -45,11 +51,15 @@ TEST_F(FennickPanelTest, FirstStartShowsTheDefaults) {
 TEST_F(FennickPanelTest, EachCheckBoxShowsItsOwnOutline) {
     Start();
     const std::pair<forms::TCheckBox*, forms::TShape*> rows[] = {
-        {panel->CheckBoxOSC, panel->ShapeOSC},         {panel->CheckBoxLED, panel->ShapeLED},
-        {panel->CheckBoxButton, panel->ShapeButton},   {panel->CheckBoxSwitch, panel->ShapeSwitch},
-        {panel->CheckBoxSDRAM, panel->ShapeSDRAM},     {panel->CheckBoxADC, panel->ShapeADC},
+        {panel->CheckBoxOSC, panel->ShapeOSC},
+        {panel->CheckBoxLED, panel->ShapeLED},
+        {panel->CheckBoxButton, panel->ShapeButton},
+        {panel->CheckBoxSwitch, panel->ShapeSwitch},
+        {panel->CheckBoxSDRAM, panel->ShapeSDRAM},
+        {panel->CheckBoxADC, panel->ShapeADC},
         {panel->CheckBoxAccelerometer, panel->ShapeAccelerometer},
-        {panel->CheckBoxEEPROM, panel->ShapeEEPROM},   {panel->CheckBoxEPCS, panel->ShapeEPCS},
+        {panel->CheckBoxEEPROM, panel->ShapeEEPROM},
+        {panel->CheckBoxEPCS, panel->ShapeEPCS},
         {panel->CheckBoxHeader, panel->ShapeHeader},
     };
     for (const auto& [box, shape] : rows) {
@@ -67,9 +77,9 @@ TEST_F(FennickPanelTest, EachCheckBoxShowsItsOwnOutline) {
 
 TEST_F(FennickPanelTest, BothHeadersOfferTheFortyPinCardsAndStayIndependent) {
     Start();
-    const std::vector<std::string> expected = {
-        "None", "GPIO Default", BoardName(12), BoardName(13), BoardName(54), BoardName(61), BoardName(62),
-        BoardName(65), BoardName(66), BoardName(73)};
+    const std::vector<std::string> expected = {"None",        "GPIO Default", BoardName(12), BoardName(13),
+                                               BoardName(54), BoardName(61),  BoardName(62), BoardName(65),
+                                               BoardName(66), BoardName(73)};
     for (int j = 0; j < 2; ++j) {
         EXPECT_EQ(panel->ComboBoxGpio[j]->Items(), expected) << j;
         EXPECT_EQ(panel->ComboBoxGpio[j]->DropDownCount(), 10);
@@ -135,9 +145,9 @@ TEST_F(FennickPanelTest, GpioDefaultWithoutPrefixIsGeneratedUnderGpio) {
     ASSERT_TRUE(Generate()) << ::testing::PrintToString(BoxTexts());
     EXPECT_TRUE(user.boxes.empty());  // no box after a successful Generate
     const std::string qsf = testing_support::ReadFile(dir.path() + "out/FENNICK.qsf");
-    for (const char* line : {"set_location_assignment PIN_A8 -to GPIO_IN[0]\r\n",
-                             "set_location_assignment PIN_B8 -to GPIO_IN[1]\r\n",
-                             "set_instance_assignment -name IO_STANDARD \"3.3-V LVTTL\" -to GPIO[33]\r\n"})
+    for (const char* line :
+         {"set_location_assignment PIN_A8 -to GPIO_IN[0]\r\n", "set_location_assignment PIN_B8 -to GPIO_IN[1]\r\n",
+          "set_instance_assignment -name IO_STANDARD \"3.3-V LVTTL\" -to GPIO[33]\r\n"})
         EXPECT_NE(qsf.find(line), std::string::npos) << line;
     EXPECT_EQ(qsf.find("GPIO_1"), std::string::npos);
     const std::string v = testing_support::ReadFile(dir.path() + "out/FENNICK.v");

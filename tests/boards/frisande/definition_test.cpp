@@ -40,13 +40,12 @@ TEST(FrisandeDefinition, DefaultRecordGivesTheDeviceAndEveryGroupInOrder) {
     EXPECT_EQ(b.GetSpeedGrade(), 0);
     EXPECT_EQ(b.GetSpeedGradeText(), "7");
     EXPECT_EQ(ConnectorNames(b), (std::vector<std::string>{"CLOCK", "SDRAM", "SEG7", "KEY", "LED", "SW", "VGA",
-                                                          "Accelerometer", "Arduino"}));
+                                                           "Accelerometer", "Arduino"}));
     const int counts[] = {3, 13 + 6 + 16 + 4, 48, 2, 10, 10, 14, 6, 17};
     for (int g = 0; g < b.GetConnectorCount(); ++g) EXPECT_EQ(PinCount(*b.GetConnector(g)), counts[g]) << g;
     const TConnector& clock = *b.GetConnector(0);
-    const char* clocks[3][3] = {{"MAX10_CLK1_50", "P11", "50.0 MHz"},
-                                {"MAX10_CLK2_50", "N14", "50.0 MHz"},
-                                {"ADC_CLK_10", "N5", "10.0 MHz"}};
+    const char* clocks[3][3] = {
+        {"MAX10_CLK1_50", "P11", "50.0 MHz"}, {"MAX10_CLK2_50", "N14", "50.0 MHz"}, {"ADC_CLK_10", "N5", "10.0 MHz"}};
     for (int k = 0; k < 3; ++k) {
         const TPin* p = clock.GetPin(k);
         EXPECT_EQ(p->GetName(), clocks[k][0]);

@@ -65,14 +65,15 @@ TEST(FrisandeProjects, ABatchRunWritesOneProjectFolderPerCard) {
     TConfigFrisande lists;
     lists.BuildCardList(CONNECTOR_GPIO40, false, VOLTAGE_2V5);
     std::vector<std::string> expected;
-    for (int i = 1; i < lists.m_nCardNum; ++i) expected.push_back(BatchProjectName("FRISANDE_GPIO_%s", lists.m_CardIds[i]));
+    for (int i = 1; i < lists.m_nCardNum; ++i)
+        expected.push_back(BatchProjectName("FRISANDE_GPIO_%s", lists.m_CardIds[i]));
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(FilesIn(base), expected);
     for (const std::string& name : expected) {
         SCOPED_TRACE(name);
         const std::string folder = base + name + "/";
-        EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{name + ".htm", name + ".qpf", name + ".qsf",
-                                                              name + ".sdc", name + ".v"}));
+        EXPECT_EQ(FilesIn(folder),
+                  (std::vector<std::string>{name + ".htm", name + ".qpf", name + ".qsf", name + ".sdc", name + ".v"}));
     }
     const std::string golden = BatchProjectName("FRISANDE_GPIO_%s", DAUGHTER_GPIO_DEFAULT);
     for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})

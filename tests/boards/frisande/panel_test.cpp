@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "boards/frisande/CONFIG_FRISANDE_LOCATIONS.h"
-#include "boards/kit/DefinitionKit.h"
 #include "boards/frisande/FrisandeFixture.h"
+#include "boards/kit/DefinitionKit.h"
 #include "platform/Files.h"
 
 using namespace frisande_test;
@@ -21,10 +21,15 @@ TEST_F(FrisandePanelTest, FirstStartShowsTheDefaultsAndChangeMainBoardDoesNothin
                     panel->CheckBoxAccelerometer, panel->CheckBoxSDRAM, panel->CheckBoxVGA, panel->CheckBoxSeg7,
                     panel->CheckBoxArduino})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK", true}, {"LED x 10", true}, {"Button x 2", true}, {"Switch x 10", true},
-                         {"Accelerometer", true}, {"SDRAM, 64MB", true}, {"VGA", true}, {"7-Segment x 6", true},
-                         {"Arduino Header", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
+                                                                {"LED x 10", true},
+                                                                {"Button x 2", true},
+                                                                {"Switch x 10", true},
+                                                                {"Accelerometer", true},
+                                                                {"SDRAM, 64MB", true},
+                                                                {"VGA", true},
+                                                                {"7-Segment x 6", true},
+                                                                {"Arduino Header", true}}));
     EXPECT_EQ(panel->ComboBoxGpio->Text(), "None");
     EXPECT_EQ(panel->EditPrefixGpio->Text(), "");
     EXPECT_FALSE(panel->ShapeGpio->Visible());

@@ -46,7 +46,9 @@ inline GALLOWYN_CONFIG ReadRecord(const std::string& path) {
 class GallowynPanelTest : public testing_support::HostedPanel<TFormGallowyn> {
 protected:
     void Start() { Open(MAINBOARD_GALLOWYN); }
-    void WriteDefaultCfg(const GALLOWYN_CONFIG& c) { ASSERT_TRUE(platform::WriteWholeFile(DefaultCfg(), RecordBytes(c))); }
+    void WriteDefaultCfg(const GALLOWYN_CONFIG& c) {
+        ASSERT_TRUE(platform::WriteWholeFile(DefaultCfg(), RecordBytes(c)));
+    }
     // The entry of `cardId` in the combo of `port`.
     int Entry(int port, uint8_t cardId) const {
         const auto& list = panel->CardList(port);

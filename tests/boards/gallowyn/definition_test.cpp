@@ -59,10 +59,9 @@ TEST(GallowynDefinition, DefaultRecordGivesTheDefaultGroupsInOrder) {
     GALLOWYN_CONFIG c = DefaultRecord();
     TMainBoard b;
     BuildGallowynBoard(&b, &c);
-    EXPECT_EQ(GroupNames(b), (std::vector<std::string>{"CLOCK", "Loop", "LED x 4", "BUTTON x 4", "SWITCH x 4",
-                                                       "Temperature", "Fan",
-                                                       "Flash and SRAM Address/Data/OE/WM Share Bus",
-                                                       "Flash Control", "SSRAM Control"}));
+    EXPECT_EQ(GroupNames(b), (std::vector<std::string>{
+                                 "CLOCK", "Loop", "LED x 4", "BUTTON x 4", "SWITCH x 4", "Temperature", "Fan",
+                                 "Flash and SRAM Address/Data/OE/WM Share Bus", "Flash Control", "SSRAM Control"}));
     EXPECT_EQ(b.GetFamily(), "Stratix IV");
     EXPECT_EQ(b.GetDevice(), "EP4SGX230KF40C2");
     EXPECT_EQ(b.GetPackage(), "FBGA");
@@ -73,8 +72,11 @@ TEST(GallowynDefinition, DefaultRecordGivesTheDefaultGroupsInOrder) {
 
     const TConnector* clock = Find(b, "CLOCK");
     ASSERT_EQ(clock->PinCount(), 5);
-    const char* expected[][2] = {{"OSC_50_BANK1", "AB34"}, {"OSC_50_BANK3", "AW22"}, {"OSC_50_BANK4", "AV19"},
-                                 {"OSC_50_BANK7", "A21"},  {"OSC_50_BANK8", "B23"}};
+    const char* expected[][2] = {{"OSC_50_BANK1", "AB34"},
+                                 {"OSC_50_BANK3", "AW22"},
+                                 {"OSC_50_BANK4", "AV19"},
+                                 {"OSC_50_BANK7", "A21"},
+                                 {"OSC_50_BANK8", "B23"}};
     for (int i = 0; i < 5; ++i) {
         const TPin* p = clock->GetPin(i);
         EXPECT_EQ(p->GetName(), expected[i][0]);
@@ -146,8 +148,11 @@ TEST(GallowynDefinition, BanksFollowTheHsmcVoltageCards) {
     struct Case {
         int8_t card;
         uint8_t iostd;
-    } cases[] = {{DAUGHTER_HSMC_DEFAULT_1V5, 0}, {DAUGHTER_HSMC_DEFAULT_3V0, 39}, {DAUGHTER_HSMC_DEFAULT_1V8, 3},
-                 {DAUGHTER_HSMC_DEFAULT, 6}, {0, 6}};
+    } cases[] = {{DAUGHTER_HSMC_DEFAULT_1V5, 0},
+                 {DAUGHTER_HSMC_DEFAULT_3V0, 39},
+                 {DAUGHTER_HSMC_DEFAULT_1V8, 3},
+                 {DAUGHTER_HSMC_DEFAULT, 6},
+                 {0, 6}};
     for (const Case& k : cases) {
         GALLOWYN_CONFIG c = DefaultRecord();
         c.bSma = 1;

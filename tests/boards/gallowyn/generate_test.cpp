@@ -30,8 +30,9 @@ GALLOWYN_CONFIG EverythingTicked() {
     const struct {
         uint8_t card;
         const char* prefix;
-    } ports[6] = {{DAUGHTER_HSMC_DEFAULT_XCVR, "HSMA_"}, {DAUGHTER_HSMC_DEFAULT, ""}, {DAUGHTER_DVI, "DVI_"},
-                  {DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_"}, {DAUGHTER_SATA, "SATA_"}, {DAUGHTER_HSMC_DEFAULT_1V5, "HSMF_"}};
+    } ports[6] = {
+        {DAUGHTER_HSMC_DEFAULT_XCVR, "HSMA_"}, {DAUGHTER_HSMC_DEFAULT, ""}, {DAUGHTER_DVI, "DVI_"},
+        {DAUGHTER_HSMC_DEFAULT_1V8, "HSMD_"},  {DAUGHTER_SATA, "SATA_"},    {DAUGHTER_HSMC_DEFAULT_1V5, "HSMF_"}};
     for (int p = 0; p < 6; ++p) {
         c.nHSMCDaughterId[p] = static_cast<int8_t>(ports[p].card);
         SetFieldText(c.szHSMCPrefixName[p], ports[p].prefix);
@@ -55,15 +56,16 @@ GALLOWYN_CONFIG GpioModeWithEightyPinCard() {
 }  // namespace
 
 TEST(GallowynProjects, GoldenProjectsPassTheToolChecks) {
-    const GoldenCase cases[] = {{"default", nullptr}, {"everything", EverythingTicked}, {"gpio80", GpioModeWithEightyPinCard}};
+    const GoldenCase cases[] = {
+        {"default", nullptr}, {"everything", EverythingTicked}, {"gpio80", GpioModeWithEightyPinCard}};
     // Each has its boxes.txt; the top level is linted with EXT_PLL_CTRL.v
     // beside it.
     for (const GoldenCase& gc : cases) {
         const GALLOWYN_CONFIG c = gc.record ? gc.record() : GALLOWYN_CONFIG{};
         const std::string project = gc.record ? FieldText(c.szProjectName) : "GALLOWYN";
-        ExpectGoldenProject(MAINBOARD_GALLOWYN, std::string("gallowyn/") + gc.name, project,
-                            gc.record ? RecordBytes(c) : "",
-                            [&](const std::string& folder) { EXPECT_TRUE(platform::FileExists(folder + "EXT_PLL_CTRL.v")); });
+        ExpectGoldenProject(
+            MAINBOARD_GALLOWYN, std::string("gallowyn/") + gc.name, project, gc.record ? RecordBytes(c) : "",
+            [&](const std::string& folder) { EXPECT_TRUE(platform::FileExists(folder + "EXT_PLL_CTRL.v")); });
     }
 }
 
@@ -84,9 +86,12 @@ TEST(GallowynProjects, ToolPrintsTheDetailOfAFailedWrite) {
     ASSERT_TRUE(platform::CreateDir(dir.path() + "x.qpf"));
     const ToolRun run = RunTestTool("quorrel-gen", "--board 12 " + dir.path() + "x.qpf");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "Error: Failed to create file x.qpf\n"
-                       "  Cannot write file \"" + dir.path() + "x.qpf\". " + std::strerror(EISDIR) + "\n"
-                       "Error: Failed to generate Quartus project: x.qpf.\n");
+    EXPECT_EQ(run.out,
+              "Error: Failed to create file x.qpf\n"
+              "  Cannot write file \"" +
+                  dir.path() + "x.qpf\". " + std::strerror(EISDIR) +
+                  "\n"
+                  "Error: Failed to generate Quartus project: x.qpf.\n");
 }
 
 // Every card that a Gallowyn list offers, on every port that offers it.
@@ -135,7 +140,8 @@ TEST_F(GallowynPanelTest, DebugCardOverFixedInputsGivesThemABusOfTheirOwn) {
     const std::string qsf = ReadFile(dir.path() + "out/GALLOWYN.qsf");
     EXPECT_NE(qsf.find("set_location_assignment PIN_AC6 -to HSM_D_LED_IN[77]\r\n"), std::string::npos);
     EXPECT_NE(qsf.find("set_location_assignment PIN_AC5 -to HSM_D_LED_IN[79]\r\n"), std::string::npos);
-    const ToolResult lint = VerilatorLint(dir.path() + "out/GALLOWYN.v", "GALLOWYN", {dir.path() + "out/EXT_PLL_CTRL.v"});
+    const ToolResult lint =
+        VerilatorLint(dir.path() + "out/GALLOWYN.v", "GALLOWYN", {dir.path() + "out/EXT_PLL_CTRL.v"});
     EXPECT_TRUE(lint.ok) << lint.output;
 }
 

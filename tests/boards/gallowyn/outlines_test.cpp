@@ -14,14 +14,14 @@ TEST_F(GallowynPanelTest, OutlineShapesFrameThePartsOfThePicture) {
         forms::TShape* shape;
     };
     const Row rows[] = {
-        {"OSC", panel->ShapeOSC},         {"LED", panel->ShapeLED},         {"SWITCH", panel->ShapeSwitch},
-        {"BUTTON", panel->ShapeButton},   {"SMA", panel->ShapeSma},         {"DDR3", panel->ShapeDDR3},
-        {"TEMP", panel->ShapeTemp},       {"FAN", panel->ShapeFan},         {"SSRAM", panel->ShapeSSRAM},
-        {"FLASH", panel->ShapeFlash},     {"PCIE0", panel->ShapePCIe_0},    {"PCIE1", panel->ShapePCIe_1},
+        {"OSC", panel->ShapeOSC},          {"LED", panel->ShapeLED},          {"SWITCH", panel->ShapeSwitch},
+        {"BUTTON", panel->ShapeButton},    {"SMA", panel->ShapeSma},          {"DDR3", panel->ShapeDDR3},
+        {"TEMP", panel->ShapeTemp},        {"FAN", panel->ShapeFan},          {"SSRAM", panel->ShapeSSRAM},
+        {"FLASH", panel->ShapeFlash},      {"PCIE0", panel->ShapePCIe_0},     {"PCIE1", panel->ShapePCIe_1},
         {"EXTPLL0", panel->ShapeExtPll_0}, {"EXTPLL1", panel->ShapeExtPll_1}, {"EXTPLL2", panel->ShapeExtPll_2},
-        {"HSMC_A", panel->ShapeHSMC[0]},  {"HSMC_B", panel->ShapeHSMC[1]},  {"HSMC_C", panel->ShapeHSMC[2]},
-        {"HSMC_D", panel->ShapeHSMC[3]},  {"HSMC_E", panel->ShapeHSMC[4]},  {"HSMC_F", panel->ShapeHSMC[5]},
-        {"GPIO0", panel->ShapeGpio0},     {"GPIO1", panel->ShapeGpio1},
+        {"HSMC_A", panel->ShapeHSMC[0]},   {"HSMC_B", panel->ShapeHSMC[1]},   {"HSMC_C", panel->ShapeHSMC[2]},
+        {"HSMC_D", panel->ShapeHSMC[3]},   {"HSMC_E", panel->ShapeHSMC[4]},   {"HSMC_F", panel->ShapeHSMC[5]},
+        {"GPIO0", panel->ShapeGpio0},      {"GPIO1", panel->ShapeGpio1},
     };
     for (const Row& row : rows) {
         platform::OutlineRect r;

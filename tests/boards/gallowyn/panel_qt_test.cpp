@@ -57,7 +57,8 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
     EXPECT_TRUE(panel->CheckBoxDDR3->Checked());
     EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeDDR3)->isVisible());
     Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[1])), "DVI - FullHD TX/RX");
-    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[4])), QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT_1V8)));
+    Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHSMC[4])),
+           QString::fromStdString(BoardName(DAUGHTER_HSMC_DEFAULT_1V8)));
     EXPECT_TRUE(program.fe.WidgetFor(panel->ShapeHSMC[1])->isVisible());
 
     Choose(qobject_cast<QComboBox*>(program.fe.WidgetFor(panel->ComboBoxHsmcGpio)), "GPIO");
@@ -77,7 +78,8 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
         program.fe.SyncNow();
         QApplication::processEvents();
         modal->grab().save(ScreenshotPath("gallowyn-gpio-dialog.png"));
-        QTest::mouseClick(qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->FormGPIO()->ButtonOk)), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->FormGPIO()->ButtonOk)),
+                          Qt::LeftButton);
     };
     QTimer::singleShot(20, answer);
     QTest::mouseClick(qobject_cast<QPushButton*>(program.fe.WidgetFor(panel->ButtonGpio)), Qt::LeftButton);
@@ -87,7 +89,6 @@ TEST(GallowynQt, PanelAndGpioDialogInTheRealFrontEnd) {
     EXPECT_EQ(panel->LabelGPIO->Caption(), "GPIO 0:" + pomret.toStdString() + "\r\nGPIO 1:" + pomret.toStdString());
     program.fe.SyncNow();
     ASSERT_TRUE(window->grab().save(ScreenshotPath("gallowyn-panel-gpio.png")));
-
 }
 
 TEST(GallowynQt, TheGpioDialogIsModalOverThePanel) {

@@ -71,7 +71,9 @@ protected:
     void LoadRecord(const R& record) {
         this->Load(this->WriteCfg("load.cfg", RecordBytes(record)));
     }
-    bool Generate(const std::string& name = "P") { return testing_support::HostedPanel<TPanel, TTest>::Generate("out/" + name + ".qpf"); }
+    bool Generate(const std::string& name = "P") {
+        return testing_support::HostedPanel<TPanel, TTest>::Generate("out/" + name + ".qpf");
+    }
     std::string Qsf(const std::string& name = "P") const {
         return testing_support::ReadFile(this->dir.path() + "out/" + name + ".qsf");
     }

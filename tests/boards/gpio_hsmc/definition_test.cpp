@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/kit/CardRules.h"
 #include "boards/gpio_hsmc/GpioHsmcFixture.h"
+#include "boards/kit/CardRules.h"
 #include "platform/Assert.h"
 #include "settings/ConfigBase.h"
 
@@ -121,9 +121,9 @@ TEST(GpioHsmcDefinitions, SkellanBankPinsFollowTheBankVoltages) {
         TMainBoard b;
         BuildSkellanBoard(&b, &c);
         const std::map<std::string, uint8_t> expected = {
-            {"CLOCK_50", 8},   {"CLOCK3_50", k.G}, {"SMA_CLKIN", 8}, {"SMA_CLKOUT", k.G}, {"KEY[3]", k.H},
-            {"SW[17]", k.H},   {"HEX0[2]", 6},     {"HEX0[3]", k.H}, {"HEX2[6]", k.H},    {"HEX3[1]", k.H},
-            {"HEX3[2]", k.G},  {"HEX6[0]", k.G},   {"HEX7[5]", k.G}, {"HEX7[6]", 8},      {"LEDR[0]", 6},
+            {"CLOCK_50", 8},  {"CLOCK3_50", k.G}, {"SMA_CLKIN", 8}, {"SMA_CLKOUT", k.G}, {"KEY[3]", k.H},
+            {"SW[17]", k.H},  {"HEX0[2]", 6},     {"HEX0[3]", k.H}, {"HEX2[6]", k.H},    {"HEX3[1]", k.H},
+            {"HEX3[2]", k.G}, {"HEX6[0]", k.G},   {"HEX7[5]", k.G}, {"HEX7[6]", 8},      {"LEDR[0]", 6},
         };
         for (const auto& [name, standard] : expected) {
             const TPin* p = PinNamed(b, name);
@@ -228,8 +228,8 @@ TEST(GpioHsmcDefinitions, ConnectorsAndTheFixedClockInput) {
         const TPin* p40 = hsmc->GetPin(39);
         ASSERT_NE(p40, nullptr);
         EXPECT_EQ(p40->GetIOStandard(), k.position40Standard);
-        EXPECT_EQ(p40->GetDirection(), k.position40Standard == IOSTD_BY_DAUGHTER ? DIRECTION_BY_DAUGHTER
-                                                                                 : DIRECTION_INPUT);
+        EXPECT_EQ(p40->GetDirection(),
+                  k.position40Standard == IOSTD_BY_DAUGHTER ? DIRECTION_BY_DAUGHTER : DIRECTION_INPUT);
         if (k.position40Standard == IOSTD_BY_DAUGHTER) continue;
         // A card's pin there takes its name and keeps the board's direction and standard.
         ASSERT_TRUE(AttachHsmcKeepingFixedPins(&b, MASTER_HSMC_A, DAUGHTER_HSMC_DEFAULT, "H_", 6));
@@ -246,10 +246,14 @@ TEST(GpioHsmcDefinitions, WendaroSharedBusPcieAndFan) {
         std::vector<std::string> groups;
         size_t pcie;
     } cases[] = {
-        {"Flash", [](WENDARO_CONFIG& c) { c.bFlash = 1; },
-         {"Flash", "Data and Address bus shared by Flash & SSRAM", "Fan Control"}, 0},
-        {"SSRAM", [](WENDARO_CONFIG& c) { c.bSSRAM = 1; },
-         {"SSRAM", "Data and Address bus shared by Flash & SSRAM", "Fan Control"}, 0},
+        {"Flash",
+         [](WENDARO_CONFIG& c) { c.bFlash = 1; },
+         {"Flash", "Data and Address bus shared by Flash & SSRAM", "Fan Control"},
+         0},
+        {"SSRAM",
+         [](WENDARO_CONFIG& c) { c.bSSRAM = 1; },
+         {"SSRAM", "Data and Address bus shared by Flash & SSRAM", "Fan Control"},
+         0},
         {"PCIe soft IP", [](WENDARO_CONFIG& c) { c.bPCIeSoftIP = 1; }, {"PCIe", "Fan Control"}, 3},
         {"PCIe hard IP", [](WENDARO_CONFIG& c) { c.bPCIeHardIP = 1; }, {"PCIe", "Fan Control"}, 7},
         {"both PCIe items", [](WENDARO_CONFIG& c) { c.bPCIeHardIP = c.bPCIeSoftIP = 1; }, {"PCIe", "Fan Control"}, 7},

@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "boards/gpio_hsmc/GpioHsmcFixture.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
+#include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
 using namespace gpio_hsmc;

@@ -31,7 +31,10 @@ struct StartCase {
 };
 
 const StartCase kStarts[] = {
-    {MAINBOARD_SKELLAN, "Velmora Skellan Quorrel V 2.0.1", 788, 613,
+    {MAINBOARD_SKELLAN,
+     "Velmora Skellan Quorrel V 2.0.1",
+     788,
+     613,
      {{"CLOCK", true},       {"LED x 27", true},     {"7-Segment x 8", true}, {"Button x 4", true},
       {"Switch x 18", true}, {"EEPROM, 32Kb", true}, {"PS2", true},           {"SD CARD", true},
       {"VGA", true},         {"LCD", true},          {"SDRAM, 128MB", true},  {"FLASH, 8MB", true},
@@ -39,18 +42,37 @@ const StartCase kStarts[] = {
       {"IR Receiver", true}, {"USB, Cypress", true}, {"Ethernet 1", true},    {"Ethernet 2", true},
       {"TV Decoder", true},  {"EX_IO", true}},
      false},
-    {MAINBOARD_RESSIK, "Velmora Ressik Quorrel V1.0.0a", 789, 569,
-     {{"CLOCK", true}, {"LED x 18", true}, {"7-Segment x 4", true}, {"Button x 4", true}, {"Switch x 10", true},
-      {"EEPROM", true}, {"PS2", true}, {"SD CARD", true}, {"VGA", true}, {"SDRAM, 64MB", true},
-      {"FLASH, 8MB", true}, {"RS-232", true}, {"SRAM, 2MB", true}, {"SMA", true}, {"Audio", true},
-      {"Ethernet", true}, {"LCD (Option)", false}},
+    {MAINBOARD_RESSIK,
+     "Velmora Ressik Quorrel V1.0.0a",
+     789,
+     569,
+     {{"CLOCK", true},
+      {"LED x 18", true},
+      {"7-Segment x 4", true},
+      {"Button x 4", true},
+      {"Switch x 10", true},
+      {"EEPROM", true},
+      {"PS2", true},
+      {"SD CARD", true},
+      {"VGA", true},
+      {"SDRAM, 64MB", true},
+      {"FLASH, 8MB", true},
+      {"RS-232", true},
+      {"SRAM, 2MB", true},
+      {"SMA", true},
+      {"Audio", true},
+      {"Ethernet", true},
+      {"LCD (Option)", false}},
      true},
-    {MAINBOARD_WENDARO, "Velmora Wendaro Quorrel V1.1.1", 792, 564,
-     {{"CLOCK", true},          {"LED x 27", true},      {"7-Segment x 8", true}, {"KEY x 4", true},
-      {"Switch x 18", true},    {"EEPROM, 32Kb", true},  {"SD CARD", true},       {"VGA", true},
-      {"LCD", true},            {"SDRAM, 128MB", true},  {"FLASH, 64MB", true},   {"RS-232", true},
-      {"Accelerometer", true},  {"SSRAM", true},         {"SMA", true},           {"IR Receiver", true},
-      {"Ethernet", true},       {"TV Decoder", true},    {"PCIe Hard IP", false}, {"PCIe Soft IP", false}},
+    {MAINBOARD_WENDARO,
+     "Velmora Wendaro Quorrel V1.1.1",
+     792,
+     564,
+     {{"CLOCK", true},         {"LED x 27", true},     {"7-Segment x 8", true}, {"KEY x 4", true},
+      {"Switch x 18", true},   {"EEPROM, 32Kb", true}, {"SD CARD", true},       {"VGA", true},
+      {"LCD", true},           {"SDRAM, 128MB", true}, {"FLASH, 64MB", true},   {"RS-232", true},
+      {"Accelerometer", true}, {"SSRAM", true},        {"SMA", true},           {"IR Receiver", true},
+      {"Ethernet", true},      {"TV Decoder", true},   {"PCIe Hard IP", false}, {"PCIe Soft IP", false}},
      false},
 };
 
@@ -62,8 +84,8 @@ const StartCase& StartOf(int board) {
 
 }  // namespace
 
-INSTANTIATE_TEST_SUITE_P(Boards, FamilyTest,
-                         ::testing::Values(MAINBOARD_SKELLAN, MAINBOARD_RESSIK, MAINBOARD_WENDARO), BoardParamName);
+INSTANTIATE_TEST_SUITE_P(Boards, FamilyTest, ::testing::Values(MAINBOARD_SKELLAN, MAINBOARD_RESSIK, MAINBOARD_WENDARO),
+                         BoardParamName);
 
 TEST_P(FamilyTest, FirstStartShowsTheDefaults) {
     Start();

@@ -52,7 +52,8 @@ TEST_F(SkellanTest, GpioVoltageSelectsTheGpioDefaultCardOfThatVoltage) {
         int entry;
         uint8_t card;
         const char* standard;
-    } cases[] = {{1, DAUGHTER_GPIO_DEFAULT_2V5, "2.5 V"}, {2, DAUGHTER_GPIO_DEFAULT_1V8, "1.8 V"},
+    } cases[] = {{1, DAUGHTER_GPIO_DEFAULT_2V5, "2.5 V"},
+                 {2, DAUGHTER_GPIO_DEFAULT_1V8, "1.8 V"},
                  {3, DAUGHTER_GPIO_DEFAULT_1V5, "1.5 V"}};
     Start();
     ChooseCard("Gpio", DAUGHTER_OVREK);

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "boards/holvenne/UI_HOLVENNE.h"
-#include "support/BatchBoards.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
+#include "support/BatchBoards.h"
 
 namespace holvenne_board {
 

@@ -29,7 +29,8 @@ std::vector<std::pair<std::string, int>> Groups(const HOLVENNE_CONFIG& r) {
     TMainBoard b;
     BuildHolvenneBoard(&b, &r);
     std::vector<std::pair<std::string, int>> v;
-    for (int c = 0; c < b.GetConnectorCount(); ++c) v.emplace_back(b.GetConnector(c)->GetName(), Pins(b.GetConnector(c)));
+    for (int c = 0; c < b.GetConnectorCount(); ++c)
+        v.emplace_back(b.GetConnector(c)->GetName(), Pins(b.GetConnector(c)));
     return v;
 }
 
@@ -56,18 +57,53 @@ TEST(HolvenneDefinition, GroupsFollowTheFlagsAndCards) {
         HOLVENNE_CONFIG record;
         G groups;
     } cases[] = {
-        {"only SI5338 I2C: the shared bus alone", [] { auto r = Bare(); r.bSi5338 = 1; return r; }(), {{i2c, 2}}},
-        {"an HSMC card alone brings the bus", [] { auto r = Bare(); r.nHsmcDaughterId = 2; return r; }(),
+        {"only SI5338 I2C: the shared bus alone",
+         [] {
+             auto r = Bare();
+             r.bSi5338 = 1;
+             return r;
+         }(),
+         {{i2c, 2}}},
+        {"an HSMC card alone brings the bus",
+         [] {
+             auto r = Bare();
+             r.nHsmcDaughterId = 2;
+             return r;
+         }(),
          {{i2c, 2}, {"HSMC", 98}}},
-        {"the digits without a GPIO card: HEX0 to HEX3", [] { auto r = Bare(); r.bSeg7 = 1; return r; }(),
+        {"the digits without a GPIO card: HEX0 to HEX3",
+         [] {
+             auto r = Bare();
+             r.bSeg7 = 1;
+             return r;
+         }(),
          {{"SEG7", 28}}},
         {"the digits with a GPIO card: HEX0 and HEX1",
-         [] { auto r = Bare(); r.bSeg7 = 1; r.nGpioDaughterId = DAUGHTER_OVREK; return r; }(),
+         [] {
+             auto r = Bare();
+             r.bSeg7 = 1;
+             r.nGpioDaughterId = DAUGHTER_OVREK;
+             return r;
+         }(),
          {{"SEG7", 14}, {"GPIO", 36}}},
-        {"every group, both cards", Everything(),
-         {{"CLOCK", 5}, {"LED", 18}, {"KEY", 5}, {"SW", 10}, {"SEG7", 14}, {"HDMI-TX", 29}, {"ADC SPI", 4},
-          {"Audio", 6}, {i2c, 2}, {"SMA Transceiver x1", 4}, {"SDCARD", 6}, {"Uart to USB", 2}, {"SRAM", 39},
-          {"LPDDR2", 61}, {"GPIO", 36}, {"HSMC", 98}}},
+        {"every group, both cards",
+         Everything(),
+         {{"CLOCK", 5},
+          {"LED", 18},
+          {"KEY", 5},
+          {"SW", 10},
+          {"SEG7", 14},
+          {"HDMI-TX", 29},
+          {"ADC SPI", 4},
+          {"Audio", 6},
+          {i2c, 2},
+          {"SMA Transceiver x1", 4},
+          {"SDCARD", 6},
+          {"Uart to USB", 2},
+          {"SRAM", 39},
+          {"LPDDR2", 61},
+          {"GPIO", 36},
+          {"HSMC", 98}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -106,12 +142,18 @@ TEST(HolvenneDefinition, MastersClocksAndIoStandards) {
         uint8_t ioStandard;
         int32_t period;  // 0: not a clock
     } pins[] = {
-        {"CLOCK", "CLOCK_125_p", 21, 8},       {"CLOCK", "CLOCK_50_B5B", 8, 20},
-        {"CLOCK", "CLOCK_50_B8A", 6, 20},      {"KEY", "KEY[0]", 40, 0},
-        {"KEY", "CPU_RESET_n", 8, 0},          {"LPDDR2", "DDR2LP_CK_n", 46, 0},
-        {"LPDDR2", "DDR2LP_DQS_n[3]", 46, 0},  {"LPDDR2", "DDR2LP_CS_n[1]", 43, 0},
-        {"LPDDR2", "DDR2LP_OCT_RZQ", 40, 0},   {"LPDDR2", "DDR2LP_CA[9]", 43, 0},
-        {"SMA Transceiver x1", "SMA_GXB_TX_p", 36, 0}, {"HDMI-TX", "HDMI_TX_INT", 40, 0},
+        {"CLOCK", "CLOCK_125_p", 21, 8},
+        {"CLOCK", "CLOCK_50_B5B", 8, 20},
+        {"CLOCK", "CLOCK_50_B8A", 6, 20},
+        {"KEY", "KEY[0]", 40, 0},
+        {"KEY", "CPU_RESET_n", 8, 0},
+        {"LPDDR2", "DDR2LP_CK_n", 46, 0},
+        {"LPDDR2", "DDR2LP_DQS_n[3]", 46, 0},
+        {"LPDDR2", "DDR2LP_CS_n[1]", 43, 0},
+        {"LPDDR2", "DDR2LP_OCT_RZQ", 40, 0},
+        {"LPDDR2", "DDR2LP_CA[9]", 43, 0},
+        {"SMA Transceiver x1", "SMA_GXB_TX_p", 36, 0},
+        {"HDMI-TX", "HDMI_TX_INT", 40, 0},
     };
     for (const Pin& p : pins) {
         SCOPED_TRACE(p.name);

@@ -33,8 +33,8 @@ TEST(HolvenneProjects, ABatchRunWritesOneFolderPerCardOfBothPasses) {
     ASSERT_TRUE(platform::WriteWholeFile(cfg, RecordBytes(r)));
     const std::string base = dir.path() + "out/";
     ASSERT_TRUE(platform::ForceDirectories(base));
-    const ToolRun run = RunTestTool("quorrel-gen", "--board 20 --time \"2024-05-06 07:08:09\" --cfg " + cfg +
-                                                       " --ctrl " + base + "mine.qpf");
+    const ToolRun run = RunTestTool(
+        "quorrel-gen", "--board 20 --time \"2024-05-06 07:08:09\" --cfg " + cfg + " --ctrl " + base + "mine.qpf");
     ASSERT_EQ(run.status, 0) << run.out;
     EXPECT_EQ(run.out, "");
 
@@ -65,9 +65,9 @@ TEST(HolvenneProjects, ABatchRunWritesOneFolderPerCardOfBothPasses) {
         }
         EXPECT_NE(qsf.find("set_global_assignment -name DEVICE 5CGXFC5C6F27C7"), std::string::npos);
     }
-    for (const std::string& name : {BatchProjectName("HOLVENNE_HSMC_%s", 0),
-                                    BatchProjectName("HOLVENNE_HSMC_%s", DAUGHTER_HSMC_DEFAULT_XCVR),
-                                    BatchProjectName("HOLVENNE_GPIO_%s", DAUGHTER_GPIO_DEFAULT)}) {
+    for (const std::string& name :
+         {BatchProjectName("HOLVENNE_HSMC_%s", 0), BatchProjectName("HOLVENNE_HSMC_%s", DAUGHTER_HSMC_DEFAULT_XCVR),
+          BatchProjectName("HOLVENNE_GPIO_%s", DAUGHTER_GPIO_DEFAULT)}) {
         SCOPED_TRACE(name);
         const std::string folder = base + name + "/";
         for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})

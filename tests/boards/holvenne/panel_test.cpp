@@ -49,8 +49,8 @@ protected:
 TEST_F(HolvennePanelTest, FirstStartShowsTheDefaultsAndBothCardLists) {
     EXPECT_EQ(SavedRecord(), RecordBytes(Defaults()));
     EXPECT_EQ(panel->Color(), kPanelColour);
-    EXPECT_EQ(panel->ComboBoxHSMC->Items(), Names({0, 2, 3, 6, 7, 8, 10, 14, 17, 18, 19, 21, 22, 23, 26, 27, 28, 29, 31,
-                                                   32, 33, 35, 36, 37, 55, 60}));
+    EXPECT_EQ(panel->ComboBoxHSMC->Items(), Names({0,  2,  3,  6,  7,  8,  10, 14, 17, 18, 19, 21, 22,
+                                                   23, 26, 27, 28, 29, 31, 32, 33, 35, 36, 37, 55, 60}));
     EXPECT_EQ(panel->ComboBoxGpio->Items(), Names({0, 1, 12, 13, 54, 61, 62, 65, 66, 73}));
     for (forms::TComboBox* c : {panel->ComboBoxGpio, panel->ComboBoxHSMC}) EXPECT_EQ(c->ItemIndex(), 0);
     EXPECT_EQ(panel->EditProjectName->Text(), "HOLVENNE");

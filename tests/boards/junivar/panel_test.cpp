@@ -61,8 +61,8 @@ TEST_F(JunivarPanelTest, PrefixChecksAndTheDefaultGpioSetting) {
         const char* prefix0;
         uint8_t card1;
         const char* prefix1;
-        std::string message;                 // empty: generated
-        std::vector<std::string> pins;       // pins the .qsf then names
+        std::string message;            // empty: generated
+        std::vector<std::string> pins;  // pins the .qsf then names
     } cases[] = {
         {"GPIO Default twice without prefixes", D, "", D, "", "", {"-to GPIO_0[0]", "-to GPIO_1[35]"}},
         {"GPIO Default twice, one prefix", D, "A_", D, "", "", {"-to A_GPIO[0]", "-to GPIO[35]"}},
@@ -70,7 +70,11 @@ TEST_F(JunivarPanelTest, PrefixChecksAndTheDefaultGpioSetting) {
         {"one 40-pin card twice without prefixes", O, "", O, "", kGpioMessage, {}},
         // Prefixes that differ only in case give one port name.
         {"prefixes differing in case only", O, "a_", O, "A_", kGpioMessage, {}},
-        {"a prefix that cannot start a port name", O, "1cam_", 0, "",
+        {"a prefix that cannot start a port name",
+         O,
+         "1cam_",
+         0,
+         "",
          "Prefix Name \"1cam_\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, "
          "digits and \"_\", and cannot start with a digit.",
          {}},

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/DefinitionKit.h"
-#include "boards/kit/panel/PanelKit.h"
 #include "boards/kit/Reminders.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/PanelKit.h"
 #include "forms/Layout.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
@@ -117,7 +117,8 @@ public:
         ComboBoxClock->OnChange = [this](TControl*) { Clock.RememberShown(); };
         Clock = panelkit::TRememberedCombo(ComboBoxClock);
         for (int j = 0; j < 2; ++j) {
-            Gpio[j] = panelkit::CreateCardSlot(this, 310, 10 + j * 130, j ? "GPIO 1" : "GPIO 0", "Gpio" + std::to_string(j));
+            Gpio[j] =
+                panelkit::CreateCardSlot(this, 310, 10 + j * 130, j ? "GPIO 1" : "GPIO 0", "Gpio" + std::to_string(j));
             Gpio[j].combo->OnChange = [this](TControl* s) { PairGpioHeaders(s); };
         }
         this->InitPanel();

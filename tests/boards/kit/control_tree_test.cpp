@@ -14,10 +14,10 @@
 #include <utility>
 #include <vector>
 
-#include "support/KitFixture.h"
 #include "forms/Graphics.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "support/KitFixture.h"
 
 using namespace kit_test;
 using platform::Format;
@@ -27,10 +27,14 @@ namespace {
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\r') out += "\\r";
-        else if (c == '\n') out += "\\n";
-        else if (c == '"' || c == '\\') out += std::string("\\") + c;
-        else out += c;
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '"' || c == '\\')
+            out += std::string("\\") + c;
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -93,8 +97,7 @@ using Tree = std::vector<std::pair<std::string, std::string>>;
 void Walk(const forms::TControl* c, const std::string& place, Tree& tree) {
     tree.emplace_back(place, Describe(c));
     if (auto* w = dynamic_cast<const forms::TWinControl*>(c))
-        for (size_t i = 0; i < w->Children().size(); ++i)
-            Walk(w->Children()[i], place + "." + std::to_string(i), tree);
+        for (size_t i = 0; i < w->Children().size(); ++i) Walk(w->Children()[i], place + "." + std::to_string(i), tree);
 }
 Tree TreeOf(const forms::TControl* panel) {
     Tree tree;

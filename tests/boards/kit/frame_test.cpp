@@ -99,7 +99,7 @@ TEST_P(KitPanelTest, RefusedLoadsKeepTheControlsAndShowTheLoadMessageOnlyOnItsVa
         }
         user.Click(panel->ButtonLoad);
         EXPECT_EQ(BoxTexts(), Variants().bLoadMessage ? std::vector<std::string>{"Failed to load setting"}
-                                                       : std::vector<std::string>{});
+                                                      : std::vector<std::string>{});
         for (const auto& b : user.boxes) EXPECT_EQ(b.type, platform::MsgType::Error);
         EXPECT_EQ(panel->EditProjectName->Text(), "kept");
     }
@@ -275,12 +275,14 @@ TEST_P(KitPanelTest, LeftControlAtGenerateRunsABatchOnlyOnItsVariant) {
 TEST_P(KitPanelTest, SaveLoadAndGenerateCarryTheirLayoutsCaptions) {
     enum Style { Plain, Dotted, DottedButGenerate };
     const std::pair<Style, std::vector<int>> styles[] = {
-        {Plain, {MAINBOARD_VORNEL, MAINBOARD_QUASSET, MAINBOARD_LUMBRIN, MAINBOARD_PELLAVO, MAINBOARD_TINDREL,
-                 MAINBOARD_BRENVIK, MAINBOARD_FENNICK, MAINBOARD_ORVALE, MAINBOARD_MARRICK, MAINBOARD_TOVRELLE,
-                 MAINBOARD_SPINDRA, MAINBOARD_KETTERIN, MAINBOARD_JUNIVAR, MAINBOARD_PRAVELLE, MAINBOARD_THRENVIK,
-                 MAINBOARD_FRISANDE, MAINBOARD_LAVENROD, MAINBOARD_RUSKETH, MAINBOARD_CENDROW}},
-        {Dotted, {MAINBOARD_MORVAST, MAINBOARD_CALVENNA, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
-                  MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}},
+        {Plain,
+         {MAINBOARD_VORNEL, MAINBOARD_QUASSET, MAINBOARD_LUMBRIN, MAINBOARD_PELLAVO, MAINBOARD_TINDREL,
+          MAINBOARD_BRENVIK, MAINBOARD_FENNICK, MAINBOARD_ORVALE, MAINBOARD_MARRICK, MAINBOARD_TOVRELLE,
+          MAINBOARD_SPINDRA, MAINBOARD_KETTERIN, MAINBOARD_JUNIVAR, MAINBOARD_PRAVELLE, MAINBOARD_THRENVIK,
+          MAINBOARD_FRISANDE, MAINBOARD_LAVENROD, MAINBOARD_RUSKETH, MAINBOARD_CENDROW}},
+        {Dotted,
+         {MAINBOARD_MORVAST, MAINBOARD_CALVENNA, MAINBOARD_GALLOWYN, MAINBOARD_OSTRIVO, MAINBOARD_KELMARIN,
+          MAINBOARD_PASTOVIN, MAINBOARD_SORREVAN, MAINBOARD_MALVORO, MAINBOARD_GORRIVENT}},
         {DottedButGenerate,
          {MAINBOARD_SKELLAN, MAINBOARD_RESSIK, MAINBOARD_WENDARO, MAINBOARD_DREVALT, MAINBOARD_HOLVENNE}},
     };

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "forms/ScriptedUser.h"
 #include "boards/kit/KitPanel.h"
+#include "forms/ScriptedUser.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -62,7 +62,8 @@ protected:
     std::string DefaultCfg() const { return dir.path() + "default.cfg"; }
     std::string ProjectName() const { return panel->EditProjectName->Text(); }
     // A record of this board, written as a file.
-    std::string WriteRecord(const std::string& name, const std::string& project, uint8_t boardId = kBoardId<TSettings>) {
+    std::string WriteRecord(const std::string& name, const std::string& project,
+                            uint8_t boardId = kBoardId<TSettings>) {
         Record r;
         std::memset(&r, 0, sizeof r);
         r.BoardId = boardId;
@@ -314,9 +315,7 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     p = this->panel.get();
     // The new panel has its own card list; the old one went with its panel.
     const auto& again = *p->m_pSetting;
-    p->batchPlan = [&] {
-        return TBatchPlan{true, {{{p->Gpio[1].combo}, {}, again.m_CardIds, n, 3, "C_%s", {}}}};
-    };
+    p->batchPlan = [&] { return TBatchPlan{true, {{{p->Gpio[1].combo}, {}, again.m_CardIds, n, 3, "C_%s", {}}}}; };
     const std::string blocked = BatchProjectName("C_%s", again.m_CardIds[4]);
     ASSERT_TRUE(platform::ForceDirectories(base));
     ASSERT_TRUE(platform::WriteWholeFile(base + blocked, "x"));

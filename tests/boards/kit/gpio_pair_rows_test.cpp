@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "boards/kit/KitPanel.h"
 #include "boards/kit/panel/PanelFlagBoxes.h"
 #include "forms/ScriptedUser.h"
-#include "boards/kit/KitPanel.h"
 #include "platform/Paths.h"
 #include "support/TestSupport.h"
 
@@ -111,7 +111,10 @@ TEST_F(GpioPairRows, ARecordIsShownPairedFromHeaderZero) {
         int8_t shown[2];
         bool secondEnabled;
     } cases[] = {
-        {"80-pin card on header 0 alone", {DAUGHTER_POMRET_GPIO, 0}, {DAUGHTER_POMRET_GPIO, DAUGHTER_POMRET_GPIO}, false},
+        {"80-pin card on header 0 alone",
+         {DAUGHTER_POMRET_GPIO, 0},
+         {DAUGHTER_POMRET_GPIO, DAUGHTER_POMRET_GPIO},
+         false},
         {"80-pin card on header 1 alone", {0, DAUGHTER_POMRET_GPIO}, {0, 0}, true},
         {"two 40-pin cards", {DAUGHTER_OVREK, DAUGHTER_GPIO_DEFAULT}, {DAUGHTER_OVREK, DAUGHTER_GPIO_DEFAULT}, true},
     };
@@ -168,7 +171,10 @@ TEST_F(GpioPairRows, PrefixChecksSeeTheBoardsDefaultPrefixes) {
         const char* prefixes[2];
         bool passes;
     } cases[] = {
-        {"GPIO Default twice, the second named as the default", {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT}, {"", "G"}, false},
+        {"GPIO Default twice, the second named as the default",
+         {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT},
+         {"", "G"},
+         false},
         {"GPIO Default twice, named apart", {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT}, {"", "H"}, true},
         {"a prefix that cannot start a port name", {0, DAUGHTER_OVREK}, {"", "2cam"}, false},
     };

@@ -6,10 +6,10 @@
 // opens, so a new row of the table has its screenshot with no code here.
 #include <gtest/gtest.h>
 
+#include <cxxabi.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QTest>
-#include <cxxabi.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -220,10 +220,12 @@ const std::map<uint8_t, SceneRow>& Scenes() {
               ChooseCard(q, p->ComboBoxGpio, DAUGHTER_GPIO_DEFAULT);
               const uint8_t cards[TFormMalvoro::kFmcPorts] = {DAUGHTER_FMC_HPC_ALTERA, DAUGHTER_HDMI_FMC,
                                                               DAUGHTER_NET_FMC, DAUGHTER_SDI_FMC};
-              for (int port = 0; port < TFormMalvoro::kFmcPorts; ++port) ChooseCard(q, p->m_pComboFmc[port], cards[port]);
+              for (int port = 0; port < TFormMalvoro::kFmcPorts; ++port)
+                  ChooseCard(q, p->m_pComboFmc[port], cards[port]);
           },
           {}}},
-        {MAINBOARD_FRISANDE, {[](QtHostedBoard& q) { ChooseCard(q, PanelOf<TFormFrisande>(q)->ComboBoxGpio, DAUGHTER_OVREK); }, {}}},
+        {MAINBOARD_FRISANDE,
+         {[](QtHostedBoard& q) { ChooseCard(q, PanelOf<TFormFrisande>(q)->ComboBoxGpio, DAUGHTER_OVREK); }, {}}},
         {MAINBOARD_GORRIVENT, {QsfpBTicked<TFormGorrivent>, {}}},
         {MAINBOARD_LAVENROD,
          {[](QtHostedBoard& q) {

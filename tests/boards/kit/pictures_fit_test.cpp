@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "support/KitFixture.h"
 #include "forms/Graphics.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "shell/BoardPanels.h"
+#include "support/KitFixture.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "support/KitFixture.h"
 #include "platform/Files.h"
+#include "support/KitFixture.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
 

@@ -51,8 +51,8 @@ TEST(LavenrodDefinition, DeviceAndGroupsInOrder) {
         names.push_back(b.GetConnector(i)->GetName());
         counts.push_back(PinCount(*b.GetConnector(i)));
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"CLOCK", "KEY", "SW", "LED", "Seg7", "SDRAM", "Video-In", "VGA",
-                                               "Audio", "PS2", "ADC", "I2C for Audio and Video-In", "HPS", "IR"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"CLOCK", "KEY", "SW", "LED", "Seg7", "SDRAM", "Video-In", "VGA", "Audio",
+                                               "PS2", "ADC", "I2C for Audio and Video-In", "HPS", "IR"}));
     EXPECT_EQ(counts, (std::vector<int>{4, 4, 10, 10, 42, 39, 12, 29, 6, 4, 4, 2, 135, 2}));
     const TConnector& clock = *b.GetConnector(0);
     for (int k = 0; k < 4; ++k) {

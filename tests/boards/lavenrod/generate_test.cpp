@@ -60,8 +60,7 @@ TEST_F(LavenrodPanelTest, TheSdcConstrainsTheClocksOfTheTickedGroups) {
         user.Click(panel->*off.box);
         ASSERT_TRUE(Generate());
         const std::string sdc = ReadFile(dir.path() + "out/Lavenrod.sdc");
-        for (const Case& r : rows)
-            EXPECT_EQ(sdc.find(r.text) != std::string::npos, r.box != off.box) << r.text;
+        for (const Case& r : rows) EXPECT_EQ(sdc.find(r.text) != std::string::npos, r.box != off.box) << r.text;
         EXPECT_NE(sdc.find(kJtagClock), std::string::npos);
         user.Click(panel->*off.box);
     }

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "boards/lavenrod/LavenrodFixture.h"
 #include "boards/kit/Reminders.h"
+#include "boards/lavenrod/LavenrodFixture.h"
 #include "platform/Files.h"
 
 using namespace lavenrod_test;
@@ -31,15 +31,24 @@ TEST_F(LavenrodPanelTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(panel->LabelBoardName->Caption(), "Lavenrod FPGA Board");
     EXPECT_EQ(panel->EditProjectName->Text(), "Lavenrod");
     std::vector<std::pair<std::string, bool>> boxes;
-    for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch,
-                    panel->CheckBoxSeg7, panel->CheckBoxVGA, panel->CheckBoxAudio, panel->CheckBoxSDRAM,
-                    panel->CheckBoxHPS, panel->CheckBoxIR, panel->CheckBoxVideoIn, panel->CheckBoxADC,
-                    panel->CheckBoxPS2})
+    for (auto* c :
+         {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch, panel->CheckBoxSeg7,
+          panel->CheckBoxVGA, panel->CheckBoxAudio, panel->CheckBoxSDRAM, panel->CheckBoxHPS, panel->CheckBoxIR,
+          panel->CheckBoxVideoIn, panel->CheckBoxADC, panel->CheckBoxPS2})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK", true}, {"LED x 10", true}, {"Button x 4", true}, {"Switch x 10", true},
-                         {"7-Segment x 6", true}, {"VGA", true}, {"Audio", true}, {"SDRAM, 32MB", true},
-                         {"HPS", false}, {"IR TX/RX", true}, {"Video-In", true}, {"ADC", true}, {"PS2", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
+                                                                {"LED x 10", true},
+                                                                {"Button x 4", true},
+                                                                {"Switch x 10", true},
+                                                                {"7-Segment x 6", true},
+                                                                {"VGA", true},
+                                                                {"Audio", true},
+                                                                {"SDRAM, 32MB", true},
+                                                                {"HPS", false},
+                                                                {"IR TX/RX", true},
+                                                                {"Video-In", true},
+                                                                {"ADC", true},
+                                                                {"PS2", true}}));
     EXPECT_EQ(panel->ComboBoxHsmcVol->Items(),
               (std::vector<std::string>{"3.3 V", "2.5 V (Default)", "1.8 V", "1.5 V"}));
     EXPECT_EQ(panel->ComboBoxHsmcVol->Text(), "2.5 V (Default)");
@@ -59,11 +68,11 @@ TEST_F(LavenrodPanelTest, FirstStartShowsTheDefaults) {
 TEST_F(LavenrodPanelTest, EachCheckBoxShowsItsOwnOutline) {
     Start();
     const std::pair<forms::TCheckBox*, forms::TShape*> rows[] = {
-        {panel->CheckBoxOSC, panel->ShapeOSC},       {panel->CheckBoxLED, panel->ShapeLED},
-        {panel->CheckBoxButton, panel->ShapeButton}, {panel->CheckBoxSwitch, panel->ShapeSwitch},
-        {panel->CheckBoxSeg7, panel->ShapeSeg7},     {panel->CheckBoxVGA, panel->ShapeVGA},
-        {panel->CheckBoxAudio, panel->ShapeAudio},   {panel->CheckBoxSDRAM, panel->ShapeSDRAM},
-        {panel->CheckBoxHPS, panel->ShapeHPS},       {panel->CheckBoxIR, panel->ShapeIR},
+        {panel->CheckBoxOSC, panel->ShapeOSC},         {panel->CheckBoxLED, panel->ShapeLED},
+        {panel->CheckBoxButton, panel->ShapeButton},   {panel->CheckBoxSwitch, panel->ShapeSwitch},
+        {panel->CheckBoxSeg7, panel->ShapeSeg7},       {panel->CheckBoxVGA, panel->ShapeVGA},
+        {panel->CheckBoxAudio, panel->ShapeAudio},     {panel->CheckBoxSDRAM, panel->ShapeSDRAM},
+        {panel->CheckBoxHPS, panel->ShapeHPS},         {panel->CheckBoxIR, panel->ShapeIR},
         {panel->CheckBoxVideoIn, panel->ShapeVideoIn}, {panel->CheckBoxADC, panel->ShapeADC},
         {panel->CheckBoxPS2, panel->ShapePS2},
     };
@@ -124,8 +133,8 @@ TEST_F(LavenrodPanelTest, SettingsFiles) {
         const char* what;
         int32_t voltage;
         int8_t hsmcCard;
-        int bytes;         // written length; 0: the whole record
-        uint8_t boardId;   // the head's board id
+        int bytes;        // written length; 0: the whole record
+        uint8_t boardId;  // the head's board id
         bool taken;
         const char* shownVoltage;
         std::string shownCard;
@@ -186,7 +195,9 @@ TEST_F(LavenrodPanelTest, BoxesAfterGenerateComeInTheirOrder) {
     } cases[] = {
         {"default voltage", 1, false, {platform::MsgType::Information}},
         {"3.3 V without a card", 0, false, {platform::MsgType::Information, platform::MsgType::Warning}},
-        {"1.5 V and HPS", 3, true,
+        {"1.5 V and HPS",
+         3,
+         true,
          {platform::MsgType::Information, platform::MsgType::Warning, platform::MsgType::Information}},
         {"default voltage and HPS", 1, true, {platform::MsgType::Information, platform::MsgType::Information}},
     };

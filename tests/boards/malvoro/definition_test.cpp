@@ -45,9 +45,20 @@ struct ThrowingAsserts {
     platform::AssertHandler previous;
 };
 
-const std::vector<std::string> kDefaultGroups = {
-    "CLOCK", "KEY", "SW", "LED", "FAN", "SSRAM", "FLASH", "Share Bus for Flash and SSRAM", "SD Card", "Uart to Usb",
-    "I2C for Temperature-Sensor or Fan-Control or Power-Monitor", "Temperature", "POWER Monitor", "SMA"};
+const std::vector<std::string> kDefaultGroups = {"CLOCK",
+                                                 "KEY",
+                                                 "SW",
+                                                 "LED",
+                                                 "FAN",
+                                                 "SSRAM",
+                                                 "FLASH",
+                                                 "Share Bus for Flash and SSRAM",
+                                                 "SD Card",
+                                                 "Uart to Usb",
+                                                 "I2C for Temperature-Sensor or Fan-Control or Power-Monitor",
+                                                 "Temperature",
+                                                 "POWER Monitor",
+                                                 "SMA"};
 
 }  // namespace
 
@@ -101,12 +112,32 @@ TEST(MalvoroDefinition, GroupsFollowTheirFlagsInOrder) {
     Built all;
     all.settings.m_Config = Everything();
     all.Build();
-    EXPECT_EQ(Groups(all.board),
-              (std::vector<std::string>{"CLOCK", "KEY", "SW", "LED", "FAN", "SSRAM", "FLASH",
-                                        "Share Bus for Flash and SSRAM", "SD Card", "DDR3 SODIMM",
-                                        "RZQ for FMC and DDR3", "Uart to Usb", "LMK04906B External PLL",
-                                        "CDCM6208 External PLL", i2c, "Temperature", "POWER Monitor", "PCIE",
-                                        "Sata Host", "Sata Device", "SMA", "GPIO", "FMCA", "FMCB", "FMCC", "FMCD"}));
+    EXPECT_EQ(Groups(all.board), (std::vector<std::string>{"CLOCK",
+                                                           "KEY",
+                                                           "SW",
+                                                           "LED",
+                                                           "FAN",
+                                                           "SSRAM",
+                                                           "FLASH",
+                                                           "Share Bus for Flash and SSRAM",
+                                                           "SD Card",
+                                                           "DDR3 SODIMM",
+                                                           "RZQ for FMC and DDR3",
+                                                           "Uart to Usb",
+                                                           "LMK04906B External PLL",
+                                                           "CDCM6208 External PLL",
+                                                           i2c,
+                                                           "Temperature",
+                                                           "POWER Monitor",
+                                                           "PCIE",
+                                                           "Sata Host",
+                                                           "Sata Device",
+                                                           "SMA",
+                                                           "GPIO",
+                                                           "FMCA",
+                                                           "FMCB",
+                                                           "FMCC",
+                                                           "FMCD"}));
 }
 
 // Every group pin with its location, IO standard, direction and clock, as
@@ -138,13 +169,32 @@ TEST(MalvoroDefinition, EveryLocationOnceWithEverything) {
             EXPECT_TRUE(fresh) << pin->GetLocation() << " on " << at->second << " and " << c->GetName();
         }
     }
-    const std::map<std::string, int> expected = {
-        {"CLOCK", 7}, {"KEY", 5}, {"SW", 4}, {"LED", 4}, {"FAN", 1}, {"SSRAM", 8}, {"FLASH", 7},
-        {"Share Bus for Flash and SSRAM", 42}, {"SD Card", 6}, {"DDR3 SODIMM", 124}, {"RZQ for FMC and DDR3", 2},
-        {"Uart to Usb", 2}, {"LMK04906B External PLL", 8}, {"CDCM6208 External PLL", 8},
-        {"I2C for Temperature-Sensor or Fan-Control or Power-Monitor", 2}, {"Temperature", 2}, {"POWER Monitor", 1},
-        {"PCIE", 11}, {"Sata Host", 2}, {"Sata Device", 2}, {"SMA", 2}, {"GPIO", 36}, {"FMCA", 194}, {"FMCB", 79},
-        {"FMCC", 79}, {"FMCD", 194}};
+    const std::map<std::string, int> expected = {{"CLOCK", 7},
+                                                 {"KEY", 5},
+                                                 {"SW", 4},
+                                                 {"LED", 4},
+                                                 {"FAN", 1},
+                                                 {"SSRAM", 8},
+                                                 {"FLASH", 7},
+                                                 {"Share Bus for Flash and SSRAM", 42},
+                                                 {"SD Card", 6},
+                                                 {"DDR3 SODIMM", 124},
+                                                 {"RZQ for FMC and DDR3", 2},
+                                                 {"Uart to Usb", 2},
+                                                 {"LMK04906B External PLL", 8},
+                                                 {"CDCM6208 External PLL", 8},
+                                                 {"I2C for Temperature-Sensor or Fan-Control or Power-Monitor", 2},
+                                                 {"Temperature", 2},
+                                                 {"POWER Monitor", 1},
+                                                 {"PCIE", 11},
+                                                 {"Sata Host", 2},
+                                                 {"Sata Device", 2},
+                                                 {"SMA", 2},
+                                                 {"GPIO", 36},
+                                                 {"FMCA", 194},
+                                                 {"FMCB", 79},
+                                                 {"FMCC", 79},
+                                                 {"FMCD", 194}};
     EXPECT_EQ(pins, expected);
     EXPECT_EQ(seen.size(), 832u);
 }
@@ -318,13 +368,13 @@ TEST(MalvoroDefinition, MastersAndTheirPositions) {
     };
     // Ends and edges of the runs: the first and last positions, the gaps.
     const std::tuple<const char*, int, const char*> spots[] = {
-        {"DDR3 SODIMM", 1, "none"},   {"DDR3 SODIMM", 4, "AH30"},   {"DDR3 SODIMM", 121, "AD33"},
-        {"DDR3 SODIMM", 122, "none"}, {"DDR3 SODIMM", 202, "AT29"}, {"DDR3 SODIMM", 204, "none"},
-        {"GPIO", 1, "AU36"},          {"GPIO", 11, "none"},         {"GPIO", 12, "none"},
-        {"GPIO", 13, "AL35"},         {"GPIO", 30, "none"},         {"GPIO", 40, "BB23"},
-        {"FMCA", 1, "none"},          {"FMCA", 2, "Y43"},           {"FMCA", 40 + 4, "C41"},
-        {"FMCA", 9 * 40 + 38, "A17"}, {"FMCA", 400, "none"},        {"FMCB", 2 * 40 + 2, "AL41"},
-        {"FMCB", 7 * 40 + 38, "B32"}, {"FMCB", 2, "none"},          {"FMCC", 3 * 40 + 35, "BA16"},
+        {"DDR3 SODIMM", 1, "none"},    {"DDR3 SODIMM", 4, "AH30"},   {"DDR3 SODIMM", 121, "AD33"},
+        {"DDR3 SODIMM", 122, "none"},  {"DDR3 SODIMM", 202, "AT29"}, {"DDR3 SODIMM", 204, "none"},
+        {"GPIO", 1, "AU36"},           {"GPIO", 11, "none"},         {"GPIO", 12, "none"},
+        {"GPIO", 13, "AL35"},          {"GPIO", 30, "none"},         {"GPIO", 40, "BB23"},
+        {"FMCA", 1, "none"},           {"FMCA", 2, "Y43"},           {"FMCA", 40 + 4, "C41"},
+        {"FMCA", 9 * 40 + 38, "A17"},  {"FMCA", 400, "none"},        {"FMCB", 2 * 40 + 2, "AL41"},
+        {"FMCB", 7 * 40 + 38, "B32"},  {"FMCB", 2, "none"},          {"FMCC", 3 * 40 + 35, "BA16"},
         {"FMCD", 8 * 40 + 36, "AY13"}, {"FMCD", 4 * 40 + 2, "E8"},
     };
     for (const auto& [master, position, location] : spots)
@@ -371,4 +421,3 @@ TEST(MalvoroDefinition, ForeignHeadStops) {
         EXPECT_EQ(b.board.GetConnectorCount(), 0);
     }
 }
-

@@ -161,8 +161,9 @@ TEST(MalvoroExtras, OutputFrequencies) {
 // LMK04906 first in the .qsf, CDCM6208 first in the Verilog.
 TEST(MalvoroExtras, BlocksByChipsInUse) {
     const std::string cdcm = CdcmBlock("CDCM6208_MODE_1", "`CDCM6208_PCIE_DISABLE_BIT");
-    const std::string lmk = LmkBlock("`FMCA_644M53125_BIT | `FMCB_644M53125_BIT | `FMCC_644M53125_BIT | "
-                                     "`FMCD_644M53125_BIT");
+    const std::string lmk = LmkBlock(
+        "`FMCA_644M53125_BIT | `FMCB_644M53125_BIT | `FMCC_644M53125_BIT | "
+        "`FMCD_644M53125_BIT");
     struct Case {
         bool cdcm, lmk;
         std::string qsf, verilog;
@@ -189,9 +190,9 @@ TEST(MalvoroExtras, Cdcm6208Mode) {
         const char* mode;
     };
     const Case cases[] = {
-        {0, 0, "CDCM6208_MODE_0"}, {1, 1, "CDCM6208_MODE_0"}, {2, 2, "CDCM6208_MODE_1"}, {3, 3, "CDCM6208_MODE_2"},
-        {2, 0, "CDCM6208_MODE_1"}, {0, 1, "CDCM6208_MODE_0"}, {0, 2, "CDCM6208_MODE_1"}, {0, 3, "CDCM6208_MODE_2"},
-        {7, 3, "CDCM6208_MODE_0"},
+        {0, 0, "CDCM6208_MODE_0"}, {1, 1, "CDCM6208_MODE_0"}, {2, 2, "CDCM6208_MODE_1"},
+        {3, 3, "CDCM6208_MODE_2"}, {2, 0, "CDCM6208_MODE_1"}, {0, 1, "CDCM6208_MODE_0"},
+        {0, 2, "CDCM6208_MODE_1"}, {0, 3, "CDCM6208_MODE_2"}, {7, 3, "CDCM6208_MODE_0"},
     };
     for (const Case& c : cases) {
         TConfigMalvoro s = Chips(true, false, {c.fmca, c.fmcd, 1, 1, 1, 1});
@@ -201,9 +202,9 @@ TEST(MalvoroExtras, Cdcm6208Mode) {
     }
     // FMC-A off, FMC-D at 150 MHz: the whole block.
     TConfigMalvoro s = Chips(true, false, {0, 3, 1, 0, 1, 0});
-    EXPECT_EQ(s.ExtraVerilogText(),
-              CdcmBlock("CDCM6208_MODE_2", "`CDCM6208_FMCA_DISABLE_BIT | `CDCM6208_SATA_DEVICE_DISABLE_BIT | "
-                                           "`CDCM6208_DDR3_DISABLE_BIT"));
+    EXPECT_EQ(s.ExtraVerilogText(), CdcmBlock("CDCM6208_MODE_2",
+                                              "`CDCM6208_FMCA_DISABLE_BIT | `CDCM6208_SATA_DEVICE_DISABLE_BIT | "
+                                              "`CDCM6208_DDR3_DISABLE_BIT"));
 }
 
 TEST(MalvoroExtras, SelectionExpressions) {
@@ -214,9 +215,12 @@ TEST(MalvoroExtras, SelectionExpressions) {
         const char* select;
     };
     const Case cases[] = {
-        {{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0}, "`CDCM6208_FMCA_DISABLE_BIT | `CDCM6208_FMCD_DISABLE_BIT | "
-                                           "`CDCM6208_SATA_HOST_DISABLE_BIT | `CDCM6208_SATA_DEVICE_DISABLE_BIT | "
-                                           "`CDCM6208_PCIE_DISABLE_BIT | `CDCM6208_DDR3_DISABLE_BIT", "4'b0000"},
+        {{0, 0, 0, 0, 0, 0},
+         {0, 0, 0, 0},
+         "`CDCM6208_FMCA_DISABLE_BIT | `CDCM6208_FMCD_DISABLE_BIT | "
+         "`CDCM6208_SATA_HOST_DISABLE_BIT | `CDCM6208_SATA_DEVICE_DISABLE_BIT | "
+         "`CDCM6208_PCIE_DISABLE_BIT | `CDCM6208_DDR3_DISABLE_BIT",
+         "4'b0000"},
         {{1, 1, 1, 1, 1, 1}, {1, 1, 1, 1}, "6'b000000", "4'b0000"},
         {{2, 2, 1, 1, 1, 1}, {1, 2, 1, 2}, "6'b000000", "`FMCB_644M53125_BIT | `FMCD_644M53125_BIT"},
         {{3, 3, 1, 1, 1, 1}, {2, 0, 3, 1}, "6'b000000", "`FMCA_644M53125_BIT"},

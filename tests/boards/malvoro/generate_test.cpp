@@ -54,8 +54,8 @@ Project Generate(const MALVORO_CONFIG& record, const TempDir& dir) {
     p.qsf = ReadFile(p.folder + "M.qsf");
     p.sdc = ReadFile(p.folder + "M.sdc");
     p.v = ReadFile(p.folder + "M.v");
-    for (const char* f : {"cdcm6208/I2C_CDCM6208_Config.v", "cdcm6208/I2C_CDCM6208_Controller.v",
-                          "lmk04906/SPI_LMK04906_Config.v"})
+    for (const char* f :
+         {"cdcm6208/I2C_CDCM6208_Config.v", "cdcm6208/I2C_CDCM6208_Controller.v", "lmk04906/SPI_LMK04906_Config.v"})
         if (platform::FileExists(p.folder + f)) p.controllers.push_back(p.folder + f);
     return p;
 }
@@ -112,8 +112,7 @@ TEST(MalvoroProjects, EverythingAndOutputsOff) {
             const std::regex port(std::string("\\b") + bus + "\\b");
             EXPECT_EQ(std::distance(std::sregex_iterator(p.v.begin(), p.v.end(), port), std::sregex_iterator()), 1)
                 << bus;
-            EXPECT_TRUE(std::regex_search(p.v, std::regex(std::string("input\\s+\\[1:0\\]\\s+") + bus + ",")))
-                << bus;
+            EXPECT_TRUE(std::regex_search(p.v, std::regex(std::string("input\\s+\\[1:0\\]\\s+") + bus + ","))) << bus;
         }
         ExpectToolsAccept(p);
     }

@@ -123,9 +123,11 @@ TEST_F(MalvoroPanelTest, EveryListedCardGeneratesOnEveryConnector) {
         std::vector<forms::TEdit*> edits;
     } kinds[] = {
         {panel->GpioCardList(), {panel->ComboBoxGpio}, {panel->EditGpio}},
-        {panel->FmcCardList(0), {panel->m_pComboFmc[0], panel->m_pComboFmc[3]},
+        {panel->FmcCardList(0),
+         {panel->m_pComboFmc[0], panel->m_pComboFmc[3]},
          {panel->m_pEditFmcPrefix[0], panel->m_pEditFmcPrefix[3]}},
-        {panel->FmcCardList(1), {panel->m_pComboFmc[1], panel->m_pComboFmc[2]},
+        {panel->FmcCardList(1),
+         {panel->m_pComboFmc[1], panel->m_pComboFmc[2]},
          {panel->m_pEditFmcPrefix[1], panel->m_pEditFmcPrefix[2]}},
     };
     for (const Kind& kind : kinds)

@@ -17,7 +17,8 @@ const char* const kDdr3Question =
     "Please check the CDCM PLL and enable DDR3 reference clcok before you proceed to the next step.\r\n"
     "Do you want to continue?";
 const char* const kSameClock =
-    "Due to the limitation of CDCM6208,\r\nthe clock frequency of FMCA_REFCLK_0 and FMCD_REFCLK_0 must be the same..\r\n";
+    "Due to the limitation of CDCM6208,\r\nthe clock frequency of FMCA_REFCLK_0 and FMCD_REFCLK_0 must be the "
+    "same..\r\n";
 
 std::string SameFmc(char a, char b) {
     return std::string("FMC-") + a + " and FMC-" + b +
@@ -43,19 +44,30 @@ TEST_F(MalvoroPanelTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(panel->ComboBoxBoard->Text(), "MALVORO_A7");
     EXPECT_EQ(panel->EditProjectName->Text(), "MALVORO");
     std::vector<std::pair<std::string, bool>> boxes;
-    for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch,
-                    panel->CheckBoxPower, panel->CheckBoxTemp, panel->CheckBoxSSRAM, panel->CheckBoxFan,
-                    panel->CheckBoxFlash, panel->CheckBoxUart2Usb, panel->CheckBoxSdcard, panel->CheckBoxSma,
-                    panel->CheckBoxDDR3, panel->CheckBoxSataHost, panel->CheckBoxPCIe, panel->CheckBoxSataDevice,
-                    panel->CheckBoxExtCdcmPLL, panel->CheckBoxExtLmkPLL})
+    for (auto* c :
+         {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxButton, panel->CheckBoxSwitch, panel->CheckBoxPower,
+          panel->CheckBoxTemp, panel->CheckBoxSSRAM, panel->CheckBoxFan, panel->CheckBoxFlash, panel->CheckBoxUart2Usb,
+          panel->CheckBoxSdcard, panel->CheckBoxSma, panel->CheckBoxDDR3, panel->CheckBoxSataHost, panel->CheckBoxPCIe,
+          panel->CheckBoxSataDevice, panel->CheckBoxExtCdcmPLL, panel->CheckBoxExtLmkPLL})
         boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK ", true}, {"LED x  4", true}, {"Button x 4", true}, {"Switch x 4", true},
-                         {"Power Monitor", true}, {"Temperature Sensor", true}, {"SSRAM (2MB)", true},
-                         {"Fan Control", true}, {"Flash (128MB)", true}, {"UART to USB", true},
-                         {"MicroSD Socket", true}, {"SMA", true}, {"DDR3 SODIMM", false}, {"Sata Host", false},
-                         {"PCI Express", false}, {"Sata Device", false}, {"CDCM6208 PLL", false},
-                         {"LMK04096B PLL", false}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK ", true},
+                                                                {"LED x  4", true},
+                                                                {"Button x 4", true},
+                                                                {"Switch x 4", true},
+                                                                {"Power Monitor", true},
+                                                                {"Temperature Sensor", true},
+                                                                {"SSRAM (2MB)", true},
+                                                                {"Fan Control", true},
+                                                                {"Flash (128MB)", true},
+                                                                {"UART to USB", true},
+                                                                {"MicroSD Socket", true},
+                                                                {"SMA", true},
+                                                                {"DDR3 SODIMM", false},
+                                                                {"Sata Host", false},
+                                                                {"PCI Express", false},
+                                                                {"Sata Device", false},
+                                                                {"CDCM6208 PLL", false},
+                                                                {"LMK04096B PLL", false}}));
     EXPECT_EQ(panel->CheckBoxDDR3->Hint(), "Up to 4GB, 1066 data rate");
     EXPECT_EQ(PllTexts(), std::vector<std::string>(10, "Disable"));
     for (auto* c : panel->ComboBoxPLL_Cdcm) EXPECT_FALSE(c->Enabled());
@@ -81,15 +93,24 @@ TEST_F(MalvoroPanelTest, FirstStartShowsTheDefaults) {
 TEST_F(MalvoroPanelTest, EachCheckBoxShowsItsOwnOutline) {
     Start();
     const std::pair<forms::TCheckBox*, forms::TShape*> rows[] = {
-        {panel->CheckBoxOSC, panel->ShapeOSC},         {panel->CheckBoxLED, panel->ShapeLED},
-        {panel->CheckBoxButton, panel->ShapeButton},   {panel->CheckBoxSwitch, panel->ShapeSwitch},
-        {panel->CheckBoxPower, panel->ShapePower},     {panel->CheckBoxTemp, panel->ShapeTemp},
-        {panel->CheckBoxSSRAM, panel->ShapeSSRAM},     {panel->CheckBoxFan, panel->ShapeFan},
-        {panel->CheckBoxFlash, panel->ShapeFlash},     {panel->CheckBoxUart2Usb, panel->ShapeUart2Usb},
-        {panel->CheckBoxSdcard, panel->ShapeSdcard},   {panel->CheckBoxSma, panel->ShapeSma},
-        {panel->CheckBoxDDR3, panel->ShapeDDR3},       {panel->CheckBoxSataHost, panel->ShapeSataHost},
-        {panel->CheckBoxPCIe, panel->ShapePCIe},       {panel->CheckBoxSataDevice, panel->ShapeSataDevice},
-        {panel->CheckBoxExtCdcmPLL, panel->ShapeCDCM6208}, {panel->CheckBoxExtLmkPLL, panel->ShapeLMK04906},
+        {panel->CheckBoxOSC, panel->ShapeOSC},
+        {panel->CheckBoxLED, panel->ShapeLED},
+        {panel->CheckBoxButton, panel->ShapeButton},
+        {panel->CheckBoxSwitch, panel->ShapeSwitch},
+        {panel->CheckBoxPower, panel->ShapePower},
+        {panel->CheckBoxTemp, panel->ShapeTemp},
+        {panel->CheckBoxSSRAM, panel->ShapeSSRAM},
+        {panel->CheckBoxFan, panel->ShapeFan},
+        {panel->CheckBoxFlash, panel->ShapeFlash},
+        {panel->CheckBoxUart2Usb, panel->ShapeUart2Usb},
+        {panel->CheckBoxSdcard, panel->ShapeSdcard},
+        {panel->CheckBoxSma, panel->ShapeSma},
+        {panel->CheckBoxDDR3, panel->ShapeDDR3},
+        {panel->CheckBoxSataHost, panel->ShapeSataHost},
+        {panel->CheckBoxPCIe, panel->ShapePCIe},
+        {panel->CheckBoxSataDevice, panel->ShapeSataDevice},
+        {panel->CheckBoxExtCdcmPLL, panel->ShapeCDCM6208},
+        {panel->CheckBoxExtLmkPLL, panel->ShapeLMK04906},
     };
     for (const auto& [box, shape] : rows) {
         SCOPED_TRACE(box->Caption());
@@ -145,12 +166,12 @@ TEST_F(MalvoroPanelTest, ClockChipCombosKeepTheUsersEntry) {
     EXPECT_EQ(panel->ComboBoxPLL_Lmk[0]->DropDownCount(), 3);
 
     user.Click(panel->CheckBoxExtCdcmPLL);
-    EXPECT_EQ(PllTexts(), (std::vector<std::string>{"125.0", "125.0", "150.0", "150.0", "Disable", "133.333",
-                                                     "Disable", "Disable", "Disable", "Disable"}));
+    EXPECT_EQ(PllTexts(), (std::vector<std::string>{"125.0", "125.0", "150.0", "150.0", "Disable", "133.333", "Disable",
+                                                    "Disable", "Disable", "Disable"}));
     for (auto* c : panel->ComboBoxPLL_Cdcm) EXPECT_TRUE(c->Enabled());
     user.Click(panel->CheckBoxExtLmkPLL);
     EXPECT_EQ(PllTexts(), (std::vector<std::string>{"125.0", "125.0", "150.0", "150.0", "Disable", "133.333",
-                                                     "644.53125", "644.53125", "644.53125", "644.53125"}));
+                                                    "644.53125", "644.53125", "644.53125", "644.53125"}));
 
     user.Choose(panel->ComboBoxPLL_Cdcm[0], "150.0");
     user.Choose(panel->ComboBoxPLL_Cdcm[1], "150.0");
@@ -164,11 +185,10 @@ TEST_F(MalvoroPanelTest, ClockChipCombosKeepTheUsersEntry) {
     EXPECT_FALSE(panel->ComboBoxPLL_Cdcm[0]->Enabled());
     const Record saved = FromBytes(Save());
     EXPECT_EQ(std::vector<int>(saved.nCdcm6208FreqSel, saved.nCdcm6208FreqSel + 6), std::vector<int>(6, 0));
-    EXPECT_EQ(std::vector<int>(saved.nLmk04906FreqSel, saved.nLmk04906FreqSel + 4),
-              (std::vector<int>{2, 2, 1, 2}));
+    EXPECT_EQ(std::vector<int>(saved.nLmk04906FreqSel, saved.nLmk04906FreqSel + 4), (std::vector<int>{2, 2, 1, 2}));
     user.Click(panel->CheckBoxExtCdcmPLL);
     EXPECT_EQ(PllTexts(), (std::vector<std::string>{"150.0", "150.0", "150.0", "150.0", "Disable", "133.333",
-                                                     "644.53125", "644.53125", "322.265625", "644.53125"}));
+                                                    "644.53125", "644.53125", "322.265625", "644.53125"}));
 
     // A close with the chip clear stores "Disable", which the next start shows.
     user.Click(panel->CheckBoxExtCdcmPLL);
@@ -262,19 +282,43 @@ TEST_F(MalvoroPanelTest, NamesAndPrefixesAreChecked) {
     } cases[] = {
         {"empty project name", "", {0, 0, 0, 0}, {"", "", "", ""}, 0, "", "Project Name cannot be empty."},
         {"one card, empty prefix", "P", {DAUGHTER_HDMI_FMC, 0, 0, 0}, {"", "", "", ""}, 0, "", ""},
-        {"same card, both prefixes empty", "P", {0, DAUGHTER_HDMI_FMC, DAUGHTER_HDMI_FMC, 0}, {"", "", "", ""}, 0, "",
+        {"same card, both prefixes empty",
+         "P",
+         {0, DAUGHTER_HDMI_FMC, DAUGHTER_HDMI_FMC, 0},
+         {"", "", "", ""},
+         0,
+         "",
          SameFmc('B', 'C')},
-        {"same card, same prefix", "P", {DAUGHTER_NET_FMC, 0, 0, DAUGHTER_NET_FMC}, {"N_", "", "", "N_"}, 0, "",
+        {"same card, same prefix",
+         "P",
+         {DAUGHTER_NET_FMC, 0, 0, DAUGHTER_NET_FMC},
+         {"N_", "", "", "N_"},
+         0,
+         "",
          SameFmc('A', 'D')},
-        {"same card, own prefixes", "P", {DAUGHTER_NET_FMC, 0, 0, DAUGHTER_NET_FMC}, {"N1_", "", "", "N2_"}, 0, "",
-         ""},
+        {"same card, own prefixes", "P", {DAUGHTER_NET_FMC, 0, 0, DAUGHTER_NET_FMC}, {"N1_", "", "", "N2_"}, 0, "", ""},
         // The VITA maps share their names: one card for the check.
-        {"HPC and LPC VITA maps", "P", {DAUGHTER_FMC_HPC_VITA, DAUGHTER_FMC_LPC_VITA, 0, 0}, {"V_", "V_", "", ""}, 0,
-         "", SameFmc('A', 'B')},
-        {"a prefix that cannot start a port name", "P", {0, 0, DAUGHTER_NET_FMC, 0}, {"", "", "1net", ""}, 0, "",
+        {"HPC and LPC VITA maps",
+         "P",
+         {DAUGHTER_FMC_HPC_VITA, DAUGHTER_FMC_LPC_VITA, 0, 0},
+         {"V_", "V_", "", ""},
+         0,
+         "",
+         SameFmc('A', 'B')},
+        {"a prefix that cannot start a port name",
+         "P",
+         {0, 0, DAUGHTER_NET_FMC, 0},
+         {"", "", "1net", ""},
+         0,
+         "",
          "Prefix Name \"1net\" of FMC-C cannot be used: it starts port names, so it may hold only letters, digits "
          "and \"_\", and cannot start with a digit."},
-        {"GPIO prefix", "P", {0, 0, 0, 0}, {"", "", "", ""}, DAUGHTER_GPIO_DEFAULT, "g-1",
+        {"GPIO prefix",
+         "P",
+         {0, 0, 0, 0},
+         {"", "", "", ""},
+         DAUGHTER_GPIO_DEFAULT,
+         "g-1",
          "Prefix Name \"g-1\" of GPIO cannot be used: it starts port names, so it may hold only letters, digits and "
          "\"_\", and cannot start with a digit."},
         {"prefixes of empty ports", "P", {0, 0, 0, 0}, {"x y", "x y", "", ""}, 0, "1 2", ""},

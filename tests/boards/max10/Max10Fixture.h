@@ -6,9 +6,9 @@
 
 #include "boards/pravelle/UI_PRAVELLE.h"
 #include "boards/threnvik/UI_THRENVIK.h"
-#include "support/BatchBoards.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
+#include "support/BatchBoards.h"
 
 namespace max10_boards {
 
@@ -22,9 +22,9 @@ inline PRAVELLE_CONFIG PravelleBare() {
 inline PRAVELLE_CONFIG PravelleDefaults() {
     PRAVELLE_CONFIG c = PravelleBare();
     SetFieldText(c.szProjectName, "PRAVELLE");
-    for (uint8_t* f : {&c.bClock, &c.bLed, &c.bKey, &c.bCapButton, &c.bSwitch, &c.bHdmiTx, &c.bTempSensor,
-                       &c.bGSensor, &c.bUsb, &c.bEthernet, &c.bSdCard, &c.bFlash, &c.bAudio, &c.bLightSensor,
-                       &c.bHumiditySensor, &c.bPowerMonitor})
+    for (uint8_t* f :
+         {&c.bClock, &c.bLed, &c.bKey, &c.bCapButton, &c.bSwitch, &c.bHdmiTx, &c.bTempSensor, &c.bGSensor, &c.bUsb,
+          &c.bEthernet, &c.bSdCard, &c.bFlash, &c.bAudio, &c.bLightSensor, &c.bHumiditySensor, &c.bPowerMonitor})
         *f = 1;
     c.nBoardRevision = 2;
     return c;

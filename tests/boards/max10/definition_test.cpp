@@ -167,9 +167,9 @@ TEST(Max10Definitions, StrobesWithoutABallAndClockTexts) {
         const char* frequency;
         const char* ioStandard;
     } clocks[] = {
-        {&pp, "ADC_CLK_10", "10.0 MHz", "2.5 V"},          {&pp, "MAX10_CLK2_50", "50.0 MHz", "3.3-V LVTTL"},
-        {&pp, "NET_TX_CLK", "25.0 MHz", "2.5 V"},          {&pp, "USB_CLKIN", "60.0 MHz", "1.2 V"},
-        {&tp, "ADC_CLK_10", "10.0 MHz", "3.3-V LVTTL"},    {&tp, "MAX10_CLK3_50", "50.0 MHz", "1.5 V"},
+        {&pp, "ADC_CLK_10", "10.0 MHz", "2.5 V"},        {&pp, "MAX10_CLK2_50", "50.0 MHz", "3.3-V LVTTL"},
+        {&pp, "NET_TX_CLK", "25.0 MHz", "2.5 V"},        {&pp, "USB_CLKIN", "60.0 MHz", "1.2 V"},
+        {&tp, "ADC_CLK_10", "10.0 MHz", "3.3-V LVTTL"},  {&tp, "MAX10_CLK3_50", "50.0 MHz", "1.5 V"},
         {&tp, "NET_RX_CLK", "125.0 MHz", "3.3-V LVTTL"},
     };
     for (const Clock& c : clocks) {
@@ -195,10 +195,8 @@ TEST(PravelleDefinition, RevisionsMoveDdr3GsensorAndHdmiClock) {
         const char* hdmiClockStandard;
         bool sixGsensorPins;
     } cases[] = {
-        {0, "F18", "E19", "F20", "F21", "D6", "1.2 V", false},
-        {1, "F18", "E19", "F20", "F21", "A20", "1.8 V", false},
-        {2, "C20", "D19", "F22", "G22", "A20", "1.8 V", true},
-        {7, "C20", "D19", "F22", "G22", "A20", "1.8 V", true},
+        {0, "F18", "E19", "F20", "F21", "D6", "1.2 V", false},  {1, "F18", "E19", "F20", "F21", "A20", "1.8 V", false},
+        {2, "C20", "D19", "F22", "G22", "A20", "1.8 V", true},  {7, "C20", "D19", "F22", "G22", "A20", "1.8 V", true},
         {-1, "C20", "D19", "F22", "G22", "A20", "1.8 V", true},
     };
     for (const Case& c : cases) {
@@ -217,7 +215,8 @@ TEST(PravelleDefinition, RevisionsMoveDdr3GsensorAndHdmiClock) {
         std::vector<std::string> gsensor;
         const TConnector* g = Group(b, "G-Sensor");
         ASSERT_NE(g, nullptr);
-        for (int k = 0; k < g->PinCount(); ++k) gsensor.push_back(g->GetPin(k)->GetName() + "@" + g->GetPin(k)->GetLocation());
+        for (int k = 0; k < g->PinCount(); ++k)
+            gsensor.push_back(g->GetPin(k)->GetName() + "@" + g->GetPin(k)->GetLocation());
         if (c.sixGsensorPins)
             EXPECT_EQ(gsensor, (std::vector<std::string>{"G_SENSOR_CS_n@E9", "G_SENSOR_SCLK@B5", "G_SENSOR_INT1@E8",
                                                          "G_SENSOR_SDO@D5", "G_SENSOR_INT2@D7", "G_SENSOR_SDI@C6"}));
@@ -260,9 +259,10 @@ TEST(PravelleDefinition, BbbHeaderModes) {
 
     // The Wi-Fi/BLE and mode-7 names: the table's entries at the positions
     // with a ball, in header order, then the two fixed pins.
-    const char* const p8 = "- - W18 Y18 Y19 AA17 AA20 AA19 AB21 AB20 AB19 Y16 V16 AB18 V15 W17 AB17 AA16 AB16 W16 AB15 "
-                           "W15 Y14 AA15 AB14 AA14 AB13 AA13 AB12 AA12 AB11 AA11 AB10 Y13 Y11 W13 W12 W11 V12 V11 V13 "
-                           "V14 Y17 W14 U15 R13";
+    const char* const p8 =
+        "- - W18 Y18 Y19 AA17 AA20 AA19 AB21 AB20 AB19 Y16 V16 AB18 V15 W17 AB17 AA16 AB16 W16 AB15 "
+        "W15 Y14 AA15 AB14 AA14 AB13 AA13 AB12 AA12 AB11 AA11 AB10 Y13 Y11 W13 W12 W11 V12 V11 V13 "
+        "V14 Y17 W14 U15 R13";
     const char* const p9 = "-*10 Y5 Y6 W6 W7 W8 V8 AB8 V7 R11 AB7 AB6 AA7 AA6 Y7 V10 U7 W9 W5 R9 W4 P9 -*9 V17 W3 -*4";
     for (uint8_t mode : {uint8_t{2}, uint8_t{3}}) {
         SCOPED_TRACE(int(mode));
@@ -308,13 +308,59 @@ TEST(PravelleDefinition, TheBank8BlockFollowsItsBalls) {
         bool block;
     } cases[] = {
         {"nothing", PravelleBare(), false},
-        {"keys only", [] { auto r = PravelleBare(); r.bKey = 1; return r; }(), false},
-        {"USB: D8", [] { auto r = PravelleBare(); r.bUsb = 1; return r; }(), true},
-        {"MIPI: E10", [] { auto r = PravelleBare(); r.bMipi = 1; return r; }(), true},
-        {"HDMI in revision A: D6", [] { auto r = PravelleBare(); r.bHdmiTx = 1; r.nBoardRevision = 0; return r; }(), true},
-        {"HDMI in revision C", [] { auto r = PravelleBare(); r.bHdmiTx = 1; r.nBoardRevision = 2; return r; }(), false},
-        {"G-sensor in revision C: E9", [] { auto r = PravelleBare(); r.bGSensor = 1; r.nBoardRevision = 2; return r; }(), true},
-        {"G-sensor in revision B", [] { auto r = PravelleBare(); r.bGSensor = 1; r.nBoardRevision = 1; return r; }(), false},
+        {"keys only",
+         [] {
+             auto r = PravelleBare();
+             r.bKey = 1;
+             return r;
+         }(),
+         false},
+        {"USB: D8",
+         [] {
+             auto r = PravelleBare();
+             r.bUsb = 1;
+             return r;
+         }(),
+         true},
+        {"MIPI: E10",
+         [] {
+             auto r = PravelleBare();
+             r.bMipi = 1;
+             return r;
+         }(),
+         true},
+        {"HDMI in revision A: D6",
+         [] {
+             auto r = PravelleBare();
+             r.bHdmiTx = 1;
+             r.nBoardRevision = 0;
+             return r;
+         }(),
+         true},
+        {"HDMI in revision C",
+         [] {
+             auto r = PravelleBare();
+             r.bHdmiTx = 1;
+             r.nBoardRevision = 2;
+             return r;
+         }(),
+         false},
+        {"G-sensor in revision C: E9",
+         [] {
+             auto r = PravelleBare();
+             r.bGSensor = 1;
+             r.nBoardRevision = 2;
+             return r;
+         }(),
+         true},
+        {"G-sensor in revision B",
+         [] {
+             auto r = PravelleBare();
+             r.bGSensor = 1;
+             r.nBoardRevision = 1;
+             return r;
+         }(),
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

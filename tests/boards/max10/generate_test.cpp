@@ -36,7 +36,8 @@ TEST(Max10Projects, PravelleGoldenProjects) {
         {"rev_b", Pravelle("rev_b", 0, 1, true)},
         {"rev_c", Pravelle("rev_c", 0, 2, true)},
     };
-    for (const Case& c : cases) ExpectGoldenProject(MAINBOARD_PRAVELLE, std::string("pravelle/") + c.name + "/", c.name, RecordBytes(c.record));
+    for (const Case& c : cases)
+        ExpectGoldenProject(MAINBOARD_PRAVELLE, std::string("pravelle/") + c.name + "/", c.name, RecordBytes(c.record));
 }
 
 TEST(Max10Projects, ThrenvikGoldenProjects) {

@@ -53,8 +53,7 @@ TEST_F(PravellePanelTest, FirstStartShowsTheDefaultsWithTheRevisionHidden) {
     EXPECT_EQ(SavedRecord(), RecordBytes(PravelleDefaults()));
     EXPECT_EQ(panel->Color(), kPanelColour);
     EXPECT_EQ(panel->ComboBoxBBB->Items(), (std::vector<std::string>{"None", "Default", "WIFI-BLE", "BBB Mode 7"}));
-    EXPECT_EQ(panel->ComboBoxBoardRev->Items(),
-              (std::vector<std::string>{"revision A", "revision B", "revision C"}));
+    EXPECT_EQ(panel->ComboBoxBoardRev->Items(), (std::vector<std::string>{"revision A", "revision B", "revision C"}));
     EXPECT_EQ(panel->ComboBoxBoardRev->ItemIndex(), 2);
     EXPECT_FALSE(panel->ComboBoxBoardRev->Visible());
     EXPECT_FALSE(panel->LabelRevision->Visible());
@@ -72,15 +71,24 @@ TEST_F(PravellePanelTest, EachBoxDrivesItsOutlineAndByte) {
         const char* box;
         const char* shape;
         size_t offset;
-    } rows[] = {{"OSC", "OSC", 136},          {"LED", "LED", 137},
-                {"Button", "Button", 138},    {"CapButton", "CapButton", 139},
-                {"Switch", "Switch", 140},    {"HdmiTx", "HdmiTx", 141},
-                {"TempSensor", "TempSensor", 142}, {"GSensor", "Gsensor", 143},
-                {"Usb", "Usb", 144},          {"MIPI", "MIPI", 145},
-                {"Ethernet", "Ethernet", 146}, {"SdCard", "SdCard", 147},
-                {"DDR3", "DDR3", 148},        {"Flash", "Flash", 149},
-                {"Audio", "Audio", 150},      {"LightSensor", "LightSensor", 152},
-                {"HumiditySensor", "HumiditySensor", 153}, {"PowerMonitor", "PowerMonitor", 154}};
+    } rows[] = {{"OSC", "OSC", 136},
+                {"LED", "LED", 137},
+                {"Button", "Button", 138},
+                {"CapButton", "CapButton", 139},
+                {"Switch", "Switch", 140},
+                {"HdmiTx", "HdmiTx", 141},
+                {"TempSensor", "TempSensor", 142},
+                {"GSensor", "Gsensor", 143},
+                {"Usb", "Usb", 144},
+                {"MIPI", "MIPI", 145},
+                {"Ethernet", "Ethernet", 146},
+                {"SdCard", "SdCard", 147},
+                {"DDR3", "DDR3", 148},
+                {"Flash", "Flash", 149},
+                {"Audio", "Audio", 150},
+                {"LightSensor", "LightSensor", 152},
+                {"HumiditySensor", "HumiditySensor", 153},
+                {"PowerMonitor", "PowerMonitor", 154}};
     const std::string before = SavedRecord();
     for (const Row& r : rows) {
         SCOPED_TRACE(r.box);
@@ -215,20 +223,24 @@ TEST_F(PravellePanelTest, LeftControlAsksForTheFileAndGeneratesNothing) {
 TEST_F(ThrenvikPanelTest, FirstStartShowsTheDefaultsAndTheDrellList) {
     EXPECT_EQ(SavedRecord(), RecordBytes(ThrenvikDefaults()));
     EXPECT_EQ(SavedRecord()[153], 1);
-    EXPECT_EQ(panel->ComboBoxDrell->Items(), (std::vector<std::string>{"None", "Drell Default", "Drell Bluetooth SPP"}));
+    EXPECT_EQ(panel->ComboBoxDrell->Items(),
+              (std::vector<std::string>{"None", "Drell Default", "Drell Bluetooth SPP"}));
     EXPECT_EQ(panel->ComboBoxDrell->DropDownCount(), 3);
     EXPECT_FALSE(Shape("Drell")->Visible());
     for (const char* s : {"DDR3", "Ethernet", "MIPI", "Orrick2"}) EXPECT_FALSE(Shape(s)->Visible()) << s;
     for (const char* s : {"Hex", "PS2", "DAC", "Uart2Usb"}) EXPECT_TRUE(Shape(s)->Visible()) << s;
-    for (const char* s : {"Hex", "SdCard", "QspiFlash", "Orrick2"}) EXPECT_EQ(Shape(s)->Pen(), (forms::TPen{forms::clYellow, 2, forms::TPenStyle::Dot})) << s;
-    for (const char* s : {"LightSensor", "MIPI"}) EXPECT_EQ(Shape(s)->Pen(), (forms::TPen{forms::clYellow, 1, forms::TPenStyle::Dot})) << s;
+    for (const char* s : {"Hex", "SdCard", "QspiFlash", "Orrick2"})
+        EXPECT_EQ(Shape(s)->Pen(), (forms::TPen{forms::clYellow, 2, forms::TPenStyle::Dot})) << s;
+    for (const char* s : {"LightSensor", "MIPI"})
+        EXPECT_EQ(Shape(s)->Pen(), (forms::TPen{forms::clYellow, 1, forms::TPenStyle::Dot})) << s;
     EXPECT_EQ(panel->EditProjectName->Text(), "MAX10");
 }
 
 // Unticking 7-Segment x2 or PS2 leaves the group out of the project and
 // the saved record.
 TEST_F(ThrenvikPanelTest, UntickedGroupsLeaveProjectAndRecord) {
-    for (const auto& [box, group, offset] : {std::tuple{"Hex", "# HEX\r\n", 140}, std::tuple{"PS2", "# PS2\r\n", 149}}) {
+    for (const auto& [box, group, offset] :
+         {std::tuple{"Hex", "# HEX\r\n", 140}, std::tuple{"PS2", "# PS2\r\n", 149}}) {
         SCOPED_TRACE(box);
         ASSERT_TRUE(GenerateP());
         EXPECT_NE(Qsf().find(group), std::string::npos);

@@ -20,8 +20,8 @@ inline MORVAST_CONFIG DefaultRecord() {
     c.BoardId = MAINBOARD_MORVAST;
     c.Size = sizeof c;
     SetFieldText(c.szProjectName, "MORVAST");
-    c.bOSC = c.bLED = c.bSeg7 = c.bButton = c.bSwitch = c.bSlideSwitch = c.bEthernet = c.bSDCARD = c.bUSB =
-        c.bCurrent = c.bTemp = c.bFan = c.bSSRAM = c.bFlash = c.bEEPROM = c.bExtPLL = c.bRS232 = 1;
+    c.bOSC = c.bLED = c.bSeg7 = c.bButton = c.bSwitch = c.bSlideSwitch = c.bEthernet = c.bSDCARD = c.bUSB = c.bCurrent =
+        c.bTemp = c.bFan = c.bSSRAM = c.bFlash = c.bEEPROM = c.bExtPLL = c.bRS232 = 1;
     c.nPLLIndex[0] = c.nPLLIndex[1] = c.nPLLIndex[2] = 4;
     return c;
 }

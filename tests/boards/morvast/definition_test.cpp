@@ -57,16 +57,15 @@ TEST(MorvastDefinition, DefaultRecordGivesTheDefaultGroupsInOrder) {
     EXPECT_EQ(b.GetDeviceFilterPinCount(), 1517);
     EXPECT_EQ(b.GetSpeedGrade(), 2);
     EXPECT_EQ(b.GetSpeedGradeText(), "");
-    EXPECT_EQ(GroupNames(b),
-              (std::vector<std::string>{"CLOCK", "External PLL", "LED x 8", "BUTTON x 4, EXT_IO and CPU_RESET_n",
-                                        "DIP SWITCH x 8", "SLIDE SWITCH x 4", "SEG7", "Temperature", "Current", "Fan",
-                                        "EEPROM", "SDCARD", "RS232", "Ethernet x 4",
-                                        "Flash and SRAM Address/Data Share Bus", "Flash Control", "SSRAM Control",
-                                        "3-Ports High-Speed USB OTG"}));
+    EXPECT_EQ(GroupNames(b), (std::vector<std::string>{
+                                 "CLOCK", "External PLL", "LED x 8", "BUTTON x 4, EXT_IO and CPU_RESET_n",
+                                 "DIP SWITCH x 8", "SLIDE SWITCH x 4", "SEG7", "Temperature", "Current", "Fan",
+                                 "EEPROM", "SDCARD", "RS232", "Ethernet x 4", "Flash and SRAM Address/Data Share Bus",
+                                 "Flash Control", "SSRAM Control", "3-Ports High-Speed USB OTG"}));
     const TConnector* clock = Find(b, "CLOCK");
-    EXPECT_EQ(PinNames(clock), (std::vector<std::string>{"OSC_50_BANK2", "OSC_50_BANK3", "OSC_50_BANK4",
-                                                         "OSC_50_BANK5", "OSC_50_BANK6", "OSC_50_BANK7",
-                                                         "GCLKOUT_FPGA", "GCLKIN", "PLL_CLKIN_p"}));
+    EXPECT_EQ(PinNames(clock),
+              (std::vector<std::string>{"OSC_50_BANK2", "OSC_50_BANK3", "OSC_50_BANK4", "OSC_50_BANK5", "OSC_50_BANK6",
+                                        "OSC_50_BANK7", "GCLKOUT_FPGA", "GCLKIN", "PLL_CLKIN_p"}));
     // The oscillators are 20-ns clocks with their banks' IO standards.
     const uint8_t standards[] = {6, 3, 3, 39, 6, 3};
     for (int k = 0; k < 6; ++k) {
@@ -93,22 +92,29 @@ TEST(MorvastDefinition, FlagCombinations) {
         const char* group;
         std::vector<std::string> pins;  // empty: no such group
     } cases[] = {
-        {"the PLL alone takes the bank-2 oscillator", [](MORVAST_CONFIG& c) { c.bExtPLL = 1; }, "CLOCK",
+        {"the PLL alone takes the bank-2 oscillator",
+         [](MORVAST_CONFIG& c) { c.bExtPLL = 1; },
+         "CLOCK",
          {"OSC_50_BANK2"}},
         {"and CPU_RESET_n", [](MORVAST_CONFIG& c) { c.bExtPLL = 1; }, "CPU_RESET_n", {"CPU_RESET_n"}},
         {"nothing ticked: no clock", [](MORVAST_CONFIG&) {}, "CLOCK", {}},
-        {"the buttons carry EXT_IO and the reset", [](MORVAST_CONFIG& c) { c.bButton = c.bExtPLL = 1; },
+        {"the buttons carry EXT_IO and the reset",
+         [](MORVAST_CONFIG& c) { c.bButton = c.bExtPLL = 1; },
          "BUTTON x 4, EXT_IO and CPU_RESET_n",
          {"BUTTON[0]", "BUTTON[1]", "BUTTON[2]", "BUTTON[3]", "EXT_IO", "CPU_RESET_n"}},
-        {"with the buttons no reset group of its own", [](MORVAST_CONFIG& c) { c.bButton = c.bExtPLL = 1; },
-         "CPU_RESET_n", {}},
-        {"the SSRAM alone uses 20 address lines", [](MORVAST_CONFIG& c) { c.bSSRAM = 1; },
-         "Flash Control", {}},
+        {"with the buttons no reset group of its own",
+         [](MORVAST_CONFIG& c) { c.bButton = c.bExtPLL = 1; },
+         "CPU_RESET_n",
+         {}},
+        {"the SSRAM alone uses 20 address lines", [](MORVAST_CONFIG& c) { c.bSSRAM = 1; }, "Flash Control", {}},
         {"SMA", [](MORVAST_CONFIG& c) { c.bSma = 1; }, "SMA", {"SMA_CLKIN_p", "SMA_CLKOUT_p", "SMA_GXBCLK_p"}},
         {"SATA channels in their order, then the reference clock",
-         [](MORVAST_CONFIG& c) { c.bSATA[1] = c.bSATA[2] = 1; }, "SATA",
+         [](MORVAST_CONFIG& c) { c.bSATA[1] = c.bSATA[2] = 1; },
+         "SATA",
          {"SATA_HOST_RX_p[1]", "SATA_HOST_TX_p[1]", "SATA_DEVICE_RX_p[0]", "SATA_DEVICE_TX_p[0]", "SATA_REFCLK_p"}},
-        {"slide switches", [](MORVAST_CONFIG& c) { c.bSlideSwitch = 1; }, "SLIDE SWITCH x 4",
+        {"slide switches",
+         [](MORVAST_CONFIG& c) { c.bSlideSwitch = 1; },
+         "SLIDE SWITCH x 4",
          {"SLIDE_SW[0]", "SLIDE_SW[1]", "SLIDE_SW[2]", "SLIDE_SW[3]"}},
     };
     for (const Case& k : cases) {
@@ -234,8 +240,7 @@ TEST(MorvastDefinition, ForeignAndBrokenRecordsStopTheProgram) {
         {"another size", [](MORVAST_CONFIG& c) { c.Size = 1000; }},
         {"a third variant", [](MORVAST_CONFIG& c) { c.nBoardType = 2; }},
         {"bMax2 set", [](MORVAST_CONFIG& c) { c.bMax2 = 1; }},
-        {"an 80-pin card on GPIO-0 alone",
-         [](MORVAST_CONFIG& c) { c.nGpioDaughterId[GPIO_0] = DAUGHTER_POMRET_GPIO; }},
+        {"an 80-pin card on GPIO-0 alone", [](MORVAST_CONFIG& c) { c.nGpioDaughterId[GPIO_0] = DAUGHTER_POMRET_GPIO; }},
     };
     for (const Case& k : cases) {
         MORVAST_CONFIG c = good;

@@ -1,8 +1,8 @@
 // Whole Morvast projects: golden files made by quorrel-gen and read back by
 // tclsh and verilator, and every listed card on every connector.
 #include "boards/morvast/MorvastFixture.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
+#include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
 using namespace morvast_test;

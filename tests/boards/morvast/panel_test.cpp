@@ -27,7 +27,8 @@ const std::string kDdr2Reminder =
     "\r\n";
 
 std::string XcvrReminder(const std::string& names) {
-    return "===== " + names + "  Transceiver Quorrel warning =====\r\n"
+    return "===== " + names +
+           "  Transceiver Quorrel warning =====\r\n"
            "To prevent any errors while compiling your Quartus project, either comment out the\r\n"
            "transceiver signals in the top level entity if they are not in use or add the Altera \r\n"
            "Transceiver IP to your design.\r\n";
@@ -51,27 +52,29 @@ TEST_F(MorvastPanelTest, FirstStartShowsTheDefaults) {
     EXPECT_EQ(panel->ComboBoxBoard->ItemIndex(), 0);
     EXPECT_EQ(panel->EditProjectName->Text(), "MORVAST");
     std::vector<std::pair<std::string, bool>> boxes;
-    for (auto* c : {panel->CheckBoxOSC, panel->CheckBoxLED, panel->CheckBoxSeg7, panel->CheckBoxButton,
-                    panel->CheckBoxSwitch, panel->CheckBoxSlideSwitch, panel->CheckBoxSata_0, panel->CheckBoxSata_1,
-                    panel->CheckBoxSata_2, panel->CheckBoxSata_3, panel->CheckBoxEthernet, panel->CheckBoxSDCARD,
-                    panel->CheckBoxSma, panel->CheckBoxUsbOTG, panel->CheckBoxCurrent, panel->CheckBoxTemp,
-                    panel->CheckBoxDDR2_0, panel->CheckBoxDDR2_1, panel->CheckBoxPCIe, panel->CheckBoxFan,
-                    panel->CheckBoxSSRAM, panel->CheckBoxFlash, panel->CheckBoxEEPROM, panel->CheckBoxExtPLL,
+    for (auto* c : {panel->CheckBoxOSC,    panel->CheckBoxLED,         panel->CheckBoxSeg7,     panel->CheckBoxButton,
+                    panel->CheckBoxSwitch, panel->CheckBoxSlideSwitch, panel->CheckBoxSata_0,   panel->CheckBoxSata_1,
+                    panel->CheckBoxSata_2, panel->CheckBoxSata_3,      panel->CheckBoxEthernet, panel->CheckBoxSDCARD,
+                    panel->CheckBoxSma,    panel->CheckBoxUsbOTG,      panel->CheckBoxCurrent,  panel->CheckBoxTemp,
+                    panel->CheckBoxDDR2_0, panel->CheckBoxDDR2_1,      panel->CheckBoxPCIe,     panel->CheckBoxFan,
+                    panel->CheckBoxSSRAM,  panel->CheckBoxFlash,       panel->CheckBoxEEPROM,   panel->CheckBoxExtPLL,
                     panel->CheckBoxRs232})
         boxes.emplace_back(c->Caption(), c->Checked());
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK ", true}, {"LED x  8", true}, {"7-Segment x 2", true}, {"Button x 4", true},
-                         {"DIP Switch x 8", true}, {"Slide Switch x 4", true}, {"Sata Host 0", false},
-                         {"Sata Host 1", false}, {"Sata Device 0", false}, {"Sata Device 1", false},
-                         {"Ethernet x 4", true}, {"SD CARD", true}, {"SMA", false}, {"USB OTG", true},
-                         {"Power Measurement", true}, {"Temperature", true}, {"DDR2 SODIMM_1", false},
-                         {"DDR2 SODIMM_2", false}, {"PCIe", false}, {"Fan Control", true}, {"SSRAM (2MB)", true},
-                         {"Flash (64MB)", true}, {"EEPROM", true}, {"Programmable PLL", true}, {"RS-232", true}}));
+                         {"CLOCK ", true},         {"LED x  8", true},       {"7-Segment x 2", true},
+                         {"Button x 4", true},     {"DIP Switch x 8", true}, {"Slide Switch x 4", true},
+                         {"Sata Host 0", false},   {"Sata Host 1", false},   {"Sata Device 0", false},
+                         {"Sata Device 1", false}, {"Ethernet x 4", true},   {"SD CARD", true},
+                         {"SMA", false},           {"USB OTG", true},        {"Power Measurement", true},
+                         {"Temperature", true},    {"DDR2 SODIMM_1", false}, {"DDR2 SODIMM_2", false},
+                         {"PCIe", false},          {"Fan Control", true},    {"SSRAM (2MB)", true},
+                         {"Flash (64MB)", true},   {"EEPROM", true},         {"Programmable PLL", true},
+                         {"RS-232", true}}));
     // Three hints, of which the user sees the USB OTG box's only.
-    EXPECT_EQ(testing_support::HintsOf({panel->CheckBoxUsbOTG, panel->CheckBoxDDR2_0, panel->CheckBoxDDR2_1}),
-              (std::vector<std::pair<std::string, bool>>{{"High-Speed USB FIFO", true},
-                                                         {"Up to 4GB, 800 data rate", false},
-                                                         {"Up to 4GB, 800 data rate", false}}));
+    EXPECT_EQ(
+        testing_support::HintsOf({panel->CheckBoxUsbOTG, panel->CheckBoxDDR2_0, panel->CheckBoxDDR2_1}),
+        (std::vector<std::pair<std::string, bool>>{
+            {"High-Speed USB FIFO", true}, {"Up to 4GB, 800 data rate", false}, {"Up to 4GB, 800 data rate", false}}));
     for (auto* c : {panel->ComboBoxPLL_HSMA, panel->ComboBoxPLL_HSMB, panel->ComboBoxPLL_SATA}) {
         EXPECT_EQ(c->Text(), "100");
         EXPECT_TRUE(c->Enabled());
@@ -217,17 +220,37 @@ TEST_F(MorvastPanelTest, ChecksAndTheirMessages) {
         const char* hsmcPrefix[2];
         std::string message;  // "" passes
     } cases[] = {
-        {"the same GPIO card twice", {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT}, {"G_", "G_"}, {0, 0}, {"", ""},
+        {"the same GPIO card twice",
+         {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT},
+         {"G_", "G_"},
+         {0, 0},
+         {"", ""},
          gpioSame},
         {"the same HSMC card twice", {0, 0}, {"", ""}, {DAUGHTER_DVI, DAUGHTER_DVI}, {"V_", "V_"}, hsmcSame},
-        {"both HSMC Default cards count as one", {0, 0}, {"", ""},
-         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT_XCVR}, {"H_", "H_"}, hsmcSame},
-        {"default prefixes differ by port", {0, 0}, {"", ""}, {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT},
-         {"", ""}, ""},
-        {"a typed prefix equal to the other's default", {0, 0}, {"", ""},
-         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT}, {"", "HSMA_"}, hsmcSame},
-        {"GPIO comes first", {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT}, {"", ""},
-         {DAUGHTER_DVI, DAUGHTER_DVI}, {"", ""}, gpioSame},
+        {"both HSMC Default cards count as one",
+         {0, 0},
+         {"", ""},
+         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT_XCVR},
+         {"H_", "H_"},
+         hsmcSame},
+        {"default prefixes differ by port",
+         {0, 0},
+         {"", ""},
+         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT},
+         {"", ""},
+         ""},
+        {"a typed prefix equal to the other's default",
+         {0, 0},
+         {"", ""},
+         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT},
+         {"", "HSMA_"},
+         hsmcSame},
+        {"GPIO comes first",
+         {DAUGHTER_GPIO_DEFAULT, DAUGHTER_GPIO_DEFAULT},
+         {"", ""},
+         {DAUGHTER_DVI, DAUGHTER_DVI},
+         {"", ""},
+         gpioSame},
     };
     Start();
     for (const Case& k : cases) {
@@ -262,13 +285,19 @@ TEST_F(MorvastPanelTest, HsmcATransceiverWarning) {
         uint8_t a, b;
         std::string warning;
     } cases[] = {
-        {DAUGHTER_SFP, DAUGHTER_SFP, kLanes},   {DAUGHTER_SFP, DAUGHTER_SATA, kLanes},
-        {DAUGHTER_SFP, 0, sfp},                 {DAUGHTER_SFP, DAUGHTER_HSMC_DEFAULT, sfp},
-        {DAUGHTER_SATA, DAUGHTER_SFP, sas},     {DAUGHTER_SATA, DAUGHTER_SATA, sas},
-        {DAUGHTER_SATA, DAUGHTER_HSMC_DEFAULT, sata}, {DAUGHTER_SATA, 0, sata},
-        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_SFP, ""}, {0, 0, ""},
+        {DAUGHTER_SFP, DAUGHTER_SFP, kLanes},
+        {DAUGHTER_SFP, DAUGHTER_SATA, kLanes},
+        {DAUGHTER_SFP, 0, sfp},
+        {DAUGHTER_SFP, DAUGHTER_HSMC_DEFAULT, sfp},
+        {DAUGHTER_SATA, DAUGHTER_SFP, sas},
+        {DAUGHTER_SATA, DAUGHTER_SATA, sas},
+        {DAUGHTER_SATA, DAUGHTER_HSMC_DEFAULT, sata},
+        {DAUGHTER_SATA, 0, sata},
+        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_SFP, ""},
+        {0, 0, ""},
     };
-    for (const Case& k : cases) EXPECT_EQ(TFormMorvast::TransceiverWarning(k.a, k.b), k.warning) << int(k.a) << int(k.b);
+    for (const Case& k : cases)
+        EXPECT_EQ(TFormMorvast::TransceiverWarning(k.a, k.b), k.warning) << int(k.a) << int(k.b);
 
     // On Generate a warning box before the project dialog; Save shows none.
     Start();

@@ -11,7 +11,7 @@ using namespace testing_support;
 
 TEST(OrvaleProjects, GoldenProjectsPassTheToolChecks) {
     const struct {
-        const char* board;   // golden folder and --board
+        const char* board;  // golden folder and --board
         int id;
         const char* folder;  // default or everything
         std::string project;
@@ -22,12 +22,11 @@ TEST(OrvaleProjects, GoldenProjectsPassTheToolChecks) {
     };
     // No boxes.txt beside them: no box after a successful Generate.
     for (const auto& gc : cases)
-        ExpectGoldenProject(gc.id, std::string(gc.board) + "/" + gc.folder, gc.project, gc.record,
-                            [&](const std::string& folder) {
-                                EXPECT_EQ(FilesIn(folder).size(), 5u);
-                                // The Orvale's pin count of -1 writes no device-filter line.
-                                EXPECT_EQ(ReadFile(folder + gc.project + ".qsf").find("DEVICE_FILTER_PIN_COUNT") ==
-                                              std::string::npos,
-                                          gc.id == MAINBOARD_ORVALE);
-                            });
+        ExpectGoldenProject(
+            gc.id, std::string(gc.board) + "/" + gc.folder, gc.project, gc.record, [&](const std::string& folder) {
+                EXPECT_EQ(FilesIn(folder).size(), 5u);
+                // The Orvale's pin count of -1 writes no device-filter line.
+                EXPECT_EQ(ReadFile(folder + gc.project + ".qsf").find("DEVICE_FILTER_PIN_COUNT") == std::string::npos,
+                          gc.id == MAINBOARD_ORVALE);
+            });
 }

@@ -27,11 +27,11 @@ TEST_F(OrvalePanelTest, FirstStartShowsTheDefaultsAndTheDestructorSavesThemStamp
                     panel->CheckBoxDDR2, panel->CheckBoxPciBus})
         boxes.emplace_back(c->Caption(), c->Checked());
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
-                                                                 {"LED x 4", true},
-                                                                 {"Button x 2", true},
-                                                                 {"PIO Header", false},
-                                                                 {"DDR2 SODIMM", false},
-                                                                 {"PCI Bridge Local Bus", false}}));
+                                                                {"LED x 4", true},
+                                                                {"Button x 2", true},
+                                                                {"PIO Header", false},
+                                                                {"DDR2 SODIMM", false},
+                                                                {"PCI Bridge Local Bus", false}}));
     EXPECT_EQ(panel->ComboBoxTarvel23->Text(), "None");
     EXPECT_EQ(panel->ComboBoxTarvel1->Text(), "None");
     EXPECT_EQ(panel->ButtonDefaultSetting, nullptr);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "boards/rusketh/CONFIG_RUSKETH.h"
 #include "boards/kit/MasterIndexes.h"
+#include "boards/rusketh/CONFIG_RUSKETH.h"
 #include "boards/rusketh/RuskethFixture.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -121,7 +121,8 @@ TEST(RuskethDefinition, GroupsFollowTheirFlagsAndTheConnectorItsCard) {
         {"keys and memory", [](RUSKETH_CONFIG& c) { c.bButton = c.bSDRAM = 1; }, {"KEY", "DDR SDRAM"}},
         {"a card alone", [](RUSKETH_CONFIG& c) { c.nHSMCDaughterId = DAUGHTER_HSMC_DEFAULT; }, {"HSMC"}},
         {"the connector comes after the groups",
-         [](RUSKETH_CONFIG& c) { c.bOSC = 1, c.nHSMCDaughterId = DAUGHTER_HSMC_DEFAULT; }, {"CLOCK", "HSMC"}},
+         [](RUSKETH_CONFIG& c) { c.bOSC = 1, c.nHSMCDaughterId = DAUGHTER_HSMC_DEFAULT; },
+         {"CLOCK", "HSMC"}},
         {"a card id below 0 is no card", [](RUSKETH_CONFIG& c) { c.nHSMCDaughterId = -3; }, {}},
     };
     for (const Case& k : cases) {

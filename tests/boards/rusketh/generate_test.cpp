@@ -41,8 +41,10 @@ TEST_F(RuskethPanelTest, EveryListedCardGenerates) {
     ASSERT_EQ(files.size(), static_cast<size_t>(list.m_nCardNum - 1));
     top += "endmodule\n";
     ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "sweep/sweep.v", top));
-    std::string cmd = "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME "
-                      "-Wno-PINCONNECTEMPTY -Wno-PINMISSING --top-module sweep " + dir.path() + "sweep/sweep.v";
+    std::string cmd =
+        "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME "
+        "-Wno-PINCONNECTEMPTY -Wno-PINMISSING --top-module sweep " +
+        dir.path() + "sweep/sweep.v";
     for (const std::string& f : files) cmd += " " + f;
     const ToolResult lint = RunCommand(cmd);
     EXPECT_TRUE(lint.ok) << lint.output;

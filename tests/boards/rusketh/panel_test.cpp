@@ -39,24 +39,24 @@ TEST_F(RuskethPanelTest, FirstStartShowsTheDefaults) {
                     panel->CheckBoxFlashSSRAM})
         boxes.emplace_back(c->Caption(), c->Checked());
     EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK", true},
-                                                                 {"LED x 4", true},
-                                                                 {"Button x 4 + CPU_RESET_N", true},
-                                                                 {"DDR SDRAM", true},
-                                                                 {"Flash and SSRAM", true}}));
+                                                                {"LED x 4", true},
+                                                                {"Button x 4 + CPU_RESET_N", true},
+                                                                {"DDR SDRAM", true},
+                                                                {"Flash and SSRAM", true}}));
     EXPECT_EQ(panel->ComboBoxHSMC->ItemIndex(), 0);
     EXPECT_EQ(panel->ComboBoxHSMC->Text(), "None");
     EXPECT_EQ(panel->EditPrefixHSMC->Text(), "");
     EXPECT_FALSE(panel->ImageHSMC->Visible());
     EXPECT_FALSE(panel->ShapeHSMC->Visible());
-    for (auto* s : {panel->ShapeOSC, panel->ShapeLED, panel->ShapeButton, panel->ShapeDDR, panel->ShapeFlash,
-                    panel->ShapeSSRAM})
+    for (auto* s :
+         {panel->ShapeOSC, panel->ShapeLED, panel->ShapeButton, panel->ShapeDDR, panel->ShapeFlash, panel->ShapeSSRAM})
         EXPECT_TRUE(s->Visible()) << s->Name();
     std::vector<std::string> buttons;
-    for (auto* b : {panel->ButtonSave, panel->ButtonLoad, panel->ButtonGen, panel->ButtonExit,
-                    panel->ButtonMainBoardSelect})
+    for (auto* b :
+         {panel->ButtonSave, panel->ButtonLoad, panel->ButtonGen, panel->ButtonExit, panel->ButtonMainBoardSelect})
         buttons.push_back(b->Caption());
-    EXPECT_EQ(buttons, (std::vector<std::string>{"Save Setting", "Load Setting", "Generate", "Exit",
-                                                 "Change Main Board"}));
+    EXPECT_EQ(buttons,
+              (std::vector<std::string>{"Save Setting", "Load Setting", "Generate", "Exit", "Change Main Board"}));
     EXPECT_EQ(panel->ButtonDefaultSetting, nullptr);
     EXPECT_TRUE(user.boxes.empty());
 }

@@ -8,8 +8,8 @@
 #include "boards/kit/MasterIndexes.h"
 
 #include "boards/gorrivent/CONFIG_GORRIVENT.h"
-#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/si5340/Si5340Fixture.h"
+#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "model/Connector.h"
 #include "model/Pin.h"
 #include "support/ModelChecks.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "boards/gorrivent/ConfigGorrivent.h"
-#include "boards/sorrevan/ConfigSorrevan.h"
 #include "boards/si5340/Si5340Fixture.h"
+#include "boards/sorrevan/ConfigSorrevan.h"
 #include "platform/Files.h"
 #include "support/TestSupport.h"
 
@@ -91,8 +91,10 @@ TEST(Si5340Extras, SorrevanChipBSelection) {
     const struct {
         uint8_t ddr, qdr, pcie;
         const char* define;
-    } cases[] = {{0, 0, 1, "DDR266_QDR275_PCIE100"}, {1, 2, 0, "DDR200_QDR233_PCIE100"},
-                 {2, 1, 0, "DDR233_QDR225_PCIE100"}, {3, 3, 1, "DDR266_QDR250_PCIE100"},
+    } cases[] = {{0, 0, 1, "DDR266_QDR275_PCIE100"},
+                 {1, 2, 0, "DDR200_QDR233_PCIE100"},
+                 {2, 1, 0, "DDR233_QDR225_PCIE100"},
+                 {3, 3, 1, "DDR266_QDR250_PCIE100"},
                  {9, 9, 0, "DDR266_QDR275_PCIE100"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.define);

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "boards/gorrivent/CONFIG_GORRIVENT.h"
-#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "boards/si5340/Si5340Fixture.h"
+#include "boards/sorrevan/CONFIG_SORREVAN.h"
 #include "generate/Quorrel.h"
 #include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
@@ -17,12 +17,12 @@ using namespace testing_support;
 namespace {
 
 struct GoldenCase {
-    const char* board;   // golden folder of the board
+    const char* board;  // golden folder of the board
     uint8_t id;
     const char* folder;  // golden folder of the project
     std::string record;  // "" : the first start's record
     std::string project;
-    const char* boxes;   // the start of the first box quorrel-gen reports ("" none)
+    const char* boxes;  // the start of the first box quorrel-gen reports ("" none)
 };
 
 SORREVAN_CONFIG SorrevanVariant(uint8_t type) {

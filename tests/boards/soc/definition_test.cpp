@@ -14,9 +14,9 @@
 #include "boards/ketterin/CONFIG_KETTERIN.h"
 #include "boards/marrick/CONFIG_MARRICK.h"
 #include "boards/spindra/CONFIG_SPINDRA.h"
-#include "support/FamilyRecords.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
+#include "support/FamilyRecords.h"
 
 namespace {
 
@@ -87,10 +87,23 @@ void ExpectLocationsOnce(const TGpioPairBoard<R>& b, size_t count) {
 }  // namespace
 
 TEST(SocDefinitions, DevicesAndEveryGroupWithItsPinCountInOrder) {
-    ExpectBoard(MarrickBoard(), {"5CSEMA5F31C6", "FBGA", 896, "6",
-                                 {{"ADC", 4}, {"Audio", 6}, {"CLOCK", 4}, {"SDRAM", 39},
-                                  {"I2C for Audio and Video-In", 2}, {"SEG7", 42}, {"IR", 2}, {"KEY", 4},
-                                  {"LED", 10}, {"PS2", 4}, {"SW", 10}, {"Video-In", 12}, {"VGA", 29},
+    ExpectBoard(MarrickBoard(), {"5CSEMA5F31C6",
+                                 "FBGA",
+                                 896,
+                                 "6",
+                                 {{"ADC", 4},
+                                  {"Audio", 6},
+                                  {"CLOCK", 4},
+                                  {"SDRAM", 39},
+                                  {"I2C for Audio and Video-In", 2},
+                                  {"SEG7", 42},
+                                  {"IR", 2},
+                                  {"KEY", 4},
+                                  {"LED", 10},
+                                  {"PS2", 4},
+                                  {"SW", 10},
+                                  {"Video-In", 12},
+                                  {"VGA", 29},
                                   {"HPS", 128}}});
     const Groups twins = {{"ADC", 4}, {"ARDUINO", 17}, {"CLOCK", 3}, {"HPS", 120}, {"KEY", 2}, {"LED", 8}, {"SW", 4}};
     ExpectBoard(SpindraBoard(), {"5CSEMA4U23C6", "UFBGA", 896, "6", twins});

@@ -3,9 +3,9 @@
 // verilator, and a sweep of every listed card on each header.
 #include <map>
 
-#include "support/GpioFamilyFixture.h"
 #include "model/DaughterBoard.h"
 #include "support/GoldenProject.h"
+#include "support/GpioFamilyFixture.h"
 #include "support/ToolChecks.h"
 
 using namespace gpio_family;
@@ -42,11 +42,10 @@ class SocProjectsTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(SocProjectsTest, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {
-        {MAINBOARD_MARRICK, "default", nullptr},     {MAINBOARD_MARRICK, "everything", Everything},
-        {MAINBOARD_MARRICK, "pair80", PairOrGpioDefault},
-        {MAINBOARD_SPINDRA, "default", nullptr},     {MAINBOARD_SPINDRA, "everything", Everything},
-        {MAINBOARD_SPINDRA, "gpio_default", PairOrGpioDefault},
-        {MAINBOARD_KETTERIN, "default", nullptr},    {MAINBOARD_KETTERIN, "everything", Everything},
+        {MAINBOARD_MARRICK, "default", nullptr},          {MAINBOARD_MARRICK, "everything", Everything},
+        {MAINBOARD_MARRICK, "pair80", PairOrGpioDefault}, {MAINBOARD_SPINDRA, "default", nullptr},
+        {MAINBOARD_SPINDRA, "everything", Everything},    {MAINBOARD_SPINDRA, "gpio_default", PairOrGpioDefault},
+        {MAINBOARD_KETTERIN, "default", nullptr},         {MAINBOARD_KETTERIN, "everything", Everything},
     };
     for (const GoldenCase& gc : cases) {
         if (gc.boardId != GetParam()) continue;

@@ -2,9 +2,9 @@
 // first start, the card lists, the boxes after Generate with the HPS
 // reminder, default.cfg at close, files of other boards, the prefix checks
 // and what the 40-pin-only lists do with an 80-pin card read from a file.
-#include "support/GpioFamilyFixture.h"
 #include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
+#include "support/GpioFamilyFixture.h"
 
 using namespace gpio_family;
 using testing_support::ReadFile;
@@ -164,8 +164,8 @@ TEST_P(SocPanelTest, OnlyThisBoardsRecordLoads) {
     Start();
     user.Type(panel->EditProjectName, "kept");
     std::string foreign = DefaultRecord(Board());
-    foreign[0] = static_cast<char>(Marrick() ? MAINBOARD_TOVRELLE
-                                             : (GetParam() == MAINBOARD_SPINDRA ? MAINBOARD_KETTERIN : MAINBOARD_SPINDRA));
+    foreign[0] = static_cast<char>(
+        Marrick() ? MAINBOARD_TOVRELLE : (GetParam() == MAINBOARD_SPINDRA ? MAINBOARD_KETTERIN : MAINBOARD_SPINDRA));
     LoadRecord(foreign);
     LoadRecord(DefaultRecord(Board()).substr(0, Board().size - 1));
     EXPECT_EQ(panel->EditProjectName->Text(), "kept");
@@ -187,7 +187,7 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
         const char* prefix0;
         uint8_t card1;
         const char* prefix1;
-        std::string message;        // empty: Generate goes on
+        std::string message;             // empty: Generate goes on
         std::vector<std::string> names;  // port names the .v declares
     } cases[] = {
         {"GPIO Default on both, no prefixes", D, "", D, "", "", {"GPIO_0", "GPIO_1"}},
@@ -197,7 +197,11 @@ TEST_P(SocPanelTest, PrefixChecksAndTheNamesOfGpioDefault) {
         {"one 40-pin card twice, no prefixes", O, "", O, "", kGpioMessage, {}},
         // Prefixes that differ only in case give one port name.
         {"prefixes differing in case only", D, "g_", D, "G_", kGpioMessage, {}},
-        {"a prefix that cannot start a port name", O, "1cam_", 0, "",
+        {"a prefix that cannot start a port name",
+         O,
+         "1cam_",
+         0,
+         "",
          "Prefix Name \"1cam_\" of GPIO-0 cannot be used: it starts port names, so it may hold only letters, "
          "digits and \"_\", and cannot start with a digit.",
          {}},

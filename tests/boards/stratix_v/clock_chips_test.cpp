@@ -16,9 +16,9 @@ TYPED_TEST_SUITE(ClockChipTest, Panels);
 namespace {
 
 const std::vector<std::string> kSi570Frequencies = {"100.00000", "125.00000", "156.25000", "250.00000",
-                                                     "312.50000", "322.26500", "644.53125"};
+                                                    "312.50000", "322.26500", "644.53125"};
 const std::vector<std::string> kCdcmFrequencies = {"62.50",  "75.00",  "100.00", "125.00", "150.00", "156.25",
-                                                    "187.50", "200.00", "250.00", "312.50", "625.00"};
+                                                   "187.50", "200.00", "250.00", "312.50", "625.00"};
 
 }  // namespace
 
@@ -27,8 +27,8 @@ TYPED_TEST(ClockChipTest, ListsStartOffAndDisabled) {
     this->Start();
     std::vector<std::string> si570 = {T::kSi570Off};
     si570.insert(si570.end(), kSi570Frequencies.begin(), kSi570Frequencies.end());
-    std::vector<std::string> cdcm = T::kCdcmUnchanged ? std::vector<std::string>{"Unchanged", "Not Use"}
-                                                      : std::vector<std::string>{"Disable"};
+    std::vector<std::string> cdcm =
+        T::kCdcmUnchanged ? std::vector<std::string>{"Unchanged", "Not Use"} : std::vector<std::string>{"Disable"};
     cdcm.insert(cdcm.end(), kCdcmFrequencies.begin(), kCdcmFrequencies.end());
     for (const char* chip : T::Chips()) {
         SCOPED_TRACE(chip);
@@ -119,10 +119,20 @@ TYPED_TEST(ClockChipTest, OscillatorWarningsAskBeforeTheProjectDialog) {
         {"SFP+, its CDCM on", true, false, {{T::kSfpCdcm, T::kSfpCdcmOn}}, {}, {}, true},
         {"SATA, its CDCM off, No", false, true, {}, {MsgResult::No}, {kSataWarning}, false},
         {"SFP+ and SATA off, No to the first", true, true, {}, {MsgResult::No}, {sfpWarning}, false},
-        {"SFP+ and SATA off, Yes, No", true, true, {}, {MsgResult::Yes, MsgResult::No},
-         {sfpWarning, kSataWarning}, false},
-        {"SFP+ and SATA off, Yes, Yes", true, true, {}, {MsgResult::Yes, MsgResult::Yes},
-         {sfpWarning, kSataWarning}, true},
+        {"SFP+ and SATA off, Yes, No",
+         true,
+         true,
+         {},
+         {MsgResult::Yes, MsgResult::No},
+         {sfpWarning, kSataWarning},
+         false},
+        {"SFP+ and SATA off, Yes, Yes",
+         true,
+         true,
+         {},
+         {MsgResult::Yes, MsgResult::Yes},
+         {sfpWarning, kSataWarning},
+         true},
     };
     for (const Case& c : cases) {
         if (c.sata && !sata) continue;

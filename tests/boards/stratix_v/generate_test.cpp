@@ -10,17 +10,17 @@ using namespace testing_support;
 
 namespace {
 
-const std::vector<std::string> kSi570Set = {"si570_controller.v",   "clock_divider.v",      "edge_detector.v",
-                                            "i2c_bus_controller.v", "i2c_controller.v",     "i2c_reg_controller.v",
+const std::vector<std::string> kSi570Set = {"si570_controller.v",   "clock_divider.v",  "edge_detector.v",
+                                            "i2c_bus_controller.v", "i2c_controller.v", "i2c_reg_controller.v",
                                             "initial_config.v"};
 
 struct Board {
     int id;
-    const char* golden;         // tests/golden/<golden>/
-    const char* defaultName;    // the first start's project name
-    std::string everything;     // the record of the "everything" project
+    const char* golden;                    // tests/golden/<golden>/
+    const char* defaultName;               // the first start's project name
+    std::string everything;                // the record of the "everything" project
     std::vector<std::string> controllers;  // what the "everything" project exports
-    const char* defines;        // which controllers the bench watches
+    const char* defines;                   // which controllers the bench watches
 };
 
 std::vector<Board> Boards() {
@@ -43,9 +43,10 @@ std::vector<std::string> Sorted(std::vector<std::string> v) {
 // blocks leave the controllers' start and status pins open, and
 // CPU_RESET_n resets some controllers and is sampled by others.
 ToolResult Lint(const std::string& folder, const std::string& project, const std::vector<std::string>& controllers) {
-    std::string cmd = "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME "
-                      "-Wno-PINCONNECTEMPTY -Wno-PINMISSING -Wno-SYNCASYNCNET --top-module " + project + " '" +
-                      folder + project + ".v'";
+    std::string cmd =
+        "verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME "
+        "-Wno-PINCONNECTEMPTY -Wno-PINMISSING -Wno-SYNCASYNCNET --top-module " +
+        project + " '" + folder + project + ".v'";
     for (const std::string& c : controllers) cmd += " '" + folder + c + "'";
     return RunCommand(cmd);
 }

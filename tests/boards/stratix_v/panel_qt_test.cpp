@@ -38,16 +38,10 @@ void ShowPanel(uint8_t boardId, QSize size) {
     EXPECT_EQ(panel->ChipCombo("Si570")->ItemIndex(), 3);
 }
 
-TEST(StratixVQt, KelmarinPanelInTheRealFrontEnd) {
-    ShowPanel<TFormKelmarin>(MAINBOARD_KELMARIN, QSize(832, 499));
-}
+TEST(StratixVQt, KelmarinPanelInTheRealFrontEnd) { ShowPanel<TFormKelmarin>(MAINBOARD_KELMARIN, QSize(832, 499)); }
 
-TEST(StratixVQt, PastovinPanelInTheRealFrontEnd) {
-    ShowPanel<TFormPastovin>(MAINBOARD_PASTOVIN, QSize(830, 525));
-}
+TEST(StratixVQt, PastovinPanelInTheRealFrontEnd) { ShowPanel<TFormPastovin>(MAINBOARD_PASTOVIN, QSize(830, 525)); }
 
-TEST(StratixVQt, OstrivoPanelInTheRealFrontEnd) {
-    ShowPanel<TFormOstrivo>(MAINBOARD_OSTRIVO, QSize(834, 452));
-}
+TEST(StratixVQt, OstrivoPanelInTheRealFrontEnd) { ShowPanel<TFormOstrivo>(MAINBOARD_OSTRIVO, QSize(834, 452)); }
 
 }  // namespace

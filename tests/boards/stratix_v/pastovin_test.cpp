@@ -37,7 +37,8 @@ PASTOVIN_CONFIG Bare() {
 }
 
 std::string Xcvr(const std::string& n) {
-    return "===== " + n + "  Transceiver Quorrel warning =====\r\n"
+    return "===== " + n +
+           "  Transceiver Quorrel warning =====\r\n"
            "To prevent any errors while compiling your Quartus project, either comment out the\r\n"
            "transceiver signals in the top level entity if they are not in use or add the Altera \r\n"
            "Transceiver IP to your design.\r\n";
@@ -52,12 +53,23 @@ TEST_F(PastovinTest, FirstStartShowsTheDefaultsAndTheCardList) {
     EXPECT_EQ(host->ClientHeight(), 525);
     std::vector<std::pair<std::string, bool>> boxes;
     for (auto* c : panel->CheckBoxes) boxes.emplace_back(c->Caption(), c->Checked());
-    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{
-                         {"CLOCK ", true}, {"LED x  10", true}, {"Button x 4", true}, {"Switch x 4", true},
-                         {"Sata Host", false}, {"Sata Device", false}, {"SMA", false}, {"Temperature", true},
-                         {"SFP+ A", false}, {"SFP+ B", false}, {"SFP+ C", false}, {"SFP+ D", false},
-                         {"PCIe", false}, {"Fan Control", true}, {"Flash (256MB)", true}, {"SSRAM", true},
-                         {"RS-422", true}}));
+    EXPECT_EQ(boxes, (std::vector<std::pair<std::string, bool>>{{"CLOCK ", true},
+                                                                {"LED x  10", true},
+                                                                {"Button x 4", true},
+                                                                {"Switch x 4", true},
+                                                                {"Sata Host", false},
+                                                                {"Sata Device", false},
+                                                                {"SMA", false},
+                                                                {"Temperature", true},
+                                                                {"SFP+ A", false},
+                                                                {"SFP+ B", false},
+                                                                {"SFP+ C", false},
+                                                                {"SFP+ D", false},
+                                                                {"PCIe", false},
+                                                                {"Fan Control", true},
+                                                                {"Flash (256MB)", true},
+                                                                {"SSRAM", true},
+                                                                {"RS-422", true}}));
     EXPECT_EQ(RecordBytes(panel->Config()), RecordBytes(PastovinDefault()));
     EXPECT_EQ(panel->Hsmc.header->Caption(), "HSMC (Transceiver x 8)");
     EXPECT_EQ(panel->Hsmc.combo->Text(), "None");
@@ -225,7 +237,8 @@ TEST(PastovinDefinition, GroupsFollowTheRecord) {
         {"SATA device, CDCM61004 on",
          with([](PASTOVIN_CONFIG& c) { c.bSATA[1] = 1, c.nCdcm61004Index = 2; }),
          {"CLOCK", "CPU_RESET_n", "SATA", "Programmalbe Oscillator CDCM61004 for referece clock of SATA"}},
-        {"SSRAM alone", with([](PASTOVIN_CONFIG& c) { c.bSSRAM = 1; }),
+        {"SSRAM alone",
+         with([](PASTOVIN_CONFIG& c) { c.bSSRAM = 1; }),
          {"Flash/SSRAM/MAX Address/Data Share Bus", "SSRAM Control"}},
     };
     for (const Case& c : cases) {

@@ -27,8 +27,8 @@ TEST(TindrelDefinition, BoardTypesPickTheDeviceAndOthersTheFirst) {
         uint8_t type;
         const char* device;
         int speed;
-    } cases[] = {{0, "EP3SL150F1152C3", 2}, {1, "EP3SE260F1152C2", 2}, {2, "EP3SL340H1152C2", 2},
-                 {3, "EP3SL340H1152C3", 3}, {4, "EP3SL150F1152C3", 2}, {5, "EP3SL150F1152C3", 2},
+    } cases[] = {{0, "EP3SL150F1152C3", 2},   {1, "EP3SE260F1152C2", 2}, {2, "EP3SL340H1152C2", 2},
+                 {3, "EP3SL340H1152C3", 3},   {4, "EP3SL150F1152C3", 2}, {5, "EP3SL150F1152C3", 2},
                  {0xFF, "EP3SL150F1152C3", 2}};
     for (const Case& k : cases) {
         TINDREL_CONFIG c = DefaultRecord();
@@ -48,7 +48,8 @@ TEST(TindrelDefinition, GroupsInOrderWithTheirPinsAndDirections) {
     TINDREL_CONFIG c = DefaultRecord();
     TMainBoard b;
     BuildTindrelBoard(&b, &c);
-    const char* names[] = {"CLOCK", "LED", "BUTTON", "SWITCH", "DIP SWITCH", "Temperature", "SEG7", "USB OTG", "SDCARD"};
+    const char* names[] = {"CLOCK",       "LED",  "BUTTON",  "SWITCH", "DIP SWITCH",
+                           "Temperature", "SEG7", "USB OTG", "SDCARD"};
     const int counts[] = {8, 24, 4, 4, 8, 3, 16, 59, 5};
     ASSERT_EQ(b.GetConnectorCount(), 9);
     for (int i = 0; i < 9; ++i) {

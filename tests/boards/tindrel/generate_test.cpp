@@ -3,8 +3,8 @@
 #include <set>
 
 #include "boards/tindrel/TindrelFixture.h"
-#include "support/ModelChecks.h"
 #include "support/GoldenProject.h"
+#include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
 using namespace tindrel_test;
@@ -99,8 +99,7 @@ TEST(TindrelProjects, EveryBoardTypeHasItsDeviceLines) {
         SetFieldText(c.szProjectName, "type" + std::to_string(type));
         const GenRun run = Generate(dir, &c);
         ASSERT_EQ(run.status, 0) << run.out;
-        ExpectGolden(ReadFile(run.folder + run.project + ".qsf"),
-                     "tindrel/types/" + run.project + ".qsf");
+        ExpectGolden(ReadFile(run.folder + run.project + ".qsf"), "tindrel/types/" + run.project + ".qsf");
     }
 }
 

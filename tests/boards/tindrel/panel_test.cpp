@@ -135,7 +135,11 @@ TEST_F(TindrelPanelTest, ChecksAndTheirMessages) {
     };
     const uint8_t g40 = GpioCardOfType(CONNECTOR_GPIO40);
     const Case cases[] = {
-        {"Tarvel A and C", [&] { ChooseTarvel(0, t); ChooseTarvel(2, t); },
+        {"Tarvel A and C",
+         [&] {
+             ChooseTarvel(0, t);
+             ChooseTarvel(2, t);
+         },
          "TARVEL-A and TARVEL-C cannot have the same prefix name when both connect to the same type of daughter "
          "boards."},
         {"GPIO pair of 40-pin cards, empty name",
@@ -148,7 +152,11 @@ TEST_F(TindrelPanelTest, ChecksAndTheirMessages) {
          "GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards."},
         {"empty name alone", [&] { user.Choose(panel->ComboBoxGPIO_1, 0); }, "Project Name cannot be empty."},
         // In GPIO mode TARVEL-A is not compared: only C and D are.
-        {"Tarvel C and D", [&] { user.Type(panel->EditProjectName, "P"); ChooseTarvel(3, t); },
+        {"Tarvel C and D",
+         [&] {
+             user.Type(panel->EditProjectName, "P");
+             ChooseTarvel(3, t);
+         },
          "TARVEL-C and TARVEL-D cannot have the same prefix name when both connect to the same type of daughter "
          "boards."},
         {"a prefix that cannot start a port name", [&] { user.Type(panel->EditTarvel[3], "1x"); },

@@ -1,7 +1,7 @@
 // The Tovrelle's definition on its own: which groups a record gives, the
 // pins that stand out, and the record copy the .sdc reads.
-#include "boards/tovrelle/CONFIG_TOVRELLE.h"
 #include "boards/kit/TemplateSdcBlocks.h"
+#include "boards/tovrelle/CONFIG_TOVRELLE.h"
 #include "support/BatchBoardChecks.h"
 
 using namespace batch_boards;

@@ -15,9 +15,9 @@
 #include "boards/pellavo/CONFIG_PELLAVO.h"
 #include "boards/quasset/CONFIG_QUASSET.h"
 #include "boards/vornel/CONFIG_VORNEL.h"
-#include "support/FamilyRecords.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
+#include "support/FamilyRecords.h"
 
 namespace {
 
@@ -60,24 +60,90 @@ void ExpectBoard(const TGpioPairBoard<R>& b, const Expected& e) {
 }  // namespace
 
 TEST(GpioFamilyDefinitions, DevicesAndEveryGroupWithItsPinCountInOrder) {
-    ExpectBoard(VornelBoard(), {"Cyclone III", "EP3C16F484C6", 484, 6,
-                                {{"CLOCK", 2}, {"LED", 10}, {"BUTTON", 3}, {"SW", 10}, {"SEG7", 32}, {"RS232", 4},
-                                 {"PS2", 4}, {"SDCARD", 5}, {"LCD", 12}, {"VGA", 14}, {"SDRAM", 39}, {"Flash", 45}}});
-    ExpectBoard(QuassetBoard(), {"Cyclone II", "EP2C20F484C7", 484, 7,
-                                 {{"CLOCK", 5}, {"Sma", 1}, {"LED", 18}, {"KEY", 4}, {"SW", 10}, {"SEG7", 28},
-                                  {"RS232", 2}, {"PS2", 2}, {"VGA", 14}, {"Audio", 8}, {"SDCARD", 4}, {"SDRAM", 38},
-                                  {"SRAM", 39}, {"Flash", 34}}});
-    ExpectBoard(LumbrinBoard(), {"Cyclone II", "EP2C35F672C6", 672, 6,
-                                 {{"CLOCK", 2}, {"Sma", 1}, {"LED", 27}, {"KEY", 4}, {"SW", 18}, {"SEG7", 56},
-                                  {"LCD", 13}, {"RS232", 2}, {"PS2", 2}, {"SDCARD", 4}, {"VGA", 35}, {"Audio", 6},
-                                  {"I2C for Audioand Tv-Decode", 2}, {"Ethernet", 23}, {"TV Decoder", 12},
-                                  {"USB OTG", 30}, {"IR", 2}, {"SDRAM", 38}, {"SRAM", 39}, {"Flash", 34}}});
-    ExpectBoard(PellavoBoard(), {"Cyclone II", "EP2C70F896C6", 896, 6,
-                                 {{"CLOCK", 5}, {"Sma", 1}, {"LED", 27}, {"BUTTON", 4}, {"SW", 18}, {"SEG7", 64},
-                                  {"LCD", 13}, {"RS232", 4}, {"PS2", 4}, {"SDCARD", 4}, {"VGA", 35}, {"Audio", 6},
-                                  {"I2C for Audioand Tv-Decode 1 and 2", 2}, {"Ethernet", 23}, {"TV Decoder 1", 12},
-                                  {"TV Decoder 2", 12}, {"USB OTG", 30}, {"IR", 2}, {"SDRAM0", 39}, {"SDRAM1", 39},
-                                  {"SSRAM", 69}, {"Flash", 45}}});
+    ExpectBoard(VornelBoard(), {"Cyclone III",
+                                "EP3C16F484C6",
+                                484,
+                                6,
+                                {{"CLOCK", 2},
+                                 {"LED", 10},
+                                 {"BUTTON", 3},
+                                 {"SW", 10},
+                                 {"SEG7", 32},
+                                 {"RS232", 4},
+                                 {"PS2", 4},
+                                 {"SDCARD", 5},
+                                 {"LCD", 12},
+                                 {"VGA", 14},
+                                 {"SDRAM", 39},
+                                 {"Flash", 45}}});
+    ExpectBoard(QuassetBoard(), {"Cyclone II",
+                                 "EP2C20F484C7",
+                                 484,
+                                 7,
+                                 {{"CLOCK", 5},
+                                  {"Sma", 1},
+                                  {"LED", 18},
+                                  {"KEY", 4},
+                                  {"SW", 10},
+                                  {"SEG7", 28},
+                                  {"RS232", 2},
+                                  {"PS2", 2},
+                                  {"VGA", 14},
+                                  {"Audio", 8},
+                                  {"SDCARD", 4},
+                                  {"SDRAM", 38},
+                                  {"SRAM", 39},
+                                  {"Flash", 34}}});
+    ExpectBoard(LumbrinBoard(), {"Cyclone II",
+                                 "EP2C35F672C6",
+                                 672,
+                                 6,
+                                 {{"CLOCK", 2},
+                                  {"Sma", 1},
+                                  {"LED", 27},
+                                  {"KEY", 4},
+                                  {"SW", 18},
+                                  {"SEG7", 56},
+                                  {"LCD", 13},
+                                  {"RS232", 2},
+                                  {"PS2", 2},
+                                  {"SDCARD", 4},
+                                  {"VGA", 35},
+                                  {"Audio", 6},
+                                  {"I2C for Audioand Tv-Decode", 2},
+                                  {"Ethernet", 23},
+                                  {"TV Decoder", 12},
+                                  {"USB OTG", 30},
+                                  {"IR", 2},
+                                  {"SDRAM", 38},
+                                  {"SRAM", 39},
+                                  {"Flash", 34}}});
+    ExpectBoard(PellavoBoard(), {"Cyclone II",
+                                 "EP2C70F896C6",
+                                 896,
+                                 6,
+                                 {{"CLOCK", 5},
+                                  {"Sma", 1},
+                                  {"LED", 27},
+                                  {"BUTTON", 4},
+                                  {"SW", 18},
+                                  {"SEG7", 64},
+                                  {"LCD", 13},
+                                  {"RS232", 4},
+                                  {"PS2", 4},
+                                  {"SDCARD", 4},
+                                  {"VGA", 35},
+                                  {"Audio", 6},
+                                  {"I2C for Audioand Tv-Decode 1 and 2", 2},
+                                  {"Ethernet", 23},
+                                  {"TV Decoder 1", 12},
+                                  {"TV Decoder 2", 12},
+                                  {"USB OTG", 30},
+                                  {"IR", 2},
+                                  {"SDRAM0", 39},
+                                  {"SDRAM1", 39},
+                                  {"SSRAM", 69},
+                                  {"Flash", 45}}});
 }
 
 // Clocks by period, without frequency text; the SMA and TV inputs are plain
@@ -98,20 +164,20 @@ TEST(GpioFamilyDefinitions, ClocksAndSpecialPins) {
         int period;  // 0: not a clock
         uint8_t direction;
     } pins[] = {
-        {&v, "CLOCK_50", "G21", 20, DIRECTION_INPUT},      {&v, "CLOCK_50_2", "B12", 20, DIRECTION_INPUT},
-        {&v, "FLASH_RY", "", 0, DIRECTION_OUTPUT},         {&v, "FLASH_DQ15_AM1", "", 0, DIRECTION_OUTPUT},
-        {&v, "SD_WPn", "", 0, DIRECTION_INPUT},            {&q, "CLOCK_50", "L1", 20, DIRECTION_INPUT},
-        {&q, "CLOCK_27[0]", "D12", 37, DIRECTION_INPUT},   {&q, "CLOCK_27[1]", "E12", 37, DIRECTION_INPUT},
-        {&q, "CLOCK_24[0]", "B12", 41, DIRECTION_INPUT},   {&q, "CLOCK_24[1]", "A12", 41, DIRECTION_INPUT},
-        {&q, "EXT_CLOCK", "M21", 0, DIRECTION_INPUT},      {&l, "CLOCK_50", "N2", 20, DIRECTION_INPUT},
-        {&l, "CLOCK_27", "D13", 37, DIRECTION_INPUT},      {&l, "EXT_CLOCK", "P26", 0, DIRECTION_INPUT},
-        {&l, "TD_CLK27", "C16", 0, DIRECTION_INPUT},       {&l, "LCD_ON", "l4", 0, DIRECTION_OUTPUT},
-        {&p, "CLOCK_50", "AD15", 20, DIRECTION_INPUT},     {&p, "CLOCK_50_2", "D16", 20, DIRECTION_INPUT},
-        {&p, "CLOCK_50_3", "R28", 20, DIRECTION_INPUT},    {&p, "CLOCK_50_4", "R3", 20, DIRECTION_INPUT},
-        {&p, "CLOCK_28", "E16", 35, DIRECTION_INPUT},      {&p, "EXT_CLOCK", "R29", 0, DIRECTION_INPUT},
-        {&p, "TD_CLK27", "G15", 0, DIRECTION_INPUT},       {&p, "TD2_CLK27", "H15", 0, DIRECTION_INPUT},
-        {&p, "TD_DATA[0]", "", 0, DIRECTION_INPUT},        {&p, "TD2_DATA[0]", "", 0, DIRECTION_INOUT},
-        {&p, "FLASH_RY", "", 0, DIRECTION_OUTPUT},         {&p, "DRAM1_ADDR[12]", "", 0, DIRECTION_OUTPUT},
+        {&v, "CLOCK_50", "G21", 20, DIRECTION_INPUT},    {&v, "CLOCK_50_2", "B12", 20, DIRECTION_INPUT},
+        {&v, "FLASH_RY", "", 0, DIRECTION_OUTPUT},       {&v, "FLASH_DQ15_AM1", "", 0, DIRECTION_OUTPUT},
+        {&v, "SD_WPn", "", 0, DIRECTION_INPUT},          {&q, "CLOCK_50", "L1", 20, DIRECTION_INPUT},
+        {&q, "CLOCK_27[0]", "D12", 37, DIRECTION_INPUT}, {&q, "CLOCK_27[1]", "E12", 37, DIRECTION_INPUT},
+        {&q, "CLOCK_24[0]", "B12", 41, DIRECTION_INPUT}, {&q, "CLOCK_24[1]", "A12", 41, DIRECTION_INPUT},
+        {&q, "EXT_CLOCK", "M21", 0, DIRECTION_INPUT},    {&l, "CLOCK_50", "N2", 20, DIRECTION_INPUT},
+        {&l, "CLOCK_27", "D13", 37, DIRECTION_INPUT},    {&l, "EXT_CLOCK", "P26", 0, DIRECTION_INPUT},
+        {&l, "TD_CLK27", "C16", 0, DIRECTION_INPUT},     {&l, "LCD_ON", "l4", 0, DIRECTION_OUTPUT},
+        {&p, "CLOCK_50", "AD15", 20, DIRECTION_INPUT},   {&p, "CLOCK_50_2", "D16", 20, DIRECTION_INPUT},
+        {&p, "CLOCK_50_3", "R28", 20, DIRECTION_INPUT},  {&p, "CLOCK_50_4", "R3", 20, DIRECTION_INPUT},
+        {&p, "CLOCK_28", "E16", 35, DIRECTION_INPUT},    {&p, "EXT_CLOCK", "R29", 0, DIRECTION_INPUT},
+        {&p, "TD_CLK27", "G15", 0, DIRECTION_INPUT},     {&p, "TD2_CLK27", "H15", 0, DIRECTION_INPUT},
+        {&p, "TD_DATA[0]", "", 0, DIRECTION_INPUT},      {&p, "TD2_DATA[0]", "", 0, DIRECTION_INOUT},
+        {&p, "FLASH_RY", "", 0, DIRECTION_OUTPUT},       {&p, "DRAM1_ADDR[12]", "", 0, DIRECTION_OUTPUT},
     };
     for (const Pin& e : pins) {
         SCOPED_TRACE(e.name);
@@ -216,12 +282,14 @@ void ExpectHeaders(const TGpioPairBoard<R>& b) {
     const int8_t P = DAUGHTER_POMRET_GPIO, D = DAUGHTER_GPIO_DEFAULT, O = DAUGHTER_OVREK;
     const std::vector<int> supply = {11, 12, 29, 30};
     const std::string pomret = BoardName(P);
-    EXPECT_EQ(HeadersOf(b, P, P), (std::vector<Header>{{"GPIO_0_1", "GPIO_0_1 connect to " + pomret, 18, 80, 72,
-                                                        {11, 12, 29, 30, 51, 52, 69, 70}}}));
+    EXPECT_EQ(HeadersOf(b, P, P),
+              (std::vector<Header>{
+                  {"GPIO_0_1", "GPIO_0_1 connect to " + pomret, 18, 80, 72, {11, 12, 29, 30, 51, 52, 69, 70}}}));
     EXPECT_EQ(HeadersOf(b, D, O),
               (std::vector<Header>{{"GPIO_0", "GPIO_0 connect to " + BoardName(D), 16, 40, 36, supply},
                                    {"GPIO_1", "GPIO_1 connect to " + BoardName(O), 17, 40, 36, supply}}));
-    EXPECT_EQ(HeadersOf(b, 0, O), (std::vector<Header>{{"GPIO_1", "GPIO_1 connect to " + BoardName(O), 17, 40, 36, supply}}));
+    EXPECT_EQ(HeadersOf(b, 0, O),
+              (std::vector<Header>{{"GPIO_1", "GPIO_1 connect to " + BoardName(O), 17, 40, 36, supply}}));
     EXPECT_TRUE(HeadersOf(b, 0, 0).empty());
 }
 
@@ -260,7 +328,8 @@ TEST(GpioFamilyDefinitions, ARecordOfAnotherBoardOrSizeStopsTheDefinition) {
 // Each board adds the NCEO line while a pin stands at its location; the
 // Vornel's ends its line, the others leave that to the text that follows.
 TEST(GpioFamilyDefinitions, TheNceoLineFollowsItsLocation) {
-    const std::string nceo = "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\"";
+    const std::string nceo =
+        "set_global_assignment -name CYCLONEII_RESERVE_NCEO_AFTER_CONFIGURATION \"USE AS REGULAR IO\"";
     const struct {
         uint8_t board;
         const char* location;

@@ -3,9 +3,9 @@
 // each header.
 #include <map>
 
-#include "support/GpioFamilyFixture.h"
 #include "model/DaughterBoard.h"
 #include "support/GoldenProject.h"
+#include "support/GpioFamilyFixture.h"
 #include "support/ToolChecks.h"
 
 using namespace gpio_family;
@@ -42,10 +42,15 @@ std::string ProjectName(const std::string& record, const Family& f) {
 
 TEST(GpioFamilyProjects, GoldenProjectsPassTheToolChecks) {
     const GoldenCase cases[] = {
-        {1, "default", nullptr}, {1, "everything", CardOnEachHeader},
-        {2, "default", nullptr}, {2, "everything", CardOnEachHeader},
-        {3, "default", nullptr}, {3, "everything", CardOnEachHeader},
-        {4, "default", nullptr}, {4, "everything", CardOnEachHeader}, {4, "pair80", PairWithSomeGroupsOff},
+        {1, "default", nullptr},
+        {1, "everything", CardOnEachHeader},
+        {2, "default", nullptr},
+        {2, "everything", CardOnEachHeader},
+        {3, "default", nullptr},
+        {3, "everything", CardOnEachHeader},
+        {4, "default", nullptr},
+        {4, "everything", CardOnEachHeader},
+        {4, "pair80", PairWithSomeGroupsOff},
     };
     for (const GoldenCase& gc : cases) {
         const Family& f = FamilyOf(gc.boardId);

@@ -3,8 +3,8 @@
 // chosen and loaded, the prefix checks.
 #include <algorithm>
 
-#include "support/GpioFamilyFixture.h"
 #include "model/DaughterBoard.h"
+#include "support/GpioFamilyFixture.h"
 
 using namespace gpio_family;
 using testing_support::ReadFile;
@@ -164,8 +164,8 @@ TEST_P(GpioFamilyTest, ALoadedCardOutsideTheListLeavesItsComboAndTheEntryDecides
 // within the field and cut to what the edit holds.
 TEST_P(GpioFamilyTest, APrefixFillingItsWholeFieldIsReadWithinIt) {
     Start();
-    LoadRecord(WithHeaders(Board(), DefaultRecord(Board()), DAUGHTER_OVREK, std::string(128, 'A'), DAUGHTER_PAVLET,
-                           "B_"));
+    LoadRecord(
+        WithHeaders(Board(), DefaultRecord(Board()), DAUGHTER_OVREK, std::string(128, 'A'), DAUGHTER_PAVLET, "B_"));
     EXPECT_EQ(Prefix(0)->Text(), std::string(127, 'A'));
     EXPECT_EQ(Prefix(1)->Text(), "B_");
 }

@@ -119,9 +119,8 @@ TEST(FmcCardMaps, WhichRecordsBecomePins) {
 // shows both rules.
 TEST(FmcCardMaps, WalksReadTheirOwnFlags) {
     const FmcRow rows[] = {
-        {"1", "A_p", "in", "LVDS", 0x02},          {"2", "A_n", "in", "LVDS", 0x82},
-        {"3", "B", "out", "2.5 V", 0x81},           {"4", "C", "out", "2.5 V", 0x41},
-        {"5", "D_n", "in", "LVDS", 0x02},           {"6", "E_N", "in", "LVDS", 0x02},
+        {"1", "A_p", "in", "LVDS", 0x02},       {"2", "A_n", "in", "LVDS", 0x82}, {"3", "B", "out", "2.5 V", 0x81},
+        {"4", "C", "out", "2.5 V", 0x41},       {"5", "D_n", "in", "LVDS", 0x02}, {"6", "E_N", "in", "LVDS", 0x02},
         {"7", "F_n", "in", "1.5-V PCML", 0x90},
     };
     const FmcTable32 table = BuildFmcTable32(rows);

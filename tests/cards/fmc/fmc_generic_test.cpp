@@ -68,8 +68,17 @@ TEST(FmcTables, RowKSignalPositions) {
     int count = 0;
     for (int p = 1; p <= FMC_HPC_PIN_NUM; ++p) count += IsFmcKRowPin(p);
     EXPECT_EQ(count, 24);
-    for (auto [p, k] : {std::pair{361, false}, {363, false}, {364, true}, {365, true}, {366, false}, {367, true},
-                        {396, false}, {397, true}, {398, true}, {399, false}, {400, false}})
+    for (auto [p, k] : {std::pair{361, false},
+                        {363, false},
+                        {364, true},
+                        {365, true},
+                        {366, false},
+                        {367, true},
+                        {396, false},
+                        {397, true},
+                        {398, true},
+                        {399, false},
+                        {400, false}})
         EXPECT_EQ(IsFmcKRowPin(p), k) << p;
 }
 

@@ -33,8 +33,8 @@ TEST(FmcTarvelRoutes, DispatcherBuildsEveryCard) {
         uint8_t id;
         int pins;
     };
-    const Case cases[] = {{15, 129}, {16, 137}, {20, 77},  {39, 214}, {40, 80},  {41, 138}, {42, 204},
-                          {43, 173}, {44, 215}, {45, 76},  {46, 81},  {47, 42},  {48, 96},  {49, 129},
+    const Case cases[] = {{15, 129}, {16, 137}, {20, 77},  {39, 214}, {40, 80}, {41, 138}, {42, 204},
+                          {43, 173}, {44, 215}, {45, 76},  {46, 81},  {47, 42}, {48, 96},  {49, 129},
                           {50, 93},  {51, 27},  {52, 136}, {53, 97},  {75, 68}};
     for (const Case& k : cases) {
         for (uint8_t board : {uint8_t(MAINBOARD_GALLOWYN), uint8_t(MAINBOARD_MORVAST)}) {

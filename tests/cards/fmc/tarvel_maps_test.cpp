@@ -58,8 +58,8 @@ TEST(TarvelMaps, CountsAndInvariants) {
 TEST(TarvelMaps, HdmiEmptySlotsStandardsAndI2c) {
     TConnector c("", "", CONNECTOR_NONE, -1);
     LoadTarvelHdmiPins(c);
-    const std::set<int> empty = {1,  2,  7,  8,  13, 14, 19, 20,  25,  26,  31,  32,  37,  38,  43,  44,  47,
-                                 49, 50, 51, 55, 56, 61, 62, 67,  68,  73,  74,  79,  80,  85,  86,  91,  92,
+    const std::set<int> empty = {1,  2,  7,   8,   13,  14,  19,  20,  25,  26,  31,  32,  37,  38,  43,  44,  47,
+                                 49, 50, 51,  55,  56,  61,  62,  67,  68,  73,  74,  79,  80,  85,  86,  91,  92,
                                  97, 98, 103, 104, 109, 110, 115, 116, 121, 122, 124, 125, 126, 127, 128, 129, 130};
     EXPECT_EQ(EmptyPositions(c), empty);
     for (int p = 1; p <= kTarvel; ++p) {
@@ -89,9 +89,9 @@ TEST(TarvelMaps, SevrinPositions) {
     for (int p = 1; p <= 115; p += 6) empty.insert({p, p + 1});
     EXPECT_EQ(EmptyPositions(c), empty);
     const std::pair<int, const char*> at[] = {
-        {3, "TARVEL_CLKOUT_n[0]"}, {65, "TARVEL_CLKOUT_p[1]"}, {123, "TARVEL_CLKOUT_2"}, {124, "TARVEL_CLKIN_2"},
-        {161, "TARVEL_TX_n[25]"},  {177, "TARVEL_TX_n[29]"},   {178, "TARVEL_RX_n[29]"}, {179, "TARVEL_TX_p[29]"},
-        {180, "TARVEL_RX_p[29]"},
+        {3, "TARVEL_CLKOUT_n[0]"}, {65, "TARVEL_CLKOUT_p[1]"}, {123, "TARVEL_CLKOUT_2"},
+        {124, "TARVEL_CLKIN_2"},   {161, "TARVEL_TX_n[25]"},   {177, "TARVEL_TX_n[29]"},
+        {178, "TARVEL_RX_n[29]"},  {179, "TARVEL_TX_p[29]"},   {180, "TARVEL_RX_p[29]"},
     };
     for (auto [p, name] : at) EXPECT_EQ(PinAt(c, p)->GetName(), name) << p;
 }
@@ -128,8 +128,8 @@ TEST(TarvelMaps, LaidOnATarvelMasterPositionByPosition) {
     for (uint8_t id : {uint8_t(DAUGHTER_HDMI), uint8_t(DAUGHTER_SEVRIN_TARVEL), uint8_t(DAUGHTER_TARVEL_LOOPBACK)}) {
         TConnector master("TARVEL", "", CONNECTOR_TARVEL, -1);
         for (int p = 1; p <= kTarvel; ++p)
-            master.AddPin(std::make_unique<TPin>("", "L" + std::to_string(p), DIRECTION_BY_DAUGHTER,
-                                                 IOSTD_BY_DAUGHTER, 0.0f));
+            master.AddPin(
+                std::make_unique<TPin>("", "L" + std::to_string(p), DIRECTION_BY_DAUGHTER, IOSTD_BY_DAUGHTER, 0.0f));
         TDaughterBoard d;
         ASSERT_TRUE(d.BuildCard(id, MAINBOARD_GALLOWYN, 0, 8, ""));
         ASSERT_TRUE(d.UpdateMasterConnector(&master, "T_"));

@@ -56,18 +56,18 @@ TEST(GpioDefaultMaps, SpotRows) {
         uint8_t dir;
     };
     const Spot spots[] = {
-        {0, 1, "GPIO[0]", DIRECTION_INOUT},          {0, 10, "GPIO[9]", DIRECTION_INOUT},
-        {0, 13, "GPIO[10]", DIRECTION_INOUT},        {0, 28, "GPIO[25]", DIRECTION_INOUT},
-        {0, 31, "GPIO[26]", DIRECTION_INOUT},        {0, 40, "GPIO[35]", DIRECTION_INOUT},
-        {1, 1, "GPIO_CLKIN[0]", DIRECTION_INPUT},    {1, 2, "GPIO_D[0]", DIRECTION_INOUT},
-        {1, 3, "GPIO_CLKIN[1]", DIRECTION_INPUT},    {1, 4, "GPIO_D[1]", DIRECTION_INOUT},
-        {1, 18, "GPIO_D[13]", DIRECTION_INOUT},      {1, 19, "GPIO_CLKOUT[0]", DIRECTION_OUTPUT},
-        {1, 20, "GPIO_D[14]", DIRECTION_INOUT},      {1, 21, "GPIO_CLKOUT[1]", DIRECTION_OUTPUT},
-        {1, 22, "GPIO_D[15]", DIRECTION_INOUT},      {1, 40, "GPIO_D[31]", DIRECTION_INOUT},
-        {2, 1, "DATA[0]", DIRECTION_INOUT},          {2, 13, "DATA[10]", DIRECTION_INOUT},
-        {2, 40, "DATA[35]", DIRECTION_INOUT},        {3, 1, "_IN[0]", DIRECTION_INPUT},
-        {3, 2, "[0]", DIRECTION_INOUT},              {3, 3, "_IN[1]", DIRECTION_INPUT},
-        {3, 13, "[8]", DIRECTION_INOUT},             {3, 40, "[33]", DIRECTION_INOUT},
+        {0, 1, "GPIO[0]", DIRECTION_INOUT},       {0, 10, "GPIO[9]", DIRECTION_INOUT},
+        {0, 13, "GPIO[10]", DIRECTION_INOUT},     {0, 28, "GPIO[25]", DIRECTION_INOUT},
+        {0, 31, "GPIO[26]", DIRECTION_INOUT},     {0, 40, "GPIO[35]", DIRECTION_INOUT},
+        {1, 1, "GPIO_CLKIN[0]", DIRECTION_INPUT}, {1, 2, "GPIO_D[0]", DIRECTION_INOUT},
+        {1, 3, "GPIO_CLKIN[1]", DIRECTION_INPUT}, {1, 4, "GPIO_D[1]", DIRECTION_INOUT},
+        {1, 18, "GPIO_D[13]", DIRECTION_INOUT},   {1, 19, "GPIO_CLKOUT[0]", DIRECTION_OUTPUT},
+        {1, 20, "GPIO_D[14]", DIRECTION_INOUT},   {1, 21, "GPIO_CLKOUT[1]", DIRECTION_OUTPUT},
+        {1, 22, "GPIO_D[15]", DIRECTION_INOUT},   {1, 40, "GPIO_D[31]", DIRECTION_INOUT},
+        {2, 1, "DATA[0]", DIRECTION_INOUT},       {2, 13, "DATA[10]", DIRECTION_INOUT},
+        {2, 40, "DATA[35]", DIRECTION_INOUT},     {3, 1, "_IN[0]", DIRECTION_INPUT},
+        {3, 2, "[0]", DIRECTION_INOUT},           {3, 3, "_IN[1]", DIRECTION_INPUT},
+        {3, 13, "[8]", DIRECTION_INOUT},          {3, 40, "[33]", DIRECTION_INOUT},
     };
     for (const Spot& s : spots) {
         TConnector c("", "", CONNECTOR_NONE, -1);

@@ -112,8 +112,8 @@ TEST(BbbPinInfo, RefusesWhatNoCallerPasses) {
         int pin;
     };
     // Pin 0, the Default mode, a third header, and pins past the 46 of a row.
-    const Case cases[] = {{BBB_MODE_7, 0, 0},         {BBB_MODE_DEFAULT, 0, 5}, {BBB_MODE_WIFI_BLE, 2, 5},
-                          {BBB_MODE_7, 2, 5},         {BBB_MODE_7, 1, 47},      {BBB_MODE_WIFI_BLE, 0, 1000},
+    const Case cases[] = {{BBB_MODE_7, 0, 0},        {BBB_MODE_DEFAULT, 0, 5}, {BBB_MODE_WIFI_BLE, 2, 5},
+                          {BBB_MODE_7, 2, 5},        {BBB_MODE_7, 1, 47},      {BBB_MODE_WIFI_BLE, 0, 1000},
                           {BBB_MODE_WIFI_BLE, 1, -3}};
     for (const Case& c : cases) {
         Info i{false, -1, -1, "unchanged"};

@@ -17,13 +17,13 @@ struct CardCase {
 };
 
 const CardCase kCards[] = {
-    {DAUGHTER_POMRET_GPIO, CONNECTOR_GPIO80, true},    {DAUGHTER_OVREK, CONNECTOR_GPIO40, true},
-    {DAUGHTER_PAVLET, CONNECTOR_GPIO40, true},         {DAUGHTER_DOVRIK, CONNECTOR_GPIO40, false},
-    {DAUGHTER_DOVRIK_NATIVE, CONNECTOR_GPIO40, false}, {DAUGHTER_QENBY, CONNECTOR_GPIO40, false},
-    {DAUGHTER_GAVREL, CONNECTOR_GPIO40, false},        {DAUGHTER_ORRICK, CONNECTOR_GPIO40, true},
-    {DAUGHTER_ZANDREL, CONNECTOR_GPIO40, false},       {DAUGHTER_ORRICK2, CONNECTOR_GPIO40, true},
-    {DAUGHTER_ROVANNA, CONNECTOR_GPIO40, false},       {DAUGHTER_POISEL, CONNECTOR_GPIO40, false},
-    {DAUGHTER_GRISK, CONNECTOR_GPIO40, false},         {DAUGHTER_TOLVANE, CONNECTOR_GPIO40, false},
+    {DAUGHTER_POMRET_GPIO, CONNECTOR_GPIO80, true},      {DAUGHTER_OVREK, CONNECTOR_GPIO40, true},
+    {DAUGHTER_PAVLET, CONNECTOR_GPIO40, true},           {DAUGHTER_DOVRIK, CONNECTOR_GPIO40, false},
+    {DAUGHTER_DOVRIK_NATIVE, CONNECTOR_GPIO40, false},   {DAUGHTER_QENBY, CONNECTOR_GPIO40, false},
+    {DAUGHTER_GAVREL, CONNECTOR_GPIO40, false},          {DAUGHTER_ORRICK, CONNECTOR_GPIO40, true},
+    {DAUGHTER_ZANDREL, CONNECTOR_GPIO40, false},         {DAUGHTER_ORRICK2, CONNECTOR_GPIO40, true},
+    {DAUGHTER_ROVANNA, CONNECTOR_GPIO40, false},         {DAUGHTER_POISEL, CONNECTOR_GPIO40, false},
+    {DAUGHTER_GRISK, CONNECTOR_GPIO40, false},           {DAUGHTER_TOLVANE, CONNECTOR_GPIO40, false},
     {DAUGHTER_ARDUINO_DIGITAL, CONNECTOR_GPIO40, false}, {DAUGHTER_DRELL_DEFAULT, CONNECTOR_DRELL_2x6, false},
     {DAUGHTER_VENSIL_DRELL, CONNECTOR_DRELL_2x6, false}, {DAUGHTER_HARREL_GPIO, CONNECTOR_GPIO40, true},
 };
@@ -46,8 +46,11 @@ TEST(GpioCardDispatch, BoardDecidesTheHeaderStandard) {
         uint8_t given;
         uint8_t header;
     };
-    const Board boards[] = {{MAINBOARD_GALLOWYN, 8, 39}, {MAINBOARD_BRENVIK, 6, 39}, {MAINBOARD_MALVORO, 8, 6},
-                            {MAINBOARD_LUMBRIN, 6, 6},   {MAINBOARD_FRISANDE, 3, 3}};
+    const Board boards[] = {{MAINBOARD_GALLOWYN, 8, 39},
+                            {MAINBOARD_BRENVIK, 6, 39},
+                            {MAINBOARD_MALVORO, 8, 6},
+                            {MAINBOARD_LUMBRIN, 6, 6},
+                            {MAINBOARD_FRISANDE, 3, 3}};
     for (const Board& b : boards) {
         for (const CardCase& c : kCards) {
             SCOPED_TRACE(testing::Message() << "card " << int(c.id) << " board " << int(b.id));

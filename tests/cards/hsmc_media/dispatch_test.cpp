@@ -17,7 +17,7 @@ namespace {
 struct RouteCase {
     uint8_t card, board;
     int pins;
-    int position;     // a pin whose standard the board decides
+    int position;  // a pin whose standard the board decides
     uint8_t iostd;
     int position2 = 0;  // a second one (the SATA card's I2C pair)
     uint8_t iostd2 = 0;
@@ -60,7 +60,9 @@ TEST(HsmcMediaCardsDispatch, RoutesPassTheBoardDerivedStandards) {
         EXPECT_EQ(d.GetType(), CONNECTOR_HSMC);
         ASSERT_NE(PinAt(d, c.position), nullptr);
         EXPECT_EQ(PinAt(d, c.position)->GetIOStandard(), c.iostd);
-        if (c.position2) { EXPECT_EQ(PinAt(d, c.position2)->GetIOStandard(), c.iostd2); }
+        if (c.position2) {
+            EXPECT_EQ(PinAt(d, c.position2)->GetIOStandard(), c.iostd2);
+        }
     }
 }
 
@@ -70,5 +72,6 @@ TEST(HsmcMediaCardsDispatch, PrintedMapsMatchGoldenFiles) {
     const std::string dvi = RunTestTool("quorrel-card", "--card 6 --board 8").out;
     ASSERT_FALSE(dvi.empty()) << "quorrel-card did not run; build the quorrel-card target";
     testing_support::ExpectGolden(dvi, "cards_hsmc_media/dvi_morvast.txt");
-    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 23 --board 12").out, "cards_hsmc_media/sata_gallowyn.txt");
+    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 23 --board 12").out,
+                                  "cards_hsmc_media/sata_gallowyn.txt");
 }

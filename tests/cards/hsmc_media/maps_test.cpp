@@ -25,41 +25,140 @@ struct MapCase {
     const char* name;
     Loader load;
     int pins, empty;
-    int in, out, inout, i2c;                          // -1: not stated
-    std::vector<std::pair<std::string, int>> buses;   // every bus of the map
+    int in, out, inout, i2c;                         // -1: not stated
+    std::vector<std::pair<std::string, int>> buses;  // every bus of the map
     bool checkPairs;
 };
 
 const std::vector<MapCase>& Cases() {
     static const std::vector<MapCase> cases = {
-        {"DVI", [](TConnector& c) { LoadHsmcDviPins(c, k2V5); }, 77, 83, 32, 39, 6, 0,
-         {{"DVI_RX_D", 24}, {"DVI_TX_D", 24}, {"DVI_RX_CTL", 3}, {"DVI_TX_CTL", 3}}, true},
-        {"Brannic", [](TConnector& c) { LoadHsmcBrannicPins(c, k2V5); }, 84, 76, -1, -1, -1, 4,
-         {{"HC_VGA_DATA", 10}, {"HC_TD_D", 8}, {"HC_RXD", 4}, {"HC_TXD", 4}, {"HC_LCD_DATA", 8}}, true},
-        {"Vaskin", [](TConnector& c) { LoadHsmcVaskinPins(c, k2V5); }, 84, 76, -1, -1, -1, 0,
-         {{"ADA_D", 14}, {"ADB_D", 14}, {"DA", 14}, {"DB", 14}}, true},
-        {"Pomret", [](TConnector& c) { LoadHsmcPomretPins(c, k2V5); }, 71, 89, -1, -1, -1, 0,
-         {{"DAC_DA", 14}, {"DAC_DB", 14}, {"ADC_DA", 14}, {"ADC_DB", 14}}, true},
-        {"NET", [](TConnector& c) { LoadHsmcNetPins(c, k2V5); }, 74, 86, -1, -1, 3, 0,
-         {{"NET0_RX_D", 8}, {"NET0_TX_D", 8}, {"NET1_RX_D", 8}, {"NET1_TX_D", 8}}, true},
-        {"SFP", [](TConnector& c) { LoadHsmcSfpPins(c, k1V4Pcml); }, 83, 77, -1, -1, -1, 0,
-         {{"SFP_TD_XCVRp", 4}, {"SFP_RD_XCVRp", 4}, {"SFP_TD_LVDSp", 4}, {"SFP_RD_LVDSp", 4}, {"SFP_CLKp", 2},
-          {"SEL", 4}, {"SFP_TXFAULT", 8}, {"SFP_TXDISABLE", 8}, {"SFP_MOD2_SDA", 8}, {"SFP_MOD1_SCL", 8},
-          {"SFP_MOD0_PRSNT_N", 8}, {"SFP_RATESEL", 8}, {"SFP_LOS", 8}},
+        {"DVI",
+         [](TConnector& c) { LoadHsmcDviPins(c, k2V5); },
+         77,
+         83,
+         32,
+         39,
+         6,
+         0,
+         {{"DVI_RX_D", 24}, {"DVI_TX_D", 24}, {"DVI_RX_CTL", 3}, {"DVI_TX_CTL", 3}},
          true},
-        {"SDI", [](TConnector& c) { LoadHsmcSdiPins(c, k1V4Pcml); }, 52, 108, -1, -1, 0, 0,
-         {{"SDI_TX_P", 2}, {"SDI_TX_N", 2}, {"SDI_EQOUT_P", 2}, {"SDI_EQOUT_N", 2}, {"SDI_LED_TX_R", 2},
-          {"SDI_LED_TX_G", 2}, {"SDI_LED_RX_R", 2}, {"SDI_LED_RX_G", 2}, {"SDI_RATE_SEL", 2}, {"SDI_BYPASS", 2},
-          {"AES_CLK_S", 3}, {"AES_OUT", 2}, {"AES_IN", 2}, {"SDI_CLK_BP", 2}, {"SDI_CLK_N", 2}, {"SDI_CLK_V", 4}},
+        {"Brannic",
+         [](TConnector& c) { LoadHsmcBrannicPins(c, k2V5); },
+         84,
+         76,
+         -1,
+         -1,
+         -1,
+         4,
+         {{"HC_VGA_DATA", 10}, {"HC_TD_D", 8}, {"HC_RXD", 4}, {"HC_TXD", 4}, {"HC_LCD_DATA", 8}},
          true},
-        {"SATA", [](TConnector& c) { LoadHsmcSataPins(c, k1V4Pcml, k2V5); }, 85, 75, -1, -1, 1, 0,
-         {{"SATA_HSM_TX_P", 8}, {"SATA_HSM_RX_P", 8}, {"SATA_HSM_TX_N", 8}, {"SATA_HSM_RX_N", 8},
-          {"SATA_RX_LED_R", 8}, {"SATA_RX_LED_G", 8}, {"SATA_TX_LED_R", 8}, {"SATA_TX_LED_G", 8},
-          {"SATA_USER_DIPSW", 8}, {"SAS_SIDEBAND", 6}},
+        {"Vaskin",
+         [](TConnector& c) { LoadHsmcVaskinPins(c, k2V5); },
+         84,
+         76,
+         -1,
+         -1,
+         -1,
+         0,
+         {{"ADA_D", 14}, {"ADB_D", 14}, {"DA", 14}, {"DB", 14}},
+         true},
+        {"Pomret",
+         [](TConnector& c) { LoadHsmcPomretPins(c, k2V5); },
+         71,
+         89,
+         -1,
+         -1,
+         -1,
+         0,
+         {{"DAC_DA", 14}, {"DAC_DB", 14}, {"ADC_DA", 14}, {"ADC_DB", 14}},
+         true},
+        {"NET",
+         [](TConnector& c) { LoadHsmcNetPins(c, k2V5); },
+         74,
+         86,
+         -1,
+         -1,
+         3,
+         0,
+         {{"NET0_RX_D", 8}, {"NET0_TX_D", 8}, {"NET1_RX_D", 8}, {"NET1_TX_D", 8}},
+         true},
+        {"SFP",
+         [](TConnector& c) { LoadHsmcSfpPins(c, k1V4Pcml); },
+         83,
+         77,
+         -1,
+         -1,
+         -1,
+         0,
+         {{"SFP_TD_XCVRp", 4},
+          {"SFP_RD_XCVRp", 4},
+          {"SFP_TD_LVDSp", 4},
+          {"SFP_RD_LVDSp", 4},
+          {"SFP_CLKp", 2},
+          {"SEL", 4},
+          {"SFP_TXFAULT", 8},
+          {"SFP_TXDISABLE", 8},
+          {"SFP_MOD2_SDA", 8},
+          {"SFP_MOD1_SCL", 8},
+          {"SFP_MOD0_PRSNT_N", 8},
+          {"SFP_RATESEL", 8},
+          {"SFP_LOS", 8}},
+         true},
+        {"SDI",
+         [](TConnector& c) { LoadHsmcSdiPins(c, k1V4Pcml); },
+         52,
+         108,
+         -1,
+         -1,
+         0,
+         0,
+         {{"SDI_TX_P", 2},
+          {"SDI_TX_N", 2},
+          {"SDI_EQOUT_P", 2},
+          {"SDI_EQOUT_N", 2},
+          {"SDI_LED_TX_R", 2},
+          {"SDI_LED_TX_G", 2},
+          {"SDI_LED_RX_R", 2},
+          {"SDI_LED_RX_G", 2},
+          {"SDI_RATE_SEL", 2},
+          {"SDI_BYPASS", 2},
+          {"AES_CLK_S", 3},
+          {"AES_OUT", 2},
+          {"AES_IN", 2},
+          {"SDI_CLK_BP", 2},
+          {"SDI_CLK_N", 2},
+          {"SDI_CLK_V", 4}},
+         true},
+        {"SATA",
+         [](TConnector& c) { LoadHsmcSataPins(c, k1V4Pcml, k2V5); },
+         85,
+         75,
+         -1,
+         -1,
+         1,
+         0,
+         {{"SATA_HSM_TX_P", 8},
+          {"SATA_HSM_RX_P", 8},
+          {"SATA_HSM_TX_N", 8},
+          {"SATA_HSM_RX_N", 8},
+          {"SATA_RX_LED_R", 8},
+          {"SATA_RX_LED_G", 8},
+          {"SATA_TX_LED_R", 8},
+          {"SATA_TX_LED_G", 8},
+          {"SATA_USER_DIPSW", 8},
+          {"SAS_SIDEBAND", 6}},
          true},
         // Only the positive halves are named on this card, so no pair check.
-        {"Yselt", [](TConnector& c) { LoadHsmcYseltPins(c, k1V4Pcml); }, 15, 145, -1, -1, 0, 0,
-         {{"TX_P", 4}, {"RX_P", 4}, {"CLKOUT_P", 2}, {"CLKIN_P", 2}}, false},
+        {"Yselt",
+         [](TConnector& c) { LoadHsmcYseltPins(c, k1V4Pcml); },
+         15,
+         145,
+         -1,
+         -1,
+         0,
+         0,
+         {{"TX_P", 4}, {"RX_P", 4}, {"CLKOUT_P", 2}, {"CLKIN_P", 2}},
+         false},
     };
     return cases;
 }
@@ -111,15 +210,23 @@ TEST(HsmcMediaCards, CountsAndInvariantsOfEveryMap) {
         EXPECT_EQ(s.pins, m.pins);
         EXPECT_EQ(s.empty, m.empty);
         EXPECT_EQ(l.c.ActivePinCount(), m.pins);
-        if (m.in >= 0) { EXPECT_EQ(s.in, m.in); }
-        if (m.out >= 0) { EXPECT_EQ(s.out, m.out); }
-        if (m.inout >= 0) { EXPECT_EQ(s.inout, m.inout); }
+        if (m.in >= 0) {
+            EXPECT_EQ(s.in, m.in);
+        }
+        if (m.out >= 0) {
+            EXPECT_EQ(s.out, m.out);
+        }
+        if (m.inout >= 0) {
+            EXPECT_EQ(s.inout, m.inout);
+        }
         EXPECT_EQ(s.i2c, m.i2c);
         std::map<std::string, int> expected(m.buses.begin(), m.buses.end());
         EXPECT_EQ(s.busWidths, expected);
         // No card of this group has a clock-kind pin.
         for (int p = 1; p <= 160; ++p)
-            if (const TPin* pin = PinAt(l.c, p)) { EXPECT_EQ(pin->IsClock(), 0) << pin->GetName(); }
+            if (const TPin* pin = PinAt(l.c, p)) {
+                EXPECT_EQ(pin->IsClock(), 0) << pin->GetName();
+            }
     }
 }
 
@@ -143,9 +250,11 @@ TEST(HsmcMediaCards, BusIndexesAreContiguous) {
 // follows the argument and everything else is "2.5 V", on the Morvast's
 // "1.8 V" as on the others' "2.5 V" (and with any other index).
 TEST(HsmcMediaCards, OnlyTheI2cPairFollowsTheArgument) {
-    const std::pair<const char*, void (*)(TConnector&, uint8_t)> maps[] = {
-        {"DVI", LoadHsmcDviPins}, {"Brannic", LoadHsmcBrannicPins}, {"Vaskin", LoadHsmcVaskinPins},
-        {"Pomret", LoadHsmcPomretPins}, {"NET", LoadHsmcNetPins}};
+    const std::pair<const char*, void (*)(TConnector&, uint8_t)> maps[] = {{"DVI", LoadHsmcDviPins},
+                                                                           {"Brannic", LoadHsmcBrannicPins},
+                                                                           {"Vaskin", LoadHsmcVaskinPins},
+                                                                           {"Pomret", LoadHsmcPomretPins},
+                                                                           {"NET", LoadHsmcNetPins}};
     for (auto [name, load] : maps) {
         for (uint8_t arg : {k1V8, k2V5, k1V5}) {
             TConnector c("", "", CONNECTOR_NONE, -1);

@@ -15,5 +15,6 @@ TEST(HsmcTestAdaptorCardMaps, PrintedMapsMatchGoldenFiles) {
     const std::string ovrek = RunTestTool("quorrel-card", "--card 58 --board 5").out;
     ASSERT_FALSE(ovrek.empty()) << "quorrel-card did not run; build the quorrel-card target";
     testing_support::ExpectGolden(ovrek, "cards_hsmc_test_adaptor/sevrin_both_ovrek_skellan.txt");
-    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 32 --board 8").out, "cards_hsmc_test_adaptor/hdmi_rx_morvast.txt");
+    testing_support::ExpectGolden(RunTestTool("quorrel-card", "--card 32 --board 8").out,
+                                  "cards_hsmc_test_adaptor/hdmi_rx_morvast.txt");
 }

@@ -5,11 +5,11 @@
 #include <set>
 #include <vector>
 
-#include "support/HsmcMaps.h"
-#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "cards/HsmcCardRoutes.h"
+#include "cards/HsmcTestAdaptorCardMaps.h"
 #include "model/MainBoard.h"
 #include "platform/Assert.h"
+#include "support/HsmcMaps.h"
 #include "support/MapChecks.h"
 
 using hsmc_maps::Build;
@@ -227,26 +227,53 @@ TEST(HsmcTestAdaptorCardMaps, WhatDiffersBetweenBoardsAndRelatedCards) {
         std::set<int> differ;
     };
     const Case cases[] = {
-        {"Debug Gallowyn/Calvenna", DAUGHTER_HSMC_DEBUG, MAINBOARD_GALLOWYN, DAUGHTER_HSMC_DEBUG, MAINBOARD_CALVENNA,
+        {"Debug Gallowyn/Calvenna",
+         DAUGHTER_HSMC_DEBUG,
+         MAINBOARD_GALLOWYN,
+         DAUGHTER_HSMC_DEBUG,
+         MAINBOARD_CALVENNA,
          {96}},
         {"Loopback without/with lanes", DAUGHTER_HSMC_LOOPBACK, MAINBOARD_GALLOWYN, DAUGHTER_HSMC_LOOPBACK_XCVR,
          MAINBOARD_GALLOWYN, Positions({{1, 2}, {5, 6}, {9, 10}, {13, 14}, {17, 18}, {21, 22}, {25, 26}, {29, 30}})},
         {"Plenn Morvast/Gallowyn", DAUGHTER_PLENN, MAINBOARD_MORVAST, DAUGHTER_PLENN, MAINBOARD_GALLOWYN, {}},
-        {"Lurrow Morvast/Gallowyn", DAUGHTER_LURROW, MAINBOARD_MORVAST, DAUGHTER_LURROW, MAINBOARD_GALLOWYN,
-         {33, 34}},
+        {"Lurrow Morvast/Gallowyn", DAUGHTER_LURROW, MAINBOARD_MORVAST, DAUGHTER_LURROW, MAINBOARD_GALLOWYN, {33, 34}},
         // Both boards keep the caller's standard, so only the Skellan's inputs differ.
-        {"Sevrin Vornel/Skellan", DAUGHTER_SEVRIN_HSMC, MAINBOARD_VORNEL, DAUGHTER_SEVRIN_HSMC, MAINBOARD_SKELLAN,
+        {"Sevrin Vornel/Skellan",
+         DAUGHTER_SEVRIN_HSMC,
+         MAINBOARD_VORNEL,
+         DAUGHTER_SEVRIN_HSMC,
+         MAINBOARD_SKELLAN,
          {96, 98, 156, 158}},
-        {"Crossover Morvast/Gallowyn", DAUGHTER_HSMC_LVDS_CROSSOVER, MAINBOARD_MORVAST, DAUGHTER_HSMC_LVDS_CROSSOVER,
-         MAINBOARD_GALLOWYN, {33, 34}},
-        {"Strell/Strell2", DAUGHTER_STRELL, MAINBOARD_GALLOWYN, DAUGHTER_STRELL2, MAINBOARD_GALLOWYN,
+        {"Crossover Morvast/Gallowyn",
+         DAUGHTER_HSMC_LVDS_CROSSOVER,
+         MAINBOARD_MORVAST,
+         DAUGHTER_HSMC_LVDS_CROSSOVER,
+         MAINBOARD_GALLOWYN,
+         {33, 34}},
+        {"Strell/Strell2",
+         DAUGHTER_STRELL,
+         MAINBOARD_GALLOWYN,
+         DAUGHTER_STRELL2,
+         MAINBOARD_GALLOWYN,
          {41, 43, 49, 53, 55, 57}},
-        {"HDMI TX Morvast/Gallowyn", DAUGHTER_HDMI_TX, MAINBOARD_MORVAST, DAUGHTER_HDMI_TX, MAINBOARD_GALLOWYN,
+        {"HDMI TX Morvast/Gallowyn",
+         DAUGHTER_HDMI_TX,
+         MAINBOARD_MORVAST,
+         DAUGHTER_HDMI_TX,
+         MAINBOARD_GALLOWYN,
          {33, 34}},
-        {"HDMI RX Morvast/Gallowyn", DAUGHTER_HDMI_RX, MAINBOARD_MORVAST, DAUGHTER_HDMI_RX, MAINBOARD_GALLOWYN,
+        {"HDMI RX Morvast/Gallowyn",
+         DAUGHTER_HDMI_RX,
+         MAINBOARD_MORVAST,
+         DAUGHTER_HDMI_RX,
+         MAINBOARD_GALLOWYN,
          {33, 34}},
-        {"Camera Link Morvast/Gallowyn", DAUGHTER_CAMERA_LINK, MAINBOARD_MORVAST, DAUGHTER_CAMERA_LINK,
-         MAINBOARD_GALLOWYN, {}},
+        {"Camera Link Morvast/Gallowyn",
+         DAUGHTER_CAMERA_LINK,
+         MAINBOARD_MORVAST,
+         DAUGHTER_CAMERA_LINK,
+         MAINBOARD_GALLOWYN,
+         {}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.label);
