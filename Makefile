@@ -115,10 +115,10 @@ bench: build
 profile: build
 	python3 scripts/profile.py --gen $(BUILD)/bin/quorrel-gen $(PROFILE_BOARDS)
 
-# Rewrites every source file under src/ as .clang-format says; the
+# Rewrites every source file under src/ and tests/ as .clang-format says; the
 # format_check test fails until this has been run over a change.
 format:
-	clang-format -i $$(find src -name '*.cpp' -o -name '*.h')
+	clang-format -i $$(find src tests -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD)

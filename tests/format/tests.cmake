@@ -1,8 +1,9 @@
-# Every source file under src/ is as clang-format (.clang-format at the root)
+# Every source file under src/ and tests/ is as clang-format (.clang-format at the root)
 # writes it; the test names the files that differ.
 find_program(QUORREL_CLANG_FORMAT NAMES clang-format)
 file(GLOB_RECURSE quorrel_formatted_sources CONFIGURE_DEPENDS
-     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h)
+     ${PROJECT_SOURCE_DIR}/src/*.cpp ${PROJECT_SOURCE_DIR}/src/*.h
+     ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/*.h)
 if(QUORREL_CLANG_FORMAT)
   add_test(NAME format_check
            COMMAND ${QUORREL_CLANG_FORMAT} --dry-run --Werror --style=file ${quorrel_formatted_sources}
