@@ -495,14 +495,21 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
     for (const std::string& folder : folders) SyncFolder(folder);
-    // Every file is in place: from here on the way is forward.
-    const bool marked = !m_bJournal || std::rename((m_Root + kJournal).c_str(), (m_Root + kJournalDone).c_str()) == 0;
-    if (marked && m_bJournal) SyncFolder(m_Root);
+    // Every file is in place; the way is forward once the journal says so.
+    // A journal that cannot say so would send the next group back over a
+    // project whose previous files are gone, so this one goes back now.
+    if (m_bJournal) {
+        const std::string journal = m_Root + kJournal, done = m_Root + kJournalDone;
+        int err = RenameFault() ? RenameFault()(done) : 0;
+        if (err == 0 && std::rename(journal.c_str(), done.c_str()) != 0) err = errno;
+        if (err != 0) return fail(journal, Format("Cannot write file \"%s\". %s", journal.c_str(), std::strerror(err)));
+        SyncFolder(m_Root);
+    }
     for (const TStaged& f : m_Files)
         if (!f.previous.empty()) unlink(f.previous.c_str());
     for (const std::string& folder : folders) SyncFolder(folder);
     // The journal goes last, once nothing it names is left.
-    if (m_bJournal) unlink((m_Root + (marked ? kJournalDone : kJournal)).c_str());
+    if (m_bJournal) unlink((m_Root + kJournalDone).c_str());
     m_bJournal = false;
     m_Files.clear();
     m_Folders.clear();

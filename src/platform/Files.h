@@ -44,9 +44,11 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
 // fails before anything moves; then it renames the files into place, the
 // last written first; before the first rename it writes a journal in the
 // root folder naming each target and its hidden files, so that a process
-// killed among the renames can be put right by RecoverInterruptedCommit. A
-// rename that still fails puts every replaced file back under its name and
-// removes the files that were new. Without a Commit
+// killed among the renames can be put right by RecoverInterruptedCommit;
+// once every file is in place the journal is renamed to say the way is
+// forward. A rename that still fails, the journal's included, puts every
+// replaced file back under its name and removes the files that were new.
+// Without a Commit
 // that succeeded, the files not yet in place are removed, and so are the
 // folders made meanwhile when nothing else is in them. No temporary file or
 // second name is left either way.
@@ -134,8 +136,9 @@ void SetTempNameSource(TTempNameSource source);
 // half-way, as a full disk does (0: no fault); null ends the faults.
 using TWriteFault = std::function<int(const std::string& path)>;
 void SetWriteFault(TWriteFault fault);
-// Gets the target of each rename that puts a group's file in place and gives
-// an errno value to fail it with (0: no fault); null ends the faults.
+// Gets the target of each rename that puts a group's file in place (and of
+// the journal's last rename, which marks the group done) and gives an errno
+// value to fail it with (0: no fault); null ends the faults.
 using TRenameFault = std::function<int(const std::string& target)>;
 void SetRenameFault(TRenameFault fault);
 // Gets the target of each hard link that keeps a replaced file and gives an

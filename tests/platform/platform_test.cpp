@@ -224,6 +224,22 @@ TEST_P(FilesWithoutHardLinks, ARenameFailingAnywhereLeavesThePreviousFilesWhole)
 INSTANTIATE_TEST_SUITE_P(Files, FilesWithoutHardLinks, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "copies" : "links"; });
 
+// A journal that cannot be marked done once every file is in place takes the
+// group back whole, as a rename of a file does: a journal left unmarked would
+// send the next group back over previous files that are gone.
+TEST(CommitJournal, OneThatCannotBeMarkedDoneTakesTheGroupBack) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    testing_support::FileSeams seams;
+    const std::string done = g.d + ".quorrel-commit.done", journal = g.d + ".quorrel-commit.journal";
+    seams.RenameFault([&](const std::string& target) { return target == done ? ENOSPC : 0; });
+    std::string error, failed;
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(failed, journal);
+    EXPECT_EQ(error, "Cannot write file \"" + journal + "\". " + std::strerror(ENOSPC));
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
 // A target that cannot be replaced fails the group before anything moves:
 // a read-only file (at the write, and at the commit when it became so
 // meanwhile) and an immutable one where the machine can make one.
