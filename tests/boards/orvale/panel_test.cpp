@@ -1,10 +1,13 @@
 // The Orvale panel driven as a user drives it: defaults, outlines, the card
 // list of both Tarvel connectors, its own checks, settings files and Generate.
+#include <ctime>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "boards/kit/CardRules.h"
 #include "boards/orvale/OrvaleFixture.h"
+#include "platform/DateTime.h"
 #include "platform/Files.h"
 
 using namespace orvale_test;
@@ -206,6 +209,15 @@ TEST_F(OrvalePanelTest, GenerateBuildsTheConnectorsInTheBoardsOrder) {
 }
 
 TEST_F(OrvalePanelTest, ThePciBridgeBoxChangesNothingInTheProject) {
+    // Both projects carry one creation time, whichever second each is written in.
+    struct FixedNow {
+        FixedNow() {
+            std::tm t{};
+            platform::ParseDateTime("2024-01-02 03:04:05", t);
+            platform::SetFixedNow(t);
+        }
+        ~FixedNow() { platform::SetFixedNow(std::nullopt); }
+    } fixedNow;
     Start();
     ASSERT_TRUE(Generate("a/ORVALE.qpf"));
     user.Click(panel->CheckBoxPciBus);
