@@ -124,6 +124,23 @@ int WriteAll(int fd, std::string_view data, const std::string& target) {
     return fault;
 }
 
+// Writes `data` to a new temporary file in `folder` (its name in `tmp`),
+// synced and closed, so that a name can point at it; 0, or the errno value
+// with the temporary file removed again. `created` tells whether it was made.
+int WriteTemporary(const std::string& folder, std::string_view data, const std::string& target, std::string& tmp,
+                   bool& created) {
+    const int fd = CreateTempFile(folder, tmp);
+    created = fd >= 0;
+    if (!created) return errno;
+    int err = WriteAll(fd, data, target);
+    // The data must be on disk before a name points at it, or a crash could
+    // leave an empty file where the previous one was.
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    if (close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) unlink(tmp.c_str());
+    return err;
+}
+
 // Empty when the file at `path` may be replaced by a rename (or does not
 // exist), else why not.
 std::string ReplaceRefusal(const std::string& path) {
@@ -166,21 +183,16 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     const std::string refusal = ReplaceRefusal(path);
     if (!refusal.empty()) return refuse(refusal);
     std::string tmp;
-    const int fd = CreateTempFile(ExtractFilePath(path), tmp);
-    if (fd < 0) return fail("create", errno);
-    int err = WriteAll(fd, data, path);
-    // The data must be on disk before the name points at it, or a crash
-    // could leave an empty file where the previous one was.
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0) {
-        if (staged) {
-            staged->AddFile(tmp, path);
-            return true;
-        }
-        if (std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+    bool created = false;
+    int err = WriteTemporary(ExtractFilePath(path), data, path, tmp, created);
+    if (!created) return fail("create", err);
+    if (err != 0) return fail("write", err);
+    if (staged) {
+        staged->AddFile(tmp, path);
+        return true;
     }
-    if (err == 0) return true;
+    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
+    err = errno;
     unlink(tmp.c_str());
     return fail("write", err);
 }
@@ -342,13 +354,10 @@ std::vector<TJournalEntry> ParseJournal(const std::string& text) {
 // Writes the journal text under the journal's name, synced; 0 or errno.
 int WriteJournal(const std::string& root, const std::string& text) {
     std::string tmp;
-    const int fd = CreateTempFile(root, tmp);
-    if (fd < 0) return errno;
-    int err = WriteAll(fd, text, root + kJournal);
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    if (close(fd) != 0 && err == 0) err = errno;
-    if (err == 0 && std::rename(tmp.c_str(), (root + kJournal).c_str()) != 0) err = errno;
-    if (err != 0) {
+    bool created = false;
+    if (const int err = WriteTemporary(root, text, root + kJournal, tmp, created); err != 0) return err;
+    if (std::rename(tmp.c_str(), (root + kJournal).c_str()) != 0) {
+        const int err = errno;
         unlink(tmp.c_str());
         return err;
     }
@@ -512,6 +521,7 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
     if (m_bJournal) unlink((m_Root + kJournalDone).c_str());
     m_bJournal = false;
     m_Files.clear();
+    m_Targets.clear();
     m_Folders.clear();
     m_bCommitted = true;
     return true;
@@ -531,6 +541,7 @@ std::string TStagedFiles::Discard() {
         }
     }
     m_Files.clear();
+    m_Targets.clear();
     // The journal stays while a previous file is not back, for the next
     // group to try again.
     if (m_bJournal && kept.empty()) {
