@@ -339,8 +339,7 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
     if (after) remind();
 }
 
-std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const char* nameFormat, uint8_t cardId) {
-    const std::string name = BatchProjectName(nameFormat, cardId);
+std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const std::string& name) {
     return base + name + platform::kPathSep + name + ".qpf";
 }
 
@@ -348,7 +347,8 @@ bool TBoardPanelBase::ConfirmBatchReplace(const TBatchPlan& plan, const std::str
     size_t total = 0, existing = 0;
     for (const TBatchStage& stage : plan.stages)
         for (int i = stage.firstEntry; i < stage.count; ++i, ++total)
-            if (!ExistingProjectFiles(BatchProjectFile(base, stage.nameFormat, stage.ids[i]), GeneratedBoardId())
+            if (!ExistingProjectFiles(BatchProjectFile(base, BatchProjectName(stage.nameFormat, stage.ids[i])),
+                                      GeneratedBoardId())
                      .empty())
                 ++existing;
     return existing == 0 || platform::AskReplace(BatchReplaceQuestion(existing, total, base));
@@ -388,7 +388,7 @@ bool TBoardPanelBase::BatchGenerate() {
             const std::string name = BatchProjectName(stage.nameFormat, card);
             EditProjectName->SetText(name);
             const std::string folder = base + name;
-            const std::string qpf = BatchProjectFile(base, stage.nameFormat, card);
+            const std::string qpf = BatchProjectFile(base, name);
             // The project's folder is the batch's, below the chosen one:
             // never one reached through a link.
             if (platform::IsLink(folder)) {

@@ -275,8 +275,8 @@ protected:
 private:
     void BindFrameHandlers();
     void ShowGenerateResult(const std::string& path);
-    // The .qpf of one batch step in the batch's folder `base`.
-    static std::string BatchProjectFile(const std::string& base, const char* nameFormat, uint8_t cardId);
+    // The .qpf of the batch step's project `name` in the batch's folder `base`.
+    static std::string BatchProjectFile(const std::string& base, const std::string& name);
     // True when no project of the batch exists in `base`, or when the user
     // agreed to replace those that do.
     bool ConfirmBatchReplace(const TBatchPlan& plan, const std::string& base);
