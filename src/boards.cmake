@@ -49,7 +49,7 @@ set(boards_panel_src
     kit/panel/BoardPanelFrame.cpp kit/panel/PanelCards.cpp kit/panel/PanelClockChipCombos.cpp
         kit/panel/PanelHsmcVoltage.cpp
         kit/panel/PanelKit.cpp kit/panel/PanelOscillatorCheck.cpp kit/panel/PanelRecordUses.cpp
-        kit/panel/PanelSlotRows.cpp
+        kit/panel/PanelSlotRows.cpp kit/panel/ProjectDialog.cpp
     max10/BoardPanelMax10.cpp
     ambrevel/UI_AMBREVEL.cpp
     brenvik/UI_BRENVIK.cpp

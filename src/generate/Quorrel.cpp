@@ -2,6 +2,8 @@
 
 #include "model/BoardBlocks.h"
 
+#include <cerrno>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -13,6 +15,7 @@
 #include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
+#include "platform/StagedFiles.h"
 #include "platform/Text.h"
 
 namespace quorrel_detail {
@@ -27,43 +30,123 @@ bool WriteProjectFile(const std::string& fileName, const std::string& text) {
 
 }  // namespace quorrel_detail
 
+namespace {
+
+// The project's own files, in the order written: one row per file, the
+// controllers between the top-level module and the constraints. The first
+// written comes into place last.
+struct TProjectFileRow {
+    const char* ext;  // null: the board's controllers
+    bool (*write)(TQuorrel& q, const TMainBoard& board, const std::string& fileName, std::string* failure);
+};
+
+const TProjectFileRow kProjectFiles[] = {
+    {".qpf", [](TQuorrel& q, const TMainBoard&, const std::string& f, std::string*) { return q.WriteQpf(f); }},
+    {".qsf", [](TQuorrel& q, const TMainBoard& b, const std::string& f, std::string*) { return q.WriteQsf(b, f); }},
+    {".v",
+     [](TQuorrel& q, const TMainBoard& b, const std::string& f, std::string*) { return q.WriteTopVerilog(b, f); }},
+    {nullptr, [](TQuorrel& q, const TMainBoard& b, const std::string& f,
+                 std::string*) { return q.ExportVerilogIP(b, platform::ExtractFilePath(f)); }},
+    {".sdc", [](TQuorrel& q, const TMainBoard& b, const std::string& f, std::string*) { return q.WriteSdc(b, f); }},
+    {".htm", [](TQuorrel& q, const TMainBoard& b, const std::string& f,
+                std::string* failure) { return q.WriteHtm(b, f, failure); }},
+};
+
+// A sure upper bound of the board ids (a byte).
+constexpr int kBoardIds = 256;
+
+}  // namespace
+
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
+    platform::TStagedFiles plan;
+    return Plan(board, fileName, plan, failure) && Commit(plan, failure);
+}
+
+bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
+                    std::string* failure) {
     if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
-    if (!PutBackInterruptedCommit(platform::ExtractFilePath(fileName), failure)) return false;
+    // The project's folder is the caller's to make.
+    const std::string folder = platform::ExtractFilePath(fileName);
+    if (!folder.empty() && !platform::DirectoryExists(folder)) {
+        const std::string qpf = platform::ChangeFileExt(fileName, ".qpf");
+        platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(qpf).c_str()),
+                            platform::FileError("create", qpf, platform::PathExists(folder) ? ENOTDIR : ENOENT));
+        return false;
+    }
     // A project that no longer matches itself (a new .v beside an old .qsf)
-    // is worse than the previous one: nothing is replaced until all is written.
-    platform::TStagedFiles staged;
-    staged.SetRootFolder(platform::ExtractFilePath(fileName));
-    const bool written = WriteQpf(platform::ChangeFileExt(fileName, ".qpf")) &&
-                         WriteQsf(board, platform::ChangeFileExt(fileName, ".qsf")) &&
-                         WriteTopVerilog(board, platform::ChangeFileExt(fileName, ".v")) &&
-                         ExportVerilogIP(board, platform::ExtractFilePath(fileName)) &&
-                         WriteSdc(board, platform::ChangeFileExt(fileName, ".sdc")) &&
-                         WriteHtm(board, platform::ChangeFileExt(fileName, ".htm"), failure);
-    if (!written) return false;
+    // is worse than the previous one: the files are put in place together.
+    plan.SetRootFolder(folder);
+    plan.SetTargetRule(&TQuorrel::IsGeneratedFile);
+    bool planned = true;
+    for (const TProjectFileRow& row : kProjectFiles) {
+        const std::string file = row.ext ? platform::ChangeFileExt(fileName, row.ext) : fileName;
+        if (planned) planned = row.write(*this, board, file, failure);
+    }
+    plan.StopCollecting();
+    return planned;
+}
+
+bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
     std::string error, failed;
-    if (staged.Commit(&error, &failed)) return true;
+    const bool committed = plan.Commit(&error, &failed);
+    const platform::TCommitRecovery& recovery = plan.Recovery();
+    if (recovery.undone) ShowRecovered(plan.Root());
+    if (committed) {
+        if (!plan.Left().empty())
+            platform::ShowWarning(
+                "The project has been generated, but the previous versions of its files could not all be removed "
+                "from the folder: " +
+                platform::QuotedList(plan.Left()) + ". The next Generate into the folder removes them.");
+        return true;
+    }
+    if (plan.Busy() || recovery.Failed()) {
+        if (failure) *failure = error;
+        return false;
+    }
     platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()), error);
     return false;
 }
 
 bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {
-    const platform::TCommitRecovery recovery = platform::RecoverInterruptedCommit(folder);
-    if (!recovery.left.empty()) {
-        std::string names;
-        for (const std::string& f : recovery.left) names += (names.empty() ? "\"" : ", \"") + f + "\"";
+    const platform::TFolderLock lock(folder);
+    if (!lock.Held()) {
+        // A folder that does not exist yet holds no interrupted Generate.
+        if (lock.Error() == ENOENT) return true;
         if (failure)
-            *failure = "Cannot put right an earlier Generate into this folder that was interrupted: " + names +
-                       " cannot be put back or removed.";
+            *failure = lock.Busy() ? platform::FolderBusyError(folder)
+                                   : platform::Format("Cannot open folder \"%s\". %s", folder.c_str(),
+                                                      std::strerror(lock.Error()));
         return false;
     }
-    if (recovery.undone)
-        platform::ShowInformation(platform::Format(
-            "An earlier Generate into the folder %s was interrupted. Its files have been put back as they were "
-            "before it, and the hidden files it left have been removed.",
-            folder.c_str()));
+    const platform::TCommitRecovery recovery = platform::RecoverInterruptedCommit(folder, &TQuorrel::IsGeneratedFile);
+    if (recovery.Failed()) {
+        if (failure) *failure = platform::RecoveryFailure(recovery);
+        return false;
+    }
+    if (recovery.undone) ShowRecovered(folder);
     return true;
+}
+
+void TQuorrel::ShowRecovered(const std::string& folder) {
+    platform::ShowInformation(platform::Format(
+        "An earlier Generate into the folder %s was interrupted. The project's files have been put back as they "
+        "were before it, and the hidden files it left have been removed.",
+        folder.c_str()));
+}
+
+bool TQuorrel::IsGeneratedFile(const std::string& relative) {
+    if (relative.find(platform::kPathSep) == std::string::npos) {
+        for (const TProjectFileRow& row : kProjectFiles)
+            if (row.ext && relative.size() > std::strlen(row.ext) &&
+                platform::ChangeFileExt(relative, row.ext) == relative)
+                return true;
+    }
+    for (int id = 1; id < kBoardIds; ++id)
+        if (const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(id)))
+            for (const TVerilogFile& f : blocks->ControllerFiles())
+                if (f.file == relative) return true;
+    return false;
 }
 
 // ---- pin-name check ------------------------------------------------------------

@@ -1,23 +1,39 @@
 #pragma once
 // Turns a filled board model into a Quartus project on disk: .qpf, .qsf,
-// top-level .v, the board's Verilog controller files, .sdc and .htm.
+// top-level .v, the board's Verilog controller files, .sdc and .htm, first
+// as a plan of every file with its text, then put in place together.
 #include <string>
 
 class TMainBoard;
+namespace platform {
+class TStagedFiles;
+}
 
 class TQuorrel {
 public:
-    // Writes every file beside `fileName` (its extension is replaced); stops
-    // at the first step that fails. Refuses, before writing anything, a file
-    // name that breaks the project-name rule or names a controller file or
-    // module the board's projects hold (ignoring case), controllers whose
-    // names meet among themselves, or pins that CheckPinNames refuses; then
-    // sorts the board's pins. The project is replaced whole or
-    // not at all: every file goes to a temporary name first, and only when
-    // all were written are they renamed into place; a failure removes them.
-    // A step that failed without a box of its own (the pin table page)
-    // leaves the file and the reason in `failure`, for the caller's box.
+    // Writes the project beside `fileName` (its extension is replaced):
+    // Plan, then Commit. Nothing is asked: the caller asks first.
     bool Generate(TMainBoard& board, const std::string& fileName, std::string* failure = nullptr);
+
+    // Every file the project holds, with its text, into `plan` (a group the
+    // caller made, which this roots at the project's folder): the .qpf,
+    // .qsf, top-level .v, the controllers this record exports, .sdc and
+    // .htm. Nothing is written. Refuses first, with a box, a file name that
+    // breaks the project-name rule or names a controller file or module the
+    // board's projects hold (ignoring case), controllers whose names meet
+    // among themselves, or pins that CheckPinNames refuses; then sorts the
+    // board's pins. A step that failed without a box of its own (the pin
+    // table page) leaves the file and the reason in `failure`.
+    bool Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
+              std::string* failure = nullptr);
+    // Puts the plan in place whole or not at all, holding the project's
+    // folder against any other Generate meanwhile (TStagedFiles::Commit).
+    // An interrupted Generate found there first is put right, told in its
+    // box; previous files that stay after a success are named in a warning.
+    // A failure that shows no box of its own (another Generate holds the
+    // folder, an interrupted one cannot be put right) leaves its text in
+    // `failure`; others show "Failed to create file".
+    bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
     // a broken project: duplicate names (names that differ only in case are
@@ -29,18 +45,25 @@ public:
     bool CheckPinNames(const TMainBoard& board);
 
     // Puts right a Generate into `folder` that was killed while it put its
-    // files in place (the way back, then its hidden files removed), telling
-    // the user in one box; false, with the files that stay in `failure`,
-    // when that cannot be done.
+    // files in place, holding the folder meanwhile, and tells the user in
+    // one box; false, with the reason in `failure`, when that cannot be done
+    // (another Generate holds the folder, a journal that is not the
+    // program's, files that stay).
     bool PutBackInterruptedCommit(const std::string& folder, std::string* failure = nullptr);
+    // Whether `relative` (below a project's folder) is a name a Generate
+    // writes: a project file in the folder or a controller file of a board.
+    static bool IsGeneratedFile(const std::string& relative);
+    // The box that tells what the put-right did in `folder`.
+    static void ShowRecovered(const std::string& folder);
 
     // The Verilog controller files the board needs, from the program's
     // resources, into `projectFolder` (ending in a separator); on failure one
     // box, "Failed to export verilog IP", with the file and the reason in it.
     bool ExportVerilogIP(const TMainBoard& board, const std::string& projectFolder);
-    // Replaces `fileName` with a compiled-in resource, making one missing
-    // folder level. Shows nothing: on failure any previous file stays as it
-    // was and `failure` names the file and the reason.
+    // Replaces `fileName` with a compiled-in resource (within a plan: gives
+    // the plan its text), making one missing folder level. Shows nothing: on
+    // failure any previous file stays as it was and `failure` names the
+    // file and the reason.
     bool ExportResource(const std::string& fileName, const std::string& resourceName, std::string* failure = nullptr);
 
     bool WriteQpf(const std::string& fileName);

@@ -19,16 +19,7 @@ TFolderTrail::~TFolderTrail() {
     for (auto it = m_Made.rbegin(); it != m_Made.rend(); ++it) rmdir(it->c_str());
 }
 
-bool TFolderTrail::Make(const std::string& path) {
-    const std::string p = WithoutSeparator(path);
-    if (p.empty() || DirectoryExists(p)) return true;
-    const std::string parent = ExtractFilePath(p);
-    if (!parent.empty() && WithoutSeparator(parent) != p && !Make(parent)) return false;
-    const bool existed = DirectoryExists(p);
-    if (!CreateDir(p)) return false;
-    if (!existed) m_Made.push_back(p);
-    return true;
-}
+bool TFolderTrail::Make(const std::string& path) { return ForceDirectories(path, &m_Made); }
 
 std::string NearestExistingFolder(const std::string& path) {
     std::string p = WithoutSeparator(path);

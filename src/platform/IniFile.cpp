@@ -1,11 +1,7 @@
 #include "platform/IniFile.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <cerrno>
 
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -13,31 +9,8 @@
 namespace platform {
 namespace {
 
-// More than any settings file holds; a longer file is read this far.
+// More than any settings file holds; a larger file is not ours to read or rewrite.
 constexpr size_t kMaxIniBytes = 1 << 20;
-
-// The text of a regular file, at most kMaxIniBytes of it. Anything else (a
-// FIFO, whose open would wait for a writer; a device, which never ends) is
-// not read: opened without waiting and left at once.
-bool ReadRegularFile(const std::string& path, std::string& text) {
-    text.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) return false;
-    struct stat st;
-    bool ok = fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    char buf[65536];
-    while (ok && text.size() < kMaxIniBytes) {
-        const ssize_t n = read(fd, buf, std::min(sizeof buf, kMaxIniBytes - text.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = n == 0;
-            break;
-        }
-        text.append(buf, static_cast<size_t>(n));
-    }
-    close(fd);
-    return ok;
-}
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -49,7 +22,11 @@ std::string Trim(const std::string& s) {
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
     std::string text;
-    if (!ReadRegularFile(path_, text)) return;
+    const TFileRead read = ReadRegularFile(path_, kMaxIniBytes, text);
+    // Only a regular file read whole, or nothing, may be written back: a
+    // link, a FIFO, a device or a larger file is the user's and stays.
+    writable_ = read != TFileRead::Refused;
+    if (read != TFileRead::Read) return;
     std::string section;
     size_t pos = 0;
     while (pos <= text.size()) {
@@ -99,9 +76,9 @@ bool TIniFile::UpdateFile() const {
         out += "\r\n";
     }
     // Only a regular file is replaced; anything else under the name (a FIFO,
-    // a link, a device) is the user's and stays.
+    // a link, a device), even one that took its place since, stays.
     struct stat st;
-    if (lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    if (!writable_ || (lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
     return WriteWholeFile(path_, out);
 }
 

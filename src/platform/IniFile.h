@@ -7,20 +7,21 @@ namespace platform {
 
 class TIniFile {
 public:
-    // Reads the file when it is a regular file (a link to one counts), at
-    // most its first MiB; anything else under the name reads as empty.
+    // Reads the file when it is a regular file of at most 1 MiB; anything
+    // else under the name (a link too) reads as empty, and is never written.
     explicit TIniFile(std::string path);
     int ReadInteger(const std::string& section, const std::string& key, int def) const;
     void WriteInteger(const std::string& section, const std::string& key, int value);
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     // Writes the file; false when it cannot be written, or when something
-    // other than a regular file has its name (that is left alone).
+    // other than a regular file of the bound had its name (left alone).
     bool UpdateFile() const;
     const std::string& FileName() const { return path_; }
 
 private:
     std::string path_;
+    bool writable_ = true;
     // Section and key names compare without regard to case; kept in file order.
     std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> data_;
     std::map<std::string, std::string> sectionNames_;

@@ -108,4 +108,10 @@ int StrToInt(std::string_view s) {
     return v;
 }
 
+std::string QuotedList(const std::vector<std::string>& texts) {
+    std::string out;
+    for (const std::string& t : texts) out += (out.empty() ? "\"" : ", \"") + t + "\"";
+    return out;
+}
+
 }  // namespace platform

@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
 // printf-style formatting; numbers always use '.' as the decimal point.
 std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list ap);
+// Each text in double quotes, separated by ", ".
+std::string QuotedList(const std::vector<std::string>& texts);
 
 // ASCII case folding; other bytes are left as they are.
 std::string UpperCase(std::string_view s);

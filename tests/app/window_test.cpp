@@ -27,6 +27,7 @@
 #include "app/QtFrontEnd.h"
 #include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/Application.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"
@@ -275,7 +276,12 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
         if (fd->isVisible()) fd->reject();
     };
     QTimer::singleShot(20, &context, act);
-    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0), folder + "demo.qpf");
+    // The question of a project that writes its .qpf alone.
+    auto asking = [](const std::string& qpf) {
+        return ProjectFilesQuestion(
+            qpf, platform::PathExists(qpf) ? std::vector<std::string>{qpf} : std::vector<std::string>{});
+    };
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
     EXPECT_EQ(question.toStdString(),

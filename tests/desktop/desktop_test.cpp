@@ -9,14 +9,17 @@
 // manager reports a new frame late, and a wheel notch over a combo scrolls
 // the panel. Every start of a program on an 800x600 screen puts its window
 // inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
-// Return on the replace question keeps an edited project.
+// Return on the replace question keeps an edited project, and an
+// interrupted Generate is put right before that question is asked.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -31,6 +34,7 @@
 #include "shell/UI_Selector.h"
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 
 namespace {
 
@@ -446,19 +450,42 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
     }
 }
 
+// The program, a copy in a folder of its own whose Gallowyn project folder
+// is made, under an X session; presses Generate and Return on the dialog's
+// proposal.
+struct GenerateOnTheDesktop {
+    PanelLayout layout{MAINBOARD_GALLOWYN};
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    const std::string project = programDir.path() + "CodeGenerated/GALLOWYN/GALLOWYN/";
+    std::string caption;
+    GenerateOnTheDesktop() {
+        caption = layout.host->Caption();
+        std::filesystem::copy_file(QUORREL_PROGRAM, program);
+        std::filesystem::create_directories(project);
+    }
+};
+
+// The project's files as they are, hidden ones too.
+std::map<std::string, std::string> ProjectFiles(const std::string& project) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(project))
+        if (!e.is_directory()) out[e.path().string()] = testing_support::ReadFile(e.path().string());
+    return out;
+}
+
 // Generate into the folder of an edited project, the keys of every earlier
 // Generate pressed: Return on the file dialog, Return on the question. The
 // question's default is No: the dialog stays, Escape leaves it, and the
 // edited files are as they were.
 TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
-    PanelLayout layout(MAINBOARD_GALLOWYN);
+    GenerateOnTheDesktop g;
+    PanelLayout& layout = g.layout;
     ASSERT_NE(layout.panel, nullptr);
-    const std::string caption = layout.host->Caption();
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    const std::string project = programDir.path() + "CodeGenerated/GALLOWYN/GALLOWYN/";
-    std::filesystem::create_directories(project);
+    const std::string& caption = g.caption;
+    const std::string& program = g.program;
+    const std::string& project = g.project;
+    testing_support::TempDir& programDir = g.programDir;
     const char* const kEdited[] = {"GALLOWYN.qpf", "EXT_PLL_CTRL.v"};
     for (const char* f : kEdited) ASSERT_TRUE(platform::WriteWholeFile(project + f, std::string("// edited ") + f));
     setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -486,6 +513,52 @@ TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
     Pause(800);
     for (const char* f : kEdited) EXPECT_EQ(testing_support::ReadFile(project + f), std::string("// edited ") + f);
     EXPECT_FALSE(platform::FileExists(project + "GALLOWYN.qsf"));
+
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// A Generate into that project's folder was killed among its renames: the
+// next Generate puts the project back as soon as the dialog's folder is
+// chosen (Return: the information box), then asks (Return: the question);
+// No leaves the project as it was before the killed run, byte for byte,
+// with no hidden file.
+TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
+    GenerateOnTheDesktop g;
+    ASSERT_NE(g.layout.panel, nullptr);
+    const std::string qpf = g.project + "GALLOWYN.qpf";
+    ASSERT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes " + qpf).status, 0);
+    for (auto& [file, bytes] : ProjectFiles(g.project)) ASSERT_TRUE(platform::WriteWholeFile(file, "// edited\n"));
+    const auto edited = ProjectFiles(g.project);
+    // Killed: the shell that ran it says 128 + SIGKILL.
+    EXPECT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes --kill-at rename:3 " + qpf).status,
+              128 + SIGKILL);
+    ASSERT_NE(ProjectFiles(g.project), edited) << "the killed Generate left a mixed project";
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    desktop_test::XSession x(1600, 1200);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const pid_t pid = x.Start({g.program}, g.programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(g.caption, 10000);
+    ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
+    Pause(500);
+    const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), x.Client(host));
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    Pause(1000);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    const unsigned long told = x.WaitWindow("Information", 5000);
+    ASSERT_NE(told, 0u) << "no box says the project was put back";
+    EXPECT_EQ(ProjectFiles(g.project), edited) << "put back before the question";
+    ASSERT_TRUE(x.Keys(told, {"Return"}));
+    const unsigned long box = x.WaitWindow("Confirm", 5000);
+    ASSERT_NE(box, 0u) << "no question before the project is replaced";
+    ASSERT_TRUE(x.Keys(box, {"Return"}));
+    ASSERT_TRUE(x.WaitGone("Confirm", 5000));
+    Pause(500);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));  // the dialog, still open
+    Pause(800);
+    EXPECT_EQ(ProjectFiles(g.project), edited);
 
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);

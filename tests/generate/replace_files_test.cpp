@@ -19,7 +19,9 @@
 #include <map>
 
 #include "Fixture.h"
+#include "boards/kit/panel/ProjectDialog.h"
 #include "generate/Quorrel.h"
+#include "platform/CommitJournal.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -36,21 +38,6 @@ namespace {
 
 // Every file the golden board's project has, in the order Generate writes them.
 const char* const kWritten[] = {"top.qpf", "top.qsf", "top.v", "EXT_PLL_CTRL.v", "top.sdc", "top.htm"};
-
-// Each entry below `root`: a file's bytes, a link's target, or a folder mark.
-std::map<std::string, std::string> Snapshot(const std::string& root) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        const std::string rel = e.path().string().substr(root.size());
-        if (e.is_symlink())
-            out[rel] = "link to " + fs::read_symlink(e.path()).string();
-        else if (e.is_directory())
-            out[rel] = "folder";
-        else
-            out[rel] = ReadFile(e.path().string());
-    }
-    return out;
-}
 
 std::tm OldTime() {
     std::tm t = gen_fixture::FixedTime();
@@ -134,8 +121,8 @@ TEST_F(ReplaceFiles, PlantedLinksRedirectNoWrite) {
     EXPECT_TRUE(sink.boxes.empty());
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     // Names for each file's temporary file and for its previous file's
-    // second name, and for the commit journal's temporary file.
-    EXPECT_EQ(planted.size(), 2 * (2 * std::size(kWritten) + 1));
+    // second name (the journal has no temporary name).
+    EXPECT_EQ(planted.size(), 2 * (2 * std::size(kWritten)));
     auto now = Snapshot(project);
     for (const char* f : kWritten) {
         EXPECT_FALSE(fs::is_symlink(project + f)) << f;
@@ -171,18 +158,13 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
     EXPECT_TRUE(sink.exceptions.empty());
 }
 
-// The project is replaced whole or not at all: a writer failing at any file
-// leaves every previous file as it was, the ones written before it too.
-TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) {
+// The project is replaced whole or not at all: a file whose text cannot be
+// written at the commit leaves every previous file as it was, the ones
+// written before it too, and the box names it.
+TEST_F(ReplaceFiles, AFailedWriteLeavesThePreviousProjectWholeAndNamesTheFile) {
     const std::string noSpace = std::strerror(ENOSPC);
-    // The one box each writer shows, with the file and the reason as its
-    // detail; the page writer leaves its box to the panel.
-    const std::vector<std::string> ownBox[] = {
-        {"Failed to create file top.qpf"}, {"Failed to create file top.qsf"}, {"Failed to create file top.v"},
-        {"Failed to export verilog IP"},   {"Failed to create file top.sdc"}, {},
-    };
-    for (size_t k = 0; k < std::size(kWritten); ++k) {
-        const std::string failing = project + kWritten[k];
+    for (const char* written : kWritten) {
+        const std::string failing = project + written;
         seams.WriteFault(nullptr);
         // Back to the previous project before each try.
         for (const auto& [name, bytes] : previous) ASSERT_TRUE(platform::WriteWholeFile(project + name, bytes));
@@ -191,17 +173,15 @@ TEST_F(ReplaceFiles, AFailedWriterLeavesThePreviousProjectWholeAndNamesTheFile) 
         seams.WriteFault([failing](const std::string& path) { return path == failing ? ENOSPC : 0; });
 
         std::string failure;
-        EXPECT_FALSE(Regenerate(&failure)) << kWritten[k];
+        EXPECT_FALSE(Regenerate(&failure)) << written;
         const auto now = Snapshot(project);
-        ASSERT_EQ(now.size(), previous.size()) << "a temporary file was left behind by " << kWritten[k];
-        EXPECT_EQ(now, previous) << kWritten[k] << " failed";
-        EXPECT_EQ(BoxTexts(s), ownBox[k]);
-        const std::string reason = "Cannot write file \"" + failing + "\". " + noSpace;
-        if (ownBox[k].empty())
-            EXPECT_EQ(failure, reason);
-        else
-            EXPECT_EQ(s.boxes[0].detail, reason) << kWritten[k];
-        EXPECT_TRUE(s.exceptions.empty()) << kWritten[k];
+        ASSERT_EQ(now.size(), previous.size()) << "a temporary file was left behind by " << written;
+        EXPECT_EQ(now, previous) << written << " failed";
+        EXPECT_EQ(BoxTexts(s), std::vector<std::string>{std::string("Failed to create file ") + written});
+        ASSERT_EQ(s.boxes.size(), 1u);
+        EXPECT_EQ(s.boxes[0].detail, "Cannot write file \"" + failing + "\". " + noSpace) << written;
+        EXPECT_EQ(failure, "");
+        EXPECT_TRUE(s.exceptions.empty()) << written;
     }
 }
 
@@ -351,7 +331,8 @@ TEST_F(ReplaceBoardProject, AnImmutableFileFailsTheOverwriteBeforeAnythingMoves)
     (void)std::system(("chattr -i '" + sdc + "'").c_str());
     EXPECT_FALSE(generated);
     EXPECT_EQ(now, previous);
-    EXPECT_EQ(BoxesSince(at), Replacing() + "Error: Failed to create file top.sdc\n  Cannot replace file \"" + sdc +
+    // Refused before the question: nothing is asked that cannot be done.
+    EXPECT_EQ(BoxesSince(at), "Error: Failed to create file top.sdc\n  Cannot replace file \"" + sdc +
                                   "\". The file is read-only.\nError: Failed to generate Quartus project: top.qpf.\n");
     EXPECT_TRUE(Exceptions().empty());
 }
@@ -369,7 +350,7 @@ TEST_F(ReplaceBoardProject, ALinkInPlaceOfAControllerFolderIsRefused) {
     EXPECT_EQ(Snapshot(run), before);
     EXPECT_TRUE(FilesIn(outside).empty());
     EXPECT_EQ(BoxesSince(at),
-              Replacing() + "Error: Failed to export verilog IP\n  Cannot create file \"" + project +
+              "Error: Failed to export verilog IP\n  Cannot create file \"" + project +
                   "cdcm6208/I2C_CDCM6208_Config.v\": its folder \"" + project +
                   "cdcm6208\" is a symbolic link.\nError: Failed to generate Quartus project: top.qpf.\n");
     EXPECT_TRUE(Exceptions().empty());
@@ -407,15 +388,14 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
 }
 
 // Runs a Generate in a child process that is killed (SIGKILL, as a crash or
-// a power cut ends it) just before the `n`th rename of its commit; true when
-// it died there.
-bool GenerateKilledAtRename(panel_driver::PanelSession& session, const std::string& qpf, int n) {
+// a power cut ends it) just before the `n`th step of kind `step` of its
+// commit; true when it died there.
+bool GenerateKilledAt(panel_driver::PanelSession& session, const std::string& qpf, platform::TCommitStep step, int n) {
     const pid_t child = fork();
     if (child == 0) {
-        int renames = 0;
-        platform::SetRenameFault([&](const std::string&) {
-            if (++renames == n) raise(SIGKILL);
-            return 0;
+        int seen = 0;
+        platform::SetCommitStepHook([&](platform::TCommitStep s, const std::string&) {
+            if (s == step && ++seen == n) raise(SIGKILL);
         });
         session.Generate(qpf);
         _exit(0);  // no destructor of the parent's objects runs here
@@ -435,12 +415,24 @@ std::vector<std::string> HiddenFiles(const std::map<std::string, std::string>& s
 
 const char kInterruptedBox[] = "Information: An earlier Generate into the folder ";
 
-// A Generate killed before each rename of an overwrite leaves a mixed
-// project; the next Generate into the folder puts the previous project back
-// first, says so once, and then leaves the whole new project, byte for byte
-// as a Generate into an empty folder writes it, with no hidden file.
-TEST_F(ReplaceBoardProject, AGenerateKilledAtEachRenameIsPutRightByTheNext) {
+// A Generate killed at any step of an overwrite (each new file's text, the
+// journal, each hidden name, each rename, the done-mark, each removal, and
+// each step of the put-right of an earlier one) leaves a folder the next
+// Generate puts right first: no hidden file is left, and the project is
+// whole. Answered No, it is the previous project byte for byte (or, after a
+// commit killed among its last removals, the one that commit wrote); answered
+// Yes, the new one, as a Generate into an empty folder writes it.
+TEST_F(ReplaceBoardProject, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
     platform::SetFixedNow(gen_fixture::FixedTime());
+    using platform::TCommitStep;
+    const struct {
+        TCommitStep step;
+        const char* name;
+    } kSteps[] = {
+        {TCommitStep::Temporary, "temporary"}, {TCommitStep::Journal, "journal"}, {TCommitStep::SecondName, "name"},
+        {TCommitStep::Rename, "rename"},       {TCommitStep::Done, "done"},       {TCommitStep::Removal, "removal"},
+        {TCommitStep::Recovery, "recovery"},
+    };
     struct Board {
         uint8_t id;
         const char* name;
@@ -450,29 +442,44 @@ TEST_F(ReplaceBoardProject, AGenerateKilledAtEachRenameIsPutRightByTheNext) {
         ASSERT_TRUE(Start(b.id, b.name)) << session->BoxLines();
         const auto fresh = Snapshot(project);
         MarkPrevious();
-        // One rename per file of the project.
-        const size_t files = Files().size();
-        ASSERT_GT(files, 5u);
-        for (int n = 1; n <= static_cast<int>(files); ++n) {
-            SCOPED_TRACE(n);
-            ASSERT_TRUE(GenerateKilledAtRename(*session, project + "top.qpf", n));
-            const auto killed = Snapshot(project);
-            EXPECT_FALSE(HiddenFiles(killed).empty());
-            if (n > 1) {
-                EXPECT_NE(killed, previous);  // a mixed project
-            }
+        for (size_t k = 0; k < std::size(kSteps); ++k) {
+            const auto& s = kSteps[k];
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(platform::Format("killed at %s %d", s.name, n));
+                // A put-right killed part-way: of a commit killed at its third rename.
+                if (s.step == TCommitStep::Recovery) {
+                    ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", TCommitStep::Rename, 3));
+                }
+                // No step of that kind is left: the child wrote the project whole.
+                if (!GenerateKilledAt(*session, project + "top.qpf", s.step, n)) {
+                    EXPECT_GT(n, 1);
+                    EXPECT_TRUE(Snapshot(project) == fresh);
+                    MarkPrevious();
+                    break;
+                }
+                const bool yes = (n + k) % 2 == 1;
+                const bool committed = s.step == TCommitStep::Removal;
 
-            const size_t at = session->BoxLines().size();
-            ASSERT_TRUE(Generate()) << BoxesSince(at);
-            const auto now = Snapshot(project);
-            EXPECT_EQ(HiddenFiles(now), std::vector<std::string>{});
-            EXPECT_TRUE(now == fresh);
-            // After the dialog's question, one box says what was put back.
-            const std::string boxes = BoxesSince(at);
-            const size_t told = boxes.find(kInterruptedBox);
-            EXPECT_NE(told, std::string::npos) << boxes;
-            EXPECT_EQ(boxes.find(kInterruptedBox, told + 1), std::string::npos) << boxes;
-            MarkPrevious();
+                const size_t at = session->BoxLines().size();
+                session->User().PressReturn(!yes);
+                const bool generated = Generate();
+                session->User().PressReturn(false);
+                const auto now = Snapshot(project);
+                EXPECT_EQ(HiddenFiles(now), std::vector<std::string>{}) << BoxesSince(at);
+                EXPECT_EQ(generated, yes) << BoxesSince(at);
+                EXPECT_TRUE(now == (yes || committed ? fresh : previous)) << BoxesSince(at);
+                // At most one box says what was put back, before the question.
+                const std::string boxes = BoxesSince(at);
+                const size_t told = boxes.find(kInterruptedBox);
+                if (s.step == TCommitStep::Rename) {
+                    EXPECT_NE(told, std::string::npos) << boxes;
+                }
+                if (told != std::string::npos) {
+                    EXPECT_EQ(boxes.find(kInterruptedBox, told + 1), std::string::npos) << boxes;
+                    EXPECT_LT(told, boxes.find("Confirmation: ")) << boxes;
+                }
+                MarkPrevious();
+            }
         }
         session.reset();
         std::filesystem::remove_all(run + "prog");
@@ -489,7 +496,7 @@ TEST_F(ReplaceBoardProject, AGenerateKilledAtEachRenameIsPutRightByTheNext) {
 TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
     MarkPrevious();
-    ASSERT_TRUE(GenerateKilledAtRename(*session, project + "top.qpf", 3));
+    ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", platform::TCommitStep::Rename, 3));
     const auto killed = Snapshot(project);
     const std::vector<std::string> hidden = HiddenFiles(killed);
     ASSERT_FALSE(hidden.empty());
@@ -502,8 +509,7 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_FALSE(generated);
     EXPECT_EQ(Snapshot(project), killed);
     const std::string boxes = BoxesSince(at);
-    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"), Replacing().size())
-        << boxes;
+    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"), 0u) << boxes;
     for (const std::string& h : hidden) {
         if (h != ".quorrel-commit.journal") {
             EXPECT_NE(boxes.find(project + h), std::string::npos) << h;

@@ -4,11 +4,12 @@
 // that is cancelled or refused leaves no folder it made.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "generate/ProjectFiles.h"
+#include "boards/kit/panel/ProjectDialog.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -22,14 +23,6 @@ using platform::MsgDefault;
 using platform::MsgResult;
 
 namespace {
-
-// Each file below `root` with its bytes.
-std::map<std::string, std::string> Snapshot(const std::string& root) {
-    std::map<std::string, std::string> out;
-    for (const auto& e : fs::recursive_directory_iterator(root))
-        out[e.path().string().substr(root.size())] = e.is_directory() ? "folder" : ReadFile(e.path().string());
-    return out;
-}
 
 // The record "<board>-everything" of the settings seeds, as a .cfg file.
 std::string EverythingCfg(const char* board) {
@@ -58,6 +51,15 @@ protected:
     std::unique_ptr<panel_driver::PanelSession> session;
 };
 
+// The controller files another project left in `folder`: every file but
+// that project's own five.
+std::vector<std::string> ControllersOf(const std::string& folder, const std::string& project) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : Snapshot(folder))
+        if (bytes != "folder" && platform::FileStem(name) != project) out.push_back(name);
+    return out;
+}
+
 // Another project in the chosen folder, its first controller edited: the
 // question names the files the new project would replace, Return answers
 // No, and every byte stays. Generating that project again asks the
@@ -74,7 +76,7 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
         const std::string folder = run + "proj/";
         ASSERT_TRUE(platform::CreateDir(folder));
         ASSERT_TRUE(session->Generate(folder + "other.qpf")) << session->BoxLines();
-        const std::vector<std::string> existing = ExistingProjectFiles(folder + "mine.qpf", b.id);
+        const std::vector<std::string> existing = ControllersOf(folder, "other");
         ASSERT_FALSE(existing.empty());
         if (b.firstController) {
             EXPECT_EQ(existing, std::vector<std::string>{b.firstController});
@@ -90,13 +92,18 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
         const auto& box = LastBox();
         EXPECT_EQ(box.type, platform::MsgType::Confirmation);
         EXPECT_EQ(box.defaultButton, MsgDefault::No);
-        EXPECT_EQ(box.text, ProjectFilesQuestion(folder + "mine.qpf", b.id));
-        EXPECT_EQ(box.text.find("The project mine writes files that already exist in this folder:\r\n" + existing[0] +
-                                "\r\n"),
-                  0u)
-            << box.text;
+        const std::string head = "The project mine writes files that already exist in this folder:\r\n";
+        ASSERT_EQ(box.text.find(head), 0u) << box.text;
+        // Each file named is one the new project writes, and the rest are counted.
+        size_t at = head.size();
+        for (size_t i = 0; i < existing.size() && i < 3; ++i) {
+            const size_t end = box.text.find("\r\n", at);
+            const std::string named = box.text.substr(at, end - at);
+            EXPECT_NE(std::find(existing.begin(), existing.end(), named), existing.end()) << named;
+            at = end + 2;
+        }
         if (existing.size() > 3) {
-            EXPECT_NE(box.text.find(platform::Format("and %zu more\r\n", existing.size() - 3)), std::string::npos);
+            EXPECT_EQ(box.text.find(platform::Format("and %zu more\r\n", existing.size() - 3)), at) << box.text;
         }
 
         EXPECT_FALSE(session->Generate(folder + "other.qpf"));
@@ -107,6 +114,29 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
         fs::remove_all(run + "prog");
         fs::remove_all(folder);
     }
+}
+
+// The Malvoro's default project has no clock chip and writes no controller:
+// beside another project's controllers it asks nothing and leaves their
+// bytes as they are.
+TEST_F(ReplaceQuestion, AProjectIsAskedOnlyAboutTheFilesItWrites) {
+    Open(29, "malvoro");
+    const std::string folder = run + "proj/";
+    ASSERT_TRUE(platform::CreateDir(folder));
+    ASSERT_TRUE(session->Generate(folder + "other.qpf")) << session->BoxLines();
+    const std::vector<std::string> controllers = ControllersOf(folder, "other");
+    ASSERT_GT(controllers.size(), 1u);
+    ASSERT_TRUE(platform::WriteWholeFile(folder + controllers[0], "// my own edit\n"));
+    const auto before = Snapshot(folder);
+
+    session->User().Click(session->Panel()->ButtonDefaultSetting);
+    const size_t shown = session->User().boxes.size();
+    ASSERT_TRUE(session->Generate(folder + "b.qpf")) << session->BoxLines();
+    for (size_t i = shown; i < session->User().boxes.size(); ++i)
+        EXPECT_NE(session->User().boxes[i].type, platform::MsgType::Confirmation) << session->User().boxes[i].text;
+    const auto after = Snapshot(folder);
+    for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
+    EXPECT_TRUE(platform::FileExists(folder + "b.qsf"));
 }
 
 // A settings file's replace question defaults to No too; a question that

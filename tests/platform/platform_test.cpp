@@ -400,36 +400,3 @@ TEST(Assert, ReportsConditionFileAndLine) {
     }
     SetAssertHandler(nullptr);
 }
-
-// The journal of a commit that died is followed only inside its folder: a
-// line that leads outside (by "..", an absolute name or a linked sub-folder)
-// is skipped. A journal written after the renames removes the previous
-// files and leaves the new ones.
-TEST(CommitJournal, IsFollowedOnlyInsideItsFolder) {
-    testing_support::TempDir dir;
-    const std::string root = dir.path() + "proj/", outside = dir.path() + "outside/";
-    ASSERT_TRUE(ForceDirectories(root) && ForceDirectories(outside));
-    ASSERT_TRUE(WriteWholeFile(outside + "victim.txt", "precious"));
-    ASSERT_TRUE(WriteWholeFile(outside + ".quorrel-b.tmp", "planted"));
-    std::filesystem::create_directory_symlink(outside, root + "sub");
-    ASSERT_TRUE(WriteWholeFile(root + ".quorrel-commit.journal",
-                               "../outside/victim.txt\t\t.quorrel-a.tmp\n" + outside +
-                                   "victim.txt\t\t.quorrel-a.tmp\nsub/victim.txt\t.quorrel-b.tmp\t.quorrel-c.tmp\n"));
-    const auto before = Snapshot(outside);
-    const TCommitRecovery skipped = RecoverInterruptedCommit(root);
-    EXPECT_TRUE(skipped.left.empty());
-    EXPECT_EQ(Snapshot(outside), before);
-    EXPECT_FALSE(PathExists(root + ".quorrel-commit.journal"));
-
-    ASSERT_TRUE(WriteWholeFile(root + "top.v", "new"));
-    ASSERT_TRUE(WriteWholeFile(root + ".quorrel-p.tmp", "previous"));
-    ASSERT_TRUE(WriteWholeFile(root + ".quorrel-commit.done", "top.v\t.quorrel-p.tmp\t.quorrel-t.tmp\n"));
-    const TCommitRecovery forward = RecoverInterruptedCommit(root);
-    EXPECT_FALSE(forward.undone);
-    EXPECT_TRUE(forward.left.empty());
-    std::string text;
-    EXPECT_TRUE(ReadWholeFile(root + "top.v", text));
-    EXPECT_EQ(text, "new");
-    EXPECT_FALSE(PathExists(root + ".quorrel-p.tmp"));
-    EXPECT_FALSE(PathExists(root + ".quorrel-commit.done"));
-}

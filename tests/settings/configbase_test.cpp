@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/ScriptedUser.h"
 #include "generate/ProjectName.h"
 #include "model/Connector.h"

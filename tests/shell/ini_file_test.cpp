@@ -1,6 +1,7 @@
 // The .INI beside the program is read and replaced only when it is a
-// regular file: a FIFO (whose open waits for a writer) or a link to an
-// endless device under its name is left alone, and the program still ends.
+// regular file within the bound: a FIFO (whose open waits for a writer), a
+// link (to an endless device or to a file) or a larger file under its name
+// is left alone, and the program still ends.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
+#include "platform/Files.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
@@ -43,10 +45,29 @@ bool IsFifo(const std::string& path) {
     return lstat(path.c_str(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
+// A settings text that would set the board read, and a file past the bound
+// that begins with it.
+const std::string kSettings = "[Quorrel]\r\nMainBoard=5\r\n";
+const std::string kLarge = kSettings + std::string(1 << 20, ';');
+
+bool HasBytes(const std::string& path, const std::string& bytes) {
+    std::string now;
+    return platform::ReadWholeFile(path, now) && now == bytes;
+}
+
 const Planted kPlanted[] = {
     {"fifo", [](const std::string& p) { return mkfifo(p.c_str(), 0644) == 0; }, IsFifo},
     {"link to an endless device", [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; },
      [](const std::string& p) { return std::filesystem::read_symlink(p) == "/dev/zero"; }},
+    // Neither read nor written through, nor replaced.
+    {"link to a settings file",
+     [](const std::string& p) {
+         return platform::WriteWholeFile(p + ".real", kSettings) && symlink((p + ".real").c_str(), p.c_str()) == 0;
+     },
+     [](const std::string& p) { return std::filesystem::is_symlink(p) && HasBytes(p + ".real", kSettings); }},
+    // Not cut to its first MiB and written back: left whole.
+    {"file past the bound", [](const std::string& p) { return platform::WriteWholeFile(p, kLarge); },
+     [](const std::string& p) { return HasBytes(p, kLarge); }},
 };
 
 TEST(IniFile, AnythingButARegularFileIsLeftAloneAndTheProgramEnds) {

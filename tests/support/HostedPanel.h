@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +11,7 @@
 #include <utility>
 
 #include "platform/Files.h"
+#include "platform/Text.h"
 
 namespace testing_support {
 
@@ -45,6 +48,8 @@ FileSeams::~FileSeams() {
     platform::SetWriteFault(nullptr);
     platform::SetRenameFault(nullptr);
     platform::SetLinkFault(nullptr);
+    platform::SetCommitStepHook(nullptr);
+    platform::SetUnnamedFiles(true);
 }
 
 void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
@@ -54,6 +59,30 @@ void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFaul
 void FileSeams::RenameFault(platform::TRenameFault fault) { platform::SetRenameFault(std::move(fault)); }
 
 void FileSeams::LinkFault(platform::TLinkFault fault) { platform::SetLinkFault(std::move(fault)); }
+
+void FileSeams::StepHook(platform::TCommitStepHook hook) { platform::SetCommitStepHook(std::move(hook)); }
+
+void FileSeams::NamedFilesOnly() { platform::SetUnnamedFiles(false); }
+
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string rel = e.path().string().substr(root.size());
+        struct stat st;
+        if (lstat(e.path().c_str(), &st) != 0)
+            out[rel] = "gone";
+        else if (S_ISLNK(st.st_mode))
+            out[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
+        else if (S_ISDIR(st.st_mode))
+            out[rel] = "folder";
+        else if (S_ISREG(st.st_mode) && st.st_size <= (1 << 20))
+            out[rel] = ReadFile(e.path().string());
+        else
+            out[rel] =
+                platform::Format("mode %o, %lld bytes", unsigned(st.st_mode), static_cast<long long>(st.st_size));
+    }
+    return out;
+}
 
 std::vector<int> ConfiguredEnabledBoards() {
     std::vector<int> ids;

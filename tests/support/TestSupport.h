@@ -1,10 +1,12 @@
 #pragma once
 // Shared helpers of the tests: a recording message sink, temporary folders.
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/Files.h"
 #include "platform/Messages.h"
+#include "platform/StagedFiles.h"
 
 namespace testing_support {
 
@@ -49,8 +51,9 @@ private:
 };
 
 // Installs the file writer's test seams (a source of temporary names, a
-// write fault, a fault of the renames that put a group in place) and
-// removes them when it dies.
+// write fault, a fault of the renames that put a group in place, of the
+// links that keep replaced files, a hook at each step of a commit, named
+// new files only) and removes them when it dies.
 class FileSeams {
 public:
     FileSeams() = default;
@@ -61,9 +64,15 @@ public:
     void WriteFault(platform::TWriteFault fault);
     void RenameFault(platform::TRenameFault fault);
     void LinkFault(platform::TLinkFault fault);
+    void StepHook(platform::TCommitStepHook hook);
+    void NamedFilesOnly();
 };
 
 std::string ReadFile(const std::string& path);
+// Each entry below `root` by its name relative to it: a file's bytes, "link
+// to <target>" for a link, "folder" for a folder, and the mode and size of
+// anything else (a FIFO, or a file over a MiB).
+std::map<std::string, std::string> Snapshot(const std::string& root);
 // The board ids this build enables (CMake's QUORREL_ENABLED_BOARDS), in the
 // order the build names them.
 std::vector<int> ConfiguredEnabledBoards();

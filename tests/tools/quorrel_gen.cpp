@@ -7,16 +7,24 @@
 // "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
-//               [--kill-at-rename N] OUT.qpf
+//               [--kill-at STEP:N] [--kill-at-rename N] OUT.qpf
 //
-// --kill-at-rename N ends the process with SIGKILL just before the Nth
-// rename that puts a file of the project in place, as a crash would.
+// --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
+// that kind of the project's commit, as a crash would: temporary (a new
+// file's text written), journal, name (a hidden second name made), rename
+// (a file put in place), done (the journal marked done), removal (a
+// previous file removed), recovery (a step putting right an earlier
+// Generate). --kill-at-rename N is --kill-at rename:N.
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <iterator>
 #include <string>
+#include <utility>
 
+#include "platform/CommitJournal.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -28,7 +36,7 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at-rename N] OUT.qpf\n");
+                 "[--kill-at STEP:N] [--kill-at-rename N] OUT.qpf\n");
     return 2;
 }
 
@@ -43,9 +51,15 @@ int main(int argc, char** argv) {
             ctrl = true;
         } else if (opt == "--yes") {
             yes = true;
-        } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename") {
+        } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
+                   opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
-            (opt == "--board" ? board : opt == "--cfg" ? cfg : opt == "--time" ? time : kill) = argv[++i];
+            const std::string value = argv[++i];
+            if (opt == "--kill-at-rename") kill = "rename:" + value;
+            (opt == "--board"  ? board
+             : opt == "--cfg"  ? cfg
+             : opt == "--time" ? time
+                               : kill) = opt == "--kill-at-rename" ? kill : value;
         } else if (opt.rfind("--", 0) == 0 || !out.empty()) {
             return Usage(("unexpected " + opt).c_str());
         } else {
@@ -62,14 +76,25 @@ int main(int argc, char** argv) {
         platform::SetFixedNow(t);
     }
 
-    int killAt = 0;
-    if (!kill.empty() && (!platform::TryStrToInt(kill, killAt) || killAt < 1))
-        return Usage("--kill-at-rename takes a number from 1");
-    if (killAt > 0)
-        platform::SetRenameFault([killAt, renames = 0](const std::string&) mutable {
-            if (++renames == killAt) std::raise(SIGKILL);
-            return 0;
-        });
+    if (!kill.empty()) {
+        static const std::pair<const char*, platform::TCommitStep> kSteps[] = {
+            {"temporary", platform::TCommitStep::Temporary}, {"journal", platform::TCommitStep::Journal},
+            {"name", platform::TCommitStep::SecondName},     {"rename", platform::TCommitStep::Rename},
+            {"done", platform::TCommitStep::Done},           {"removal", platform::TCommitStep::Removal},
+            {"recovery", platform::TCommitStep::Recovery},
+        };
+        const size_t colon = kill.find(':');
+        int killAt = 0;
+        const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                        [&](const auto& k) { return kill.compare(0, colon, k.first) == 0; });
+        if (colon == std::string::npos || step == std::end(kSteps) ||
+            !platform::TryStrToInt(kill.substr(colon + 1), killAt) || killAt < 1)
+            return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
+        platform::SetCommitStepHook(
+            [kind = step->second, killAt, seen = 0](platform::TCommitStep s, const std::string&) mutable {
+                if (s == kind && ++seen == killAt) std::raise(SIGKILL);
+            });
+    }
 
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");

@@ -339,8 +339,7 @@ TEST_P(KitFailureTest, AFailedWriteAtGenerateShowsTheFileAndTheReasonInItsBox) {
     } cases[] = {
         {".qpf", {{"Failed to create file " + project + ".qpf", NoSpace(out + project + ".qpf")}, {failed, ""}}},
         {".v", {{"Failed to create file " + project + ".v", NoSpace(out + project + ".v")}, {failed, ""}}},
-        // The page's writer has no box: its failure is told in the panel's.
-        {".htm", {{failed, NoSpace(out + project + ".htm")}}},
+        {".htm", {{"Failed to create file " + project + ".htm", NoSpace(out + project + ".htm")}, {failed, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ext);

@@ -300,8 +300,11 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     this->user.AnswerFileDialog(base + "KIT.qpf");
     this->user.Click(p->ButtonGen);
     EXPECT_EQ(this->user.beeps, 0);
-    std::vector<std::pair<int, int>> expected = {{0, list.m_CardIds[1]}, {list.m_CardIds[1], list.m_CardIds[1]}};
-    for (int i = 3; i < n; ++i) expected.emplace_back(0, list.m_CardIds[i]);
+    // Each project is planned before the batch's question, then written.
+    std::vector<std::pair<int, int>> pass = {{0, list.m_CardIds[1]}, {list.m_CardIds[1], list.m_CardIds[1]}};
+    for (int i = 3; i < n; ++i) pass.emplace_back(0, list.m_CardIds[i]);
+    std::vector<std::pair<int, int>> expected = pass;
+    expected.insert(expected.end(), pass.begin(), pass.end());
     EXPECT_EQ(p->builtCards, expected);
     const std::string bName = BatchProjectName("B_%s", list.m_CardIds[3]);
     EXPECT_NE(testing_support::ReadFile(base + bName + "/" + bName + ".v").find("P_"), std::string::npos);
@@ -309,8 +312,8 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     EXPECT_EQ(p->Gpio[0].combo->ItemIndex(), 0);
     EXPECT_EQ(p->Gpio[1].combo->ItemIndex(), 1);
 
-    // A project that cannot be written ends the batch: the folder of the
-    // second step is a file.
+    // A project that cannot be written ends the batch before anything is
+    // written: the folder of the second step is a file.
     this->Start(v);
     p = this->panel.get();
     // The new panel has its own card list; the old one went with its panel.
@@ -322,7 +325,8 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     this->user.ClearRecord();
     this->user.AnswerFileDialog(base + "KIT.qpf");
     this->user.Click(p->ButtonGen);
-    EXPECT_EQ(p->builtCards.size(), 2u);
+    EXPECT_EQ(p->builtCards.size(), 1u);
+    EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", again.m_CardIds[3])));
     EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", again.m_CardIds[5])));
     EXPECT_EQ(p->EditProjectName->Text(), "KIT");
 }

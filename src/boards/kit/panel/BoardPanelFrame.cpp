@@ -2,14 +2,15 @@
 
 #include <cctype>
 
+#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/Layout.h"
-#include "generate/ProjectFiles.h"
 #include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Files.h"
 #include "platform/FolderTrail.h"
 #include "platform/Messages.h"
+#include "platform/StagedFiles.h"
 #include "platform/Text.h"
 
 using platform::Format;
@@ -286,15 +287,26 @@ bool TBoardPanelBase::CheckSetting() {
     return false;
 }
 
-bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure) {
+std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
     auto board = std::make_unique<TMainBoard>();
     const std::string refused = BuildModel(board.get());
-    if (!refused.empty()) {
-        forms::ErrorBox(refused);
-        return false;
-    }
+    if (refused.empty()) return board;
+    forms::ErrorBox(refused);
+    return nullptr;
+}
+
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure) {
+    const auto board = BuildBoard();
+    return board && TQuorrel().Generate(*board, path, failure);
+}
+
+bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure) {
     TQuorrel generator;
-    return generator.Generate(*board, path, failure);
+    // An interrupted Generate in the folder first: the plan and the
+    // question then see the user's own files.
+    if (!generator.PutBackInterruptedCommit(platform::ExtractFilePath(path), failure)) return false;
+    const auto board = BuildBoard();
+    return board && generator.Plan(*board, path, plan, failure);
 }
 
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
@@ -307,11 +319,30 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     if (!BeforeProjectDialog()) return;
     // The folders made for this Generate go again when it leaves them empty.
     platform::TFolderTrail made;
+    // The plan of the file the user chose last: made when the dialog asks
+    // about the choice, so that the question names exactly the files the
+    // project writes, and put in place as it is once the user agreed.
+    std::unique_ptr<platform::TStagedFiles> plan;
+    std::string planned, failure;
+    bool ready = false;
+    auto question = [&](const std::string& qpf) {
+        plan.reset();
+        plan = std::make_unique<platform::TStagedFiles>();
+        planned = qpf;
+        failure.clear();
+        ready = Reported([&] { return PlanProject(qpf, *plan, &failure); });
+        // A plan that failed ends the dialog; its failure is told after it.
+        return ready ? ProjectFilesQuestion(qpf, plan->ExistingTargets()) : std::string();
+    };
     const std::string path = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, EditProjectName->Text(),
-                                                   GeneratedBoardId(), true, &made);
+                                                   GeneratedBoardId(), question, &made);
     if (path.empty()) return;
-    std::string failure;
-    if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {
+    // A front end that chose without asking about this very file asks now.
+    if (planned != path) {
+        const std::string asked = question(path);
+        if (ready && !asked.empty() && !platform::AskReplace(asked)) return;
+    }
+    if (!ready || !Reported([&] { return TQuorrel().Commit(*plan, &failure); })) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()),
                         failure);
         return;
@@ -343,15 +374,33 @@ std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const std
     return base + name + platform::kPathSep + name + ".qpf";
 }
 
-bool TBoardPanelBase::ConfirmBatchReplace(const TBatchPlan& plan, const std::string& base) {
-    size_t total = 0, existing = 0;
-    for (const TBatchStage& stage : plan.stages)
-        for (int i = stage.firstEntry; i < stage.count; ++i, ++total)
-            if (!ExistingProjectFiles(BatchProjectFile(base, BatchProjectName(stage.nameFormat, stage.ids[i])),
-                                      GeneratedBoardId())
-                     .empty())
-                ++existing;
-    return existing == 0 || platform::AskReplace(BatchReplaceQuestion(existing, total, base));
+bool TBoardPanelBase::ForEachBatchProject(const TBatchPlan& plan, const std::string& base, platform::TFolderTrail& made,
+                                          const std::function<bool(const std::string& qpf)>& step) {
+    for (size_t s = 0; s < plan.stages.size(); ++s) {
+        const TBatchStage& stage = plan.stages[s];
+        for (size_t e = 0; e < s; ++e)
+            for (forms::TComboBox* c : plan.stages[e].combos) c->SetItemIndex(0);
+        for (int i = stage.firstEntry; i < stage.count; ++i) {
+            const uint8_t card = stage.ids[i];
+            for (forms::TComboBox* c : stage.combos) c->SetItemIndex(i);
+            const std::vector<std::string> prefixes = BatchStepPrefixes(stage.prefixes, card);
+            for (size_t k = 0; k < prefixes.size() && k < stage.prefixEdits.size(); ++k)
+                stage.prefixEdits[k]->SetText(prefixes[k]);
+            const std::string name = BatchProjectName(stage.nameFormat, card);
+            EditProjectName->SetText(name);
+            const std::string folder = base + name;
+            const std::string qpf = BatchProjectFile(base, name);
+            // The project's folder is the batch's, below the chosen one:
+            // never one reached through a link.
+            if (platform::IsLink(folder)) {
+                platform::ShowException(platform::LinkedFolderError(qpf, folder));
+                return false;
+            }
+            if (!platform::DirectoryExists(folder)) made.Make(folder);
+            if (!step(qpf)) return false;
+        }
+    }
+    return true;
 }
 
 bool TBoardPanelBase::BatchGenerate() {
@@ -369,44 +418,42 @@ bool TBoardPanelBase::BatchGenerate() {
     // sub-folder of its own.
     platform::TFolderTrail made;
     const std::string file = AskQuartusProjectFile(SaveDialog.get(), m_Variants.boardFolder, projectName,
-                                                   GeneratedBoardId(), /*askBeforeReplacing=*/false, &made);
+                                                   GeneratedBoardId(), nullptr, &made);
     // A cancelled dialog gives no base folder: the batch ends there.
     bool ok = !file.empty();
     const std::string base = platform::ExtractFilePath(file);
-    // One question for the whole batch, before its first project.
-    if (ok) ok = ConfirmBatchReplace(plan, base);
-    for (size_t s = 0; ok && s < plan.stages.size(); ++s) {
-        const TBatchStage& stage = plan.stages[s];
-        for (size_t e = 0; e < s; ++e)
-            for (forms::TComboBox* c : plan.stages[e].combos) c->SetItemIndex(0);
-        for (int i = stage.firstEntry; ok && i < stage.count; ++i) {
-            const uint8_t card = stage.ids[i];
-            for (forms::TComboBox* c : stage.combos) c->SetItemIndex(i);
-            const std::vector<std::string> prefixes = BatchStepPrefixes(stage.prefixes, card);
-            for (size_t k = 0; k < prefixes.size() && k < stage.prefixEdits.size(); ++k)
-                stage.prefixEdits[k]->SetText(prefixes[k]);
-            const std::string name = BatchProjectName(stage.nameFormat, card);
-            EditProjectName->SetText(name);
-            const std::string folder = base + name;
-            const std::string qpf = BatchProjectFile(base, name);
-            // The project's folder is the batch's, below the chosen one:
-            // never one reached through a link.
-            if (platform::IsLink(folder)) {
-                platform::ShowException(platform::LinkedFolderError(qpf, folder));
-                ok = false;
-                continue;
-            }
-            if (!platform::DirectoryExists(folder)) made.Make(folder);
+    // The batch has no box of its own; a failure that showed none either is
+    // told here.
+    auto told = [](bool done, const std::string& failure) {
+        if (!done && !failure.empty()) forms::ErrorBox(failure);
+        return done;
+    };
+    // Every project planned first, each folder's interrupted Generate put
+    // right: then one question for the whole batch, naming how many of its
+    // projects would replace files, before anything is written.
+    size_t total = 0, existing = 0;
+    if (ok)
+        ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
             std::string failure;
-            ok = Reported([&] { return BuildAndGenerate(qpf, &failure); });
-            // The batch has no box of its own; a failure that showed none
-            // either is told here.
-            if (!ok && !failure.empty()) forms::ErrorBox(failure);
-        }
-    }
-
-    for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
-    for (const auto& [edit, text] : keptEdits) edit->SetText(text);
-    EditProjectName->SetText(projectName);
+            platform::TStagedFiles files;
+            const bool planned = Reported([&] { return PlanProject(qpf, files, &failure); });
+            ++total;
+            if (planned && !files.ExistingTargets().empty()) ++existing;
+            return told(planned, failure);
+        });
+    // The user's choices again, for the next pass and after the batch.
+    auto restore = [&] {
+        for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
+        for (const auto& [edit, text] : keptEdits) edit->SetText(text);
+        EditProjectName->SetText(projectName);
+    };
+    restore();
+    if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, total, base));
+    if (ok)
+        ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
+            std::string failure;
+            return told(Reported([&] { return BuildAndGenerate(qpf, &failure); }), failure);
+        });
+    restore();
     return ok;
 }

@@ -39,9 +39,14 @@
 #include "forms/Layout.h"
 #include "generate/Quorrel.h"
 #include "model/MainBoard.h"
+#include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "settings/ConfigBase.h"
 #include "settings/SettingsDialogs.h"
+
+namespace platform {
+class TStagedFiles;
+}
 
 // The points in which panels differ.
 enum class TSavePoint { Destructor, CloseHandler, Never };
@@ -277,9 +282,17 @@ private:
     void ShowGenerateResult(const std::string& path);
     // The .qpf of the batch step's project `name` in the batch's folder `base`.
     static std::string BatchProjectFile(const std::string& base, const std::string& name);
-    // True when no project of the batch exists in `base`, or when the user
-    // agreed to replace those that do.
-    bool ConfirmBatchReplace(const TBatchPlan& plan, const std::string& base);
+    // Sets the controls to each project of the batch in turn and gives
+    // `step` its .qpf, in a folder of its own below `base` (made when
+    // missing, noted in `made`); false when a step failed or a project's
+    // folder is a link (told in the exception box).
+    bool ForEachBatchProject(const TBatchPlan& plan, const std::string& base, platform::TFolderTrail& made,
+                             const std::function<bool(const std::string& qpf)>& step);
+    // The model from the controls; null, told in a box, when refused.
+    std::unique_ptr<TMainBoard> BuildBoard();
+    // Puts right an interrupted Generate in the project's folder, then makes
+    // the plan of the project (nothing is written); false when either fails.
+    bool PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure);
     const TPanelVariants m_Variants;
     bool m_bLastGenerate = false;
 };
