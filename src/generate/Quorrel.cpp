@@ -267,7 +267,7 @@ bool TQuorrel::ExportResource(const std::string& fileName, const std::string& re
         else if (platform::WriteWholeFile(fileName, *data, &error))
             return true;
     } catch (const std::exception& e) {
-        error = platform::Format("Cannot create file \"%s\". %s", fileName.c_str(), e.what());
+        error = platform::FileError("create", fileName, std::string(e.what()));
     }
     if (failure) *failure = error;
     return false;

@@ -123,8 +123,12 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
     return TFileRead::Read;
 }
 
+std::string FileError(const char* verb, const std::string& path, const std::string& reason) {
+    return Format("Cannot %s file \"%s\". %s", verb, path.c_str(), reason.c_str());
+}
+
 std::string FileError(const char* verb, const std::string& path, int err) {
-    return Format("Cannot %s file \"%s\". %s", verb, path.c_str(), std::strerror(err));
+    return FileError(verb, path, std::string(std::strerror(err)));
 }
 
 namespace {
@@ -266,7 +270,7 @@ void TNewFile::Remove() {
 std::string ReplaceRefusal(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return {};
-    auto refuse = [&](const char* reason) { return Format("Cannot replace file \"%s\". %s", path.c_str(), reason); };
+    auto refuse = [&](const char* reason) { return FileError("replace", path, std::string(reason)); };
     // As the rename would say it.
     if (S_ISDIR(st.st_mode)) return FileError("write", path, EISDIR);
     if (!S_ISREG(st.st_mode)) return {};

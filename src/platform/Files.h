@@ -43,7 +43,9 @@ enum class TFileRead {
 // Refused, with the reason in `why`; its bytes are not read.
 TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why = nullptr);
 
-// "Cannot <verb> file "<path>". <the system's text for err>".
+// "Cannot <verb> file "<path>". <reason>", the reason the system's text
+// for `err` in the second form.
+std::string FileError(const char* verb, const std::string& path, const std::string& reason);
 std::string FileError(const char* verb, const std::string& path, int err);
 
 // Writes the whole text to a new temporary file in the same folder and

@@ -106,7 +106,7 @@ std::vector<std::string> TStagedFiles::ExistingTargets() const {
 std::string TStagedFiles::Refusal(const std::string& target) {
     if (m_Targets.count(NormalSpelling(target)) != 0) {
         if (m_Fault.empty()) {
-            m_Fault = Format("Cannot write file \"%s\". The file is written twice.", target.c_str());
+            m_Fault = FileError("write", target, std::string("The file is written twice."));
             m_FaultFile = target;
         }
         return m_Fault;
@@ -194,8 +194,7 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         struct stat st;
         if (lstat(f->target.c_str(), &st) == 0) {
             if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-                return fail(f->target,
-                            Format("Cannot replace file \"%s\". It is not a regular file.", f->target.c_str()));
+                return fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
             e.kind = S_ISREG(st.st_mode) ? 'f' : 'l';
             e.original = e.previousId = {st.st_dev, st.st_ino};
             e.previous = fresh(beside);

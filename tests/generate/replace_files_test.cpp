@@ -519,4 +519,56 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
 }
 
+// A folder that takes new names but lets none go (append-only): the commit
+// can neither put its files in place nor take its hidden files away again.
+// The failure box names every hidden file left, the user's files are as they
+// were, and once the folder is free the next Generate puts it right with
+// nothing left; skipped where chattr cannot mark the folder.
+TEST_F(ReplaceBoardProject, AnAppendOnlyFolderNamesEveryHiddenFileLeft) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    MarkPrevious();
+    const std::string folder = project.substr(0, project.size() - 1);
+    if (std::system(("chattr +a '" + folder + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "chattr +a is not possible here";
+    const size_t at = session->BoxLines().size();
+    const bool generated = Generate();
+    const auto now = Snapshot(project);
+    (void)std::system(("chattr -a '" + folder + "'").c_str());
+    EXPECT_FALSE(generated);
+    const std::vector<std::string> hidden = HiddenFiles(now);
+    EXPECT_GT(hidden.size(), 2u);
+    const std::string boxes = BoxesSince(at);
+    for (const std::string& h : hidden) EXPECT_NE(boxes.find("\"" + project + h + "\""), std::string::npos) << h;
+    for (const auto& [name, bytes] : previous) EXPECT_EQ(now.at(name), bytes) << name;
+    ASSERT_TRUE(Generate()) << BoxesSince(at);
+    EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
+
+    // The new files in place, the previous ones cannot go: the project is
+    // written, a warning names them, and the done-mark stays for the next
+    // Generate, which removes them.
+    MarkPrevious();
+    bool frozen = false;
+    seams.StepHook([&](platform::TCommitStep step, const std::string&) {
+        if (step == platform::TCommitStep::Removal && !frozen)
+            frozen = std::system(("chattr +a '" + folder + "'").c_str()) == 0;
+    });
+    const size_t done = session->BoxLines().size();
+    const bool written = Generate();
+    seams.StepHook(nullptr);
+    (void)std::system(("chattr -a '" + folder + "'").c_str());
+    ASSERT_TRUE(frozen);
+    EXPECT_TRUE(written);
+    const std::string warned = BoxesSince(done);
+    const std::vector<std::string> kept = HiddenFiles(Snapshot(project));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), ".quorrel-commit.done"), kept.end());
+    for (const std::string& h : kept) {
+        if (h != ".quorrel-commit.done") {
+            EXPECT_NE(warned.find("Warning: The project has been generated, but"), std::string::npos) << warned;
+            EXPECT_NE(warned.find("\"" + project + h + "\""), std::string::npos) << h;
+        }
+    }
+    ASSERT_TRUE(Generate()) << BoxesSince(done);
+    EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
+}
+
 }  // namespace

@@ -4,12 +4,17 @@
 // that is cancelled or refused leaves no folder it made.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/ProjectDialog.h"
+#include "platform/CommitJournal.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -174,6 +179,44 @@ TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
 }
 
+// A batch killed in the middle of its first project's commit: the next
+// batch puts that project back before it asks its question (one box says
+// so, then the question), and No leaves every project as it was before the
+// killed batch.
+TEST_F(ReplaceQuestion, ABatchPutsRightAnInterruptedProjectBeforeItsQuestion) {
+    Open(20, "holvenne");
+    const std::string base = run + "batch/";
+    ASSERT_TRUE(platform::CreateDir(base));
+    ASSERT_TRUE(session->Generate(base + "mine.qpf")) << session->BoxLines();
+    const auto before = Snapshot(base);
+    const pid_t child = fork();
+    if (child == 0) {
+        int renames = 0;
+        platform::SetCommitStepHook([&](platform::TCommitStep step, const std::string&) {
+            if (step == platform::TCommitStep::Rename && ++renames == 3) raise(SIGKILL);
+        });
+        session->User().PressReturn(false);
+        session->Generate(base + "mine.qpf");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    bool hidden = false;
+    for (const auto& [name, bytes] : Snapshot(base))
+        hidden = hidden || platform::ExtractFileName(name).rfind(".quorrel-", 0) == 0;
+    ASSERT_TRUE(hidden) << "the killed batch left its commit's hidden files";
+
+    const size_t shown = session->User().boxes.size();
+    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    EXPECT_EQ(Snapshot(base), before);
+    const auto& boxes = session->User().boxes;
+    ASSERT_EQ(boxes.size(), shown + 2);
+    EXPECT_EQ(boxes[shown].type, platform::MsgType::Information);
+    EXPECT_EQ(boxes[shown].text.find("An earlier Generate into the folder " + base), 0u) << boxes[shown].text;
+    EXPECT_EQ(boxes[shown + 1].type, platform::MsgType::Confirmation);
+}
+
 // The project's folder is made for the dialog: a Generate cancelled there,
 // or refused afterwards, leaves none of the folders it made; a folder that
 // cannot be made opens the dialog in the nearest one on its path.
@@ -200,6 +243,24 @@ TEST_F(ReplaceQuestion, NoFolderIsLeftAndTheDialogStaysOnThePathProposed) {
     EXPECT_EQ(LastBox().text.find("Cannot create folder \"" + generated + "/GALLOWYN/"), 0u) << LastBox().text;
     EXPECT_EQ(user.fileDialogs.back().initialDir, run + "prog/");
     EXPECT_TRUE(platform::FileExists(generated));
+}
+
+// The questions' words: a few files named and the rest counted, the
+// project's own question when its .qpf is among them, and a batch's in the
+// singular for one project.
+TEST(ReplaceQuestionText, NamesAFewFilesCountsTheRestAndAgreesInNumber) {
+    const std::string qpf = "/p/mine.qpf";
+    EXPECT_EQ(ProjectFilesQuestion(qpf, {}), "");
+    EXPECT_EQ(ProjectFilesQuestion(qpf, {"/p/mine.v", "/p/mine.qpf"}), ProjectReplaceQuestion(qpf));
+    EXPECT_EQ(ProjectFilesQuestion(qpf, {"/p/a/x.v", "/p/b.v", "/p/c.v", "/p/d.v", "/p/e.v"}),
+              "The project mine writes files that already exist in this folder:\r\na/x.v\r\nb.v\r\nc.v\r\nand 2 "
+              "more\r\nGenerating it replaces them, your changes to them included.\r\nDo you want to replace them?");
+    EXPECT_EQ(BatchReplaceQuestion(1, 35, "/b/"),
+              "1 of the 35 projects of this batch already exists in the folder:\r\n/b/\r\nGenerating the batch "
+              "replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_EQ(BatchReplaceQuestion(2, 35, "/b/"),
+              "2 of the 35 projects of this batch already exist in the folder:\r\n/b/\r\nGenerating the batch "
+              "replaces their files, your changes to them included.\r\nDo you want to replace them?");
 }
 
 }  // namespace
