@@ -135,7 +135,9 @@ int __real_mkdir(const char*, mode_t);
 int __real_mkdirat(int, const char*, mode_t);
 int __real_rename(const char*, const char*);
 int __real_renameat(int, const char*, int, const char*);
+int __real_renameat2(int, const char*, int, const char*, unsigned);
 int __real_link(const char*, const char*);
+int __real_linkat(int, const char*, int, const char*, int);
 int __real_symlink(const char*, const char*);
 int __real_truncate(const char*, off_t);
 int __real_mkstemp(char*);
@@ -203,9 +205,23 @@ int __wrap_renameat(int fromFd, const char* from, int toFd, const char* to) {
     return __real_renameat(fromFd, from, toFd, to);
 }
 
+int __wrap_renameat2(int fromFd, const char* from, int toFd, const char* to, unsigned flags) {
+    Removal("renameat2", fromFd, from);
+    if (FileGuard* g = FileGuard::Active()) g->NoteRename();
+    if (Change("renameat2", toFd, to)) return -1;
+    return __real_renameat2(fromFd, from, toFd, to, flags);
+}
+
 int __wrap_link(const char* from, const char* to) {
     if (Change("link", AT_FDCWD, to)) return -1;
     return __real_link(from, to);
+}
+
+// The name a file without one gets (its source is the process's own
+// descriptor), or a second name.
+int __wrap_linkat(int fromFd, const char* from, int toFd, const char* to, int flags) {
+    if (Change("linkat", toFd, to)) return -1;
+    return __real_linkat(fromFd, from, toFd, to, flags);
 }
 
 int __wrap_symlink(const char* target, const char* path) {

@@ -11,8 +11,8 @@ target_compile_definitions(quorrel_fuzzsupport PUBLIC QUORREL_FUZZ_CORPUS_DIR="$
 # FileGuard sees the program's file calls through the linker's --wrap. As an
 # object library it goes into each program whole, so that its wrappers are
 # there for the archives whose calls they take.
-set(wrapped_calls open open64 openat openat64 creat fopen fopen64 freopen mkdir mkdirat rename renameat link
-    symlink truncate mkstemp write pwrite unlink unlinkat remove rmdir)
+set(wrapped_calls open open64 openat openat64 creat fopen fopen64 freopen mkdir mkdirat rename renameat renameat2
+    link linkat symlink truncate mkstemp write pwrite unlink unlinkat remove rmdir)
 add_library(quorrel_fileguard OBJECT ${fuzz_dir}/FileGuard.cpp)
 target_include_directories(quorrel_fileguard PUBLIC ${PROJECT_SOURCE_DIR}/tests)
 foreach(call ${wrapped_calls})

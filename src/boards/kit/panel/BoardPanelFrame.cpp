@@ -331,6 +331,8 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         planned = qpf;
         failure.clear();
         ready = Reported([&] { return PlanProject(qpf, *plan, &failure); });
+        // However far it came, the plan takes no further write.
+        plan->StopCollecting();
         // A plan that failed ends the dialog; its failure is told after it.
         return ready ? ProjectFilesQuestion(qpf, plan->ExistingTargets()) : std::string();
     };
@@ -437,6 +439,7 @@ bool TBoardPanelBase::BatchGenerate() {
             std::string failure;
             platform::TStagedFiles files;
             const bool planned = Reported([&] { return PlanProject(qpf, files, &failure); });
+            files.StopCollecting();
             ++total;
             if (planned && !files.ExistingTargets().empty()) ++existing;
             return told(planned, failure);
