@@ -45,7 +45,7 @@ protected:
     // open it itself.
     forms::TForm* Open(uint8_t boardId) {
         StartHost();
-        if (host->m_MainBoardId != boardId) host->OpenBoardForm(boardId);
+        if (!host->ShowsBoard(boardId)) host->OpenBoardForm(boardId);
         return host->BoardForm();
     }
 };

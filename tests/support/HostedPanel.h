@@ -56,7 +56,7 @@ protected:
         host = std::make_unique<TFormMain>();
         forms::Application().SetMainForm(host.get());
         host->Show();
-        if (host->m_MainBoardId != boardId || !host->BoardForm()) host->OpenBoardForm(boardId);
+        if (!host->ShowsBoard(boardId)) host->OpenBoardForm(boardId);
         panel = dynamic_cast<TPanel*>(host->BoardForm());
         ASSERT_NE(panel, nullptr);
     }
