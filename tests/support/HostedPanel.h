@@ -19,6 +19,7 @@
 #include "platform/Paths.h"
 #include "settings/SettingsDialogs.h"
 #include "shell/UnitMain.h"
+#include "support/PanelUser.h"
 #include "support/TestSupport.h"
 
 namespace testing_support {
@@ -39,7 +40,7 @@ inline std::vector<std::pair<std::string, bool>> HintsOf(std::initializer_list<c
 template <class TPanel, class TTest = ::testing::Test>
 class HostedPanel : public TTest {
 protected:
-    forms::ScriptedUser user;
+    testing_support::PanelUser user;
     TempDir dir;
     std::unique_ptr<TFormMain> host;
     TPanel* panel = nullptr;

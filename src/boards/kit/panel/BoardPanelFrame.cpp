@@ -31,6 +31,10 @@ bool Reported(Step&& step) {
     return false;
 }
 
+void ShowUnplacedPinsWarning(const std::string& warning) {
+    if (!warning.empty()) forms::WarningBox(warning);
+}
+
 bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
     return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
 }
@@ -286,7 +290,7 @@ bool TBoardPanelBase::CheckSetting() {
     return false;
 }
 
-bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure) {
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure, TUnplacedPins* unplaced) {
     auto board = std::make_unique<TMainBoard>();
     const std::string refused = BuildModel(board.get());
     if (!refused.empty()) {
@@ -294,7 +298,10 @@ bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* fai
         return false;
     }
     TQuorrel generator;
-    return generator.Generate(*board, path, failure);
+    if (!generator.Generate(*board, path, failure)) return false;
+    // The model as Generate sorted it: the names in the order the files list them.
+    if (unplaced) *unplaced = FindUnplacedPins(*board, path);
+    return true;
 }
 
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
@@ -311,16 +318,17 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
                                                    GeneratedBoardId(), true, &made);
     if (path.empty()) return;
     std::string failure;
-    if (!Reported([&] { return BuildAndGenerate(path, &failure); })) {
+    TUnplacedPins unplaced;
+    if (!Reported([&] { return BuildAndGenerate(path, &failure, &unplaced); })) {
         forms::ErrorBox(Format("Failed to generate Quartus project: %s.", platform::ExtractFileName(path).c_str()),
                         failure);
         return;
     }
     m_bLastGenerate = true;
-    ShowGenerateResult(path);
+    ShowGenerateResult(path, unplaced);
 }
 
-void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
+void TBoardPanelBase::ShowGenerateResult(const std::string& path, const TUnplacedPins& unplaced) {
     const std::string reminders = ReminderText();
     const bool after = m_Variants.reminderPlace == TReminderPlace::AfterSuccess;
     auto remind = [&] {
@@ -337,6 +345,8 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
                    platform::ExtractFilePath(path).c_str()));
     AfterSuccessBox();
     if (after) remind();
+    // Last, once the project and the board's own words are told.
+    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
 }
 
 std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const std::string& name) {
@@ -375,6 +385,7 @@ bool TBoardPanelBase::BatchGenerate() {
     const std::string base = platform::ExtractFilePath(file);
     // One question for the whole batch, before its first project.
     if (ok) ok = ConfirmBatchReplace(plan, base);
+    std::vector<TUnplacedPins> unplaced;  // of each project written
     for (size_t s = 0; ok && s < plan.stages.size(); ++s) {
         const TBatchStage& stage = plan.stages[s];
         for (size_t e = 0; e < s; ++e)
@@ -398,7 +409,9 @@ bool TBoardPanelBase::BatchGenerate() {
             }
             if (!platform::DirectoryExists(folder)) made.Make(folder);
             std::string failure;
-            ok = Reported([&] { return BuildAndGenerate(qpf, &failure); });
+            TUnplacedPins pins;
+            ok = Reported([&] { return BuildAndGenerate(qpf, &failure, &pins); });
+            if (ok) unplaced.push_back(std::move(pins));
             // The batch has no box of its own; a failure that showed none
             // either is told here.
             if (!ok && !failure.empty()) forms::ErrorBox(failure);
@@ -408,5 +421,7 @@ bool TBoardPanelBase::BatchGenerate() {
     for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
     for (const auto& [edit, text] : keptEdits) edit->SetText(text);
     EditProjectName->SetText(projectName);
+    // Once for the batch, over the projects it wrote.
+    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
     return ok;
 }

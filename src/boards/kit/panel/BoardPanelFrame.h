@@ -38,6 +38,7 @@
 #include "forms/Graphics.h"
 #include "forms/Layout.h"
 #include "generate/Quorrel.h"
+#include "generate/UnplacedPins.h"
 #include "model/MainBoard.h"
 #include "platform/Paths.h"
 #include "settings/ConfigBase.h"
@@ -196,8 +197,10 @@ public:
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
     // One generation into the .qpf path; true on success. A failure that
-    // showed no box of its own leaves the file and the reason in `failure`.
-    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr);
+    // showed no box of its own leaves the file and the reason in `failure`;
+    // a success leaves in `unplaced` the project's ports without a location.
+    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr,
+                                  TUnplacedPins* unplaced = nullptr);
     // The board the panel generates for, whose controllers share the
     // project's name space.
     virtual uint8_t GeneratedBoardId() const = 0;
@@ -274,7 +277,7 @@ protected:
 
 private:
     void BindFrameHandlers();
-    void ShowGenerateResult(const std::string& path);
+    void ShowGenerateResult(const std::string& path, const TUnplacedPins& unplaced);
     // The .qpf of the batch step's project `name` in the batch's folder `base`.
     static std::string BatchProjectFile(const std::string& base, const std::string& name);
     // True when no project of the batch exists in `base`, or when the user
