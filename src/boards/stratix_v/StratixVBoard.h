@@ -27,16 +27,43 @@ struct TS5Flag {
 };
 // The box CheckBox<control> of the flag byte `flag`, outlining Shape<name>
 // for each name of `shapes` (placed at part <name> of the picture) with
-// `pen` (ThinDotted for an optional part), ticked in the defaults when
-// `ticked`: a table row's order, with the roles after the outlines. A DDR3
-// box tells the memory it takes in its hint.
+// `pen` (ThinDotted for an optional part), ticked in the defaults unless
+// `ticked` says otherwise, as on every table row: a table row's order, with
+// the roles after the outlines. A DDR3 box tells the memory it takes in its
+// hint.
 template <class R>
 TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char* control,
                   std::vector<const char*> shapes, uint8_t role = 0,
-                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = false) {
+                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = true) {
     TS5Flag<R> f{{flag, caption, control, std::move(shapes), pen, ticked}, role};
     if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
+}
+
+// The rows the Kelmarin and the Pastovin write alike, word for word; their
+// records name these flags alike. Each board lists them in its own order.
+enum class TS5SharedRow { Led, Button, Switch, Sma, Temperature, SfpA, SfpB, SfpC, SfpD, PCIe, Fan, Flash, Rs422 };
+template <class R>
+TS5Flag<R> S5SharedFlag(TS5SharedRow row) {
+    using enum TS5SharedRow;
+    constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+    constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
+    switch (row) {
+        case Led: return S5Flag<R>(&R::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"});
+        case Button: return S5Flag<R>(&R::bButton, "Button x 4", "Button", {"Button"});
+        case Switch: return S5Flag<R>(&R::bSwitch, "Switch x 4", "Switch", {"Switch"});
+        case Sma: return S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, 0, kSolid, false);
+        case Temperature: return S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted);
+        case SfpA: return S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false);
+        case SfpB: return S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false);
+        case SfpC: return S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP, kSolid, false);
+        case SfpD: return S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP, kSolid, false);
+        case PCIe: return S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false);
+        case Fan: return S5Flag<R>(&R::bFan, "Fan Control", "Fan", {"Fan"});
+        case Flash: return S5Flag<R>(&R::bFlash, "Flash (256MB)", "Flash", {"Flash"});
+        case Rs422: return S5Flag<R>(&R::bRs422, "RS-422", "Rs422", {"Rs422"});
+    }
+    return {};
 }
 
 // The frequency lists of the clock-chip combos.
@@ -50,16 +77,17 @@ std::vector<std::string> ClockChipEntries(TS5List list, const char* offText);
 // The entry a combo shows while its interface is off.
 inline int ClockChipOffEntry(TS5List list) { return list == TS5List::CdcmUnchanged ? 1 : 0; }
 
+// A clock-chip combo; tables name its fields (.field = FieldOf(&R::nSi570Index)).
 struct TS5Chip {
-    const char* title;    // the bold title over the combo
-    const char* control;  // ComboBox<control>, Shape<control>
-    size_t offset;        // the record's 32-bit field
+    const char* title;             // the bold title over the combo
+    const char* control;           // ComboBox<control>, Shape<control>
+    panelkit::TRecordField field;  // the record's 32-bit field
     TS5List list;
     const char* offText;
     std::vector<const char*> labels;  // the reference clocks it feeds
     uint8_t enabledBy;                // any ticked box of these roles enables it
     bool enabledByXcvrCard = false;   // and so does a transceiver card on the HSMC port
-    bool dotted = false;
+    bool dotted = false;              // its outline is dotted
 };
 
 // One name of the transceiver reminder: shown when a box of `roles` is
