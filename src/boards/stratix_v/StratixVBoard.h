@@ -7,6 +7,7 @@
 // the record type is the board's own, its fields named by member.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,30 +41,40 @@ TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char*
     return f;
 }
 
-// The rows the Kelmarin and the Pastovin write alike, word for word; their
-// records name these flags alike. Each board lists them in its own order.
-enum class TS5SharedRow { Led, Button, Switch, Sma, Temperature, SfpA, SfpB, SfpC, SfpD, PCIe, Fan, Flash, Rs422 };
+// The runs of rows the Kelmarin and the Pastovin write alike, word for
+// word; their records name these flags alike. Each board splices them into
+// its own order (S5Rows).
+enum class TS5SharedRows { Led, ButtonSwitch, SmaTemperature, SfpToFlash, Rs422 };
 template <class R>
-TS5Flag<R> S5SharedFlag(TS5SharedRow row) {
-    using enum TS5SharedRow;
+std::vector<TS5Flag<R>> S5SharedRows(TS5SharedRows run) {
     constexpr auto kSolid = panelkit::TOutlinePen::Solid;
     constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
-    switch (row) {
-        case Led: return S5Flag<R>(&R::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"});
-        case Button: return S5Flag<R>(&R::bButton, "Button x 4", "Button", {"Button"});
-        case Switch: return S5Flag<R>(&R::bSwitch, "Switch x 4", "Switch", {"Switch"});
-        case Sma: return S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, 0, kSolid, false);
-        case Temperature: return S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted);
-        case SfpA: return S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false);
-        case SfpB: return S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false);
-        case SfpC: return S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP, kSolid, false);
-        case SfpD: return S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP, kSolid, false);
-        case PCIe: return S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false);
-        case Fan: return S5Flag<R>(&R::bFan, "Fan Control", "Fan", {"Fan"});
-        case Flash: return S5Flag<R>(&R::bFlash, "Flash (256MB)", "Flash", {"Flash"});
-        case Rs422: return S5Flag<R>(&R::bRs422, "RS-422", "Rs422", {"Rs422"});
+    switch (run) {
+        case TS5SharedRows::Led: return {S5Flag<R>(&R::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"})};
+        case TS5SharedRows::ButtonSwitch:
+            return {S5Flag<R>(&R::bButton, "Button x 4", "Button", {"Button"}),
+                    S5Flag<R>(&R::bSwitch, "Switch x 4", "Switch", {"Switch"})};
+        case TS5SharedRows::SmaTemperature:
+            return {S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, 0, kSolid, false),
+                    S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted)};
+        case TS5SharedRows::SfpToFlash:
+            return {S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP, kSolid, false),
+                    S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false),
+                    S5Flag<R>(&R::bFan, "Fan Control", "Fan", {"Fan"}),
+                    S5Flag<R>(&R::bFlash, "Flash (256MB)", "Flash", {"Flash"})};
+        case TS5SharedRows::Rs422: return {S5Flag<R>(&R::bRs422, "RS-422", "Rs422", {"Rs422"})};
     }
     return {};
+}
+// A board's rows in its panel's order, from its own rows and shared runs.
+template <class R>
+std::vector<TS5Flag<R>> S5Rows(std::initializer_list<std::vector<TS5Flag<R>>> parts) {
+    std::vector<TS5Flag<R>> rows;
+    for (const std::vector<TS5Flag<R>>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
 }
 
 // The frequency lists of the clock-chip combos.
