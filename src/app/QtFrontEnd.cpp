@@ -124,7 +124,8 @@ private:
         const int most = s ? s->availableGeometry().width() : 1024;
         const int w = std::min(most, std::max(grid->totalMinimumSize().width(), beside + lines));
         // Wrapping stays on: it breaks only a line wider than the screen.
-        label->setWordWrap(true);
+        // (Setting it lays the box out again even when it is on already.)
+        if (!label->wordWrap()) label->setWordWrap(true);
         setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
     }
     const bool keepLines_;

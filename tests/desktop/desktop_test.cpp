@@ -9,7 +9,8 @@
 // manager reports a new frame late, and a wheel notch over a combo scrolls
 // the panel. Every start of a program on an 800x600 screen puts its window
 // inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
-// Return on the replace question keeps an edited project.
+// Return on the replace question keeps an edited project. A reminder box
+// keeps the lines of its text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -582,6 +583,8 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     ASSERT_NE(box, 0u) << "no reminder after Generate";
     Pause(500);
     x.SaveScreen(ScreenshotPath("desktop-malvoro-reminder.ppm"));
+    // Sized once: the box at rest does not lay itself out again and again.
+    EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the reminder at rest";
     const Rect area = x.Client(box);
     const InkRows ink{area.w, area.h, x.Pixels(area)};
     ASSERT_EQ(ink.pixels.size(), size_t(area.w * area.h));
