@@ -1,9 +1,13 @@
 #include "app/QtFrontEnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -72,6 +76,59 @@ public:
 
 private:
     const forms::TFileDialog& model_;
+};
+
+// A box whose text brings its own line breaks keeps them: it is as wide as
+// the longest line, so that no line is broken again, and as high as the
+// lines at that width. Qt's own sizing caps a box at about half the
+// screen's width and wraps within that; only a line wider than the screen
+// wraps here. Boxes of one paragraph keep Qt's sizing.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
+        setText(text);
+    }
+
+protected:
+    bool event(QEvent* e) override {
+        // Qt sizes the box again on every layout request; one of ours
+        // must not be narrowed by it.
+        if (!keepLines_ || e->type() != QEvent::LayoutRequest) return QMessageBox::event(e);
+        const bool done = QDialog::event(e);
+        KeepLines();
+        return done;
+    }
+    void showEvent(QShowEvent* e) override {
+        QMessageBox::showEvent(e);
+        if (keepLines_) KeepLines();
+    }
+
+private:
+    void KeepLines() {
+        auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QLayout* grid = layout();
+        if (!label || !grid) return;
+        // The label's width with no line broken, from a label alike that
+        // does not wrap.
+        QLabel probe;
+        probe.setFont(label->font());
+        probe.setTextFormat(label->textFormat());
+        probe.setIndent(label->indent());
+        probe.setMargin(label->margin());
+        probe.setContentsMargins(label->contentsMargins());
+        probe.setText(label->text());
+        const int lines = probe.sizeHint().width() + probe.fontMetrics().averageCharWidth();
+        // What the box has beside the label's column, as laid out now.
+        const int beside = std::max(0, width() - label->width());
+        const QScreen* s = screen();
+        const int most = s ? s->availableGeometry().width() : 1024;
+        const int w = std::min(most, std::max(grid->totalMinimumSize().width(), beside + lines));
+        // Wrapping stays on: it breaks only a line wider than the screen.
+        // (Setting it lays the box out again even when it is on already.)
+        if (!label->wordWrap()) label->setWordWrap(true);
+        setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
+    }
+    const bool keepLines_;
 };
 
 }  // namespace
@@ -183,8 +240,7 @@ platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::s
                                             platform::MsgButtons buttons, const std::string& detail,
                                             platform::MsgDefault defaultButton) {
     SyncNow();
-    QMessageBox box(DialogParent());
-    box.setText(QString::fromStdString(text));
+    MessageBox box(DialogParent(), QString::fromStdString(text));
     // Under the text, without a click: what failed and why.
     if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
     box.setWindowTitle(type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type));

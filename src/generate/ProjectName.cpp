@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <map>
-#include <mutex>
 #include <string_view>
 
 #include "generate/ResourceModules.h"
@@ -105,18 +103,12 @@ std::string ClashWith(const TControllerNames& c, const std::string& name) {
 
 }  // namespace
 
-const std::vector<TControllerNames>& ControllerNames(uint8_t boardId) {
-    // A board's controller list and the resources' modules are fixed in
-    // the program, so each board's names are gathered once.
-    static std::mutex lock;
-    static std::map<uint8_t, std::vector<TControllerNames>> known;
-    const std::lock_guard<std::mutex> guard(lock);
-    const auto [it, added] = known.try_emplace(boardId);
-    const TBoardBlocks* blocks = added ? FindBoardBlocks(boardId) : nullptr;
-    if (blocks)
+std::vector<TControllerNames> ControllerNames(uint8_t boardId) {
+    std::vector<TControllerNames> names;
+    if (const TBoardBlocks* blocks = FindBoardBlocks(boardId))
         for (TVerilogFile& f : blocks->ControllerFiles())
-            it->second.push_back({std::move(f.file), ResourceModules(f.resource)});
-    return it->second;
+            names.push_back({std::move(f.file), ResourceModules(f.resource)});
+    return names;
 }
 
 std::string ProjectNameClash(const std::string& name, uint8_t boardId) {

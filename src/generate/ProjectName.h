@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "generate/DeclaredModules.h"
-
 constexpr std::size_t kMaxProjectName = 127;
 
 // A reserved word of Verilog or SystemVerilog (compared with case, as the
@@ -31,8 +29,8 @@ struct TControllerNames {
 };
 // Every controller a project of board `boardId` can hold, from the board's
 // blocks (none for an id without a definition), with the modules the
-// program's own resources declare; gathered on a board's first use and kept.
-const std::vector<TControllerNames>& ControllerNames(uint8_t boardId);
+// program's own resources declare (the table made when the program is built).
+std::vector<TControllerNames> ControllerNames(uint8_t boardId);
 
 // A project's files, its top-level module and the controllers it exports
 // share one name space, in which names that differ only in case are one

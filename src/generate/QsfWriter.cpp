@@ -70,7 +70,7 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
         }
         for (int i = 0; i < con->PinCount(); ++i) {
             const TPin* p = con->GetPin(i);
-            if (!p || !IsUsedDirection(p->GetDirection()) || p->GetLocation().empty()) continue;
+            if (!p || !IsUsedDirection(p->GetDirection()) || !p->HasLocation()) continue;
             AppendText(s, {"set_location_assignment PIN_", p->GetLocation(), " -to ", p->GetName(), "\r\n"});
         }
     }

@@ -73,6 +73,9 @@ public:
         if (szLocation != v) szLocation = v;
     }
     const std::string& GetLocation() const { return szLocation; }
+    // A board whose tables do not give this pin's FPGA location yet leaves
+    // it empty: the .qsf assigns the pin no location, and Generate names it.
+    bool HasLocation() const { return !szLocation.empty(); }
     void SetDirection(uint8_t v) {
         if (nDirection != v) nDirection = v;
     }

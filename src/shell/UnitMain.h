@@ -37,6 +37,10 @@ public:
     static std::string IniFileName();
 
     forms::TForm* BoardForm() const { return m_pBoardForm.get(); }
+    // Whether board `id`'s panel is the one open: the host may hold an id
+    // without a panel (the first start without the Gallowyn keeps the
+    // selector's board while the selector is still to be answered).
+    bool ShowsBoard(uint8_t id) const { return m_pBoardForm && m_MainBoardId == id; }
 
     uint8_t m_MainBoardId = 0;
 

@@ -10,7 +10,8 @@
 // the panel. Every start of a program on an 800x600 screen puts its window
 // inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
 // Return on the replace question keeps an edited project, and an
-// interrupted Generate is put right before that question is asked.
+// interrupted Generate is put right before that question is asked. A
+// reminder box keeps the lines of its text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,15 +22,18 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
+#include "boards/malvoro/UI_MALVORO.h"
 #include "desktop/XSession.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
 #include "platform/Paths.h"
 #include "shell/UI_Selector.h"
 #include "shell/UnitMain.h"
@@ -560,6 +564,144 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     Pause(800);
     EXPECT_EQ(ProjectFiles(g.project), edited);
 
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// Rows of ink (text, dark glyphs) in a picture of a box's client area.
+struct InkRows {
+    int width = 0, height = 0;
+    std::vector<unsigned long> pixels;
+    bool Ink(int x, int y) const {
+        const unsigned long p = pixels[size_t(y * width + x)];
+        const int r = int((p >> 16) & 0xFF), g = int((p >> 8) & 0xFF), b = int(p & 0xFF);
+        return r * 299 + g * 587 + b * 114 < 110 * 1000;
+    }
+    // The runs of rows [top, bottom) with ink between columns x0 and x1,
+    // above row `limit`; a gap of fewer than 4 rows (inside a glyph such as
+    // "=") does not end a run.
+    std::vector<std::pair<int, int>> Bands(int x0, int x1, int limit) const {
+        std::vector<std::pair<int, int>> bands;
+        for (int y = 0; y < limit; ++y) {
+            bool ink = false;
+            for (int x = x0; x < x1 && !ink; ++x) ink = Ink(x, y);
+            if (!ink) continue;
+            if (!bands.empty() && y - bands.back().second < 4)
+                bands.back().second = y + 1;
+            else
+                bands.push_back({y, y + 1});
+        }
+        return bands;
+    }
+};
+
+// A reminder that brings its own line breaks, on a wide screen: the
+// Malvoro's transceiver reminder with Sata Device ticked. Each of its lines
+// stays one line on the screen (each begins a row of ink at the text's left
+// edge, and no row more begins there), the box ends about its longest
+// line, and no blank band lies between the text and the button.
+TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
+    // The reminder as the panel gives it, headless.
+    PanelLayout layout(MAINBOARD_MALVORO);
+    auto* malvoro = dynamic_cast<TFormMalvoro*>(layout.panel);
+    ASSERT_NE(malvoro, nullptr);
+    layout.host->Show();
+    layout.user.Click(malvoro->CheckBoxSataDevice);
+    layout.user.AnswerFileDialog(layout.dir.path() + "M.qpf");
+    layout.user.Click(malvoro->ButtonGen);
+    std::string reminder, title;
+    for (const forms::ScriptedUser::Box& b : layout.user.boxes)
+        if (reminder.empty() && b.text.find("transceiver signals") != std::string::npos) {
+            reminder = b.text;
+            title = platform::MsgTypeName(b.type);
+        }
+    ASSERT_FALSE(reminder.empty()) << "no transceiver reminder after Generate";
+    int lines = 0;
+    {
+        std::string line;
+        std::istringstream in(reminder);
+        while (std::getline(in, line))
+            if (line.find_first_not_of(" \r") != std::string::npos) ++lines;
+    }
+    // The empty lines the text ends with, which the box shows too.
+    const int closing =
+        int(std::count(reminder.begin() + long(reminder.find_last_not_of(" \r\n")), reminder.end(), '\n'));
+
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_SEVERAL_BOARDS_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    desktop_test::XSession x(1600, 1200);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+    // The selector lists boards 1, 7, 10 and 29: the Malvoro is the fourth.
+    const unsigned long selector = x.WaitWindow(kSelector, 10000);
+    ASSERT_NE(selector, 0u) << "no selector at start";
+    Pause(300);
+    ASSERT_TRUE(x.Keys(selector, {"Home", "Down", "Down", "Down", "Return"}));
+    const unsigned long host = x.WaitWindow(kHost, 10000);
+    ASSERT_NE(host, 0u) << "no window \"" << kHost << "\"";
+    Pause(500);
+    const Rect client = x.Client(host);
+    const Rect sata = Offset(InForm(malvoro->CheckBoxSataDevice), client);
+    const Rect gen = Offset(InForm(malvoro->ButtonGen), client);
+    ASSERT_TRUE(sata.Inside(x.Screen()) && gen.Inside(x.Screen())) << "Sata Device or Generate is off the screen";
+    ASSERT_TRUE(x.Click(sata.x + 8, sata.y + sata.h / 2));
+    Pause(300);
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    Pause(1000);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    const unsigned long box = x.WaitWindow(title, 5000);
+    ASSERT_NE(box, 0u) << "no reminder after Generate";
+    Pause(500);
+    x.SaveScreen(ScreenshotPath("desktop-malvoro-reminder.ppm"));
+    // Sized once: the box at rest does not lay itself out again and again.
+    EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the reminder at rest";
+    const Rect area = x.Client(box);
+    const InkRows ink{area.w, area.h, x.Pixels(area)};
+    ASSERT_EQ(ink.pixels.size(), size_t(area.w * area.h));
+
+    // The icon at the left, a gap, then the text: its left edge is the
+    // first ink after a run of 12 empty columns.
+    auto columnInk = [&](int col) {
+        for (int y = 0; y < area.h; ++y)
+            if (ink.Ink(col, y)) return true;
+        return false;
+    };
+    int col = 0;
+    while (col < area.w && !columnInk(col)) ++col;
+    for (int empty = 0; col < area.w && (empty < 12 || !columnInk(col)); ++col) empty = columnInk(col) ? 0 : empty + 1;
+    const int textLeft = col;
+    ASSERT_LT(textLeft, area.w / 2) << "no text beside the icon";
+    // The last band across the text's columns is the button's caption.
+    const std::vector<std::pair<int, int>> all = ink.Bands(textLeft, area.w, area.h);
+    ASSERT_GE(all.size(), 2u);
+    const int buttonTop = all.back().first;
+    // A line begins at the text's left edge; a line broken again begins
+    // there a second time.
+    const std::vector<std::pair<int, int>> starts = ink.Bands(textLeft, textLeft + 4, buttonTop);
+    EXPECT_EQ(int(starts.size()), lines) << "the reminder's lines are broken again";
+    ASSERT_GE(starts.size(), 2u);
+    const int pitch = (starts.back().first - starts.front().first) / int(starts.size() - 1);
+    // Below the text, the reminder's closing empty lines and the margins
+    // around the button, about three lines: no more.
+    EXPECT_LT(buttonTop - starts.back().second, (closing + 3) * pitch) << "a blank band under the text";
+    // The box ends about the longest line.
+    int right = 0;
+    for (int y = 0; y < buttonTop; ++y)
+        for (int xx = textLeft; xx < area.w; ++xx)
+            if (ink.Ink(xx, y)) right = std::max(right, xx);
+    EXPECT_LT(area.w - right, 80) << "the box is much wider than its longest line";
+
+    ASSERT_TRUE(x.Keys(box, {"Return"}));
+    Pause(500);
+    for (int more = 0; more < 5; ++more) {
+        for (const char* t : {"Information", "Warning", "Confirm", "Error"})
+            for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
+        Pause(300);
+        if (x.Windows("Information").empty() && x.Windows("Warning").empty()) break;
+    }
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }

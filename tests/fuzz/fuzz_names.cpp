@@ -35,6 +35,7 @@
 #include "fuzz/FileGuard.h"
 #include "fuzz/FuzzRun.h"
 #include "fuzz/Seeds.h"
+#include "generate/DeclaredModules.h"
 #include "generate/ProjectName.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"

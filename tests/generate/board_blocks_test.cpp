@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Fixture.h"
+#include "generate/DeclaredModules.h"
 #include "generate/ProjectName.h"
 #include "generate/Quorrel.h"
 #include "generate/ResourceModules.h"

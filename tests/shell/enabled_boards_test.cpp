@@ -22,6 +22,7 @@
 #include "shell/BoardPanels.h"
 #include "shell/UI_Selector.h"
 #include "support/HostFixture.h"
+#include "support/ToolChecks.h"
 
 namespace {
 
@@ -198,6 +199,41 @@ TEST_F(EnabledBoardsTest, EveryBoardRecipeOfTheReadmeShowsWhatTheReadmeSays) {
     for (int id = 0; id < 256; ++id)
         if (IsKnownMainBoard(static_cast<uint8_t>(id))) every.insert(id);
     EXPECT_EQ(reached, every);
+}
+
+// quorrel-gen of a build without the Gallowyn: the host starts in the
+// selector, which the tool leaves unanswered, and the tool still opens the
+// board it is given, the selector's first board among them. The projects
+// and the boxes are those of this build's tool.
+TEST(EnabledBoardsTool, ABuildWithoutTheGallowynGeneratesItsBoards) {
+    struct Case {
+        int board;
+        const char* golden;
+        const char* project;
+    };
+    for (const Case& c : {Case{MAINBOARD_BRENVIK, "brenvik/default", "F1_MORVAST"},
+                          Case{MAINBOARD_SORREVAN, "sorrevan/default", "SORREVAN"}}) {
+        SCOPED_TRACE(c.golden);
+        std::string boxes[2];
+        int k = 0;
+        for (const char* tool : {"quorrel-gen-7-27", "quorrel-gen"}) {
+            testing_support::TempDir out;
+            const testing_support::ToolRun run = testing_support::RunTestTool(
+                tool, "--board " + std::to_string(c.board) + " --time \"2024-05-06 07:08:09\" " + out.path() +
+                          c.project + ".qpf");
+            ASSERT_EQ(run.status, 0) << tool << "\n" << run.out;
+            boxes[k] = run.out;
+            for (size_t at; (at = boxes[k].find(out.path())) != std::string::npos;)
+                boxes[k].replace(at, out.path().size(), "<folder>/");
+            ++k;
+            for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
+                EXPECT_EQ(testing_support::ReadFile(out.path() + c.project + ext),
+                          testing_support::ReadFile(std::string(QUORREL_TESTS_DIR) + "/golden/" + c.golden + "/" +
+                                                    c.project + ext))
+                    << tool << " " << ext;
+        }
+        EXPECT_EQ(boxes[0], boxes[1]);
+    }
 }
 
 }  // namespace

@@ -17,64 +17,57 @@
 #include "shell/TestPanel.h"
 #include "shell/UI_Selector.h"
 #include "shell/UnitMain.h"
+#include "support/HostFixture.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-class HostTest : public ::testing::Test {
+// The host with a test panel in the Gallowyn's place.
+class HostWindowTest : public testing_support::HostTest {
 protected:
-    forms::ScriptedUser user;
-    testing_support::TempDir dir;
     int panelWidth = 640;
 
     void SetUp() override {
-        platform::SetExeFolder(dir.path());
+        HostTest::SetUp();
         TFormTestPanel::log.clear();
-        forms::Application().ResetTerminated();
         OverrideBoardPanel(MAINBOARD_GALLOWYN, [this](forms::TForm* owner) {
             return std::make_unique<TFormTestPanel>(owner, MAINBOARD_GALLOWYN, panelWidth, 400);
         });
     }
     void TearDown() override {
+        HostTest::TearDown();
         ClearBoardPanelOverrides();
         OverrideEnabledBoards({});
-        platform::SetExeFolder("");
         platform::SetAssertHandler(nullptr);
-        forms::Application().SetMainForm(nullptr);
-    }
-    std::unique_ptr<TFormMain> StartHost() {
-        auto host = std::make_unique<TFormMain>();
-        forms::Application().SetMainForm(host.get());
-        host->Show();
-        return host;
     }
     int IniValue() { return platform::TIniFile(TFormMain::IniFileName()).ReadInteger("Quorrel", "MainBoard", -1); }
     void WriteIni(const std::string& text) { ASSERT_TRUE(platform::WriteWholeFile(TFormMain::IniFileName(), text)); }
     TFormTestPanel* Panel(TFormMain& host) { return dynamic_cast<TFormTestPanel*>(host.BoardForm()); }
 };
 
-TEST_F(HostTest, IniFileLiesBesideTheExecutableWithItsName) {
+TEST_F(HostWindowTest, IniFileLiesBesideTheExecutableWithItsName) {
     EXPECT_EQ(TFormMain::IniFileName(), dir.path() + platform::FileStem(platform::ExePath()) + ".INI");
 }
 
-TEST_F(HostTest, StartsIntoTheGallowynWhateverTheIniSays) {
+TEST_F(HostWindowTest, StartsIntoTheGallowynWhateverTheIniSays) {
     for (const char* ini :
          {"", "[Quorrel]\nMainBoard=7\n", "[Quorrel]\nMainBoard=abc\n", "[Quorrel]\nMainBoard=300\n", "garbage"}) {
         if (*ini) WriteIni(ini);
         {
-            auto host = StartHost();
+            StartHost();
             EXPECT_EQ(host->m_MainBoardId, MAINBOARD_GALLOWYN) << ini;
             ASSERT_NE(Panel(*host), nullptr) << ini;
             EXPECT_EQ(FormMain, host.get());
+            host.reset();
         }
         EXPECT_EQ(FormMain, nullptr);
         EXPECT_EQ(IniValue(), 12) << ini;
     }
 }
 
-TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
+TEST_F(HostWindowTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     ClearBoardPanelOverrides();
-    auto host = StartHost();
+    StartHost();
     ASSERT_NE(host->BoardForm(), nullptr);
     EXPECT_EQ(host->Caption(), "Velmora Gallowyn V1.1.0");
     EXPECT_EQ(host->ClientWidth(), 833);
@@ -96,13 +89,13 @@ TEST_F(HostTest, StartsIntoTheGallowynPanelAndStaysEmptyForABoardWithoutOne) {
     EXPECT_EQ(host->BoardForm(), nullptr);
 }
 
-TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {
+TEST_F(HostWindowTest, HostsThePanelAtItsSizeCentredOnTheScreen) {
     struct Case {
         int panelWidth, left;
     } cases[] = {{640, 192}, {1031, -3}, {1024, 0}};
     for (const Case& c : cases) {
         panelWidth = c.panelWidth;
-        auto host = StartHost();
+        StartHost();
         TFormTestPanel* panel = Panel(*host);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panel->Parent(), host.get());
@@ -116,8 +109,8 @@ TEST_F(HostTest, HostsThePanelAtItsSizeCentredOnTheScreen) {
     }
 }
 
-TEST_F(HostTest, ChangeMainBoardOpensTheSelectorAfterTheClickHandler) {
-    auto host = StartHost();
+TEST_F(HostWindowTest, ChangeMainBoardOpensTheSelectorAfterTheClickHandler) {
+    StartHost();
     TFormTestPanel* first = Panel(*host);
     // Cancelled: the panel stays.
     user.Click(first->ButtonMainBoardSelect);
@@ -141,7 +134,7 @@ TEST_F(HostTest, ChangeMainBoardOpensTheSelectorAfterTheClickHandler) {
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_GALLOWYN);
 }
 
-TEST_F(HostTest, WithTheGallowynDisabledTheSelectorOpensAtStartWithoutCancel) {
+TEST_F(HostWindowTest, WithTheGallowynDisabledTheSelectorOpensAtStartWithoutCancel) {
     OverrideEnabledBoards([](uint8_t id) { return id == MAINBOARD_BRENVIK; });
     bool cancelEnabled = true;
     uint8_t preselected = 0;
@@ -151,27 +144,28 @@ TEST_F(HostTest, WithTheGallowynDisabledTheSelectorOpensAtStartWithoutCancel) {
         preselected = selector.GetSelectedBoardId();
     });
     {
-        auto host = StartHost();
+        StartHost();
         EXPECT_FALSE(cancelEnabled);
         EXPECT_EQ(preselected, MAINBOARD_BRENVIK);
         EXPECT_EQ(host->BoardForm(), nullptr);
         EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
         EXPECT_EQ(host->ClientWidth(), 433);
         EXPECT_EQ(IniValue(), 7);  // written right after the selector
+        host.reset();
     }
     // OK opens the chosen board.
     OverrideBoardPanel(MAINBOARD_BRENVIK,
                        [](forms::TForm* owner) { return std::make_unique<TFormTestPanel>(owner, MAINBOARD_BRENVIK); });
     user.OnModal([&](forms::TForm& f) { user.Click(dynamic_cast<TFormBoardSelector&>(f).ButtonOK); });
-    auto host = StartHost();
+    StartHost();
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
     EXPECT_NE(Panel(*host), nullptr);
 }
 
-TEST_F(HostTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnabled) {
+TEST_F(HostWindowTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnabled) {
     // From Change Main Board: the close cancels, the panel stays.
     {
-        auto host = StartHost();
+        StartHost();
         TFormTestPanel* panel = Panel(*host);
         int result = forms::mrNone;
         user.OnModal([&](forms::TForm& f) {
@@ -182,6 +176,7 @@ TEST_F(HostTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnab
         EXPECT_EQ(result, forms::mrCancel);
         EXPECT_EQ(Panel(*host), panel);
         EXPECT_EQ(TFormTestPanel::log, std::vector<std::string>{"created 12"});
+        host.reset();
     }
     // At first start Cancel is disabled: the close does nothing and the selector waits for OK.
     OverrideEnabledBoards([](uint8_t id) { return id == MAINBOARD_BRENVIK; });
@@ -192,13 +187,13 @@ TEST_F(HostTest, TheWindowManagersCloseOnTheSelectorCancelsOnlyWhereCancelIsEnab
         EXPECT_EQ(f.ModalResult(), forms::mrNone);
         user.Click(dynamic_cast<TFormBoardSelector&>(f).ButtonOK);
     });
-    auto host = StartHost();
+    StartHost();
     EXPECT_EQ(host->m_MainBoardId, MAINBOARD_BRENVIK);
     EXPECT_NE(Panel(*host), nullptr);
 }
 
-TEST_F(HostTest, AnIdOutsideTheTableStops) {
-    auto host = StartHost();
+TEST_F(HostWindowTest, AnIdOutsideTheTableStops) {
+    StartHost();
     platform::ThrowOnAssert();
     for (uint8_t id : {0, 33, 49, 102}) {
         try {
@@ -212,8 +207,8 @@ TEST_F(HostTest, AnIdOutsideTheTableStops) {
     }
 }
 
-TEST_F(HostTest, CardPicturesByCardId) {
-    auto host = StartHost();
+TEST_F(HostWindowTest, CardPicturesByCardId) {
+    StartHost();
     forms::TImage* image = Panel(*host)->ImageCard;
     for (int id : {0, 9, 38, 74, 76, 89, 100, 127, 128, 200, 255}) {
         image->Show();
@@ -235,7 +230,7 @@ TEST_F(HostTest, CardPicturesByCardId) {
     EXPECT_EQ(image->Picture(), "DVI_80_BITMAP");
 }
 
-TEST_F(HostTest, EveryCardPictureIsCompiledIn) {
+TEST_F(HostWindowTest, EveryCardPictureIsCompiledIn) {
     int named = 0;
     for (int id = 0; id <= 88; ++id) {
         const std::string name = TFormMain::DaughterBitmapName(id);
@@ -247,12 +242,13 @@ TEST_F(HostTest, EveryCardPictureIsCompiledIn) {
     EXPECT_EQ(named, 84);
 }
 
-TEST_F(HostTest, ExitAndTheWindowsCloseButtonBothRunThePanelsCloseHandlerOnce) {
+TEST_F(HostWindowTest, ExitAndTheWindowsCloseButtonBothRunThePanelsCloseHandlerOnce) {
     {
-        auto host = StartHost();
+        StartHost();
         user.Click(Panel(*host)->CheckBoxLed);
         user.Click(Panel(*host)->ButtonExit);
         EXPECT_TRUE(forms::Application().Terminated());
+        host.reset();
     }
     EXPECT_EQ(TFormTestPanel::log, (std::vector<std::string>{"created 12", "closed", "destroyed"}));
     EXPECT_EQ(testing_support::ReadFile(dir.path() + "default.cfg").size(), sizeof(TEST_PANEL_CONFIG));
@@ -261,9 +257,10 @@ TEST_F(HostTest, ExitAndTheWindowsCloseButtonBothRunThePanelsCloseHandlerOnce) {
     TFormTestPanel::log.clear();
     forms::Application().ResetTerminated();
     {
-        auto host = StartHost();
+        StartHost();
         user.CloseWindow(host.get());
         EXPECT_TRUE(forms::Application().Terminated());
+        host.reset();
     }
     EXPECT_EQ(TFormTestPanel::log, (std::vector<std::string>{"created 12", "closed", "destroyed"}));
     TConfigBase<TEST_PANEL_CONFIG> saved(MAINBOARD_GALLOWYN);

@@ -17,6 +17,7 @@
 #include "platform/Files.h"
 #include "support/BatchBoards.h"
 #include "support/GoldenProject.h"
+#include "support/LocationChecks.h"
 #include "support/ToolChecks.h"
 
 namespace batch_boards {
@@ -73,7 +74,8 @@ inline std::string Args(int boardId, const std::string& cfg) {
 }
 
 // Left Control held: one project folder per card of the list from entry 1,
-// named by the board's format, beside the chosen file; no box. One project
+// named by the board's format, beside the chosen file; no box but the one
+// for pins without a location. One project
 // of the batch is compared byte for byte.
 struct BatchRun {
     int boardId;
@@ -98,7 +100,6 @@ inline void ExpectBatchRun(const BatchRun& c) {
     ASSERT_TRUE(platform::ForceDirectories(base));
     const ToolRun run = RunTestTool("quorrel-gen", Args(c.boardId, cfg) + " --ctrl " + base + "mine.qpf");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, "");
 
     uint8_t ids[256];
     const int n = BuildCardIdList(c.connectorType, false, VOLTAGE_2V5, ids);
@@ -107,6 +108,7 @@ inline void ExpectBatchRun(const BatchRun& c) {
     EXPECT_EQ(expected.size(), size_t(n - 1));
     for (const auto& e : fs::directory_iterator(base)) found.insert(e.path().filename().string());
     EXPECT_EQ(found, expected);
+    ExpectBatchLocationWarning(run.out, base, expected);
     for (const std::string& name : expected)
         for (const char* ext : {".qpf", ".qsf", ".v", ".sdc", ".htm"})
             EXPECT_TRUE(platform::FileExists(base + name + "/" + name + ext)) << name << ext;

@@ -13,13 +13,14 @@
 #include "forms/ScriptedUser.h"
 #include "platform/Paths.h"
 #include "shell/UnitMain.h"
+#include "support/PanelUser.h"
 #include "support/TestSupport.h"
 
 namespace testing_support {
 
 class HostTest : public ::testing::Test {
 protected:
-    forms::ScriptedUser user;
+    testing_support::PanelUser user;
     TempDir dir;
     std::unique_ptr<TFormMain> host;
 
@@ -45,7 +46,7 @@ protected:
     // open it itself.
     forms::TForm* Open(uint8_t boardId) {
         StartHost();
-        if (host->m_MainBoardId != boardId) host->OpenBoardForm(boardId);
+        if (!host->ShowsBoard(boardId)) host->OpenBoardForm(boardId);
         return host->BoardForm();
     }
 };

@@ -20,6 +20,7 @@
 #include "platform/Paths.h"
 #include "settings/SettingsDialogs.h"
 #include "shell/UnitMain.h"
+#include "support/PanelUser.h"
 #include "support/TestSupport.h"
 
 namespace testing_support {
@@ -40,7 +41,7 @@ inline std::vector<std::pair<std::string, bool>> HintsOf(std::initializer_list<c
 template <class TPanel, class TTest = ::testing::Test>
 class HostedPanel : public TTest {
 protected:
-    forms::ScriptedUser user;
+    testing_support::PanelUser user;
     TempDir dir;
     std::unique_ptr<TFormMain> host;
     TPanel* panel = nullptr;
@@ -57,7 +58,7 @@ protected:
         host = std::make_unique<TFormMain>();
         forms::Application().SetMainForm(host.get());
         host->Show();
-        if (host->m_MainBoardId != boardId || !host->BoardForm()) host->OpenBoardForm(boardId);
+        if (!host->ShowsBoard(boardId)) host->OpenBoardForm(boardId);
         panel = dynamic_cast<TPanel*>(host->BoardForm());
         ASSERT_NE(panel, nullptr);
     }

@@ -74,7 +74,7 @@ void KitPanelTest::Start() {
     host = std::make_unique<TFormMain>();
     forms::Application().SetMainForm(host.get());
     host->Show();
-    if (host->m_MainBoardId != BoardId()) host->OpenBoardForm(BoardId());
+    if (!host->ShowsBoard(BoardId())) host->OpenBoardForm(BoardId());
     panel = dynamic_cast<TBoardPanelBase*>(host->BoardForm());
     ASSERT_NE(panel, nullptr) << "board " << int(BoardId());
 }

@@ -17,6 +17,7 @@
 #include "platform/Paths.h"
 #include "shell/BoardPanels.h"
 #include "shell/UnitMain.h"
+#include "support/PanelUser.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
 
@@ -65,7 +66,7 @@ struct FrameRoles : TBoardPanelBase {
 
 class KitPanelTest : public ::testing::TestWithParam<int> {
 protected:
-    forms::ScriptedUser user;
+    testing_support::PanelUser user;
     testing_support::TempDir dir;
     std::unique_ptr<TFormMain> host;
     TBoardPanelBase* panel = nullptr;

@@ -84,7 +84,7 @@ PanelSession::PanelSession(uint8_t boardId, const std::string& programFolder, bo
     host_ = std::make_unique<TFormMain>();
     forms::Application().SetMainForm(host_.get());
     host_->Show();
-    if (host_->m_MainBoardId != boardId) host_->OpenBoardForm(boardId);
+    if (!host_->ShowsBoard(boardId)) host_->OpenBoardForm(boardId);
     panel_ = dynamic_cast<TBoardPanelBase*>(host_->BoardForm());
 }
 

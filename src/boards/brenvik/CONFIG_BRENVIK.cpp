@@ -18,7 +18,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_BRENVIK";
 
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // A device byte beyond the two variants leaves the device text empty.
 const kit::TDeviceRow kDevices[] = {

@@ -4,6 +4,7 @@
 
 #include "boards/calvenna/CONFIG_CALVENNA_LOCATIONS.h"
 #include "boards/kit/DefinitionKit.h"
+#include "boards/kit/IoStandards.h"
 #include "cards/SocketMaps.h"
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -14,9 +15,9 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_CALVENNA";
 
+using namespace iostd;
 constexpr uint8_t F15 = 0;  // "1.5 V"
 constexpr uint8_t S25 = 6;  // "2.5 V"
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Stratix IV", "EP4SE820F43C3", "FBGA", 1760, 2}};
 

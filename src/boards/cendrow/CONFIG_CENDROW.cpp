@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_CENDROW";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Arria II GX", "EP2AGX125EF35C4ES", "FBGA", 1152, 4}};
 

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_DREVALT";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "1.5 V", "2.5 V", "3.3-V LVTTL", "Differential 1.5-V SSTL
 // Class I", "SSTL-15 Class I", "HCSL".
 using namespace iostd;

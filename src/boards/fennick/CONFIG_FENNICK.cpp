@@ -11,7 +11,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_FENNICK";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone IV E", "EP4CE22F17C6", "FBGA", 256, 6}};
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_FRISANDE";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"MAX 10 FPGA", "10M50DAF484C7G", "FBGA", 484, 0, "7"}};
 

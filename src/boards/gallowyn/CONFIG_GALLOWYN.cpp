@@ -22,7 +22,6 @@ constexpr const char* kUnit = "CONFIG_GALLOWYN";
 
 constexpr uint8_t F15 = 0;  // the fixed 1.5-V banks
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {
     {"Stratix IV", "EP4SGX230KF40C2", "FBGA", 1517, 2},

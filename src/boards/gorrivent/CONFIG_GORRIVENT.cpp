@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_GORRIVENT";
 
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // One QDRII+ port's locations, by column of the board's table.
 struct QdrPort {

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_HOLVENNE";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "2.5 V", "3.3-V LVTTL", "LVDS", "1.5-V PCML", "1.2 V",
 // "1.2-V HSUL", "Differential 1.2-V HSUL".
 using namespace iostd;

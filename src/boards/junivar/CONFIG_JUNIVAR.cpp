@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_JUNIVAR";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = JUNIVAR_CONFIG;
 

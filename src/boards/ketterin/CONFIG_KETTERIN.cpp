@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = KETTERIN_CONFIG;
 

@@ -4,10 +4,6 @@
 
 namespace hps {
 
-namespace {
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
-}  // namespace
-
 TRows Ddr3Rows(uint8_t rzqIoStandard) {
     return {
         Row("HPS_DDR3_ADDR[0..14]", OUT, SSTL15),

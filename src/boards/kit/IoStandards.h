@@ -1,10 +1,15 @@
 #pragma once
-// The IO standards the boards' rows give their pins, by name: each is its
-// entry in the model's table of standards (model/Pin.cpp), the number a
-// pin row and a card attach take.
+// The words the boards' rows are written in: the pin directions, and the IO
+// standards by name, each its entry in the model's table of standards
+// (model/Pin.cpp), the number a pin row and a card attach take. A board's
+// table reads `IN, LVTTL` after `using namespace iostd;`.
 #include <cstdint>
 
+#include "model/Pin.h"
+
 namespace iostd {
+
+constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 constexpr uint8_t V1_5 = 0;          // "1.5 V"
 constexpr uint8_t HSTL15 = 1;        // "1.5-V HSTL Class I"

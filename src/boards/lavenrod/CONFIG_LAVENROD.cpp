@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_LAVENROD";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone V", "5CSXFC6D6F31C6", "FBGA", 896, 0, "6"}};
 

@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_MALVORO";
 
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // Variant byte 1 selects the second row; any other value the first.
 const kit::TDeviceRow kDevices[] = {{"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "C2"},

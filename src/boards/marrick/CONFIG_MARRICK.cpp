@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_MARRICK";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = MARRICK_CONFIG;
 using hps::Row;

@@ -13,7 +13,6 @@ namespace max10 {
 
 // IO standards of the two boards.
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 extern const kit::TDeviceRow kDevice[1];
 

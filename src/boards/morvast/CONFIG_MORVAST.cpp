@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_MORVAST";
 
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {
     {"Stratix IV", "EP4SGX230KF40C2", "FBGA", 1517, 2},

@@ -14,7 +14,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_ORVALE";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // A pin count of -1: the .qsf writes no device-filter pin count.
 const kit::TDeviceRow kDevices[] = {{"Cyclone III", "EP3C120F780C7", "FBGA", -1, 7}};

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_RESSIK";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = RESSIK_CONFIG;
 

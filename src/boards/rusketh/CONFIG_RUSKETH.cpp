@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_RUSKETH";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 const kit::TDeviceRow kDevices[] = {{"Cyclone III", "EP3C25F324C6", "FBGA", 324, 6}};
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_SKELLAN";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = SKELLAN_CONFIG;
 

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_SORREVAN";
 
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // The fourth variant's part number carries no leading TAB here: a TAB in the
 // DEVICE line is not a device Quartus knows.

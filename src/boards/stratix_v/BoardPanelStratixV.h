@@ -83,7 +83,7 @@ public:
         config.Size = sizeof config;
         SetFieldText(config.szProjectName, m_Board.projectName);
         panelkit::DefaultFlags(m_Rows, config);
-        for (const TS5Chip& c : m_Board.chips) PutField(config, c.offset, ClockChipOffEntry(c.list));
+        for (const TS5Chip& c : m_Board.chips) PutField(config, c.field.offset, ClockChipOffEntry(c.list));
     }
     bool ControlsToConfig(R& config) override {
         config.Size = sizeof config;
@@ -280,8 +280,7 @@ private:
                 else
                     osc.Row({nullptr, label});
             }
-            Chips.Add(combo, Chips.Count(), {c.offset, sizeof(int32_t)}, ClockChipOffEntry(c.list),
-                      [this] { ComboBoxChipChange(); });
+            Chips.Add(combo, Chips.Count(), c.field, ClockChipOffEntry(c.list), [this] { ComboBoxChipChange(); });
             ChipShapes.push_back(outline(c.control, c.dotted));
         }
         osc.FitParent(8);

@@ -7,6 +7,7 @@
 // the record type is the board's own, its fields named by member.
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,16 +28,53 @@ struct TS5Flag {
 };
 // The box CheckBox<control> of the flag byte `flag`, outlining Shape<name>
 // for each name of `shapes` (placed at part <name> of the picture) with
-// `pen` (ThinDotted for an optional part), ticked in the defaults when
-// `ticked`: a table row's order, with the roles after the outlines. A DDR3
-// box tells the memory it takes in its hint.
+// `pen` (ThinDotted for an optional part), ticked in the defaults unless
+// `ticked` says otherwise, as on every table row: a table row's order, with
+// the roles after the outlines. A DDR3 box tells the memory it takes in its
+// hint.
 template <class R>
 TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char* control,
                   std::vector<const char*> shapes, uint8_t role = 0,
-                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = false) {
+                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = true) {
     TS5Flag<R> f{{flag, caption, control, std::move(shapes), pen, ticked}, role};
     if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
+}
+
+// The runs of rows the Kelmarin and the Pastovin write alike, word for
+// word; their records name these flags alike. Each board splices them into
+// its own order (S5Rows).
+enum class TS5SharedRows { Led, ButtonSwitch, SmaTemperature, SfpToFlash, Rs422 };
+template <class R>
+std::vector<TS5Flag<R>> S5SharedRows(TS5SharedRows run) {
+    constexpr auto kSolid = panelkit::TOutlinePen::Solid;
+    constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
+    switch (run) {
+        case TS5SharedRows::Led: return {S5Flag<R>(&R::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"})};
+        case TS5SharedRows::ButtonSwitch:
+            return {S5Flag<R>(&R::bButton, "Button x 4", "Button", {"Button"}),
+                    S5Flag<R>(&R::bSwitch, "Switch x 4", "Switch", {"Switch"})};
+        case TS5SharedRows::SmaTemperature:
+            return {S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, 0, kSolid, false),
+                    S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted)};
+        case TS5SharedRows::SfpToFlash:
+            return {S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP, kSolid, false),
+                    S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP, kSolid, false),
+                    S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false),
+                    S5Flag<R>(&R::bFan, "Fan Control", "Fan", {"Fan"}),
+                    S5Flag<R>(&R::bFlash, "Flash (256MB)", "Flash", {"Flash"})};
+        case TS5SharedRows::Rs422: return {S5Flag<R>(&R::bRs422, "RS-422", "Rs422", {"Rs422"})};
+    }
+    return {};
+}
+// A board's rows in its panel's order, from its own rows and shared runs.
+template <class R>
+std::vector<TS5Flag<R>> S5Rows(std::initializer_list<std::vector<TS5Flag<R>>> parts) {
+    std::vector<TS5Flag<R>> rows;
+    for (const std::vector<TS5Flag<R>>& part : parts) rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
 }
 
 // The frequency lists of the clock-chip combos.
@@ -50,16 +88,17 @@ std::vector<std::string> ClockChipEntries(TS5List list, const char* offText);
 // The entry a combo shows while its interface is off.
 inline int ClockChipOffEntry(TS5List list) { return list == TS5List::CdcmUnchanged ? 1 : 0; }
 
+// A clock-chip combo; tables name its fields (.field = FieldOf(&R::nSi570Index)).
 struct TS5Chip {
-    const char* title;    // the bold title over the combo
-    const char* control;  // ComboBox<control>, Shape<control>
-    size_t offset;        // the record's 32-bit field
+    const char* title;             // the bold title over the combo
+    const char* control;           // ComboBox<control>, Shape<control>
+    panelkit::TRecordField field;  // the record's 32-bit field
     TS5List list;
     const char* offText;
     std::vector<const char*> labels;  // the reference clocks it feeds
     uint8_t enabledBy;                // any ticked box of these roles enables it
     bool enabledByXcvrCard = false;   // and so does a transceiver card on the HSMC port
-    bool dotted = false;
+    bool dotted = false;              // its outline is dotted
 };
 
 // One name of the transceiver reminder: shown when a box of `roles` is

@@ -10,7 +10,6 @@
 
 namespace s5 {
 
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 
 // One 50-MHz oscillator of a board's CLOCK group.

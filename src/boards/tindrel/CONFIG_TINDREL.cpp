@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_TINDREL";
 using namespace iostd;
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 
 // The family is the device family's own name: the .qsf hands it to Quartus.
 const kit::TDeviceRow kDevices[TINDREL_BOARD_TYPES] = {

@@ -16,7 +16,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_TOVRELLE";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 // IO standards: "1.5 V", "3.3-V LVTTL", "Differential 1.5-V SSTL Class I", "SSTL-15 Class I".
 using namespace iostd;
 

@@ -6,7 +6,6 @@
 namespace spindra {
 
 namespace {
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 }  // namespace
 

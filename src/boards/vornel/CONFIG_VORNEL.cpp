@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_VORNEL";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = VORNEL_CONFIG;
 

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr const char* kUnit = "CONFIG_WENDARO";
-constexpr uint8_t IN = DIRECTION_INPUT, OUT = DIRECTION_OUTPUT, IO = DIRECTION_INOUT;
 using namespace iostd;
 using C = WENDARO_CONFIG;
 

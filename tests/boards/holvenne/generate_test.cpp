@@ -7,6 +7,7 @@
 #include "boards/holvenne/HolvenneBoard.h"
 #include "platform/Files.h"
 #include "support/GoldenProject.h"
+#include "support/LocationChecks.h"
 #include "support/ModelChecks.h"
 #include "support/ToolChecks.h"
 
@@ -22,8 +23,8 @@ TEST(HolvenneProjects, GoldenProjectsWithAndWithoutAGpioCard) {
 }
 
 // Left Control: the HSMC pass from None, then the GPIO pass from entry 1,
-// one folder each beside the chosen file and no box. The first project of
-// each pass is compared byte for byte.
+// one folder each beside the chosen file; one box, for the pins without a
+// location. The first project of each pass is compared byte for byte.
 TEST(HolvenneProjects, ABatchRunWritesOneFolderPerCardOfBothPasses) {
     TempDir dir;
     HOLVENNE_CONFIG r = Defaults();
@@ -36,7 +37,6 @@ TEST(HolvenneProjects, ABatchRunWritesOneFolderPerCardOfBothPasses) {
     const ToolRun run = RunTestTool(
         "quorrel-gen", "--board 20 --time \"2024-05-06 07:08:09\" --cfg " + cfg + " --ctrl " + base + "mine.qpf");
     ASSERT_EQ(run.status, 0) << run.out;
-    EXPECT_EQ(run.out, "");
 
     uint8_t hsmc[256], gpio[256];
     const int nHsmc = BuildCardIdList(CONNECTOR_HSMC, true, VOLTAGE_2V5, hsmc);
@@ -49,6 +49,8 @@ TEST(HolvenneProjects, ABatchRunWritesOneFolderPerCardOfBothPasses) {
     EXPECT_EQ(expected.size(), 35u);
     for (const auto& e : fs::directory_iterator(base)) found.insert(e.path().filename().string());
     EXPECT_EQ(found, expected);
+    // The batch's one box: the projects whose pins the HSMC table leaves unplaced.
+    ExpectBatchLocationWarning(run.out, base, expected);
 
     for (const std::string& name : expected) {
         SCOPED_TRACE(name);

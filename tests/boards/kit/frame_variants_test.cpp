@@ -15,6 +15,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "support/PanelUser.h"
 #include "support/TestSupport.h"
 
 using namespace kit_panel;
@@ -42,7 +43,7 @@ TPanelVariants Variants(TSavePoint save = TSavePoint::CloseHandler) {
 template <class TSettings>
 class Frame : public ::testing::Test {
 protected:
-    forms::ScriptedUser user;
+    testing_support::PanelUser user;
     testing_support::TempDir dir;
     TTestHost host;
     std::unique_ptr<TFormKit<TSettings>> panel;

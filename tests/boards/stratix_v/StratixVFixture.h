@@ -163,7 +163,7 @@ protected:
     // The record field of a chip's combo.
     size_t ChipOffset(const char* control) {
         for (const TS5Chip& c : panel->Board().chips)
-            if (std::string(c.control) == control) return c.offset;
+            if (std::string(c.control) == control) return c.field.offset;
         ADD_FAILURE() << "no chip " << control;
         return 0;
     }

@@ -32,6 +32,10 @@ bool Reported(Step&& step) {
     return false;
 }
 
+void ShowUnplacedPinsWarning(const std::string& warning) {
+    if (!warning.empty()) forms::WarningBox(warning);
+}
+
 bool IsGpio80Entry(int entry, const uint8_t* ids, int count) {
     return entry >= 0 && entry < count && DaughterConnectorType(ids[entry]) == CONNECTOR_GPIO80;
 }
@@ -295,18 +299,25 @@ std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
     return nullptr;
 }
 
-bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure) {
+bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure, TUnplacedPins* unplaced) {
     const auto board = BuildBoard();
-    return board && TQuorrel().Generate(*board, path, failure);
+    if (!board || !TQuorrel().Generate(*board, path, failure)) return false;
+    // The model as Generate sorted it: the names in the order the files list them.
+    if (unplaced) *unplaced = FindUnplacedPins(*board, path);
+    return true;
 }
 
-bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure) {
+bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
+                                  TUnplacedPins* unplaced) {
     TQuorrel generator;
     // An interrupted Generate in the folder first: the plan and the
     // question then see the user's own files.
     if (!generator.PutBackInterruptedCommit(platform::ExtractFilePath(path), failure)) return false;
     const auto board = BuildBoard();
-    return board && generator.Plan(*board, path, plan, failure);
+    if (!board || !generator.Plan(*board, path, plan, failure)) return false;
+    // The model as the plan sorted it: the names in the order the files list them.
+    if (unplaced) *unplaced = FindUnplacedPins(*board, path);
+    return true;
 }
 
 void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
@@ -324,13 +335,14 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
     // project writes, and put in place as it is once the user agreed.
     std::unique_ptr<platform::TStagedFiles> plan;
     std::string planned, failure;
+    TUnplacedPins unplaced;
     bool ready = false;
     auto question = [&](const std::string& qpf) {
         plan.reset();
         plan = std::make_unique<platform::TStagedFiles>();
         planned = qpf;
         failure.clear();
-        ready = Reported([&] { return PlanProject(qpf, *plan, &failure); });
+        ready = Reported([&] { return PlanProject(qpf, *plan, &failure, &unplaced); });
         // However far it came, the plan takes no further write.
         plan->StopCollecting();
         // A plan that failed ends the dialog; its failure is told after it.
@@ -350,10 +362,10 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         return;
     }
     m_bLastGenerate = true;
-    ShowGenerateResult(path);
+    ShowGenerateResult(path, unplaced);
 }
 
-void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
+void TBoardPanelBase::ShowGenerateResult(const std::string& path, const TUnplacedPins& unplaced) {
     const std::string reminders = ReminderText();
     const bool after = m_Variants.reminderPlace == TReminderPlace::AfterSuccess;
     auto remind = [&] {
@@ -370,6 +382,8 @@ void TBoardPanelBase::ShowGenerateResult(const std::string& path) {
                    platform::ExtractFilePath(path).c_str()));
     AfterSuccessBox();
     if (after) remind();
+    // Last, once the project and the board's own words are told.
+    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
 }
 
 std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const std::string& name) {
@@ -452,11 +466,17 @@ bool TBoardPanelBase::BatchGenerate() {
     };
     restore();
     if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, total, base));
+    std::vector<TUnplacedPins> unplaced;  // of each project written
     if (ok)
         ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
             std::string failure;
-            return told(Reported([&] { return BuildAndGenerate(qpf, &failure); }), failure);
+            TUnplacedPins pins;
+            const bool done = told(Reported([&] { return BuildAndGenerate(qpf, &failure, &pins); }), failure);
+            if (done) unplaced.push_back(std::move(pins));
+            return done;
         });
     restore();
+    // Once for the batch, over the projects it wrote.
+    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
     return ok;
 }

@@ -38,6 +38,7 @@
 #include "forms/Graphics.h"
 #include "forms/Layout.h"
 #include "generate/Quorrel.h"
+#include "generate/UnplacedPins.h"
 #include "model/MainBoard.h"
 #include "platform/FolderTrail.h"
 #include "platform/Paths.h"
@@ -201,8 +202,10 @@ public:
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
     // One generation into the .qpf path; true on success. A failure that
-    // showed no box of its own leaves the file and the reason in `failure`.
-    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr);
+    // showed no box of its own leaves the file and the reason in `failure`;
+    // a success leaves in `unplaced` the project's ports without a location.
+    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr,
+                                  TUnplacedPins* unplaced = nullptr);
     // The board the panel generates for, whose controllers share the
     // project's name space.
     virtual uint8_t GeneratedBoardId() const = 0;
@@ -279,7 +282,7 @@ protected:
 
 private:
     void BindFrameHandlers();
-    void ShowGenerateResult(const std::string& path);
+    void ShowGenerateResult(const std::string& path, const TUnplacedPins& unplaced);
     // The .qpf of the batch step's project `name` in the batch's folder `base`.
     static std::string BatchProjectFile(const std::string& base, const std::string& name);
     // Sets the controls to each project of the batch in turn and gives
@@ -292,7 +295,9 @@ private:
     std::unique_ptr<TMainBoard> BuildBoard();
     // Puts right an interrupted Generate in the project's folder, then makes
     // the plan of the project (nothing is written); false when either fails.
-    bool PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure);
+    // `unplaced` gets the project's pins that have no FPGA location.
+    bool PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
+                     TUnplacedPins* unplaced = nullptr);
     const TPanelVariants m_Variants;
     bool m_bLastGenerate = false;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The ports of a generated project that the board's tables give no FPGA
+// location yet. The files stay as they are (the .qsf assigns such a pin
+// no location and the .htm shows it empty); the user is told after the
+// Generate, since Quartus would place those pins where it likes.
+#include <string>
+#include <vector>
+
+class TMainBoard;
+
+struct TUnplacedPins {
+    std::string project;             // the project's name, from its .qpf
+    int ports = 0;                   // the pins that are ports of the design
+    std::vector<std::string> names;  // those without a location, in the files' order
+};
+
+// The ports of `board` (sorted as Generate sorted them) without a location,
+// for the project written to `qpfFile`.
+TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFile);
+
+// The warning after one Generate; empty when every port has its location.
+std::string UnplacedPinsWarning(const TUnplacedPins& project);
+// The warning at the end of a batch, over the projects it wrote: one text
+// naming each project with such pins; empty when there is none.
+std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects);
