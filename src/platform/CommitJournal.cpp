@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -167,6 +168,15 @@ std::string JournalCopyLine(const TJournalEntry& entry) {
     return "copy\t" + entry.previous + "\t" + IdText(entry.previousId, true) + "\n";
 }
 
+void SyncFolders(const std::string& root, const std::vector<TJournalEntry>& entries) {
+    std::vector<std::string> folders;
+    for (const TJournalEntry& e : entries) {
+        const std::string folder = ExtractFilePath(root + e.target);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+    }
+    for (const std::string& folder : folders) SyncFolder(folder);
+}
+
 bool TakeBack(const std::string& root, const std::vector<TJournalEntry>& entries, std::vector<std::string>& left) {
     bool acted = false;
     for (const TJournalEntry& e : entries) {
@@ -193,8 +203,8 @@ bool TakeBack(const std::string& root, const std::vector<TJournalEntry>& entries
             acted = true;
             if (!Remove(p.temporary)) left.push_back(p.temporary);
         }
-        SyncFolder(ExtractFilePath(p.target));
     }
+    SyncFolders(root, entries);
     return acted;
 }
 
@@ -209,8 +219,8 @@ void RemoveLeftovers(const std::string& root, const std::vector<TJournalEntry>& 
         }
         if (IsOurs(p.temporary, e.temporaryId, 'f') && !p.Holds(e.temporaryId) && !Remove(p.temporary))
             left.push_back(p.temporary);
-        SyncFolder(ExtractFilePath(p.target));
     }
+    SyncFolders(root, entries);
 }
 
 TFolderLock::TFolderLock(const std::string& folder) {

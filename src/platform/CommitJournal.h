@@ -56,6 +56,10 @@ std::string JournalCopyLine(const TJournalEntry& entry);
 // writes; a journal naming anything else is not followed.
 using TTargetRule = std::function<bool(const std::string& relative)>;
 
+// Makes the entries of each folder the entries' targets lie in reach the
+// disk, each folder once.
+void SyncFolders(const std::string& root, const std::vector<TJournalEntry>& entries);
+
 // Takes each entry back: the previous file under the target's name again,
 // the target removed where the entry's new file is all it is, the hidden
 // files removed. Appends to `left` each hidden file that stays; true when

@@ -128,9 +128,13 @@ void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
     m_Targets.insert(NormalSpelling(target));
 }
 
-std::string TStagedFiles::RelativeTarget(const std::string& target) const {
-    return m_bJournal ? target.substr(m_Root.size()) : target;
+std::vector<TJournalEntry> TStagedFiles::Entries() const {
+    std::vector<TJournalEntry> entries;
+    for (const auto& f : m_Files) entries.push_back(f->entry);
+    return entries;
 }
+
+std::string TStagedFiles::Base() const { return m_bJournal ? m_Root : std::string(); }
 
 bool TStagedFiles::Fail(std::string target, std::string message, std::string* error, std::string* failedFile) {
     message += Discard();
@@ -190,7 +194,7 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
     for (const auto& f : m_Files) {
         TJournalEntry& e = f->entry;
         const std::string beside = ExtractFilePath(f->target);
-        e.target = RelativeTarget(f->target);
+        e.target = f->target.substr(Base().size());
         struct stat st;
         if (lstat(f->target.c_str(), &st) == 0) {
             if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
@@ -212,17 +216,12 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
     const std::string journal = m_Root + kJournal;
     if (m_bJournal) {
         CommitStep(TCommitStep::Journal, journal);
-        std::vector<TJournalEntry> entries;
-        for (const auto& f : m_Files) entries.push_back(f->entry);
         TNewFile file;
-        int err = file.Write(m_Root, JournalText(entries), journal);
+        int err = file.Write(m_Root, JournalText(Entries()), journal);
         // Created only where none is: never over another's.
         if (err == 0) err = file.Name(kJournal);
         if (err != 0) {
             file.Remove();
-            m_bJournal = false;
-            m_bEntries = false;
-            for (const auto& f : m_Files) f->file.Remove();
             return fail(journal, FileError("write", journal, err));
         }
         m_bJournalMade = true;
@@ -257,12 +256,7 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         if (err == 0 && std::rename(f.file.Path().c_str(), f.target.c_str()) != 0) err = errno;
         if (err != 0) return fail(f.target, FileError("replace", f.target, err));
     }
-    std::vector<std::string> folders;
-    for (const auto& f : m_Files) {
-        const std::string folder = ExtractFilePath(f->target);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
-    for (const std::string& folder : folders) SyncFolder(folder);
+    SyncFolders(Base(), Entries());
     // Every file is in place; the way is forward once the journal says so.
     // A journal that cannot say so would send the next commit back over a
     // project whose previous files are gone, so this one goes back now.
@@ -275,9 +269,7 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         m_bJournalMade = false;
         SyncFolder(m_Root);
     }
-    std::vector<TJournalEntry> entries;
-    for (const auto& f : m_Files) entries.push_back(f->entry);
-    RemoveLeftovers(m_bJournal ? m_Root : std::string(), entries, m_Left);
+    RemoveLeftovers(Base(), Entries(), m_Left);
     // The journal goes last, once nothing it names is left; a previous file
     // that stays keeps it, for the next commit to try again.
     if (m_bJournal && m_Left.empty()) {
@@ -323,9 +315,7 @@ int TStagedFiles::KeepCopy(TStaged& f, const std::string& journal) {
 std::string TStagedFiles::Discard() {
     std::vector<std::string> left;
     if (m_bEntries) {
-        std::vector<TJournalEntry> entries;
-        for (const auto& f : m_Files) entries.push_back(f->entry);
-        TakeBack(m_bJournal ? m_Root : std::string(), entries, left);
+        TakeBack(Base(), Entries(), left);
     } else {
         for (const auto& f : m_Files) f->file.Remove();
     }

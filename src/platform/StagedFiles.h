@@ -79,7 +79,11 @@ private:
     // Takes back what the commit made and removes the folders made; the
     // text names any hidden file that stays.
     std::string Discard();
-    std::string RelativeTarget(const std::string& target) const;
+    // What the entries' targets are relative to: the root with a journal,
+    // else nothing (the targets are whole paths).
+    std::string Base() const;
+    // Each file's journal entry, in the order written.
+    std::vector<TJournalEntry> Entries() const;
     // Keeps the previous file of `f` as a copy where the file system has no
     // hard links; 0 or the errno value.
     int KeepCopy(TStaged& f, const std::string& journal);
