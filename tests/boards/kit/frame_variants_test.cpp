@@ -301,11 +301,10 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     this->user.AnswerFileDialog(base + "KIT.qpf");
     this->user.Click(p->ButtonGen);
     EXPECT_EQ(this->user.beeps, 0);
-    // Each project is planned before the batch's question, then written.
-    std::vector<std::pair<int, int>> pass = {{0, list.m_CardIds[1]}, {list.m_CardIds[1], list.m_CardIds[1]}};
-    for (int i = 3; i < n; ++i) pass.emplace_back(0, list.m_CardIds[i]);
-    std::vector<std::pair<int, int>> expected = pass;
-    expected.insert(expected.end(), pass.begin(), pass.end());
+    // Each project's model is built once: its plan, made before the batch's
+    // question, is what is written.
+    std::vector<std::pair<int, int>> expected = {{0, list.m_CardIds[1]}, {list.m_CardIds[1], list.m_CardIds[1]}};
+    for (int i = 3; i < n; ++i) expected.emplace_back(0, list.m_CardIds[i]);
     EXPECT_EQ(p->builtCards, expected);
     const std::string bName = BatchProjectName("B_%s", list.m_CardIds[3]);
     EXPECT_NE(testing_support::ReadFile(base + bName + "/" + bName + ".v").find("P_"), std::string::npos);

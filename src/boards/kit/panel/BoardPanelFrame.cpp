@@ -300,11 +300,8 @@ std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
 }
 
 bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure, TUnplacedPins* unplaced) {
-    const auto board = BuildBoard();
-    if (!board || !TQuorrel().Generate(*board, path, failure)) return false;
-    // The model as Generate sorted it: the names in the order the files list them.
-    if (unplaced) *unplaced = FindUnplacedPins(*board, path);
-    return true;
+    platform::TStagedFiles plan;
+    return PlanProject(path, plan, failure, unplaced) && TQuorrel().Commit(plan, failure);
 }
 
 bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
@@ -446,36 +443,35 @@ bool TBoardPanelBase::BatchGenerate() {
     };
     // Every project planned first, each folder's interrupted Generate put
     // right: then one question for the whole batch, naming how many of its
-    // projects would replace files, before anything is written.
-    size_t total = 0, existing = 0;
-    if (ok)
-        ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
-            std::string failure;
-            platform::TStagedFiles files;
-            const bool planned = Reported([&] { return PlanProject(qpf, files, &failure); });
-            files.StopCollecting();
-            ++total;
-            if (planned && !files.ExistingTargets().empty()) ++existing;
-            return told(planned, failure);
-        });
-    // The user's choices again, for the next pass and after the batch.
-    auto restore = [&] {
-        for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
-        for (const auto& [edit, text] : keptEdits) edit->SetText(text);
-        EditProjectName->SetText(projectName);
+    // projects would replace files, before anything is written; then the
+    // plans are put in place as they were made.
+    struct TPlanned {
+        std::unique_ptr<platform::TStagedFiles> files;
+        TUnplacedPins pins;
     };
-    restore();
-    if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, total, base));
-    std::vector<TUnplacedPins> unplaced;  // of each project written
+    std::vector<TPlanned> planned;
     if (ok)
         ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
             std::string failure;
-            TUnplacedPins pins;
-            const bool done = told(Reported([&] { return BuildAndGenerate(qpf, &failure, &pins); }), failure);
-            if (done) unplaced.push_back(std::move(pins));
-            return done;
+            TPlanned p{std::make_unique<platform::TStagedFiles>(), {}};
+            const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins); });
+            p.files->StopCollecting();
+            if (done) planned.push_back(std::move(p));
+            return told(done, failure);
         });
-    restore();
+    // The user's choices again.
+    for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
+    for (const auto& [edit, text] : keptEdits) edit->SetText(text);
+    EditProjectName->SetText(projectName);
+    const size_t existing = static_cast<size_t>(std::count_if(
+        planned.begin(), planned.end(), [](const TPlanned& p) { return !p.files->ExistingTargets().empty(); }));
+    if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
+    std::vector<TUnplacedPins> unplaced;  // of each project written
+    for (size_t i = 0; ok && i < planned.size(); ++i) {
+        std::string failure;
+        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure); }), failure);
+        if (ok) unplaced.push_back(std::move(planned[i].pins));
+    }
     // Once for the batch, over the projects it wrote.
     ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
     return ok;
