@@ -31,6 +31,11 @@ std::string PinTable(const TUnplacedPins& p) { return p.project + ".htm"; }
 
 TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFile) {
     TUnplacedPins found{platform::FileStem(qpfFile), 0, {}};
+    // Room for every pin at once: a board whose tables give few locations
+    // names hundreds, and a growing list would move each name many times.
+    size_t pins = 0;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) pins += static_cast<size_t>(board.GetConnector(c)->PinCount());
+    found.names.reserve(pins);
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
         for (int i = 0; i < con->PinCount(); ++i) {
