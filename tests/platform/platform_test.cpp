@@ -200,7 +200,11 @@ TEST_P(FilesWithoutHardLinks, ARenameFailingAnywhereLeavesThePreviousFilesWhole)
     GroupFolder g;
     const auto before = Snapshot(g.dir.path());
     testing_support::FileSeams seams;
-    if (GetParam()) seams.LinkFault([](const std::string&) { return EPERM; });
+    // Such a file system (a FAT stick) makes no file without a name either.
+    if (GetParam()) {
+        seams.LinkFault([](const std::string&) { return EPERM; });
+        seams.NamedFilesOnly();
+    }
     for (const std::string& f : g.written) {
         SCOPED_TRACE(f);
         const std::string failing = g.d + f;
