@@ -254,9 +254,10 @@ int TNewFile::Name(const std::string& name) {
         Close();
     } else {
         if (path_.empty()) return EBADF;
-        if (path == path_) return 0;
-        if (link(path_.c_str(), path.c_str()) != 0) return errno;
-        unlink(path_.c_str());
+        // A rename: where files have names from the start, hard links may
+        // be missing too.
+        if (path != path_)
+            if (const int err = RenameNoReplace(path_, path); err != 0) return err;
     }
     path_ = path;
     return 0;
@@ -312,6 +313,15 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     err = errno;
     file.Remove();
     return refuse(FileError("write", path, err));
+}
+
+int RenameNoReplace(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot say so: a second name, then the first goes.
+    if (link(from.c_str(), to.c_str()) != 0) return errno;
+    unlink(from.c_str());
+    return 0;
 }
 
 void SyncFolder(const std::string& folder) {

@@ -87,7 +87,8 @@ public:
     int Write(const std::string& folder, std::string_view data, const std::string& target, mode_t mode = 0,
               bool* created = nullptr);
     // Gives the file the hidden name `name` in its folder (made exclusively:
-    // an existing name fails with EEXIST); 0 or the errno value.
+    // an existing name fails with EEXIST; a file that has a name already is
+    // renamed); 0 or the errno value.
     int Name(const std::string& name);
     // Removes the file's name, if it has one of its own making.
     void Remove();
@@ -113,6 +114,10 @@ bool IsHiddenName(const std::string& name);
 // Tries for a hidden name before giving up; each try meets an existing name
 // only by chance or because something was planted there.
 constexpr int kHiddenNameTries = 32;
+
+// Renames `from` to `to` only where nothing has the name `to` (EEXIST
+// otherwise); 0 or the errno value.
+int RenameNoReplace(const std::string& from, const std::string& to);
 
 // Makes the folder's entries reach the disk, so that renames in it survive a crash.
 void SyncFolder(const std::string& folder);

@@ -42,16 +42,6 @@ std::string NormalSpelling(const std::string& path) {
 // A file system without hard links (a FAT stick) says one of these.
 bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
 
-// Renames `from` to `to` only where nothing has that name.
-int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot say so: a second name, then the first goes.
-    if (link(from.c_str(), to.c_str()) != 0) return errno;
-    unlink(from.c_str());
-    return 0;
-}
-
 // Appends a line to the journal, synced; 0 or the errno value.
 int AppendToJournal(const std::string& journal, const std::string& line) {
     const int fd = open(journal.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
