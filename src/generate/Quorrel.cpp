@@ -2,8 +2,10 @@
 
 #include "model/BoardBlocks.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -14,23 +16,29 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
+#include "platform/Recovery.h"
 #include "platform/Resources.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
 
 namespace quorrel_detail {
 
+std::string FailedToCreate(const std::string& fileName) {
+    return platform::Format("Failed to create file %s", platform::ExtractFileName(fileName).c_str());
+}
+
 bool WriteProjectFile(const std::string& fileName, const std::string& text) {
     std::string error;
     if (platform::WriteWholeFile(fileName, text, &error)) return true;
-    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(fileName).c_str()),
-                        error);
+    platform::ShowError(FailedToCreate(fileName), error);
     return false;
 }
 
 }  // namespace quorrel_detail
 
 namespace {
+
+using quorrel_detail::FailedToCreate;
 
 // The project's own files, in the order written: one row per file, the
 // controllers between the top-level module and the constraints. The first
@@ -55,11 +63,27 @@ const TProjectFileRow kProjectFiles[] = {
 // A sure upper bound of the board ids (a byte).
 constexpr int kBoardIds = 256;
 
+bool IsControllerFile(const std::string& relative) {
+    for (int id = 1; id < kBoardIds; ++id)
+        if (const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(id)))
+            for (const TVerilogFile& f : blocks->ControllerFiles())
+                if (f.file == relative) return true;
+    return false;
+}
+
 }  // namespace
 
 bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::string* failure) {
     platform::TStagedFiles plan;
-    return Plan(board, fileName, plan, failure) && Commit(plan, failure);
+    return Prepare(board, fileName, plan, failure) && Commit(plan, failure);
+}
+
+bool TQuorrel::Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
+                       std::string* failure) {
+    // An interrupted Generate in the folder first: the plan, and the
+    // question after it, then see the user's own files.
+    return PutBackInterruptedCommit(platform::ExtractFilePath(fileName), failure) &&
+           Plan(board, fileName, plan, failure);
 }
 
 bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
@@ -70,83 +94,105 @@ bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TS
     const std::string folder = platform::ExtractFilePath(fileName);
     if (!folder.empty() && !platform::DirectoryExists(folder)) {
         const std::string qpf = platform::ChangeFileExt(fileName, ".qpf");
-        platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(qpf).c_str()),
-                            platform::FileError("create", qpf, platform::PathExists(folder) ? ENOTDIR : ENOENT));
+        const bool taken = platform::PathExists(platform::WithoutTrailingSeparator(folder));
+        platform::ShowError(FailedToCreate(qpf), platform::FileError("create", qpf, taken ? ENOTDIR : ENOENT));
         return false;
     }
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: the files are put in place together.
-    plan.SetRootFolder(folder);
-    plan.SetTargetRule(&TQuorrel::IsGeneratedFile);
+    plan.Open(folder, &TQuorrel::IsGeneratedProject);
     bool planned = true;
-    for (const TProjectFileRow& row : kProjectFiles) {
-        const std::string file = row.ext ? platform::ChangeFileExt(fileName, row.ext) : fileName;
-        if (planned) planned = row.write(*this, board, file, failure);
+    {
+        const platform::TPlanScope scope(plan);
+        for (const TProjectFileRow& row : kProjectFiles) {
+            const std::string file = row.ext ? platform::ChangeFileExt(fileName, row.ext) : fileName;
+            if (planned) planned = row.write(*this, board, file, failure);
+        }
     }
-    plan.StopCollecting();
+    if (planned) plan.Seal();
     return planned;
 }
 
 bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
     std::string error, failed;
     const bool committed = plan.Commit(&error, &failed);
-    const platform::TCommitRecovery& recovery = plan.Recovery();
-    if (recovery.undone) ShowRecovered(plan.Root());
+    ShowRecovered(plan.Root(), plan.Recovery());
     if (committed) {
-        if (!plan.Left().empty())
+        const platform::TCommitRecovery& finish = plan.Finish();
+        if (!finish.left.empty())
             platform::ShowWarning(
                 "The project has been generated, but the previous versions of its files could not all be removed "
                 "from the folder: " +
-                platform::QuotedList(plan.Left()) + ". The next Generate into the folder removes them.");
+                platform::QuotedList(finish.left) + ". The next Generate into the folder removes them.");
+        else if (finish.Failed())
+            platform::ShowWarning(
+                "The project has been generated, but the previous versions of its files stay in "
+                "the folder: " +
+                platform::RecoveryFailure(plan.Root(), finish));
         return true;
     }
-    if (plan.Busy() || recovery.Failed()) {
+    if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
         if (failure) *failure = error;
         return false;
     }
-    platform::ShowError(platform::Format("Failed to create file %s", platform::ExtractFileName(failed).c_str()), error);
+    platform::ShowError(FailedToCreate(failed), error);
     return false;
 }
 
 bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {
-    const platform::TFolderLock lock(folder);
-    if (!lock.Held()) {
-        // A folder that does not exist yet holds no interrupted Generate.
-        if (lock.Error() == ENOENT) return true;
+    const platform::TFolderHold hold(folder, &TQuorrel::IsGeneratedProject);
+    if (!hold.Held()) {
+        // A folder that is not there yet holds no interrupted Generate; the
+        // plan says why it cannot hold the project.
+        if (hold.Error() == ENOENT || hold.Error() == ENOTDIR) return true;
         if (failure)
-            *failure = lock.Busy() ? platform::FolderBusyError(folder)
-                                   : platform::Format("Cannot open folder \"%s\". %s", folder.c_str(),
-                                                      std::strerror(lock.Error()));
+            *failure = hold.Busy() ? platform::FolderBusyError(folder)
+                                   : platform::Format("Cannot open folder \"%s\". %s",
+                                                      platform::WithoutTrailingSeparator(folder).c_str(),
+                                                      std::strerror(hold.Error()));
         return false;
     }
-    const platform::TCommitRecovery recovery = platform::RecoverInterruptedCommit(folder, &TQuorrel::IsGeneratedFile);
-    if (recovery.Failed()) {
-        if (failure) *failure = platform::RecoveryFailure(recovery);
+    if (hold.Recovery().Failed()) {
+        if (failure) *failure = platform::RecoveryFailure(folder, hold.Recovery());
         return false;
     }
-    if (recovery.undone) ShowRecovered(folder);
+    ShowRecovered(folder, hold.Recovery());
     return true;
 }
 
-void TQuorrel::ShowRecovered(const std::string& folder) {
-    platform::ShowInformation(platform::Format(
-        "An earlier Generate into the folder %s was interrupted. The project's files have been put back as they "
-        "were before it, and the hidden files it left have been removed.",
-        folder.c_str()));
+void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitRecovery& recovery) {
+    if (recovery.Failed() || recovery.putBack + recovery.removed == 0) return;
+    const std::string where = platform::WithoutTrailingSeparator(folder);
+    const bool forward = recovery.journal == folder + platform::kJournalDone;
+    const char* what = recovery.putBack > 0 ? "The project's files have been put back as they were before it, and the "
+                                              "hidden files it left have been removed."
+                       : forward
+                           ? "It had put the project's files in place; the hidden files it left have been removed."
+                           : "It had not replaced any of the project's files; the hidden files it left have been "
+                             "removed.";
+    platform::ShowInformation(
+        platform::Format("An earlier Generate into the folder %s was interrupted. %s", where.c_str(), what));
 }
 
-bool TQuorrel::IsGeneratedFile(const std::string& relative) {
-    if (relative.find(platform::kPathSep) == std::string::npos) {
-        for (const TProjectFileRow& row : kProjectFiles)
-            if (row.ext && relative.size() > std::strlen(row.ext) &&
-                platform::ChangeFileExt(relative, row.ext) == relative)
-                return true;
+bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {
+    // The project's own five files, all of one name in the folder, and the
+    // controllers of some board.
+    std::string stem;
+    size_t own = 0, rows = 0;
+    for (const TProjectFileRow& row : kProjectFiles) rows += row.ext != nullptr;
+    for (const std::string& t : targets) {
+        if (IsControllerFile(t)) continue;
+        const bool projectFile =
+            t.find(platform::kPathSep) == std::string::npos &&
+            std::any_of(std::begin(kProjectFiles), std::end(kProjectFiles), [&](const auto& row) {
+                return row.ext && t.size() > std::strlen(row.ext) && platform::ChangeFileExt(t, row.ext) == t;
+            });
+        if (!projectFile) return false;
+        const std::string base = platform::ChangeFileExt(t, "");
+        if (own++ == 0) stem = base;
+        if (base != stem) return false;
     }
-    for (int id = 1; id < kBoardIds; ++id)
-        if (const TBoardBlocks* blocks = FindBoardBlocks(static_cast<uint8_t>(id)))
-            for (const TVerilogFile& f : blocks->ControllerFiles())
-                if (f.file == relative) return true;
-    return false;
+    return own == rows;
 }
 
 // ---- pin-name check ------------------------------------------------------------

@@ -5,20 +5,30 @@
 #include <string>
 
 class TMainBoard;
+#include <vector>
+
 namespace platform {
 class TStagedFiles;
-}
+struct TCommitRecovery;
+}  // namespace platform
 
 class TQuorrel {
 public:
     // Writes the project beside `fileName` (its extension is replaced):
-    // Plan, then Commit. Nothing is asked: the caller asks first.
+    // Prepare, then Commit. Nothing is asked: the caller asks first.
     bool Generate(TMainBoard& board, const std::string& fileName, std::string* failure = nullptr);
+    // Puts right an interrupted Generate in the project's folder
+    // (PutBackInterruptedCommit), then plans the project (Plan): what a
+    // question before replacing files is asked about.
+    bool Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
+                 std::string* failure = nullptr);
 
     // Every file the project holds, with its text, into `plan` (a group the
     // caller made, which this roots at the project's folder): the .qpf,
     // .qsf, top-level .v, the controllers this record exports, .sdc and
-    // .htm. Nothing is written. Refuses first, with a box, a file name that
+    // .htm. Nothing is written and no folder is made; the plan notes what
+    // each of its files is now, which the commit holds the folder to.
+    // Refuses first, with a box, a file name that
     // breaks the project-name rule or names a controller file or module the
     // board's projects hold (ignoring case), controllers whose names meet
     // among themselves, or pins that CheckPinNames refuses; then sorts the
@@ -31,8 +41,9 @@ public:
     // An interrupted Generate found there first is put right, told in its
     // box; previous files that stay after a success are named in a warning.
     // A failure that shows no box of its own (another Generate holds the
-    // folder, an interrupted one cannot be put right) leaves its text in
-    // `failure`; others show "Failed to create file".
+    // folder, a file changed since the plan, an interrupted Generate that
+    // cannot be put right) leaves its text in `failure`; others show
+    // "Failed to create file".
     bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
@@ -50,11 +61,12 @@ public:
     // (another Generate holds the folder, a journal that is not the
     // program's, files that stay).
     bool PutBackInterruptedCommit(const std::string& folder, std::string* failure = nullptr);
-    // Whether `relative` (below a project's folder) is a name a Generate
-    // writes: a project file in the folder or a controller file of a board.
-    static bool IsGeneratedFile(const std::string& relative);
-    // The box that tells what the put-right did in `folder`.
-    static void ShowRecovered(const std::string& folder);
+    // Whether `targets` (below a project's folder) are the files of one
+    // Generate: the five project files of one name in the folder, and
+    // controller files of a board.
+    static bool IsGeneratedProject(const std::vector<std::string>& targets);
+    // The box that tells what a put-right did in `folder`, when it did anything.
+    static void ShowRecovered(const std::string& folder, const platform::TCommitRecovery& recovery);
 
     // The Verilog controller files the board needs, from the program's
     // resources, into `projectFolder` (ending in a separator); on failure one
@@ -80,6 +92,8 @@ public:
 };
 
 namespace quorrel_detail {
+// "Failed to create file <name>": the box of a project file that cannot be written.
+std::string FailedToCreate(const std::string& fileName);
 // Writes a project file in one piece; on failure shows "Failed to create
 // file %s" with the file and the system's reason as the box's detail, and
 // gives false.

@@ -1,13 +1,9 @@
 #include "platform/CommitJournal.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -17,34 +13,6 @@
 
 namespace platform {
 namespace {
-
-TCommitStepHook& StepHook() {
-    static TCommitStepHook hook;
-    return hook;
-}
-
-std::string IdText(const TFileId& id, bool present) {
-    return present
-               ? Format("%llu:%llu", static_cast<unsigned long long>(id.dev), static_cast<unsigned long long>(id.ino))
-               : std::string("-");
-}
-
-bool ParseId(const std::string& text, TFileId& id) {
-    const size_t colon = text.find(':');
-    if (colon == 0 || colon == std::string::npos || colon + 1 == text.size() || text.size() > 41) return false;
-    unsigned long long dev = 0, ino = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == colon) continue;
-        const char c = text[i];
-        if (c < '0' || c > '9') return false;
-        unsigned long long& n = i < colon ? dev : ino;
-        if (n > (~0ull - 9) / 10) return false;
-        n = n * 10 + static_cast<unsigned long long>(c - '0');
-    }
-    id.dev = static_cast<dev_t>(dev);
-    id.ino = static_cast<ino_t>(ino);
-    return true;
-}
 
 std::vector<std::string> Fields(const std::string& line) {
     std::vector<std::string> out;
@@ -57,8 +25,8 @@ std::vector<std::string> Fields(const std::string& line) {
     }
 }
 
-// A target below the root: relative, no "..", no "." and no empty part.
-bool IsTargetBelow(const std::string& target) {
+// A path below the root: relative, no "..", no "." and no empty part.
+bool IsBelow(const std::string& target) {
     if (target.empty() || target.front() == kPathSep) return false;
     size_t at = 0;
     for (;;) {
@@ -70,225 +38,213 @@ bool IsTargetBelow(const std::string& target) {
     }
 }
 
-// The entries of a journal's text; false when any line is not one this
-// program writes (a journal is all ours or not followed at all).
-bool ParseJournal(const std::string& text, const TTargetRule& isTarget, std::vector<TJournalEntry>& entries) {
-    entries.clear();
+std::string StateText(const TFileState& s) {
+    return std::string(1, static_cast<char>(s.kind)) + "\t" + (s.Exists() ? DigestText(s.digest) : "-");
+}
+
+bool ParseState(const std::string& kind, const std::string& digest, TFileState& s) {
+    if (kind == "-") {
+        s = {};
+        return digest == "-";
+    }
+    if (kind != "f" && kind != "l") return false;
+    s.kind = static_cast<TKind>(kind[0]);
+    return ParseDigest(digest, s.digest);
+}
+
+bool ParseEntry(const std::vector<std::string>& f, TJournalEntry& e) {
+    if (f.size() != 7 || !IsBelow(f[1])) return false;
+    e.target = f[1];
+    if (!ParseState(f[2], f[3], e.previous)) return false;
+    e.kept = f[4] == "-" ? std::string() : f[4];
+    e.temporary = f[5];
+    if (e.previous.Exists() != !e.kept.empty()) return false;
+    if (!e.kept.empty() && !IsHiddenName(e.kept)) return false;
+    return IsHiddenName(e.temporary) && e.kept != e.temporary && ParseDigest(f[6], e.fresh);
+}
+
+// Each folder a parent of a target, each target once.
+bool Consistent(const TJournal& j) {
+    std::vector<std::string> targets;
+    for (const TJournalEntry& e : j.entries) {
+        if (std::find(targets.begin(), targets.end(), e.target) != targets.end()) return false;
+        targets.push_back(e.target);
+    }
+    for (const std::string& folder : j.folders)
+        if (std::none_of(targets.begin(), targets.end(), [&](const std::string& t) {
+                return t.size() > folder.size() && t.compare(0, folder.size(), folder) == 0 &&
+                       t[folder.size()] == kPathSep;
+            }))
+            return false;
+    return !targets.empty();
+}
+
+}  // namespace
+
+std::string JournalText(const TJournal& journal) {
+    std::string text = std::string(kJournalHeader) + "\n";
+    for (const std::string& folder : journal.folders) text += "folder\t" + folder + "\n";
+    for (const TJournalEntry& e : journal.entries)
+        text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
+                e.temporary + "\t" + DigestText(e.fresh) + "\n";
+    return text;
+}
+
+bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers) {
+    journal = {};
+    if (namesOthers) *namesOthers = false;
     const std::string header = std::string(kJournalHeader) + "\n";
     if (text.compare(0, header.size(), header) != 0 || text.back() != '\n') return false;
     for (size_t at = header.size(); at < text.size();) {
         const size_t end = text.find('\n', at);
         const std::vector<std::string> f = Fields(text.substr(at, end - at));
         at = end + 1;
-        if (f.size() == 3 && f[0] == "copy") {
-            // The copy that keeps a previous file: its identity is recorded
-            // once it is made.
-            TJournalEntry* entry = nullptr;
-            for (TJournalEntry& e : entries)
-                if (e.previous == f[1]) entry = &e;
-            if (!entry || !ParseId(f[2], entry->previousId)) return false;
+        if (f.size() == 2 && f[0] == "folder" && IsBelow(f[1]) && journal.entries.empty()) {
+            journal.folders.push_back(f[1]);
             continue;
         }
-        if (f.size() != 7) return false;
         TJournalEntry e;
-        e.target = f[0];
-        if (!IsTargetBelow(e.target) || (isTarget && !isTarget(e.target))) return false;
-        if (f[1].size() != 1 || (f[1] != "f" && f[1] != "l" && f[1] != "-")) return false;
-        e.kind = f[1][0];
-        e.previous = f[3];
-        e.temporary = f[5];
-        if (!IsHiddenName(e.temporary) || !ParseId(f[6], e.temporaryId)) return false;
-        if (e.kind == '-') {
-            if (f[2] != "-" || !e.previous.empty() || f[4] != "-") return false;
-        } else if (!ParseId(f[2], e.original) || !IsHiddenName(e.previous) || !ParseId(f[4], e.previousId)) {
-            return false;
-        }
-        entries.push_back(std::move(e));
+        if (f.empty() || f[0] != "file" || !ParseEntry(f, e)) return false;
+        journal.entries.push_back(std::move(e));
     }
-    return !entries.empty();
-}
-
-// The identity of what has the name, and whether it is a file or a link.
-bool Identify(const std::string& path, TFileId& id, char& kind) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0) return false;
-    id = {st.st_dev, st.st_ino};
-    kind = S_ISREG(st.st_mode) ? 'f' : S_ISLNK(st.st_mode) ? 'l' : '?';
+    if (!Consistent(journal)) return false;
+    std::vector<std::string> targets;
+    for (const TJournalEntry& e : journal.entries) targets.push_back(e.target);
+    if (isTarget && !isTarget(targets)) {
+        if (namesOthers) *namesOthers = true;
+        return false;
+    }
     return true;
 }
 
-// True when `path` is the hidden file the journal recorded: of that kind
-// and that identity. Anything else under the name is not ours.
-bool IsOurs(const std::string& path, const TFileId& recorded, char recordedKind) {
-    TFileId id;
-    char kind = '?';
-    return Identify(path, id, kind) && kind == recordedKind && id == recorded;
+namespace {
+
+// The start of a journal of ours: a part of the header, or the header and
+// lines, the last perhaps cut short.
+bool IsJournalStart(const std::string& text) {
+    const std::string header = std::string(kJournalHeader) + "\n";
+    if (text.size() <= header.size()) return header.compare(0, text.size(), text) == 0;
+    return text.compare(0, header.size(), header) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
+               return c == '\n' || c == '\t' || (c >= ' ' && c < 127);
+           });
 }
 
-// An entry's names in the folder, and what its target is now.
-struct TEntryPlace {
-    std::string target, previous, temporary;
-    TFileId now;
-    bool there = false;  // something has the target's name
-    TEntryPlace(const std::string& root, const TJournalEntry& e) : target(root + e.target) {
-        const std::string beside = ExtractFilePath(target);
-        previous = e.previous.empty() ? std::string() : beside + e.previous;
-        temporary = beside + e.temporary;
-        char kind = '?';
-        there = Identify(target, now, kind);
-    }
-    bool Holds(const TFileId& id) const { return there && now == id; }
-};
+std::string Refusal(const std::string& path, const std::string& why, const char* remedy) {
+    return Format(
+        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "
+        "Nothing has been changed; %s to generate into this folder.",
+        path.c_str(), why.c_str(), remedy);
+}
 
-// Removes `path`; false when it stays.
-bool Remove(const std::string& path) {
-    CommitStep(TCommitStep::Recovery, path);
-    return unlink(path.c_str()) == 0 || errno == ENOENT;
+// A journal of the program's own that cannot be read keeps the way back
+// all the same: it is to be made readable, not removed.
+std::string Unreadable(const std::string& path, const std::string& why) {
+    return Format(
+        "Cannot read \"%s\", the journal of an earlier Generate into this folder that did not finish. %s "
+        "Nothing has been changed; make the file readable to put the project right and generate into this folder.",
+        path.c_str(), why.c_str());
+}
+
+// Reads `path`: Read, Missing, or the refusal that names it.
+TFileRead ReadJournalFile(const std::string& path, std::string& text, TJournalFound& found) {
+    std::string why;
+    int err = 0;
+    const TFileRead read = ReadRegularFile(path, kJournalBound, text, &why, &err);
+    if (read != TFileRead::Refused) return read;
+    found.phase = TJournalFound::Refused;
+    found.path = path;
+    if (err == EACCES || err == EPERM || err == EIO)
+        found.refusal = Unreadable(path, why);
+    else
+        found.refusal = Refusal(path, why, DirectoryExists(path) ? "remove the folder" : "remove the file");
+    return read;
 }
 
 }  // namespace
 
-void SetCommitStepHook(TCommitStepHook hook) { StepHook() = std::move(hook); }
-
-void CommitStep(TCommitStep step, const std::string& path) {
-    if (StepHook()) StepHook()(step, path);
-}
-
-std::string JournalText(const std::vector<TJournalEntry>& entries) {
-    std::string text = std::string(kJournalHeader) + "\n";
-    for (const TJournalEntry& e : entries) {
-        const bool was = e.kind != '-';
-        text += e.target + "\t" + e.kind + "\t" + IdText(e.original, was) + "\t" + e.previous + "\t" +
-                IdText(e.previousId, was) + "\t" + e.temporary + "\t" + IdText(e.temporaryId, true) + "\n";
-    }
-    return text;
-}
-
-std::string JournalCopyLine(const TJournalEntry& entry) {
-    return "copy\t" + entry.previous + "\t" + IdText(entry.previousId, true) + "\n";
-}
-
-void SyncFolders(const std::string& root, const std::vector<TJournalEntry>& entries) {
-    std::vector<std::string> folders;
-    for (const TJournalEntry& e : entries) {
-        const std::string folder = ExtractFilePath(root + e.target);
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
-    for (const std::string& folder : folders) SyncFolder(folder);
-}
-
-bool TakeBack(const std::string& root, const std::vector<TJournalEntry>& entries, std::vector<std::string>& left) {
-    bool acted = false;
-    for (const TJournalEntry& e : entries) {
-        const TEntryPlace p(root, e);
-        if (e.kind != '-' && IsOurs(p.previous, e.previousId, e.kind)) {
-            CommitStep(TCommitStep::Recovery, p.previous);
-            if (p.Holds(e.original)) {
-                // Not replaced yet: the second name goes.
-                if (unlink(p.previous.c_str()) != 0) left.push_back(p.previous);
-            } else if (!p.there || p.Holds(e.temporaryId)) {
-                if (std::rename(p.previous.c_str(), p.target.c_str()) != 0) left.push_back(p.previous);
-            } else {
-                // Something else took the target's name since: it stays,
-                // and so does the previous file, for the user to choose.
-                left.push_back(p.previous);
-                continue;
-            }
-            acted = true;
-        } else if (e.kind == '-' && p.Holds(e.temporaryId)) {
-            acted = true;
-            if (!Remove(p.target)) left.push_back(p.target);
-        }
-        if (IsOurs(p.temporary, e.temporaryId, 'f')) {
-            acted = true;
-            if (!Remove(p.temporary)) left.push_back(p.temporary);
-        }
-    }
-    SyncFolders(root, entries);
-    return acted;
-}
-
-void RemoveLeftovers(const std::string& root, const std::vector<TJournalEntry>& entries,
-                     std::vector<std::string>& left) {
-    for (const TJournalEntry& e : entries) {
-        const TEntryPlace p(root, e);
-        // Never the only name of the file the target still is.
-        if (e.kind != '-' && IsOurs(p.previous, e.previousId, e.kind) && !p.Holds(e.previousId)) {
-            CommitStep(TCommitStep::Removal, p.previous);
-            if (unlink(p.previous.c_str()) != 0 && errno != ENOENT) left.push_back(p.previous);
-        }
-        if (IsOurs(p.temporary, e.temporaryId, 'f') && !p.Holds(e.temporaryId) && !Remove(p.temporary))
-            left.push_back(p.temporary);
-    }
-    SyncFolders(root, entries);
-}
-
-TFolderLock::TFolderLock(const std::string& folder) {
-    fd_ = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0) {
-        error_ = errno;
-        return;
-    }
-    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EINTR) continue;
-        error_ = errno;
-        break;
-    }
-}
-
-TFolderLock::~TFolderLock() {
-    if (fd_ >= 0) close(fd_);
-}
-
-bool TFolderLock::Busy() const { return error_ == EWOULDBLOCK || error_ == EAGAIN; }
-
-std::string FolderBusyError(const std::string& folder) {
-    return Format(
-        "Another Generate is writing into the folder %s. Nothing has been written; generate again once it has "
-        "finished.",
-        folder.c_str());
-}
-
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
-    TCommitRecovery result;
-    auto refuse = [&](const std::string& path, const std::string& why) {
-        result.refusal = Format(
-            "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
-            "follow. %s Nothing has been changed; remove the file to generate into this folder.",
-            path.c_str(), why.c_str());
-        return result;
-    };
-    const std::string journal = folder + kJournal, done = folder + kJournalDone;
-    std::string text, why;
-    const TFileRead back = ReadRegularFile(journal, kJournalBound, text, &why);
-    if (back == TFileRead::Refused) return refuse(journal, why);
-    if (back == TFileRead::Read && PathExists(done))
-        return refuse(done, "It stands beside the journal of an unfinished commit.");
+TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) {
+    TJournalFound found;
+    const std::string journal = root + kJournal, done = root + kJournalDone, start = root + kJournalNew;
+    std::string text;
+    const TFileRead back = ReadJournalFile(journal, text, found);
+    if (back == TFileRead::Refused) return found;
     if (back == TFileRead::Missing) {
-        const TFileRead forward = ReadRegularFile(done, kJournalBound, text, &why);
-        if (forward == TFileRead::Missing) return result;
-        if (forward == TFileRead::Refused) return refuse(done, why);
+        const TFileRead forward = ReadJournalFile(done, text, found);
+        if (forward == TFileRead::Refused) return found;
+        if (forward == TFileRead::Missing) {
+            const TFileRead started = ReadJournalFile(start, text, found);
+            if (started == TFileRead::Refused) return found;
+            if (started == TFileRead::Missing) return found;
+            found.path = start;
+            if (!IsJournalStart(text)) {
+                found.phase = TJournalFound::Refused;
+                found.refusal = Refusal(start, "It is not in the form this program writes.", "remove the file");
+                return found;
+            }
+            found.phase = TJournalFound::Started;
+            return found;
+        }
+        found.phase = TJournalFound::Forward;
+        found.path = done;
+    } else {
+        found.phase = TJournalFound::Back;
+        found.path = journal;
+        if (PathExists(done)) {
+            found.phase = TJournalFound::Refused;
+            found.path = done;
+            found.refusal = Refusal(done, "It stands beside the journal of a Generate that did not finish.",
+                                    DirectoryExists(done) ? "remove the folder" : "remove the file");
+            return found;
+        }
     }
-    const std::string path = back == TFileRead::Read ? journal : done;
-    std::vector<TJournalEntry> entries;
-    if (!ParseJournal(text, isTarget, entries)) return refuse(path, "It holds no entry of this program.");
-    // The journal's way leads nowhere outside the folder.
-    std::vector<TJournalEntry> inside;
-    for (TJournalEntry& e : entries)
-        if (LinkedFolderBelow(folder, e.target).empty()) inside.push_back(std::move(e));
-    if (back == TFileRead::Read)
-        result.undone = TakeBack(folder, inside, result.left);
-    else
-        RemoveLeftovers(folder, inside, result.left);
-    if (result.left.empty() && !Remove(path)) result.left.push_back(path);
-    SyncFolder(folder);
-    return result;
+    bool namesOthers = false;
+    if (!ParseJournal(text, isTarget, found.journal, &namesOthers)) {
+        found.phase = TJournalFound::Refused;
+        found.refusal = Refusal(
+            found.path,
+            namesOthers ? "It names files this program does not write." : "It is not in the form this program writes.",
+            "remove the file");
+    }
+    return found;
 }
 
-std::string RecoveryFailure(const TCommitRecovery& recovery) {
-    if (!recovery.refusal.empty()) return recovery.refusal;
-    return "Cannot put right an earlier Generate into this folder that was interrupted: " + QuotedList(recovery.left) +
-           " cannot be put back or removed.";
+void SyncFolders(const std::string& root, const TJournal& journal) {
+    std::vector<std::string> done;
+    for (const TJournalEntry& e : journal.entries) {
+        const std::string folder = ExtractFilePath(root + e.target);
+        if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
+        done.push_back(folder);
+        SyncFolder(folder);
+    }
+}
+
+int CreateJournal(const std::string& root, const TJournal& journal) {
+    if (const int fault = CommitFault(TCommitStep::Journal, root + kJournal); fault != 0) return fault;
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, JournalText(journal));
+    // Never over another's: a name that is taken fails.
+    if (err == 0) err = file.Publish(kJournal);
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    SyncFolder(root);
+    return 0;
+}
+
+int MarkJournalDone(const std::string& root) {
+    const std::string done = root + kJournalDone;
+    if (const int fault = CommitFault(TCommitStep::Done, done); fault != 0) return fault;
+    const int err = RenameNoReplace(root + kJournal, done);
+    if (err == 0) SyncFolder(root);
+    return err;
+}
+
+bool RemoveJournal(const std::string& path, TCommitStep step) {
+    if (CommitFault(step, path) != 0) return false;
+    const bool gone = unlink(path.c_str()) == 0 || errno == ENOENT;
+    SyncFolder(ExtractFilePath(path));
+    return gone;
 }
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include <random>
 #include <utility>
 
+#include "platform/CommitSteps.h"
 #include "platform/Paths.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
@@ -37,29 +38,22 @@ bool PathExists(const std::string& path) {
     return lstat(path.c_str(), &st) == 0;
 }
 
-namespace {
-
-std::string WithoutSeparator(std::string p) {
-    while (p.size() > 1 && p.back() == kPathSep) p.pop_back();
-    return p;
-}
-
-}  // namespace
-
 bool CreateDir(const std::string& path) {
-    const std::string p = WithoutSeparator(path);
-    if (mkdir(p.c_str(), 0777) == 0) {
-        if (TStagedFiles* staged = TStagedFiles::Active()) staged->AddFolder(p);
-        return true;
+    const std::string p = WithoutTrailingSeparator(path);
+    if (TStagedFiles::Active()) {
+        if (!PathExists(p)) return errno == ENOENT;
+        errno = EEXIST;
+        return DirectoryExists(p);
     }
+    if (mkdir(p.c_str(), 0777) == 0) return true;
     return errno == EEXIST && DirectoryExists(p);
 }
 
 bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
-    const std::string p = WithoutSeparator(path);
+    const std::string p = WithoutTrailingSeparator(path);
     if (p.empty() || DirectoryExists(p)) return true;
     const std::string parent = ExtractFilePath(p);
-    if (!parent.empty() && WithoutSeparator(parent) != p && !ForceDirectories(parent, made)) return false;
+    if (!parent.empty() && WithoutTrailingSeparator(parent) != p && !ForceDirectories(parent, made)) return false;
     // Made meanwhile by someone else: not ours to remove.
     if (DirectoryExists(p)) return true;
     if (!CreateDir(p)) return false;
@@ -87,25 +81,33 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return ok;
 }
 
-TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why) {
+TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err) {
     text.clear();
+    if (err) *err = 0;
     auto refuse = [&](const std::string& reason) {
         text.clear();
         if (why) *why = reason;
         return TFileRead::Refused;
     };
+    auto failed = [&](int e) {
+        if (err) *err = e;
+        return refuse(std::strerror(e));
+    };
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return TFileRead::Missing;
         // O_NOFOLLOW says ELOOP for a link as the last part of the name.
-        return refuse(errno == ELOOP ? "It is a symbolic link." : std::strerror(errno));
+        if (errno == ELOOP) return refuse("It is a symbolic link.");
+        if (errno == EISDIR) return refuse("It is a folder.");
+        return failed(errno);
     }
     struct Closer {
         int fd;
         ~Closer() { close(fd); }
     } closer{fd};
     struct stat st;
-    if (fstat(fd, &st) != 0) return refuse(std::strerror(errno));
+    if (fstat(fd, &st) != 0) return failed(errno);
+    if (S_ISDIR(st.st_mode)) return refuse("It is a folder.");
     if (!S_ISREG(st.st_mode)) return refuse("It is not a regular file.");
     const std::string over = Format("It is larger than %zu bytes.", bound);
     if (static_cast<unsigned long long>(st.st_size) > bound) return refuse(over);
@@ -115,7 +117,7 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
         const size_t room = bound + 1 - text.size();
         const ssize_t n = read(fd, buf, std::min(sizeof buf, room));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return refuse(std::strerror(errno));
+        if (n < 0) return failed(errno);
         if (n == 0) break;
         text.append(buf, static_cast<size_t>(n));
         if (text.size() > bound) return refuse(over);
@@ -138,20 +140,8 @@ TTempNameSource& TempNameSource() {
     return source;
 }
 
-TWriteFault& WriteFault() {
-    static TWriteFault fault;
-    return fault;
-}
-
-bool& UnnamedFiles() {
-    static bool allowed = true;
-    return allowed;
-}
-
 // 0 when every byte reached the file, else the errno value.
-int WriteAll(int fd, std::string_view data, const std::string& target) {
-    const int fault = WriteFault() ? WriteFault()(target) : 0;
-    if (fault != 0) data = data.substr(0, data.size() / 2);
+int WriteAll(int fd, std::string_view data) {
     size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = write(fd, data.data() + done, data.size() - done);
@@ -160,7 +150,7 @@ int WriteAll(int fd, std::string_view data, const std::string& target) {
         if (n == 0) return EIO;
         done += static_cast<size_t>(n);
     }
-    return fault;
+    return 0;
 }
 
 }  // namespace
@@ -189,83 +179,69 @@ TNewFile::TNewFile(TNewFile&& other) noexcept { *this = std::move(other); }
 TNewFile& TNewFile::operator=(TNewFile&& other) noexcept {
     if (this != &other) {
         Close();
-        fd_ = std::exchange(other.fd_, -1);
-        folder_ = std::move(other.folder_);
-        path_ = std::move(other.path_);
-        dev_ = other.dev_;
-        ino_ = other.ino_;
+        m_Fd = std::exchange(other.m_Fd, -1);
+        m_Folder = std::move(other.m_Folder);
+        m_Path = std::move(other.m_Path);
     }
     return *this;
 }
 
 void TNewFile::Close() {
-    if (fd_ >= 0) close(fd_);
-    fd_ = -1;
+    if (m_Fd >= 0) close(m_Fd);
+    m_Fd = -1;
 }
 
-int TNewFile::Write(const std::string& folder, std::string_view data, const std::string& target, mode_t mode,
+int TNewFile::Write(const std::string& folder, const std::string& name, std::string_view data, mode_t mode,
                     bool* created) {
     Close();
-    folder_ = folder;
-    path_.clear();
+    m_Folder = folder;
+    m_Path.clear();
     if (created) *created = false;
     const std::string dir = folder.empty() ? std::string(".") : folder;
     const mode_t create = mode != 0 ? mode : 0644;
-    int fd = UnnamedFiles() ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create) : -1;
-    // A file system that cannot make a file without a name: a hidden one.
-    const bool named = fd < 0 && (!UnnamedFiles() || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL);
-    if (fd < 0 && !named) return errno;
-    for (int i = 0; fd < 0 && i < kHiddenNameTries; ++i) {
-        path_ = folder + NextHiddenName();
-        fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create);
-        if (fd < 0 && errno != EEXIST) break;
+    const bool unnamed = FileSystemLimits().unnamedFiles;
+    int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create) : -1;
+    // A file system that cannot make a file without a name: the name now.
+    if (fd < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+        fd = open((folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create);
+        if (fd >= 0) m_Path = folder + name;
     }
-    if (fd < 0) {
-        const int err = errno;
-        path_.clear();
-        return err;
-    }
+    if (fd < 0) return errno;
     if (created) *created = true;
-    fd_ = fd;
-    int err = WriteAll(fd_, data, target);
+    m_Fd = fd;
+    int err = WriteAll(m_Fd, data);
     // A copy keeps the mode of what it copies, whatever the umask took from it.
-    if (err == 0 && mode != 0 && fchmod(fd_, mode) != 0) err = errno;
+    if (err == 0 && mode != 0 && fchmod(m_Fd, mode) != 0) err = errno;
     // The data must be on disk before a name points at it, or a crash could
     // leave an empty file where the previous one was.
-    if (err == 0 && fsync(fd_) != 0) err = errno;
-    struct stat st;
-    if (err == 0 && fstat(fd_, &st) != 0) err = errno;
+    if (err == 0 && fsync(m_Fd) != 0) err = errno;
     if (err != 0) {
         Remove();
         Close();
         return err;
     }
-    dev_ = st.st_dev;
-    ino_ = st.st_ino;
-    if (!path_.empty()) Close();
+    if (!m_Path.empty()) Close();
     return 0;
 }
 
-int TNewFile::Name(const std::string& name) {
-    const std::string path = folder_ + name;
-    if (fd_ >= 0) {
-        const std::string proc = Format("/proc/self/fd/%d", fd_);
+int TNewFile::Publish(const std::string& name) {
+    const std::string path = m_Folder + name;
+    if (m_Fd >= 0) {
+        const std::string proc = Format("/proc/self/fd/%d", m_Fd);
         if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
         Close();
     } else {
-        if (path_.empty()) return EBADF;
-        // A rename: where files have names from the start, hard links may
-        // be missing too.
-        if (path != path_)
-            if (const int err = RenameNoReplace(path_, path); err != 0) return err;
+        if (m_Path.empty()) return EBADF;
+        if (path != m_Path)
+            if (const int err = RenameNoReplace(m_Path, path); err != 0) return err;
     }
-    path_ = path;
+    m_Path = path;
     return 0;
 }
 
 void TNewFile::Remove() {
-    if (!path_.empty()) unlink(path_.c_str());
-    path_.clear();
+    if (!m_Path.empty()) unlink(m_Path.c_str());
+    m_Path.clear();
 }
 
 std::string ReplaceRefusal(const std::string& path) {
@@ -302,12 +278,18 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
         return true;
     }
     if (const std::string refusal = ReplaceRefusal(path); !refusal.empty()) return refuse(refusal);
+    if (const int fault = CommitFault(TCommitStep::Temporary, path); fault != 0)
+        return refuse(FileError("write", path, fault));
+    const std::string folder = ExtractFilePath(path);
     TNewFile file;
     bool created = false;
-    int err = file.Write(ExtractFilePath(path), data, path, 0, &created);
-    if (err != 0) return refuse(FileError(created ? "write" : "create", path, err));
-    if (file.Path().empty()) err = EEXIST;
-    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) err = file.Name(NextHiddenName());
+    int err = EEXIST;
+    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
+        const std::string name = NextHiddenName();
+        err = file.Write(folder, name, data, 0, &created);
+        if (err == 0) err = file.Publish(name);
+        if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
+    }
     if (err != 0) return refuse(FileError("create", path, err));
     if (std::rename(file.Path().c_str(), path.c_str()) == 0) return true;
     err = errno;
@@ -316,13 +298,29 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
 }
 
 int RenameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return errno;
+    const bool flags = FileSystemLimits().renameFlags;
+    if (flags && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (flags && errno != EINVAL && errno != ENOSYS) return errno;
     // A file system that cannot say so: a second name, then the first goes.
-    if (link(from.c_str(), to.c_str()) != 0) return errno;
-    unlink(from.c_str());
-    return 0;
+    const int err = HardLink(from, to);
+    if (err == 0) {
+        unlink(from.c_str());
+        return 0;
+    }
+    if (!NoHardLinks(err)) return err;
+    // Nor that: a name nothing has, taken by a plain rename under the lock.
+    struct stat st;
+    if (lstat(to.c_str(), &st) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
+
+int HardLink(const std::string& from, const std::string& to) {
+    if (!FileSystemLimits().hardLinks) return EPERM;
+    return link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
 
 void SyncFolder(const std::string& folder) {
     const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -348,9 +346,5 @@ std::string LinkedFolderBelow(const std::string& root, const std::string& relati
 }
 
 void SetTempNameSource(TTempNameSource source) { TempNameSource() = std::move(source); }
-
-void SetWriteFault(TWriteFault fault) { WriteFault() = std::move(fault); }
-
-void SetUnnamedFiles(bool allowed) { UnnamedFiles() = allowed; }
 
 }  // namespace platform

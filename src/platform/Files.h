@@ -13,8 +13,9 @@ namespace platform {
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
-// Creates one folder level; its parent must exist. Inside a group of files
-// (TStagedFiles) the group notes the folder, to remove it should it stay empty.
+// Creates one folder level; its parent must exist. While a group of files
+// is planned (TStagedFiles) nothing is made: the commit makes the folders
+// its files need, and this only says whether the name is free or a folder.
 bool CreateDir(const std::string& path);
 // Creates the folder with every missing parent; each level it made is
 // appended to `made` (outermost first) when given. False, errno set, when a
@@ -40,8 +41,10 @@ enum class TFileRead {
 // name is opened without following a link and without waiting (a FIFO is
 // not waited on), and only a regular file of at most `bound` bytes is read.
 // A link, a folder, a device, an unreadable file or a larger one is
-// Refused, with the reason in `why`; its bytes are not read.
-TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why = nullptr);
+// Refused, with the reason in `why` (and in `err` the errno value of a
+// failed open or read, else 0); its bytes are not read.
+TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why = nullptr,
+                          int* err = nullptr);
 
 // "Cannot <verb> file "<path>". <reason>", the reason the system's text
 // for `err` in the second form.
@@ -67,9 +70,9 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
 std::string ReplaceRefusal(const std::string& path);
 
 // A new file written whole and synced before any name points at it. Where
-// the file system allows, it has no name at all until Name gives it one,
-// so that a process that dies first leaves nothing behind; elsewhere it
-// has its hidden name from the start.
+// the file system allows, it has no name at all until Publish gives it
+// one, so that a process that dies first leaves nothing behind; elsewhere
+// it has the name it was written for from the start.
 class TNewFile {
 public:
     TNewFile() = default;
@@ -79,31 +82,26 @@ public:
     TNewFile(const TNewFile&) = delete;
     TNewFile& operator=(const TNewFile&) = delete;
 
-    // Writes `data` into a new file in `folder` (ending in a separator, or
-    // empty for the current folder); 0 or the errno value, and then nothing
-    // is left. `target` is the file it stands for (for the write fault
-    // seam). A `mode` of 0 gives the usual mode under the umask, any other
-    // is given exactly. `created` tells whether the file could be made.
-    int Write(const std::string& folder, std::string_view data, const std::string& target, mode_t mode = 0,
+    // Writes `data` into a new file of `folder` (ending in a separator, or
+    // empty for the current folder) that is to be called `name` (made
+    // exclusively: a name that is taken fails with EEXIST); 0 or the errno
+    // value, and then nothing is left. A `mode` of 0 gives the usual mode
+    // under the umask, any other is given exactly. `created` tells whether
+    // the file could be made.
+    int Write(const std::string& folder, const std::string& name, std::string_view data, mode_t mode = 0,
               bool* created = nullptr);
-    // Gives the file the hidden name `name` in its folder (made exclusively:
-    // an existing name fails with EEXIST; a file that has a name already is
-    // renamed); 0 or the errno value.
-    int Name(const std::string& name);
+    // Gives the file the name `name` in its folder, never over another
+    // (EEXIST); 0 or the errno value.
+    int Publish(const std::string& name);
     // Removes the file's name, if it has one of its own making.
     void Remove();
-
-    // Its hidden name (empty while it has none) and identity.
-    const std::string& Path() const { return path_; }
-    dev_t Device() const { return dev_; }
-    ino_t Inode() const { return ino_; }
+    // Its name (empty while it has none).
+    const std::string& Path() const { return m_Path; }
 
 private:
     void Close();
-    int fd_ = -1;
-    std::string folder_, path_;
-    dev_t dev_ = 0;
-    ino_t ino_ = 0;
+    int m_Fd = -1;
+    std::string m_Folder, m_Path;
 };
 
 // A fresh hidden name for a file this layer makes: ".quorrel-" and sixteen
@@ -116,8 +114,14 @@ bool IsHiddenName(const std::string& name);
 constexpr int kHiddenNameTries = 32;
 
 // Renames `from` to `to` only where nothing has the name `to` (EEXIST
-// otherwise); 0 or the errno value.
+// otherwise); 0 or the errno value. A file system without the flag for it
+// and without hard links gets a plain rename after a look: the caller holds
+// the folder's lock, and `to` is a name of the program's own.
 int RenameNoReplace(const std::string& from, const std::string& to);
+// A second name for the entry itself (no link followed); 0 or the errno
+// value. True for the errno values of a file system without hard links.
+int HardLink(const std::string& from, const std::string& to);
+bool NoHardLinks(int err);
 
 // Makes the folder's entries reach the disk, so that renames in it survive a crash.
 void SyncFolder(const std::string& folder);
@@ -137,12 +141,5 @@ std::string LinkedFolderBelow(const std::string& root, const std::string& relati
 // the random names.
 using TTempNameSource = std::function<std::string()>;
 void SetTempNameSource(TTempNameSource source);
-// Gets the target of each write and gives an errno value to fail it with
-// half-way, as a full disk does (0: no fault); null ends the faults.
-using TWriteFault = std::function<int(const std::string& path)>;
-void SetWriteFault(TWriteFault fault);
-// Test hook: false makes every new file a named one from the start, as on a
-// file system that cannot make a file without a name.
-void SetUnnamedFiles(bool allowed);
 
 }  // namespace platform

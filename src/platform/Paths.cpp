@@ -32,6 +32,11 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext) {
 
 std::string FileStem(const std::string& path) { return ChangeFileExt(ExtractFileName(path), ""); }
 
+std::string WithoutTrailingSeparator(std::string folder) {
+    while (folder.size() > 1 && folder.back() == kPathSep) folder.pop_back();
+    return folder;
+}
+
 std::string IncludeTrailingSeparator(const std::string& folder) {
     if (!folder.empty() && folder.back() == kPathSep) return folder;
     return folder + kPathSep;

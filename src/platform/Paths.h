@@ -15,6 +15,8 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // The file-name part without its extension.
 std::string FileStem(const std::string& path);
 std::string IncludeTrailingSeparator(const std::string& folder);
+// The folder without the separators it ends in (the root keeps its one).
+std::string WithoutTrailingSeparator(std::string folder);
 
 // The executable's folder (ending in the separator) and full path; tests
 // may point the folder elsewhere.

@@ -1,6 +1,5 @@
 #include "platform/StagedFiles.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -17,21 +17,11 @@
 namespace platform {
 namespace {
 
-thread_local TStagedFiles* t_staged = nullptr;
+thread_local TStagedFiles* t_plan = nullptr;
 
-TRenameFault& RenameFault() {
-    static TRenameFault fault;
-    return fault;
-}
-
-TLinkFault& LinkFault() {
-    static TLinkFault fault;
-    return fault;
-}
-
-// One spelling per file, so that "a/./b" and "a/b" are one target. A path
-// with no part that starts with "." and no doubled separator is spelled so
-// already, as nearly every path a project writes is.
+// One spelling per file, so that "a/./b", "a//b" and "a/b" are one target.
+// A path with no part that starts with "." and no doubled separator is
+// spelled so already, as nearly every path a project writes is.
 std::string NormalSpelling(const std::string& path) {
     const char dot[] = {kPathSep, '.', '\0'}, twice[] = {kPathSep, kPathSep, '\0'};
     const bool plain =
@@ -39,138 +29,139 @@ std::string NormalSpelling(const std::string& path) {
     return plain ? path : std::filesystem::path(path).lexically_normal().string();
 }
 
-// A file system without hard links (a FAT stick) says one of these.
-bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
-
-// Appends a line to the journal, synced; 0 or the errno value.
-int AppendToJournal(const std::string& journal, const std::string& line) {
-    const int fd = open(journal.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return errno;
-    int err = 0;
-    if (write(fd, line.data(), line.size()) != static_cast<ssize_t>(line.size())) err = errno != 0 ? errno : EIO;
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    close(fd);
-    return err;
+// A message as a sentence, so that another can follow it.
+std::string Sentence(std::string text) {
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
 }
 
 }  // namespace
 
 struct TStagedFiles::TStaged {
-    std::string target, text;
-    TNewFile file;  // the new text
-    TNewFile copy;  // keeps the previous file where hard links cannot
-    TJournalEntry entry;
+    std::string target, relative, text;
+    TFileState asked;  // what the target held when the plan was sealed
+    int askedError = 0;
+    TFileState now;
+    unsigned mode = 0;          // the permission bits of the file it replaces
+    bool keepByRename = false;  // no hard links: the previous file moves aside
+    TNewFile file;
 };
 
-TStagedFiles::TStagedFiles() : m_pOuter(t_staged) { t_staged = this; }
-
-TStagedFiles::~TStagedFiles() {
-    if (!m_bCommitted) Discard();
-    StopCollecting();
+TPlanScope::TPlanScope(TStagedFiles& plan) {
+    Q_ASSERT(t_plan == nullptr);
+    t_plan = &plan;
 }
 
-void TStagedFiles::StopCollecting() {
-    if (t_staged == this) t_staged = m_pOuter;
+TPlanScope::~TPlanScope() { t_plan = nullptr; }
+
+TStagedFiles::TStagedFiles() = default;
+
+TStagedFiles::~TStagedFiles() = default;
+
+TStagedFiles* TStagedFiles::Active() { return t_plan; }
+
+void TStagedFiles::Open(const std::string& root, TTargetRule isTarget) {
+    m_Root = root;
+    m_TargetRule = std::move(isTarget);
+    m_bOpen = true;
 }
 
-TStagedFiles* TStagedFiles::Active() { return t_staged; }
-
-void TStagedFiles::SetRootFolder(const std::string& folder) {
-    m_Root = folder;
-    m_bRooted = true;
-}
-
-std::vector<std::string> TStagedFiles::Targets() const {
-    std::vector<std::string> out;
-    for (const auto& f : m_Files) out.push_back(f->target);
-    return out;
-}
-
-std::vector<std::string> TStagedFiles::ExistingTargets() const {
-    std::vector<std::string> out;
-    for (const auto& f : m_Files)
-        if (PathExists(f->target)) out.push_back(f->target);
-    return out;
+std::string TStagedFiles::Relative(const std::string& target) const {
+    if (target.compare(0, m_Root.size(), m_Root) != 0) return {};
+    const std::string relative = NormalSpelling(target.substr(m_Root.size()));
+    if (relative.empty() || relative == "." || relative.compare(0, 2, "..") == 0 || relative[0] == kPathSep) return {};
+    return relative;
 }
 
 std::string TStagedFiles::Refusal(const std::string& target) {
-    if (m_Targets.count(NormalSpelling(target)) != 0) {
+    Q_ASSERT(m_bOpen);
+    const std::string relative = Relative(target);
+    if (relative.empty()) return FileError("create", target, std::string("It lies outside the project's folder."));
+    const bool twice =
+        std::any_of(m_Files.begin(), m_Files.end(), [&](const auto& f) { return f->relative == relative; });
+    if (twice) {
         if (m_Fault.empty()) {
             m_Fault = FileError("write", target, std::string("The file is written twice."));
             m_FaultFile = target;
         }
         return m_Fault;
     }
-    return LinkedFolderRefusal(target);
-}
-
-std::string TStagedFiles::LinkedFolderRefusal(const std::string& target) const {
-    if (!m_bRooted || target.compare(0, m_Root.size(), m_Root) != 0) return {};
-    const std::string folder = LinkedFolderBelow(m_Root, target.substr(m_Root.size()));
+    const std::string folder = LinkedFolderBelow(m_Root, relative);
     return folder.empty() ? std::string() : LinkedFolderError(target, folder);
 }
 
 void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
     auto f = std::make_unique<TStaged>();
-    f->target = target;
+    f->relative = Relative(target);
+    f->target = m_Root + f->relative;
     f->text = std::string(text);
     m_Files.push_back(std::move(f));
-    m_Targets.insert(NormalSpelling(target));
 }
 
-std::vector<TJournalEntry> TStagedFiles::Entries() const {
-    std::vector<TJournalEntry> entries;
-    for (const auto& f : m_Files) entries.push_back(f->entry);
-    return entries;
+void TStagedFiles::Seal() {
+    for (const auto& f : m_Files) f->askedError = LookAt(f->target, f->asked);
+    m_Stage = TStage::Sealed;
 }
 
-std::string TStagedFiles::Base() const { return m_bJournal ? m_Root : std::string(); }
-
-bool TStagedFiles::Fail(std::string target, std::string message, std::string* error, std::string* failedFile) {
-    message += Discard();
-    if (error) *error = message;
-    if (failedFile) *failedFile = target;
-    return false;
+std::vector<std::string> TStagedFiles::ExistingTargets() const {
+    std::vector<std::string> out;
+    for (const auto& f : m_Files)
+        if (f->asked.Exists() || f->askedError != 0) out.push_back(f->target);
+    return out;
 }
 
 bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
-    auto fail = [&](std::string target, const std::string& message) {  // a copy: Discard clears the files
-        return Fail(std::move(target), message, error, failedFile);
-    };
-    if (!m_Fault.empty()) return fail(m_FaultFile, m_Fault);
+    Q_ASSERT(m_bOpen && m_Stage == TStage::Sealed);
+    const bool ok = m_Fault.empty() ? Run() : Fail(m_FaultFile, m_Fault);
+    if (!ok && error) *error = m_Error;
+    if (!ok && failedFile) *failedFile = m_FailedFile;
+    return ok;
+}
+
+bool TStagedFiles::Run() {
     // One writer at a time in the root folder, from the recovery of an
     // earlier commit to the last removal of this one.
-    std::unique_ptr<TFolderLock> lock;
-    if (m_bRooted) {
-        lock = std::make_unique<TFolderLock>(m_Root);
-        m_bBusy = lock->Busy();
-        if (m_bBusy) return fail(m_Root, FolderBusyError(m_Root));
-        if (!lock->Held()) {
-            const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-            return fail(first, FileError("create", first, lock->Error()));
+    const TFolderHold hold(m_Root, m_TargetRule);
+    m_bBusy = hold.Busy();
+    if (m_bBusy) return Fail(m_Root, FolderBusyError(m_Root));
+    if (!hold.Held()) {
+        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+        return Fail(first, FileError("create", first, hold.Error()));
+    }
+    m_Recovery = hold.Recovery();
+    if (m_Recovery.Failed()) return Fail(m_Recovery.journal, RecoveryFailure(m_Root, m_Recovery));
+    if (!(CheckAsked() && ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && KeepPrevious() &&
+          Place() && MarkDone()))
+        return false;
+    m_Finish = FinishCommit(m_Root, m_Root + kJournalDone, m_Journal, TCommitStep::Removal);
+    m_Stage = TStage::Finished;
+    return true;
+}
+
+// Every target is what the plan saw, and may be replaced.
+bool TStagedFiles::CheckAsked() {
+    for (const auto& f : m_Files) {
+        const std::string folder = LinkedFolderBelow(m_Root, f->relative);
+        if (!folder.empty()) return Fail(f->target, LinkedFolderError(f->target, folder));
+        if (const std::string why = ReplaceRefusal(f->target); !why.empty()) return Fail(f->target, why);
+        if (const int err = LookAt(f->target, f->now, &f->mode); err != 0)
+            return Fail(f->target, FileError("replace", f->target, err));
+        if (f->now.kind == TKind::Other)
+            return Fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
+        if (f->now != f->asked || f->askedError != 0) {
+            m_bChanged = true;
+            return Fail(f->target, Format("The file \"%s\" has %s since the project's files were checked. Nothing "
+                                          "has been written; generate again to be asked about it.",
+                                          f->target.c_str(), f->asked.Exists() ? "changed" : "appeared"));
         }
-        m_Recovery = RecoverInterruptedCommit(m_Root, m_TargetRule);
-        if (m_Recovery.Failed()) return fail(m_Root + kJournal, RecoveryFailure(m_Recovery));
+        if (f->now.kind != TKind::File) f->mode = 0;
     }
-    // A target that cannot be replaced fails here, while nothing has moved.
-    for (const auto& f : m_Files) {
-        std::string why = LinkedFolderRefusal(f->target);
-        if (why.empty()) why = ReplaceRefusal(f->target);
-        if (!why.empty()) return fail(f->target, why);
-    }
-    // The new texts, written and synced; they have no name yet.
-    for (const auto& f : m_Files) {
-        CommitStep(TCommitStep::Temporary, f->target);
-        bool created = false;
-        const int err = f->file.Write(ExtractFilePath(f->target), f->text, f->target, 0, &created);
-        if (err != 0) return fail(f->target, FileError(created ? "write" : "create", f->target, err));
-    }
-    // What each file replaces, and the hidden names to come.
-    const bool below = m_bRooted && std::all_of(m_Files.begin(), m_Files.end(), [&](const auto& f) {
-                           return f->target.compare(0, m_Root.size(), m_Root) == 0;
-                       });
-    m_bJournal = below;
-    std::vector<std::string> taken;  // names chosen in this commit, beside their folders
+    return true;
+}
+
+// The journal: every hidden name and folder chosen before anything is made.
+bool TStagedFiles::ChooseNames() {
+    std::vector<std::string> taken;
     auto fresh = [&](const std::string& beside) {
         for (int i = 0; i < kHiddenNameTries; ++i) {
             const std::string name = NextHiddenName();
@@ -181,156 +172,133 @@ bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
         }
         return std::string();
     };
+    m_Journal = {};
     for (const auto& f : m_Files) {
-        TJournalEntry& e = f->entry;
-        const std::string beside = ExtractFilePath(f->target);
-        e.target = f->target.substr(Base().size());
-        struct stat st;
-        if (lstat(f->target.c_str(), &st) == 0) {
-            if (!S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode))
-                return fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
-            e.kind = S_ISREG(st.st_mode) ? 'f' : 'l';
-            e.original = e.previousId = {st.st_dev, st.st_ino};
-            e.previous = fresh(beside);
-        } else if (errno != ENOENT) {
-            return fail(f->target, FileError("replace", f->target, errno));
+        for (size_t at = f->relative.find(kPathSep); at != std::string::npos; at = f->relative.find(kPathSep, at + 1)) {
+            const std::string folder = f->relative.substr(0, at);
+            auto& made = m_Journal.folders;
+            if (DirectoryExists(m_Root + folder) || std::find(made.begin(), made.end(), folder) != made.end()) continue;
+            if (PathExists(m_Root + folder))
+                return Fail(f->target, Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.",
+                                              f->target.c_str(), (m_Root + folder).c_str()));
+            made.push_back(folder);
         }
-        e.temporary = f->file.Path().empty() ? fresh(beside) : ExtractFileName(f->file.Path());
-        e.temporaryId = {f->file.Device(), f->file.Inode()};
-        if (e.temporary.empty() || (e.kind != '-' && e.previous.empty()))
-            return fail(f->target, FileError("create", f->target, EEXIST));
-    }
-    m_bEntries = true;
-    // The journal comes before any hidden name, so that a process that dies
-    // from here on leaves nothing the next commit cannot find.
-    const std::string journal = m_Root + kJournal;
-    if (m_bJournal) {
-        CommitStep(TCommitStep::Journal, journal);
-        TNewFile file;
-        int err = file.Write(m_Root, JournalText(Entries()), journal);
-        // Created only where none is: never over another's.
-        if (err == 0) err = file.Name(kJournal);
-        if (err != 0) {
-            file.Remove();
-            return fail(journal, FileError("write", journal, err));
-        }
-        m_bJournalMade = true;
-        SyncFolder(m_Root);
-    }
-    for (const auto& f : m_Files) {
         const std::string beside = ExtractFilePath(f->target);
-        if (!f->file.Path().empty()) continue;
-        CommitStep(TCommitStep::SecondName, beside + f->entry.temporary);
-        if (const int err = f->file.Name(f->entry.temporary); err != 0)
-            return fail(f->target, FileError("create", f->target, err));
+        TJournalEntry e{f->relative, f->now, f->now.Exists() ? fresh(beside) : std::string(), fresh(beside),
+                        DigestOf(f->text)};
+        if (e.temporary.empty() || (f->now.Exists() && e.kept.empty()))
+            return Fail(f->target, FileError("create", f->target, EEXIST));
+        m_Journal.entries.push_back(std::move(e));
     }
-    // Every file to be replaced keeps a way back before the first rename.
-    for (const auto& f : m_Files) {
-        TJournalEntry& e = f->entry;
-        if (e.kind == '-') continue;
-        const std::string beside = ExtractFilePath(f->target);
-        const std::string previous = beside + e.previous;
-        CommitStep(TCommitStep::SecondName, previous);
-        // link() makes a name for the entry itself; it follows no link.
-        const int fault = LinkFault() ? LinkFault()(f->target) : 0;
-        int err = fault;
-        if (err == 0 && link(f->target.c_str(), previous.c_str()) != 0) err = errno;
-        if (err != 0 && NoHardLinks(err)) err = KeepCopy(*f, journal);
-        if (err != 0) return fail(f->target, FileError("replace", f->target, err));
-    }
-    // The first file written (a project's .qpf) comes into place last.
-    for (size_t i = m_Files.size(); i-- > 0;) {
-        TStaged& f = *m_Files[i];
-        CommitStep(TCommitStep::Rename, f.target);
-        int err = RenameFault() ? RenameFault()(f.target) : 0;
-        if (err == 0 && std::rename(f.file.Path().c_str(), f.target.c_str()) != 0) err = errno;
-        if (err != 0) return fail(f.target, FileError("replace", f.target, err));
-    }
-    SyncFolders(Base(), Entries());
-    // Every file is in place; the way is forward once the journal says so.
-    // A journal that cannot say so would send the next commit back over a
-    // project whose previous files are gone, so this one goes back now.
-    const std::string done = m_Root + kJournalDone;
-    if (m_bJournal) {
-        CommitStep(TCommitStep::Done, done);
-        int err = RenameFault() ? RenameFault()(done) : 0;
-        if (err == 0) err = RenameNoReplace(journal, done);
-        if (err != 0) return fail(journal, FileError("write", journal, err));
-        m_bJournalMade = false;
-        SyncFolder(m_Root);
-    }
-    RemoveLeftovers(Base(), Entries(), m_Left);
-    // The journal goes last, once nothing it names is left; a previous file
-    // that stays keeps it, for the next commit to try again.
-    if (m_bJournal && m_Left.empty()) {
-        CommitStep(TCommitStep::Removal, done);
-        if (unlink(done.c_str()) != 0 && errno != ENOENT) m_Left.push_back(done);
-        SyncFolder(m_Root);
-    }
-    m_bJournal = false;
-    m_bEntries = false;
-    m_Files.clear();
-    m_Targets.clear();
-    m_Folders.clear();
-    m_bCommitted = true;
     return true;
 }
 
-int TStagedFiles::KeepCopy(TStaged& f, const std::string& journal) {
-    TJournalEntry& e = f.entry;
-    const std::string beside = ExtractFilePath(f.target);
-    const std::string previous = beside + e.previous;
-    struct stat st;
-    if (lstat(f.target.c_str(), &st) != 0) return errno;
-    if (S_ISLNK(st.st_mode)) {
-        std::string to(static_cast<size_t>(st.st_size) + 1, '\0');
-        const ssize_t n = readlink(f.target.c_str(), to.data(), to.size());
-        if (n < 0) return errno;
-        to.resize(static_cast<size_t>(n));
-        if (symlink(to.c_str(), previous.c_str()) != 0) return errno;
-        if (lstat(previous.c_str(), &st) != 0) return errno;
-        e.previousId = {st.st_dev, st.st_ino};
-        return m_bJournal ? AppendToJournal(journal, JournalCopyLine(e)) : 0;
+bool TStagedFiles::WriteJournal() {
+    if (const int err = CreateJournal(m_Root, m_Journal); err != 0) {
+        const std::string journal = m_Root + kJournal;
+        return Fail(journal, FileError("write", journal, err));
     }
-    std::string data;
-    if (!ReadWholeFile(f.target, data)) return errno != 0 ? errno : EIO;
-    if (const int err = f.copy.Write(beside, data, f.target, st.st_mode & 07777); err != 0) return err;
-    e.previousId = {f.copy.Device(), f.copy.Inode()};
-    // Its identity is in the journal before its name is in the folder.
-    if (m_bJournal)
-        if (const int err = AppendToJournal(journal, JournalCopyLine(e)); err != 0) return err;
-    return f.copy.Name(e.previous);
+    m_Stage = TStage::Journaled;
+    return true;
 }
 
-std::string TStagedFiles::Discard() {
-    std::vector<std::string> left;
-    if (m_bEntries) {
-        TakeBack(Base(), Entries(), left);
-    } else {
-        for (const auto& f : m_Files) f->file.Remove();
+bool TStagedFiles::MakeFolders() {
+    for (const std::string& folder : m_Journal.folders) {
+        const std::string path = m_Root + folder;
+        int err = CommitFault(TCommitStep::Folder, path);
+        if (err == 0 && mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && DirectoryExists(path))) err = errno;
+        if (err != 0) {
+            const auto in = std::find_if(m_Files.begin(), m_Files.end(), [&](const auto& f) {
+                return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
+            });
+            const std::string& file = (*in)->target;
+            return Fail(file, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", file.c_str(),
+                                     path.c_str(), std::strerror(err)));
+        }
     }
-    // A copy not yet under its hidden name.
-    for (const auto& f : m_Files)
-        if (!f->copy.Path().empty() && ExtractFileName(f->copy.Path()) != f->entry.previous) f->copy.Remove();
-    m_Files.clear();
-    m_Targets.clear();
-    // The journal stays while a hidden file does, for the next commit to try again.
-    if (m_bJournalMade && left.empty()) {
-        unlink((m_Root + kJournal).c_str());
-        SyncFolder(m_Root);
-    } else if (m_bJournalMade) {
-        left.push_back(m_Root + kJournal);
-    }
-    m_bJournal = m_bJournalMade = m_bEntries = false;
-    // Inner folders first; one that holds anything stays.
-    for (auto it = m_Folders.rbegin(); it != m_Folders.rend(); ++it) rmdir(it->c_str());
-    m_Folders.clear();
-    if (left.empty()) return {};
-    return " These hidden files could not be put back or removed: " + QuotedList(left) + ".";
+    return true;
 }
 
-void SetLinkFault(TLinkFault fault) { LinkFault() = std::move(fault); }
+// The new texts, written and synced under their hidden names; a file that
+// replaces another takes its permission bits.
+bool TStagedFiles::WriteTexts() {
+    for (size_t i = 0; i < m_Files.size(); ++i) {
+        TStaged& f = *m_Files[i];
+        const std::string& name = m_Journal.entries[i].temporary;
+        const std::string beside = ExtractFilePath(f.target);
+        // A fault stands for a write that fails half-way, as on a full disk.
+        int err = CommitFault(TCommitStep::Temporary, f.target);
+        bool created = err != 0;
+        if (err == 0) err = f.file.Write(beside, name, f.text, static_cast<mode_t>(f.mode), &created);
+        if (err == 0) err = f.file.Publish(name);
+        if (err != 0) return Fail(f.target, FileError(created ? "write" : "create", f.target, err));
+    }
+    return true;
+}
 
-void SetRenameFault(TRenameFault fault) { RenameFault() = std::move(fault); }
+// Every file to be replaced keeps a way back before the first rename: a
+// second name, or where there are no hard links, a move aside just before
+// its new file takes its place.
+bool TStagedFiles::KeepPrevious() {
+    for (size_t i = 0; i < m_Files.size(); ++i) {
+        TStaged& f = *m_Files[i];
+        if (!f.now.Exists()) continue;
+        const std::string kept = ExtractFilePath(f.target) + m_Journal.entries[i].kept;
+        if (!FileSystemLimits().hardLinks) {
+            f.keepByRename = true;
+            continue;
+        }
+        int err = CommitFault(TCommitStep::Keep, kept);
+        if (err == 0) err = HardLink(f.target, kept);
+        f.keepByRename = NoHardLinks(err);
+        if (err != 0 && !f.keepByRename) return Fail(f.target, FileError("replace", f.target, err));
+    }
+    return true;
+}
+
+// The first file planned (a project's .qpf) comes into place last.
+bool TStagedFiles::Place() {
+    for (size_t i = m_Files.size(); i-- > 0;) {
+        TStaged& f = *m_Files[i];
+        if (f.keepByRename) {
+            const std::string kept = ExtractFilePath(f.target) + m_Journal.entries[i].kept;
+            int err = CommitFault(TCommitStep::Keep, kept);
+            if (err == 0) err = RenameNoReplace(f.target, kept);
+            if (err != 0) return Fail(f.target, FileError("replace", f.target, err));
+        }
+        int err = CommitFault(TCommitStep::Rename, f.target);
+        if (err == 0 && std::rename(f.file.Path().c_str(), f.target.c_str()) != 0) err = errno;
+        if (err != 0) return Fail(f.target, FileError("replace", f.target, err));
+    }
+    SyncFolders(m_Root, m_Journal);
+    return true;
+}
+
+// Every file is in place; the way is forward once the journal says so. A
+// journal that cannot say so would send the next commit back over a
+// project whose previous files are gone, so this one goes back now.
+bool TStagedFiles::MarkDone() {
+    if (const int err = MarkJournalDone(m_Root); err != 0) {
+        const std::string done = m_Root + kJournalDone;
+        return Fail(done, FileError(err == EEXIST ? "create" : "write", done, err));
+    }
+    m_Stage = TStage::Done;
+    return true;
+}
+
+bool TStagedFiles::Fail(const std::string& target, std::string message) {
+    if (m_Stage == TStage::Journaled) {
+        const TCommitRecovery back = TakeBack(m_Root, m_Root + kJournal, m_Journal, TCommitStep::Recovery);
+        if (!back.left.empty())
+            message = Sentence(message) +
+                      " These hidden files could not be put back or removed: " + QuotedList(back.left) + ".";
+        else if (!back.differing.empty())
+            message = Sentence(message) + " " + Sentence(RecoveryFailure(m_Root, back));
+    }
+    m_Stage = TStage::Failed;
+    m_Error = std::move(message);
+    m_FailedFile = target;
+    return false;
+}
 
 }  // namespace platform

@@ -394,8 +394,9 @@ bool GenerateKilledAt(panel_driver::PanelSession& session, const std::string& qp
     const pid_t child = fork();
     if (child == 0) {
         int seen = 0;
-        platform::SetCommitStepHook([&](platform::TCommitStep s, const std::string&) {
+        platform::SetCommitFault([&](platform::TCommitStep s, const std::string&) {
             if (s == step && ++seen == n) raise(SIGKILL);
+            return 0;
         });
         session.Generate(qpf);
         _exit(0);  // no destructor of the parent's objects runs here
@@ -429,8 +430,8 @@ TEST_F(ReplaceBoardProject, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
         TCommitStep step;
         const char* name;
     } kSteps[] = {
-        {TCommitStep::Temporary, "temporary"}, {TCommitStep::Journal, "journal"}, {TCommitStep::SecondName, "name"},
-        {TCommitStep::Rename, "rename"},       {TCommitStep::Done, "done"},       {TCommitStep::Removal, "removal"},
+        {TCommitStep::Journal, "journal"},   {TCommitStep::Temporary, "temporary"}, {TCommitStep::Keep, "keep"},
+        {TCommitStep::Rename, "rename"},     {TCommitStep::Done, "done"},           {TCommitStep::Removal, "removal"},
         {TCommitStep::Recovery, "recovery"},
     };
     struct Board {
@@ -509,12 +510,12 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_FALSE(generated);
     EXPECT_EQ(Snapshot(project), killed);
     const std::string boxes = BoxesSince(at);
-    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  Cannot put right"), 0u) << boxes;
-    for (const std::string& h : hidden) {
-        if (h != ".quorrel-commit.journal") {
-            EXPECT_NE(boxes.find(project + h), std::string::npos) << h;
-        }
-    }
+    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the folder " +
+                         project.substr(0, project.size() - 1) + " did not finish, and it could not be put right: "),
+              0u)
+        << boxes;
+    EXPECT_NE(boxes.find("make the folder and these files writable, then generate again."), std::string::npos) << boxes;
+    for (const std::string& h : hidden) EXPECT_NE(boxes.find("\"" + h + "\""), std::string::npos) << h;
     ASSERT_TRUE(Generate()) << BoxesSince(at);
     EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
 }
@@ -548,13 +549,14 @@ TEST_F(ReplaceBoardProject, AnAppendOnlyFolderNamesEveryHiddenFileLeft) {
     // Generate, which removes them.
     MarkPrevious();
     bool frozen = false;
-    seams.StepHook([&](platform::TCommitStep step, const std::string&) {
+    seams.Fault([&](platform::TCommitStep step, const std::string&) {
         if (step == platform::TCommitStep::Removal && !frozen)
             frozen = std::system(("chattr +a '" + folder + "'").c_str()) == 0;
+        return 0;
     });
     const size_t done = session->BoxLines().size();
     const bool written = Generate();
-    seams.StepHook(nullptr);
+    seams.Fault(nullptr);
     (void)std::system(("chattr -a '" + folder + "'").c_str());
     ASSERT_TRUE(frozen);
     EXPECT_TRUE(written);

@@ -192,8 +192,9 @@ TEST_F(ReplaceQuestion, ABatchPutsRightAnInterruptedProjectBeforeItsQuestion) {
     const pid_t child = fork();
     if (child == 0) {
         int renames = 0;
-        platform::SetCommitStepHook([&](platform::TCommitStep step, const std::string&) {
+        platform::SetCommitFault([&](platform::TCommitStep step, const std::string&) {
             if (step == platform::TCommitStep::Rename && ++renames == 3) raise(SIGKILL);
+            return 0;
         });
         session->User().PressReturn(false);
         session->Generate(base + "mine.qpf");

@@ -105,7 +105,10 @@ TEST(TwoGenerates, EverySuccessIsTrueAndNothingIsMixed) {
                 EXPECT_NE(out.find("Generate Quartus Project successfully"), std::string::npos) << out;
             } else {
                 EXPECT_EQ(code, 1) << out;
-                EXPECT_NE(out.find("Another Generate is writing into the folder " + project), std::string::npos) << out;
+                EXPECT_NE(out.find("Another Generate is writing into the folder " +
+                                   project.substr(0, project.size() - 1) + ". Nothing"),
+                          std::string::npos)
+                    << out;
             }
         }
         // A success alone is the project in the folder; after two, one of them is.

@@ -15,7 +15,9 @@
 #include <map>
 
 #include "platform/CommitJournal.h"
+#include "platform/FileState.h"
 #include "platform/Files.h"
+#include "platform/Recovery.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
@@ -26,24 +28,17 @@ using testing_support::Snapshot;
 
 namespace {
 
-std::string Id(const std::string& path) {
-    struct stat st;
-    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
-    return Format("%llu:%llu", static_cast<unsigned long long>(st.st_dev), static_cast<unsigned long long>(st.st_ino));
-}
-
-// An identity that names no file here.
-std::string OtherId(const std::string& path) {
-    struct stat st;
-    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
-    return Format("%llu:%llu", static_cast<unsigned long long>(st.st_dev),
-                  static_cast<unsigned long long>(st.st_ino) + 100000);
-}
+std::string Digest(const std::string& bytes) { return DigestText(DigestOf(bytes)); }
 
 std::string Journal(const std::string& lines) { return std::string(kJournalHeader) + "\n" + lines; }
 
 const char kHidden1[] = ".quorrel-0000000000000001.tmp";
 const char kHidden2[] = ".quorrel-0000000000000002.tmp";
+
+// A line of a new file `target` whose text is `text`, kept nowhere.
+std::string NewFileLine(const std::string& target, const std::string& text) {
+    return "file\t" + target + "\t-\t-\t-\t" + kHidden1 + "\t" + Digest(text) + "\n";
+}
 
 // A project folder with the user's files, and a folder beside it.
 struct Folder {
@@ -65,14 +60,15 @@ struct Folder {
 struct Hostile {
     const char* name;
     std::function<void(Folder&)> plant;
-    // The file the refusal names; null: the journal is followed, and the
-    // entry it names is left alone.
-    const char* refused;
+    // The file the box names.
+    const char* named;
 };
 
 const Hostile kHostile[] = {
     {"a FIFO as journal", [](Folder& f) { ASSERT_EQ(mkfifo(f.journal.c_str(), 0644), 0); }, kJournal},
     {"a FIFO as done-mark", [](Folder& f) { ASSERT_EQ(mkfifo(f.done.c_str(), 0644), 0); }, kJournalDone},
+    {"a FIFO as the start of a journal", [](Folder& f) { ASSERT_EQ(mkfifo((f.root + kJournalNew).c_str(), 0644), 0); },
+     kJournalNew},
     {"a link to an endless device as journal", [](Folder& f) { ASSERT_EQ(symlink("/dev/zero", f.journal.c_str()), 0); },
      kJournal},
     {"a link to an endless device as done-mark", [](Folder& f) { ASSERT_EQ(symlink("/dev/zero", f.done.c_str()), 0); },
@@ -87,76 +83,76 @@ const Hostile kHostile[] = {
      kJournal},
     {"a folder as journal", [](Folder& f) { ASSERT_TRUE(CreateDir(f.journal)); }, kJournal},
     {"junk", [](Folder& f) { f.Write(f.journal, "hello, world\n"); }, kJournal},
+    {"junk as the start of a journal", [](Folder& f) { f.Write(f.root + kJournalNew, "hello, world\n"); }, kJournalNew},
     {"an empty journal", [](Folder& f) { f.Write(f.journal, ""); }, kJournal},
-    {"a line of an older form naming the user's file",
-     [](Folder& f) { f.Write(f.journal, "mydesign.v\t\t.quorrel-gone.tmp\n"); }, kJournal},
+    {"a journal of the older form naming the user's file",
+     [](Folder& f) {
+         f.Write(f.journal, "quorrel commit journal 1\nmydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t1:1\n");
+     },
+     kJournal},
     {"a journal with CRLF line ends",
      [](Folder& f) {
-         f.Write(f.journal, std::string(kJournalHeader) + "\r\nmydesign.v\t-\t-\t\t-\t" + kHidden1 + "\t" +
-                                Id(f.root + "mydesign.v") + "\r\n");
+         std::string line = NewFileLine("mydesign.v", "precious design\n");
+         line.insert(line.size() - 1, "\r");
+         f.Write(f.journal, std::string(kJournalHeader) + "\r\n" + line);
      },
      kJournal},
     {"a target outside the folder",
-     [](Folder& f) {
-         f.Write(f.journal, Journal("../outside/victim.txt\t-\t-\t\t-\t" + std::string(kHidden1) + "\t" +
-                                    Id(f.outside + "victim.txt") + "\n"));
-     },
-     kJournal},
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("../outside/victim.txt", "precious\n"))); }, kJournal},
     {"a target by its absolute name",
-     [](Folder& f) {
-         f.Write(f.journal, Journal(f.outside + "victim.txt\t-\t-\t\t-\t" + kHidden1 + "\t" +
-                                    Id(f.outside + "victim.txt") + "\n"));
-     },
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine(f.outside + "victim.txt", "precious\n"))); }, kJournal},
+    {"a target in a doubled spelling", [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("sub//a.txt", "a"))); },
      kJournal},
     {"a hidden name the program does not make (the user's notes)",
      [](Folder& f) {
-         f.Write(f.journal, Journal("top.v\tf\t" + Id(f.root + "top.v") + "\t.quorrel-notes\t" +
-                                    Id(f.root + ".quorrel-notes") + "\t" + kHidden1 + "\t1:1\n"));
+         f.Write(f.journal, Journal("file\ttop.v\tf\t" + Digest("the user's top\n") + "\t.quorrel-notes\t" + kHidden1 +
+                                    "\t" + Digest("x") + "\n"));
      },
      kJournal},
     {"a torn last line",
-     [](Folder& f) { f.Write(f.journal, Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1))); }, kJournal},
+     [](Folder& f) {
+         const std::string line = NewFileLine("mydesign.v", "precious design\n");
+         f.Write(f.journal, Journal(line.substr(0, line.size() - 5)));
+     },
+     kJournal},
+    {"a folder line naming no target's folder",
+     [](Folder& f) { f.Write(f.journal, Journal("folder\tother\n" + NewFileLine("mydesign.v", "precious design\n"))); },
+     kJournal},
     {"a journal beside a done-mark",
      [](Folder& f) {
-         f.Write(f.journal, Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t1:1\n"));
-         f.Write(f.done, Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t1:1\n"));
+         f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x")));
      },
      kJournalDone},
-    // Well formed, but nothing it names is the commit's own.
-    {"a new file whose identity is not the user's file's",
-     [](Folder& f) {
-         f.Write(f.journal, Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t" +
-                                    OtherId(f.root + "mydesign.v") + "\n"));
-     },
-     nullptr},
+    // In form, but what it names is not what the commit left: nothing moves.
+    {"a new file whose bytes are not the user's file's",
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("mydesign.v", "another text\n"))); }, "mydesign.v"},
     {"a previous file that is a link out of the folder",
      [](Folder& f) {
          ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), (f.root + kHidden2).c_str()), 0);
-         f.Write(f.journal, Journal("top.v\tf\t" + OtherId(f.root + "top.v") + "\t" + kHidden2 + "\t" +
-                                    Id(f.root + kHidden2) + "\t" + kHidden1 + "\t1:1\n"));
+         f.Write(f.journal, Journal("file\ttop.v\tf\t" + Digest("precious\n") + "\t" + kHidden2 + "\t" + kHidden1 +
+                                    "\t" + Digest("the user's top\n") + "\n"));
      },
-     nullptr},
-    {"a planted previous file of another identity",
+     kHidden2},
+    {"a planted previous file of other bytes",
      [](Folder& f) {
          f.Write(f.root + kHidden2, "planted over the user's top\n");
-         f.Write(f.journal, Journal("top.v\tf\t" + OtherId(f.root + "top.v") + "\t" + kHidden2 + "\t" +
-                                    OtherId(f.root + kHidden2) + "\t" + kHidden1 + "\t1:1\n"));
+         f.Write(f.journal, Journal("file\ttop.v\tf\t" + Digest("old top\n") + "\t" + kHidden2 + "\t" + kHidden1 +
+                                    "\t" + Digest("the user's top\n") + "\n"));
      },
-     nullptr},
-    {"a planted temporary file of another identity in a done-mark",
+     kHidden2},
+    {"a planted temporary file of other bytes in a done-mark",
      [](Folder& f) {
          f.Write(f.root + kHidden1, "planted\n");
-         f.Write(f.done,
-                 Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t" + OtherId(f.root + kHidden1) + "\n"));
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "precious design\n")));
      },
-     nullptr},
+     kHidden1},
     {"a target below a linked sub-folder",
      [](Folder& f) {
-         fs::create_directory_symlink(f.outside, f.root + "sub");
-         f.Write(f.journal, Journal("sub/victim.txt\t-\t-\t\t-\t" + std::string(kHidden1) + "\t" +
-                                    Id(f.outside + "victim.txt") + "\n"));
+         std::filesystem::create_directory_symlink(f.outside, f.root + "sub");
+         f.Write(f.journal, Journal(NewFileLine("sub/victim.txt", "precious\n")));
      },
-     nullptr},
+     "sub/victim.txt"},
 };
 
 TEST(CommitJournal, OneTheProgramDidNotWriteMovesNothingOfTheUsers) {
@@ -166,22 +162,41 @@ TEST(CommitJournal, OneTheProgramDidNotWriteMovesNothingOfTheUsers) {
         h.plant(f);
         const auto before = Snapshot(f.dir.path());
         const auto start = std::chrono::steady_clock::now();
-        const TCommitRecovery r = RecoverInterruptedCommit(f.root, [](const std::string&) { return true; });
+        const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-        EXPECT_FALSE(r.undone) << "nothing was put back";
-        EXPECT_TRUE(r.left.empty());
-        auto after = Snapshot(f.dir.path());
-        if (h.refused) {
-            EXPECT_NE(r.refusal.find("\"" + f.root + h.refused + "\""), std::string::npos) << r.refusal;
-            EXPECT_EQ(after, before);
-        } else {
-            EXPECT_EQ(r.refusal, "");
-            // Only the journal itself went.
-            auto kept = before;
-            kept.erase("proj/" + std::string(kJournal));
-            kept.erase("proj/" + std::string(kJournalDone));
-            EXPECT_EQ(after, kept);
-        }
+        EXPECT_TRUE(r.Failed());
+        EXPECT_EQ(r.putBack + r.removed, 0) << "nothing was put back";
+        const std::string box = RecoveryFailure(f.root, r);
+        EXPECT_NE(box.find("\"" + f.root + h.named + "\""), std::string::npos) << box;
+        EXPECT_EQ(Snapshot(f.dir.path()), before);
+    }
+}
+
+// What a refusal tells the user to do fits what stands there: a folder is
+// to be removed as a folder, a journal of another form as a file.
+TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
+    const struct {
+        std::function<void(Folder&)> plant;
+        const char* says;
+    } cases[] = {
+        {[](Folder& f) { ASSERT_TRUE(CreateDir(f.journal)); },
+         "It is a folder. Nothing has been changed; remove the folder"},
+        {[](Folder& f) { f.Write(f.journal, "junk\n"); },
+         "It is not in the form this program writes. Nothing has been changed; remove the file"},
+        {[](Folder& f) { f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x"))); },
+         "It names files this program does not write."},
+        {[](Folder& f) {
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x")));
+             f.Write(f.done, Journal(NewFileLine("top.v", "x")));
+         },
+         "It stands beside the journal of a Generate that did not finish."},
+    };
+    for (const auto& c : cases) {
+        Folder f;
+        c.plant(f);
+        const std::string box =
+            RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }).refusal;
+        EXPECT_NE(box.find(c.says), std::string::npos) << box;
     }
 }
 
@@ -204,9 +219,12 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
     const auto before = Snapshot(f.dir.path());
     auto commit = [&](std::string* error) {
         TStagedFiles staged;
-        staged.SetRootFolder(f.root);
-        EXPECT_TRUE(WriteWholeFile(f.root + "top.v", "new top\n"));
-        staged.StopCollecting();
+        staged.Open(f.root, nullptr);
+        {
+            const TPlanScope scope(staged);
+            EXPECT_TRUE(WriteWholeFile(f.root + "top.v", "new top\n"));
+        }
+        staged.Seal();
         const bool ok = staged.Commit(error);
         EXPECT_EQ(staged.Busy(), !ok);
         return ok;
@@ -217,7 +235,9 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
         ASSERT_TRUE(held.Held());
         EXPECT_FALSE(commit(&error));
         EXPECT_EQ(error, FolderBusyError(f.root));
-        EXPECT_NE(error.find("Another Generate is writing into the folder " + f.root), std::string::npos);
+        EXPECT_NE(error.find("Another Generate is writing into the folder " + f.root.substr(0, f.root.size() - 1) +
+                             ". Nothing"),
+                  std::string::npos);
         EXPECT_EQ(Snapshot(f.dir.path()), before);
     }
     EXPECT_TRUE(commit(&error)) << error;

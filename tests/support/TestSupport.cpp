@@ -45,24 +45,29 @@ TempDir::~TempDir() {
 
 FileSeams::~FileSeams() {
     platform::SetTempNameSource(nullptr);
-    platform::SetWriteFault(nullptr);
-    platform::SetRenameFault(nullptr);
-    platform::SetLinkFault(nullptr);
-    platform::SetCommitStepHook(nullptr);
-    platform::SetUnnamedFiles(true);
+    platform::SetCommitFault(nullptr);
+    platform::SetFileSystemLimits({});
 }
 
 void FileSeams::TempNames(platform::TTempNameSource source) { platform::SetTempNameSource(std::move(source)); }
 
-void FileSeams::WriteFault(platform::TWriteFault fault) { platform::SetWriteFault(std::move(fault)); }
+void FileSeams::Fault(platform::TCommitFault fault) { platform::SetCommitFault(std::move(fault)); }
 
-void FileSeams::RenameFault(platform::TRenameFault fault) { platform::SetRenameFault(std::move(fault)); }
+void FileSeams::WriteFault(std::function<int(const std::string& target)> fault) {
+    if (!fault) return platform::SetCommitFault(nullptr);
+    platform::SetCommitFault([fault](platform::TCommitStep step, const std::string& path) {
+        return step == platform::TCommitStep::Temporary ? fault(path) : 0;
+    });
+}
 
-void FileSeams::LinkFault(platform::TLinkFault fault) { platform::SetLinkFault(std::move(fault)); }
+void FileSeams::RenameFault(std::function<int(const std::string& target)> fault) {
+    if (!fault) return platform::SetCommitFault(nullptr);
+    platform::SetCommitFault([fault](platform::TCommitStep step, const std::string& path) {
+        return step == platform::TCommitStep::Rename || step == platform::TCommitStep::Done ? fault(path) : 0;
+    });
+}
 
-void FileSeams::StepHook(platform::TCommitStepHook hook) { platform::SetCommitStepHook(std::move(hook)); }
-
-void FileSeams::NamedFilesOnly() { platform::SetUnnamedFiles(false); }
+void FileSeams::Limits(const platform::TFileSystemLimits& limits) { platform::SetFileSystemLimits(limits); }
 
 std::map<std::string, std::string> Snapshot(const std::string& root) {
     std::map<std::string, std::string> out;

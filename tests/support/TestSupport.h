@@ -61,11 +61,14 @@ public:
     FileSeams(const FileSeams&) = delete;
     FileSeams& operator=(const FileSeams&) = delete;
     void TempNames(platform::TTempNameSource source);
-    void WriteFault(platform::TWriteFault fault);
-    void RenameFault(platform::TRenameFault fault);
-    void LinkFault(platform::TLinkFault fault);
-    void StepHook(platform::TCommitStepHook hook);
-    void NamedFilesOnly();
+    // Every step of a commit goes to `fault` (CommitSteps.h).
+    void Fault(platform::TCommitFault fault);
+    // Only the writes of new texts, as a full disk fails them.
+    void WriteFault(std::function<int(const std::string& target)> fault);
+    // Only the renames that put a file in place or mark a journal done.
+    void RenameFault(std::function<int(const std::string& target)> fault);
+    // A file system without unnamed files, hard links or rename flags.
+    void Limits(const platform::TFileSystemLimits& limits);
 };
 
 std::string ReadFile(const std::string& path);

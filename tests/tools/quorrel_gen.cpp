@@ -7,14 +7,17 @@
 // "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
-//               [--kill-at STEP:N] [--kill-at-rename N] OUT.qpf
+//               [--kill-at STEP:N] [--kill-at-rename N] [--like-fat] OUT.qpf
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
-// that kind of the project's commit, as a crash would: temporary (a new
-// file's text written), journal, name (a hidden second name made), rename
-// (a file put in place), done (the journal marked done), removal (a
-// previous file removed), recovery (a step putting right an earlier
-// Generate). --kill-at-rename N is --kill-at rename:N.
+// that kind of the project's commit, as a crash would: journal (the journal
+// written), folder (a folder made), temporary (a new file's text written),
+// keep (a replaced file given its hidden second name), rename (a file put
+// in place), done (the journal marked done), removal (a previous file
+// removed), recovery (a step putting right an earlier Generate), look (a
+// file read to prove what it holds). --kill-at-rename N is --kill-at
+// rename:N. --like-fat makes files as a file system without unnamed files,
+// hard links or rename flags must (FAT, exFAT, many FUSE mounts).
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
 #include <algorithm>
@@ -24,7 +27,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/CommitJournal.h"
+#include "platform/CommitSteps.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
@@ -36,7 +39,7 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at STEP:N] [--kill-at-rename N] OUT.qpf\n");
+                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] OUT.qpf\n");
     return 2;
 }
 
@@ -44,13 +47,15 @@ int Usage(const char* why) {
 
 int main(int argc, char** argv) {
     std::string board, cfg, time, kill, out;
-    bool ctrl = false, yes = false;
+    bool ctrl = false, yes = false, fat = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--ctrl") {
             ctrl = true;
         } else if (opt == "--yes") {
             yes = true;
+        } else if (opt == "--like-fat") {
+            fat = true;
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
@@ -77,24 +82,27 @@ int main(int argc, char** argv) {
     }
 
     if (!kill.empty()) {
-        static const std::pair<const char*, platform::TCommitStep> kSteps[] = {
-            {"temporary", platform::TCommitStep::Temporary}, {"journal", platform::TCommitStep::Journal},
-            {"name", platform::TCommitStep::SecondName},     {"rename", platform::TCommitStep::Rename},
-            {"done", platform::TCommitStep::Done},           {"removal", platform::TCommitStep::Removal},
-            {"recovery", platform::TCommitStep::Recovery},
+        using platform::TCommitStep;
+        static const std::pair<const char*, TCommitStep> kSteps[] = {
+            {"journal", TCommitStep::Journal},     {"folder", TCommitStep::Folder},
+            {"temporary", TCommitStep::Temporary}, {"keep", TCommitStep::Keep},
+            {"rename", TCommitStep::Rename},       {"done", TCommitStep::Done},
+            {"removal", TCommitStep::Removal},     {"recovery", TCommitStep::Recovery},
+            {"look", TCommitStep::Look},
         };
         const size_t colon = kill.find(':');
         int killAt = 0;
         const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
-                                        [&](const auto& k) { return kill.compare(0, colon, k.first) == 0; });
+                                        [&](const auto& k) { return kill.substr(0, colon) == k.first; });
         if (colon == std::string::npos || step == std::end(kSteps) ||
             !platform::TryStrToInt(kill.substr(colon + 1), killAt) || killAt < 1)
             return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
-        platform::SetCommitStepHook(
-            [kind = step->second, killAt, seen = 0](platform::TCommitStep s, const std::string&) mutable {
-                if (s == kind && ++seen == killAt) std::raise(SIGKILL);
-            });
+        platform::SetCommitFault([kind = step->second, killAt, seen = 0](TCommitStep s, const std::string&) mutable {
+            if (s == kind && ++seen == killAt) std::raise(SIGKILL);
+            return 0;
+        });
     }
+    if (fat) platform::SetFileSystemLimits({false, false, false});
 
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");

@@ -325,7 +325,11 @@ TYPED_TEST(Frame, BatchStagesRunInOrderAndTheFirstFailureEndsTheBatch) {
     this->user.ClearRecord();
     this->user.AnswerFileDialog(base + "KIT.qpf");
     this->user.Click(p->ButtonGen);
-    EXPECT_EQ(p->builtCards.size(), 1u);
+    // The second project's model is built, and its plan refused, with the
+    // box of a project file that cannot be made.
+    EXPECT_EQ(p->builtCards.size(), 2u);
+    ASSERT_FALSE(this->user.boxes.empty());
+    EXPECT_EQ(this->user.boxes.back().text, "Failed to create file " + blocked + ".qpf");
     EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", again.m_CardIds[3])));
     EXPECT_FALSE(platform::DirectoryExists(base + BatchProjectName("C_%s", again.m_CardIds[5])));
     EXPECT_EQ(p->EditProjectName->Text(), "KIT");

@@ -5,6 +5,7 @@
 // verilator.
 #include "support/KitFixture.h"
 
+#include "generate/Quorrel.h"
 #include "platform/Files.h"
 #include "support/ModelChecks.h"
 
@@ -29,7 +30,9 @@ TEST_P(KitPanelTest, ModelsOfTheStartUpAndTheFullestRecordKeepTheBoardInvariants
     // The fullest project is written and read back as the sweep reads the start-up ones.
     const std::string folder = dir.path() + "full/";
     ASSERT_TRUE(platform::ForceDirectories(folder));
-    ASSERT_TRUE(panel->BuildAndGenerate(folder + "FULL.qpf")) << ::testing::PrintToString(BoxTexts());
+    TMainBoard full;
+    ASSERT_EQ(panel->BuildModel(&full), "");
+    ASSERT_TRUE(TQuorrel().Generate(full, folder + "FULL.qpf")) << ::testing::PrintToString(BoxTexts());
     for (const char* ext : {".qsf", ".sdc"}) {
         const testing_support::ToolResult r = testing_support::TclSourceProjectFile(folder + "FULL" + ext);
         EXPECT_TRUE(r.ok) << ext << "\n" << r.output;

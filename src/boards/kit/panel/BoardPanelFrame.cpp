@@ -299,19 +299,10 @@ std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
     return nullptr;
 }
 
-bool TBoardPanelBase::BuildAndGenerate(const std::string& path, std::string* failure, TUnplacedPins* unplaced) {
-    platform::TStagedFiles plan;
-    return PlanProject(path, plan, failure, unplaced) && TQuorrel().Commit(plan, failure);
-}
-
 bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
                                   TUnplacedPins* unplaced) {
-    TQuorrel generator;
-    // An interrupted Generate in the folder first: the plan and the
-    // question then see the user's own files.
-    if (!generator.PutBackInterruptedCommit(platform::ExtractFilePath(path), failure)) return false;
     const auto board = BuildBoard();
-    if (!board || !generator.Plan(*board, path, plan, failure)) return false;
+    if (!board || !TQuorrel().Prepare(*board, path, plan, failure)) return false;
     // The model as the plan sorted it: the names in the order the files list them.
     if (unplaced) *unplaced = FindUnplacedPins(*board, path);
     return true;
@@ -340,8 +331,6 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         planned = qpf;
         failure.clear();
         ready = Reported([&] { return PlanProject(qpf, *plan, &failure, &unplaced); });
-        // However far it came, the plan takes no further write.
-        plan->StopCollecting();
         // A plan that failed ends the dialog; its failure is told after it.
         return ready ? ProjectFilesQuestion(qpf, plan->ExistingTargets()) : std::string();
     };
@@ -455,7 +444,6 @@ bool TBoardPanelBase::BatchGenerate() {
             std::string failure;
             TPlanned p{std::make_unique<platform::TStagedFiles>(), {}};
             const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins); });
-            p.files->StopCollecting();
             if (done) planned.push_back(std::move(p));
             return told(done, failure);
         });

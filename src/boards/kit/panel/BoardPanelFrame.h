@@ -201,11 +201,6 @@ public:
     // The model of one request from the controls: the board's definition and
     // its cards; "" on success, else what failed (nothing shown).
     virtual std::string BuildModel(TMainBoard* board) = 0;
-    // One generation into the .qpf path; true on success. A failure that
-    // showed no box of its own leaves the file and the reason in `failure`;
-    // a success leaves in `unplaced` the project's ports without a location.
-    virtual bool BuildAndGenerate(const std::string& path, std::string* failure = nullptr,
-                                  TUnplacedPins* unplaced = nullptr);
     // The board the panel generates for, whose controllers share the
     // project's name space.
     virtual uint8_t GeneratedBoardId() const = 0;

@@ -1,0 +1,39 @@
+#pragma once
+// The steps of putting a group of files in place, and the test seams that
+// stand at them: one hook sees every step before it is taken (it may end
+// the process there, as a crash would, or fail the step with an errno
+// value), and the file system's abilities can be narrowed to those of one
+// that makes no file without a name, has no hard links or takes no rename
+// flags (FAT, exFAT, many FUSE mounts).
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class TCommitStep {
+    Look,       // a file's bytes read to prove what it holds
+    Journal,    // the journal written
+    Folder,     // a folder made
+    Temporary,  // a new text written under its hidden name
+    Keep,       // a file to be replaced given its hidden second name
+    Rename,     // a new file put in place
+    Done,       // the journal marked done
+    Removal,    // a previous file removed after the files are in place
+    Recovery,   // a file moved or removed putting right an earlier commit
+};
+
+// Gets each step with the file it concerns and gives an errno value to fail
+// it with (0: take it). Null ends it.
+using TCommitFault = std::function<int(TCommitStep step, const std::string& path)>;
+void SetCommitFault(TCommitFault fault);
+int CommitFault(TCommitStep step, const std::string& path);
+
+struct TFileSystemLimits {
+    bool unnamedFiles = true;  // files made without a name (O_TMPFILE)
+    bool hardLinks = true;
+    bool renameFlags = true;  // rename that refuses to replace
+};
+void SetFileSystemLimits(const TFileSystemLimits& limits);
+const TFileSystemLimits& FileSystemLimits();
+
+}  // namespace platform

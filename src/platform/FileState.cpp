@@ -1,0 +1,105 @@
+#include "platform/FileState.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <xxhash.h>
+
+#include <cerrno>
+#include <string>
+
+#include "platform/CommitSteps.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+TDigest DigestOf(std::string_view bytes) {
+    const XXH128_hash_t h = XXH3_128bits(bytes.data(), bytes.size());
+    return {bytes.size(), h.high64, h.low64};
+}
+
+std::string DigestText(const TDigest& d) {
+    return Format("%llu:%016llx%016llx", static_cast<unsigned long long>(d.size),
+                  static_cast<unsigned long long>(d.high), static_cast<unsigned long long>(d.low));
+}
+
+bool ParseDigest(std::string_view text, TDigest& d) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon == std::string_view::npos || colon > 20 || text.size() != colon + 33) return false;
+    d = {};
+    for (size_t i = 0; i < colon; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9' || d.size > (~0ull - 9) / 10) return false;
+        d.size = d.size * 10 + static_cast<uint64_t>(c - '0');
+    }
+    for (size_t i = 0; i < 32; ++i) {
+        const char c = text[colon + 1 + i];
+        const int v = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+        if (v < 0) return false;
+        uint64_t& half = i < 16 ? d.high : d.low;
+        half = (half << 4) | static_cast<uint64_t>(v);
+    }
+    return true;
+}
+
+namespace {
+
+// The digest of an open regular file's bytes, read to its end.
+int DigestFile(int fd, TDigest& digest) {
+    XXH3_state_t* state = XXH3_createState();
+    if (!state) return ENOMEM;
+    XXH3_128bits_reset(state);
+    uint64_t size = 0;
+    char buf[65536];
+    int err = 0;
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) err = errno;
+        if (n <= 0) break;
+        XXH3_128bits_update(state, buf, static_cast<size_t>(n));
+        size += static_cast<uint64_t>(n);
+    }
+    const XXH128_hash_t h = XXH3_128bits_digest(state);
+    XXH3_freeState(state);
+    digest = {size, h.high64, h.low64};
+    return err;
+}
+
+}  // namespace
+
+int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
+    state = {};
+    if (const int fault = CommitFault(TCommitStep::Look, path); fault != 0) return fault;
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    if (mode) *mode = st.st_mode & 07777;
+    if (S_ISLNK(st.st_mode)) {
+        std::string to(static_cast<size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = readlink(path.c_str(), to.data(), to.size());
+        if (n < 0) return errno;
+        to.resize(static_cast<size_t>(n));
+        state = {TKind::Link, DigestOf(to)};
+        return 0;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        state.kind = TKind::Other;
+        return 0;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return errno == ENOENT ? EAGAIN : errno;  // gone meanwhile: not a look to trust
+    struct stat opened;
+    int err = fstat(fd, &opened) != 0 ? errno : 0;
+    if (err == 0 && (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev))
+        err = EAGAIN;  // replaced between the two looks
+    if (err == 0) err = DigestFile(fd, state.digest);
+    close(fd);
+    if (err != 0) {
+        state = {};
+        return err;
+    }
+    state.kind = TKind::File;
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+TFolderLock::TFolderLock(const std::string& folder) {
+    m_Fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_Fd < 0) {
+        m_Error = errno;
+        return;
+    }
+    while (flock(m_Fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        m_Error = errno;
+        break;
+    }
+}
+
+TFolderLock::~TFolderLock() {
+    if (m_Fd >= 0) close(m_Fd);
+}
+
+bool TFolderLock::Busy() const { return m_Error == EWOULDBLOCK || m_Error == EAGAIN; }
+
+std::string FolderBusyError(const std::string& folder) {
+    return Format(
+        "Another Generate is writing into the folder %s. Nothing has been written; generate again once it has "
+        "finished.",
+        WithoutTrailingSeparator(folder).c_str());
+}
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// One writer per folder: an exclusive lock on the folder itself, held for
+// the whole of a commit; no file is made for it.
+#include <string>
+
+namespace platform {
+
+class TFolderLock {
+public:
+    explicit TFolderLock(const std::string& folder);
+    ~TFolderLock();
+    TFolderLock(const TFolderLock&) = delete;
+    TFolderLock& operator=(const TFolderLock&) = delete;
+    bool Held() const { return m_Fd >= 0 && m_Error == 0; }
+    // Another writer holds it.
+    bool Busy() const;
+    int Error() const { return m_Error; }
+
+private:
+    int m_Fd = -1;
+    int m_Error = 0;
+};
+
+// The message for a folder another writer holds.
+std::string FolderBusyError(const std::string& folder);
+
+}  // namespace platform

@@ -1,0 +1,504 @@
+// A group of files comes into place together or not at all, under its
+// folder's lock, with a journal that lets the next commit put right one
+// that died part-way: on any file system a user writes to, and only over
+// what it can prove by the bytes.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <map>
+
+#include "platform/CommitJournal.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Recovery.h"
+#include "platform/StagedFiles.h"
+#include "platform/Text.h"
+#include "support/TestSupport.h"
+
+using namespace platform;
+
+namespace {
+
+// Plans what `write` writes into a group rooted at `root` and seals it.
+void PlanInto(TStagedFiles& staged, const std::string& root, const std::function<void()>& write) {
+    staged.Open(root, nullptr);
+    {
+        const TPlanScope scope(staged);
+        write();
+    }
+    staged.Seal();
+}
+
+// Each entry below `root`: a file's bytes and mode, a link's target, or a
+// folder mark.
+std::map<std::string, std::string> Snapshot(const std::string& root) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(root)) {
+        const std::string path = e.path().string();
+        const std::string rel = path.substr(root.size());
+        struct stat st;
+        EXPECT_EQ(lstat(path.c_str(), &st), 0) << rel;
+        if (e.is_symlink())
+            out[rel] = "link to " + std::filesystem::read_symlink(e.path()).string();
+        else if (e.is_directory())
+            out[rel] = "folder";
+        else
+            out[rel] = Format("%o ", unsigned(st.st_mode & 07777)) + testing_support::ReadFile(path);
+    }
+    return out;
+}
+
+std::vector<std::string> Hidden(const std::map<std::string, std::string>& snapshot) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : snapshot)
+        if (ExtractFileName(name).rfind(".quorrel-", 0) == 0) out.push_back(name);
+    return out;
+}
+
+// A folder with an earlier group's files: two replaced (one private to its
+// owner), one a link that is replaced (not written through), and a group
+// that adds a file in a new sub-folder.
+struct GroupFolder {
+    testing_support::TempDir dir;
+    const std::string d = dir.path() + "p/";
+    const std::string outside = dir.path() + "outside.txt";
+    const std::vector<std::string> written = {"a.txt", "link.txt", "new/c.txt", "b.txt"};
+
+    GroupFolder() {
+        EXPECT_TRUE(CreateDir(d));
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
+        EXPECT_TRUE(WriteWholeFile(d + "b.txt", "old b"));
+        EXPECT_EQ(chmod((d + "b.txt").c_str(), 0600), 0);
+        EXPECT_TRUE(WriteWholeFile(outside, "outside"));
+        std::filesystem::create_symlink(outside, d + "link.txt");
+    }
+    // Plans the group as a Generate does: the first write refused ends it.
+    bool Plan(TStagedFiles& staged, std::string* error = nullptr) {
+        staged.Open(d, nullptr);
+        const TPlanScope scope(staged);
+        for (const std::string& f : written) {
+            if (f.find('/') != std::string::npos && !CreateDir(d + "new")) return false;
+            if (!WriteWholeFile(d + f, "new " + f, error)) return false;
+        }
+        staged.Seal();
+        return true;
+    }
+    bool Write(std::string* error = nullptr, std::string* failed = nullptr) {
+        TStagedFiles staged;
+        return Plan(staged, error) && staged.Commit(error, failed);
+    }
+    // The group written in a child killed just before the `n`th step of
+    // kind `step`; true when it died there.
+    bool WriteKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits = {}) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SetFileSystemLimits(limits);
+            int seen = 0;
+            SetCommitFault([&](TCommitStep s, const std::string&) {
+                if (s == step && ++seen == n) raise(SIGKILL);
+                return 0;
+            });
+            Write();
+            _exit(0);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    TCommitRecovery Recover() {
+        const TFolderHold hold(d, nullptr);
+        EXPECT_TRUE(hold.Held());
+        return hold.Recovery();
+    }
+};
+
+}  // namespace
+
+// Nothing is visible, and no folder is made, before the commit.
+TEST(StagedFiles, AppearTogetherOrNotAtAll) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    {
+        TStagedFiles staged;
+        ASSERT_TRUE(g.Plan(staged));
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+        EXPECT_EQ(staged.ExistingTargets(), (std::vector<std::string>{g.d + "a.txt", g.d + "link.txt", g.d + "b.txt"}));
+    }
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+    std::string error;
+    ASSERT_TRUE(g.Write(&error)) << error;
+    const auto after = Snapshot(g.dir.path());
+    EXPECT_EQ(after.size(), before.size() + 2) << "the new folder and its file, nothing more";
+    for (const std::string& f : g.written) EXPECT_EQ(testing_support::ReadFile(g.d + f), "new " + f);
+    EXPECT_FALSE(std::filesystem::is_symlink(g.d + "link.txt"));
+    EXPECT_EQ(after.at("outside.txt"), before.at("outside.txt"));
+    // A replaced file keeps its permission bits: a private file stays private.
+    EXPECT_EQ(after.at("p/b.txt"), "600 new b.txt");
+    // A folder in a file's place fails that file's write, before any rename.
+    ASSERT_TRUE(ForceDirectories(g.d + "c.txt/full"));
+    TStagedFiles staged;
+    PlanInto(staged, g.d, [&] {
+        EXPECT_TRUE(WriteWholeFile(g.d + "a.txt", "newer a"));
+        EXPECT_FALSE(WriteWholeFile(g.d + "c.txt", "c", &error));
+    });
+    EXPECT_EQ(error.rfind("Cannot write file \"" + g.d + "c.txt\". ", 0), 0u) << error;
+    EXPECT_EQ(testing_support::ReadFile(g.d + "a.txt"), "new a.txt");
+}
+
+// A rename failing at any position of the group puts back every file it
+// replaced, removes the ones it added and the folder it made, and leaves no
+// hidden file; also where the file system makes no file without a name, has
+// no hard links and takes no rename flags (FAT, exFAT, a FUSE mount).
+class StagedFilesOn : public ::testing::TestWithParam<bool> {
+protected:
+    TFileSystemLimits Limits() const {
+        return GetParam() ? TFileSystemLimits{false, false, false} : TFileSystemLimits{};
+    }
+};
+
+TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    for (const std::string& f : g.written) {
+        SCOPED_TRACE(f);
+        const std::string failing = g.d + f;
+        seams.RenameFault([&](const std::string& target) { return target == failing ? EIO : 0; });
+        std::string error, failed;
+        EXPECT_FALSE(g.Write(&error, &failed));
+        EXPECT_EQ(failed, failing);
+        EXPECT_EQ(error, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO));
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+    seams.RenameFault(nullptr);
+    std::string error;
+    ASSERT_TRUE(g.Write(&error)) << error;
+    EXPECT_EQ(Snapshot(g.dir.path()).size(), before.size() + 2);
+    EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+    EXPECT_EQ(Snapshot(g.dir.path()).at("p/b.txt"), "600 new b.txt");
+}
+
+// A commit killed before any step of every kind is put right by the next
+// one: before its done-mark the previous files whole, after it the new ones;
+// never a hidden file or an empty folder of its own left.
+TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
+    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary, TCommitStep::Keep,
+                                 TCommitStep::Rename,  TCommitStep::Done,   TCommitStep::Removal,   TCommitStep::Look};
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    int kills = 0;
+    for (const TCommitStep step : steps) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
+            GroupFolder g;
+            const auto before = Snapshot(g.dir.path());
+            if (!g.WriteKilledAt(step, n, Limits())) break;
+            ++kills;
+            // Killed after its done-mark (a removal, or a look that proves
+            // what it removes): the new files stay.
+            const bool forward = PathExists(g.d + kJournalDone);
+            const TCommitRecovery r = g.Recover();
+            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+            const auto now = Snapshot(g.dir.path());
+            EXPECT_EQ(Hidden(now), std::vector<std::string>{});
+            if (forward) {
+                EXPECT_EQ(testing_support::ReadFile(g.d + "new/c.txt"), "new new/c.txt");
+            } else {
+                EXPECT_EQ(now, before);
+            }
+        }
+    }
+    EXPECT_GE(kills, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StagedFilesOn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FatLike" : "Ext4Like"; });
+
+// After a crash the user may go on working in the folder. The next commit
+// acts only when every file the journal names is proven by its bytes, and
+// then whatever their device and inode numbers; anything else is left as it
+// is, journal and hidden files too, and said.
+TEST(StagedFiles, ARecoveryActsOnlyOnWhatItProves) {
+    struct Case {
+        const char* name;
+        std::function<void(GroupFolder& g, const std::string& keptB)> change;
+        bool proven;
+        const char* named;  // a file the box names, relative to the folder
+    };
+    auto write = [](const std::string& path, const std::string& text) { ASSERT_TRUE(WriteWholeFile(path, text)); };
+    auto inPlace = [](const std::string& path, const std::string& text) {
+        FILE* f = std::fopen(path.c_str(), "r+b");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(text.data(), 1, text.size(), f);
+        std::fclose(f);
+    };
+    const Case cases[] = {
+        {"nothing changed", [](GroupFolder&, const std::string&) {}, true, nullptr},
+        {"an in-place edit of a new file",
+         [&](GroupFolder& g, const std::string&) { inPlace(g.d + "b.txt", "edited"); }, false, "b.txt"},
+        {"a file of the user's put in its place",
+         [&](GroupFolder& g, const std::string&) {
+             std::filesystem::remove(g.d + "new/c.txt");
+             write(g.d + "new/c.txt", "the user's own c");
+         },
+         false, "new/c.txt"},
+        {"a hidden file removed", [](GroupFolder&, const std::string& keptB) { std::filesystem::remove(keptB); }, false,
+         "b.txt"},
+        {"a hidden file changed", [&](GroupFolder&, const std::string& keptB) { inPlace(keptB, "XXX"); }, false,
+         "b.txt"},
+        {"the folder copied elsewhere and back",
+         [](GroupFolder& g, const std::string&) {
+             const std::string copy = g.dir.path() + "copy";
+             std::filesystem::copy(
+                 g.d, copy, std::filesystem::copy_options::recursive | std::filesystem::copy_options::copy_symlinks);
+             std::filesystem::remove_all(g.d);
+             std::filesystem::rename(copy, g.d);
+         },
+         true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        // Killed at its last rename: c.txt and b.txt are in place, a.txt not.
+        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 4));
+        std::string journal;
+        ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
+        TJournal parsed;
+        ASSERT_TRUE(ParseJournal(journal, nullptr, parsed));
+        const std::string keptB = g.d + parsed.entries[3].kept;
+        c.change(g, keptB);
+        const auto changed = Snapshot(g.dir.path());
+        const TCommitRecovery r = g.Recover();
+        if (c.proven) {
+            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+            EXPECT_EQ(Snapshot(g.dir.path()), before);
+            continue;
+        }
+        // Every byte of the user's kept, the journal and the hidden files too.
+        EXPECT_EQ(Snapshot(g.dir.path()), changed);
+        const std::string box = RecoveryFailure(g.d, r);
+        EXPECT_NE(box.find("\"" + g.d + c.named + "\""), std::string::npos) << box;
+        EXPECT_NE(box.find("Nothing has been moved or removed."), std::string::npos) << box;
+        EXPECT_NE(box.find(g.d + kJournal), std::string::npos) << box;
+        // No later commit removes them on its own.
+        std::string error;
+        EXPECT_FALSE(g.Write(&error));
+        EXPECT_EQ(Snapshot(g.dir.path()), changed);
+    }
+}
+
+// A look that fails (EIO, EACCES) is not taken for "no such file": at any
+// look of a recovery nothing is moved, and the journal stays to try again.
+TEST(StagedFiles, AFailedLookMovesNothing) {
+    int looks = 0;
+    for (int n = 1;; ++n) {
+        for (const int err : {EIO, EACCES}) {
+            SCOPED_TRACE(Format("look %d, %s", n, std::strerror(err)));
+            GroupFolder g;
+            ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 4));
+            const auto killed = Snapshot(g.dir.path());
+            testing_support::FileSeams seams;
+            int seen = 0;
+            seams.Fault(
+                [&](TCommitStep s, const std::string&) { return s == TCommitStep::Look && ++seen == n ? err : 0; });
+            const TCommitRecovery r = g.Recover();
+            if (seen < n) {
+                EXPECT_GE(looks, 8);
+                return;
+            }
+            ++looks;
+            EXPECT_TRUE(r.Failed());
+            EXPECT_NE(RecoveryFailure(g.d, r).find(std::strerror(err)), std::string::npos);
+            EXPECT_EQ(Snapshot(g.dir.path()), killed);
+            seams.Fault(nullptr);
+            EXPECT_FALSE(g.Recover().Failed());
+            EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+        }
+    }
+}
+
+// The folder is held to what the plan saw, which is what the user was asked
+// about: a file that appears or changes between the plan and the commit
+// fails the commit with nothing written, the file named.
+TEST(StagedFiles, TheFolderIsHeldToWhatThePlanSaw) {
+    for (const char* change : {"appears", "changes"}) {
+        SCOPED_TRACE(change);
+        GroupFolder g;
+        TStagedFiles staged;
+        ASSERT_TRUE(g.Plan(staged));
+        const std::string file = std::string(change) == "appears" ? g.d + "new/c.txt" : g.d + "a.txt";
+        ASSERT_TRUE(ForceDirectories(g.d + "new"));
+        ASSERT_TRUE(WriteWholeFile(file, "the user's, saved after the question"));
+        const auto saved = Snapshot(g.dir.path());
+        std::string error, failed;
+        EXPECT_FALSE(staged.Commit(&error, &failed));
+        EXPECT_TRUE(staged.Changed());
+        EXPECT_EQ(failed, file);
+        EXPECT_NE(error.find("\"" + file + "\" has " + (std::string(change) == "appears" ? "appeared" : "changed")),
+                  std::string::npos)
+            << error;
+        EXPECT_EQ(Snapshot(g.dir.path()), saved);
+    }
+}
+
+// A journal that cannot be marked done once every file is in place takes the
+// group back whole, as a rename of a file does: a journal left unmarked would
+// send the next group back over previous files that are gone.
+TEST(StagedFiles, OneThatCannotBeMarkedDoneTakesTheGroupBack) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    testing_support::FileSeams seams;
+    const std::string done = g.d + kJournalDone;
+    seams.RenameFault([&](const std::string& target) { return target == done ? ENOSPC : 0; });
+    std::string error, failed;
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(failed, done);
+    EXPECT_EQ(error, "Cannot write file \"" + done + "\". " + std::strerror(ENOSPC));
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
+// A target that cannot be replaced fails the group before anything moves:
+// a read-only file (at the write, and at the commit when it became so
+// meanwhile) and an immutable one where the machine can make one.
+TEST(StagedFiles, ATargetThatCannotBeReplacedFailsBeforeAnythingMoves) {
+    GroupFolder g;
+    const std::string b = g.d + "b.txt";
+    ASSERT_EQ(chmod(b.c_str(), 0444), 0);
+    const auto before = Snapshot(g.dir.path());
+    std::string error, failed;
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+    // Without a group too: the settings files are written so.
+    EXPECT_FALSE(WriteWholeFile(b, "x", &error));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    ASSERT_EQ(chmod(b.c_str(), 0600), 0);
+    {
+        TStagedFiles staged;
+        ASSERT_TRUE(g.Plan(staged));
+        ASSERT_EQ(chmod(b.c_str(), 0444), 0);
+        EXPECT_FALSE(staged.Commit(&error, &failed));
+        EXPECT_EQ(failed, b);
+    }
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+    ASSERT_EQ(chmod(b.c_str(), 0600), 0);
+
+    const std::string command = "chattr +i '" + b + "' 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "chattr +i is not possible here";
+    struct Unfreeze {
+        std::string path;
+        ~Unfreeze() { (void)std::system(("chattr -i '" + path + "'").c_str()); }
+    } unfreeze{b};
+    const auto frozen = Snapshot(g.dir.path());
+    EXPECT_FALSE(g.Write(&error, &failed));
+    EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
+    EXPECT_EQ(Snapshot(g.dir.path()), frozen);
+}
+
+// The group's own folders are never reached through a link: a link where
+// its sub-folder belongs is refused with nothing written through it; the
+// root folder is the caller's and may be one.
+TEST(StagedFiles, FollowNoLinkBelowTheRoot) {
+    GroupFolder g;
+    const std::string elsewhere = g.dir.path() + "elsewhere/";
+    ASSERT_TRUE(CreateDir(elsewhere));
+    std::filesystem::create_directory_symlink(elsewhere, g.d + "new");
+    const auto before = Snapshot(g.dir.path());
+    std::string error;
+    EXPECT_FALSE(g.Write(&error));
+    EXPECT_EQ(error, "Cannot create file \"" + g.d + "new/c.txt\": its folder \"" + g.d + "new\" is a symbolic link.");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+
+    // Replaced by a link after the plan, before the commit: refused as well.
+    std::filesystem::remove(g.d + "new");
+    ASSERT_TRUE(CreateDir(g.d + "new"));
+    {
+        TStagedFiles staged;
+        PlanInto(staged, g.d, [&] { EXPECT_TRUE(WriteWholeFile(g.d + "new/c.txt", "c")); });
+        std::filesystem::rename(g.d + "new", g.dir.path() + "moved");
+        std::filesystem::create_directory_symlink(elsewhere, g.d + "new");
+        EXPECT_FALSE(staged.Commit(&error));
+        std::filesystem::remove(g.d + "new");
+        std::filesystem::remove_all(g.dir.path() + "moved");
+    }
+    auto withoutLink = before;
+    withoutLink.erase("p/new");
+    EXPECT_EQ(Snapshot(g.dir.path()), withoutLink);
+    EXPECT_TRUE(testing_support::FilesIn(elsewhere).empty());
+
+    const std::string root = g.dir.path() + "root";
+    std::filesystem::create_directory_symlink(g.d, root);
+    TStagedFiles staged;
+    PlanInto(staged, root + "/", [&] { EXPECT_TRUE(WriteWholeFile(root + "/a.txt", "through the root")); });
+    EXPECT_TRUE(staged.Commit(&error)) << error;
+    EXPECT_EQ(testing_support::ReadFile(g.d + "a.txt"), "through the root");
+}
+
+// Two texts for one file in one group is the program's fault: the second
+// write is refused and the group puts nothing in place.
+TEST(StagedFiles, ASecondWriteToOneTargetFailsTheGroup) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    TStagedFiles staged;
+    std::string error;
+    PlanInto(staged, g.d, [&] {
+        EXPECT_TRUE(WriteWholeFile(g.d + "a.txt", "first"));
+        EXPECT_TRUE(WriteWholeFile(g.d + "b.txt", "b"));
+        EXPECT_FALSE(WriteWholeFile(g.d + "./a.txt", "second", &error));
+    });
+    EXPECT_EQ(error, "Cannot write file \"" + g.d + "./a.txt\". The file is written twice.");
+    std::string commitError, failed;
+    EXPECT_FALSE(staged.Commit(&commitError, &failed));
+    EXPECT_EQ(commitError, error);
+    EXPECT_EQ(failed, g.d + "./a.txt");
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
+// One file however its path is spelled, and only that file; the journal
+// names it in the one spelling its reader takes.
+TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
+    const struct {
+        const char *first, *second;
+        bool refused;
+    } cases[] = {
+        {"sub/a.txt", "sub/./a.txt", true},    {"sub/a.txt", "sub//a.txt", true},   {"sub/a.txt", "./sub/a.txt", true},
+        {"sub/a.txt", "sub/x/../a.txt", true}, {"sub//a.txt", "sub/a.txt", true},   {"./sub/a.txt", "sub/a.txt", true},
+        {"sub/a.txt", "sub/.a.txt", false},    {"sub/a.txt", "sub/..a.txt", false}, {"sub/a.txt", "sub/a.txt.", false},
+        {"sub/a.txt", "sub/A.txt", false},
+    };
+    for (const auto& c : cases) {
+        GroupFolder g;
+        ASSERT_TRUE(CreateDir(g.d + "sub"));
+        TStagedFiles staged;
+        std::string error;
+        PlanInto(staged, g.d, [&] {
+            EXPECT_TRUE(WriteWholeFile(g.d + c.first, "first")) << c.first;
+            EXPECT_EQ(WriteWholeFile(g.d + c.second, "second", &error), !c.refused) << c.first << " " << c.second;
+        });
+        EXPECT_EQ(error.find("written twice") != std::string::npos, c.refused) << c.second << ": " << error;
+    }
+    GroupFolder g;
+    TStagedFiles staged;
+    PlanInto(staged, g.d, [&] { EXPECT_TRUE(WriteWholeFile(g.d + "sub//a.txt", "a")); });
+    testing_support::FileSeams seams;
+    std::string journal;
+    seams.Fault([&](TCommitStep s, const std::string&) {
+        if (s == TCommitStep::Folder) ReadRegularFile(g.d + kJournal, kJournalBound, journal);
+        return 0;
+    });
+    std::string error;
+    ASSERT_TRUE(staged.Commit(&error)) << error;
+    EXPECT_NE(journal.find("folder\tsub\nfile\tsub/a.txt\t-\t-\t-\t"), std::string::npos) << journal;
+    TJournal parsed;
+    EXPECT_TRUE(ParseJournal(journal, nullptr, parsed));
+}
