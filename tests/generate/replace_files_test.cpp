@@ -16,12 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "Fixture.h"
 #include "boards/kit/panel/ProjectDialog.h"
 #include "generate/Quorrel.h"
 #include "platform/CommitJournal.h"
+#include "platform/CommitSteps.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -390,9 +392,11 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
 // Runs a Generate in a child process that is killed (SIGKILL, as a crash or
 // a power cut ends it) just before the `n`th step of kind `step` of its
 // commit; true when it died there.
-bool GenerateKilledAt(panel_driver::PanelSession& session, const std::string& qpf, platform::TCommitStep step, int n) {
+bool GenerateKilledAt(panel_driver::PanelSession& session, const std::string& qpf, platform::TCommitStep step, int n,
+                      const platform::TFileSystemLimits& limits = {}) {
     const pid_t child = fork();
     if (child == 0) {
+        platform::SetFileSystemLimits(limits);
         int seen = 0;
         platform::SetCommitFault([&](platform::TCommitStep s, const std::string&) {
             if (s == step && ++seen == n) raise(SIGKILL);
@@ -416,14 +420,21 @@ std::vector<std::string> HiddenFiles(const std::map<std::string, std::string>& s
 
 const char kInterruptedBox[] = "Information: An earlier Generate into the folder ";
 
-// A Generate killed at any step of an overwrite (each new file's text, the
-// journal, each hidden name, each rename, the done-mark, each removal, and
-// each step of the put-right of an earlier one) leaves a folder the next
-// Generate puts right first: no hidden file is left, and the project is
-// whole. Answered No, it is the previous project byte for byte (or, after a
-// commit killed among its last removals, the one that commit wrote); answered
-// Yes, the new one, as a Generate into an empty folder writes it.
-TEST_F(ReplaceBoardProject, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
+// A Generate killed at any step of an overwrite (the journal, each new
+// file's text, each hidden second name, each rename, the done-mark, each
+// removal, and each step of the put-right of an earlier one) leaves a folder
+// the next Generate puts right first: no hidden file is left, and the
+// project is whole. Answered No, it is the previous project byte for byte
+// (or, after a commit killed among its last removals, the one that commit
+// wrote); answered Yes, the new one, as a Generate into an empty folder
+// writes it. The same on a file system without unnamed files, hard links or
+// rename flags (FAT, exFAT, a FUSE mount).
+class ReplaceBoardProjectOn : public ReplaceBoardProject, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReplaceBoardProjectOn, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
+    const platform::TFileSystemLimits limits =
+        GetParam() ? platform::TFileSystemLimits{false, false, false} : platform::TFileSystemLimits{};
+    seams.Limits(limits);
     platform::SetFixedNow(gen_fixture::FixedTime());
     using platform::TCommitStep;
     const struct {
@@ -449,10 +460,10 @@ TEST_F(ReplaceBoardProject, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
                 SCOPED_TRACE(platform::Format("killed at %s %d", s.name, n));
                 // A put-right killed part-way: of a commit killed at its third rename.
                 if (s.step == TCommitStep::Recovery) {
-                    ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", TCommitStep::Rename, 3));
+                    ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", TCommitStep::Rename, 3, limits));
                 }
                 // No step of that kind is left: the child wrote the project whole.
-                if (!GenerateKilledAt(*session, project + "top.qpf", s.step, n)) {
+                if (!GenerateKilledAt(*session, project + "top.qpf", s.step, n, limits)) {
                     EXPECT_GT(n, 1);
                     EXPECT_TRUE(Snapshot(project) == fresh);
                     MarkPrevious();
@@ -489,6 +500,109 @@ TEST_F(ReplaceBoardProject, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
         previous.clear();
     }
     platform::SetFixedNow(std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReplaceBoardProjectOn, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "FatLike" : "Ext4Like"; });
+
+// After a Generate killed part-way the user goes on working: edits a new
+// file in place, puts a file of their own in another's place. The next
+// Generate moves nothing of it, says what differs and where the earlier
+// versions are, and so does every Generate after it until the user chooses.
+TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    MarkPrevious();
+    // The last two files (the pin table and the constraints) are in place.
+    ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", platform::TCommitStep::Rename, 3));
+    {
+        std::ofstream sdc(project + "top.sdc", std::ios::app);
+        sdc << "# my own constraint\n";
+    }
+    ASSERT_TRUE(platform::WriteWholeFile(project + "top.htm", "<p>my own notes</p>\n"));
+    const auto edited = Snapshot(project);
+    for (int again = 0; again < 2; ++again) {
+        const size_t at = session->BoxLines().size();
+        EXPECT_FALSE(Generate());
+        EXPECT_EQ(Snapshot(project), edited);
+        const std::string boxes = BoxesSince(at);
+        EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
+                             "folder " +
+                             project.substr(0, project.size() - 1) +
+                             " did not finish, and the folder is no longer as it left it: "),
+                  0u)
+            << boxes;
+        for (const char* f : {"top.sdc", "top.htm"}) {
+            EXPECT_NE(boxes.find("\"" + project + f + "\" has changed since; its earlier version is in \"" + project +
+                                 ".quorrel-"),
+                      std::string::npos)
+                << boxes;
+        }
+        EXPECT_NE(boxes.find("Nothing has been moved or removed."), std::string::npos) << boxes;
+        EXPECT_NE(boxes.find("then remove the journal \"" + project + ".quorrel-commit.journal\""), std::string::npos)
+            << boxes;
+        EXPECT_EQ(boxes.find("Confirmation: "), std::string::npos) << boxes;
+    }
+}
+
+// The question holds until the commit: a file saved into the folder after
+// the project was planned (while the question box is open, or in an empty
+// folder where no question comes) is never replaced; nothing is written and
+// the box names it.
+TEST_F(ReplaceBoardProject, AFileSavedAfterThePlanIsNeverReplaced) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "an empty folder" : "over the project, answered Yes");
+        if (empty) {
+            fs::remove_all(project);
+            ASSERT_TRUE(platform::CreateDir(project));
+        }
+        const std::string mine = project + "top.v";
+        int looks = 0;
+        // The plan looks at top.v once, then the commit does.
+        seams.Fault([&](platform::TCommitStep step, const std::string& path) {
+            if (step == platform::TCommitStep::Look && path == mine && ++looks == 2) {
+                std::ofstream(mine) << "// saved by the user meanwhile\n";
+            }
+            return 0;
+        });
+        session->User().PressReturn(false);
+        const size_t at = session->BoxLines().size();
+        EXPECT_FALSE(Generate());
+        seams.Fault(nullptr);
+        session->User().PressReturn(true);
+        EXPECT_EQ(ReadFile(mine), "// saved by the user meanwhile\n");
+        const std::string boxes = BoxesSince(at);
+        EXPECT_NE(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  The file \"" + mine + "\" has " +
+                             (empty ? "appeared" : "changed") +
+                             " since the project's files were checked. Nothing has been written; generate again to be "
+                             "asked about it.\n"),
+                  std::string::npos)
+            << boxes;
+        EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
+        if (empty) {
+            EXPECT_EQ(Snapshot(project).size(), 1u);
+        }
+    }
+}
+
+// The journal names only the files of one Generate: the project's five files
+// of one name and the boards' controllers, in the one spelling its reader
+// takes.
+TEST(GeneratedProject, TheJournalsTargetsAreOneProjectsFiles) {
+    const std::vector<std::string> five = {"top.qpf", "top.qsf", "top.v", "top.sdc", "top.htm"};
+    auto with = [&](std::vector<std::string> more) {
+        std::vector<std::string> t = five;
+        t.insert(t.end(), more.begin(), more.end());
+        return t;
+    };
+    EXPECT_TRUE(TQuorrel::IsGeneratedProject(five));
+    EXPECT_TRUE(TQuorrel::IsGeneratedProject(with({"EXT_PLL_CTRL.v"})));
+    EXPECT_TRUE(TQuorrel::IsGeneratedProject(with({"cdcm6208/I2C_CDCM6208_Config.v"})));
+    EXPECT_FALSE(TQuorrel::IsGeneratedProject({"mydesign.v"}));
+    EXPECT_FALSE(TQuorrel::IsGeneratedProject(with({"mydesign.v"})));
+    EXPECT_FALSE(TQuorrel::IsGeneratedProject({"top.qpf", "top.qsf", "top.v", "top.sdc", "other.htm"}));
+    EXPECT_FALSE(TQuorrel::IsGeneratedProject(with({"sub/a.txt"})));
+    EXPECT_FALSE(TQuorrel::IsGeneratedProject(with({"cdcm6208//I2C_CDCM6208_Config.v"})));
 }
 
 // Hidden files that cannot be removed (a folder that forbids it) are named

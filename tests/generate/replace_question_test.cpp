@@ -218,6 +218,37 @@ TEST_F(ReplaceQuestion, ABatchPutsRightAnInterruptedProjectBeforeItsQuestion) {
     EXPECT_EQ(boxes[shown + 1].type, platform::MsgType::Confirmation);
 }
 
+// A Generate killed after it made a controllers' folder and before its
+// files: the next Generate takes that folder away with the rest before its
+// question, and after No no empty folder is left.
+TEST_F(ReplaceQuestion, AKilledGenerateAndANoLeaveNoEmptyControllerFolder) {
+    Open(29, "malvoro");
+    const std::string folder = run + "proj/";
+    ASSERT_TRUE(platform::CreateDir(folder));
+    ASSERT_TRUE(platform::WriteWholeFile(folder + "mine.qpf", "the user's own project file\n"));
+    const auto before = Snapshot(folder);
+    const pid_t child = fork();
+    if (child == 0) {
+        platform::SetCommitFault([](platform::TCommitStep step, const std::string&) {
+            if (step == platform::TCommitStep::Temporary) raise(SIGKILL);
+            return 0;
+        });
+        session->User().PressReturn(false);
+        session->Generate(folder + "mine.qpf");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    size_t folders = 0;
+    for (const auto& [name, bytes] : Snapshot(folder)) folders += bytes == "folder";
+    ASSERT_GT(folders, 0u) << "the killed Generate made its controllers' folders";
+
+    EXPECT_FALSE(session->Generate(folder + "mine.qpf"));
+    EXPECT_EQ(LastBox().type, platform::MsgType::Confirmation);
+    EXPECT_EQ(Snapshot(folder), before);
+}
+
 // The project's folder is made for the dialog: a Generate cancelled there,
 // or refused afterwards, leaves none of the folders it made; a folder that
 // cannot be made opens the dialog in the nearest one on its path.

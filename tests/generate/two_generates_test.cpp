@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -125,6 +126,46 @@ TEST(TwoGenerates, EverySuccessIsTrueAndNothingIsMixed) {
     }
     std::printf("%d pairs (%d after a killed Generate): both written one after the other %d, one held off %d\n", kPairs,
                 interrupted, both, one);
+}
+
+}  // namespace
+
+namespace {
+
+// On a file system without unnamed files, hard links or rename flags (FAT,
+// exFAT, a FUSE mount) a Generate writes, and overwrites, the very project
+// it writes elsewhere, and leaves no hidden file.
+TEST(FatLikeFolder, AGenerateAndAnOverwriteWriteTheSameProject) {
+    testing_support::TempDir dir;
+    const std::string d = dir.path();
+    const std::string seed = ReadFile(std::string(QUORREL_TESTS_DIR) + "/fuzz/corpus/settings/malvoro-everything");
+    ASSERT_GT(seed.size(), 1u);
+    std::ofstream(d + "malvoro.cfg", std::ios::binary) << seed.substr(1);
+    for (const auto& board :
+         std::vector<std::vector<std::string>>{{"--board", "12"}, {"--board", "29", "--cfg", d + "malvoro.cfg"}}) {
+        SCOPED_TRACE(board[1]);
+        std::map<std::string, std::string> expected[2];
+        for (const bool fat : {false, true}) {
+            const std::string folder = d + board[1] + (fat ? "fat/" : "ext4/");
+            fs::create_directories(folder);
+            for (int run = 0; run < 2; ++run) {
+                std::vector<std::string> args = board;
+                if (fat) args.push_back("--like-fat");
+                for (const std::string& a :
+                     {std::string("--yes"), std::string("--time"),
+                      std::string(run == 0 ? "2024-01-01 00:00:00" : "2024-02-02 02:02:02"), folder + "top.qpf"})
+                    args.push_back(a);
+                ASSERT_EQ(Wait(StartGen(args, d + "gen.out")), 0) << ReadFile(d + "gen.out");
+                const auto written = Snapshot(folder);
+                EXPECT_FALSE(HasHiddenFile(written));
+                if (fat) {
+                    EXPECT_TRUE(written == expected[run]) << "run " << run;
+                } else {
+                    expected[run] = written;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
