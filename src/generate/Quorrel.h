@@ -28,10 +28,9 @@ public:
     // .qsf, top-level .v, the controllers this record exports, .sdc and
     // .htm. Nothing is written and no folder is made; the plan notes what
     // each of its files is now, which the commit holds the folder to.
-    // Refuses first, with a box, a file name that
-    // breaks the project-name rule or names a controller file or module the
-    // board's projects hold (ignoring case), controllers whose names meet
-    // among themselves, or pins that CheckPinNames refuses; then sorts the
+    // Refuses first, with a box, a file name that breaks the project-name
+    // rule or names a controller file or module the board's projects hold
+    // (ignoring case), or pins that CheckPinNames refuses; then sorts the
     // board's pins. A step that failed without a box of its own (the pin
     // table page) leaves the file and the reason in `failure`.
     bool Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,

@@ -16,6 +16,7 @@
 #include "boards/kit/panel/ProjectDialog.h"
 #include "platform/CommitJournal.h"
 #include "platform/Files.h"
+#include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "settings/SettingsDialogs.h"
@@ -177,6 +178,54 @@ TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     ASSERT_EQ(session->User().boxes.size(), shown + 1);
     EXPECT_EQ(LastBox().text, BatchReplaceQuestion(projects.size() - 1, projects.size(), base));
     EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
+}
+
+// A batch that another Generate stops part-way says which of its projects
+// it has generated and which not, after the box of the project it stopped at.
+TEST_F(ReplaceQuestion, ABatchStoppedPartWayNamesWhatItWroteAndWhatNot) {
+    Open(20, "holvenne");
+    const std::string base = run + "batch/";
+    ASSERT_TRUE(platform::CreateDir(base));
+    ASSERT_TRUE(session->Generate(base + "mine.qpf")) << session->BoxLines();
+    const std::vector<std::string> projects = FilesIn(base);
+    ASSERT_GT(projects.size(), 3u);
+    // Once two projects are in place, another Generate holds the rest.
+    std::vector<std::string> done;
+    std::vector<std::unique_ptr<platform::TFolderLock>> held;
+    testing_support::FileSeams seams;
+    seams.Fault([&](platform::TCommitStep step, const std::string& path) {
+        if (step != platform::TCommitStep::Done) return 0;
+        done.push_back(platform::ExtractFileName(platform::WithoutTrailingSeparator(platform::ExtractFilePath(path))));
+        if (done.size() == 2)
+            for (const std::string& p : projects)
+                if (std::find(done.begin(), done.end(), p) == done.end())
+                    held.push_back(std::make_unique<platform::TFolderLock>(base + p + "/"));
+        return 0;
+    });
+    session->User().PressReturn(false);
+    const size_t shown = session->User().boxes.size();
+    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    const auto& boxes = session->User().boxes;
+    ASSERT_GE(boxes.size(), shown + 3) << session->BoxLines();
+    const auto& stopped = boxes.back();
+    EXPECT_EQ(stopped.type, platform::MsgType::Warning);
+    EXPECT_EQ(
+        stopped.text.find(platform::Format("The batch stopped part-way: 2 of its %zu projects have been "
+                                           "generated (%s and %s); %zu have not (",
+                                           projects.size(), done[0].c_str(), done[1].c_str(), projects.size() - 2)),
+        0u)
+        << stopped.text;
+    EXPECT_EQ(boxes[boxes.size() - 2].text.find("Another Generate is writing into the folder"), 0u);
+}
+
+TEST(BatchStoppedText, NamesTheProjectsAndAgreesInNumber) {
+    EXPECT_EQ(BatchStoppedText({"A", "B"}, 1),
+              "The batch stopped part-way: 1 of its 2 projects has been generated (A); 1 has not (B).");
+    EXPECT_EQ(BatchStoppedText({"A", "B", "C", "D"}, 2),
+              "The batch stopped part-way: 2 of its 4 projects have been generated (A and B); 2 have not (C and D).");
+    EXPECT_EQ(BatchStoppedText({"A", "B", "C", "D", "E"}, 3),
+              "The batch stopped part-way: 3 of its 5 projects have "
+              "been generated (A, B and C); 2 have not (D and E).");
 }
 
 // A batch killed in the middle of its first project's commit: the next

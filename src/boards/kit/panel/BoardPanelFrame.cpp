@@ -94,6 +94,18 @@ std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
     return Format(nameFormat, shortName.c_str());
 }
 
+std::string BatchStoppedText(const std::vector<std::string>& projects, size_t written) {
+    auto names = [&](size_t from, size_t to) {
+        std::string out;
+        for (size_t i = from; i < to; ++i) out += (i == from ? "" : i + 1 == to ? " and " : ", ") + projects[i];
+        return out;
+    };
+    const size_t left = projects.size() - written;
+    return Format("The batch stopped part-way: %zu of its %zu projects %s been generated (%s); %zu %s not (%s).",
+                  written, projects.size(), written == 1 ? "has" : "have", names(0, written).c_str(), left,
+                  left == 1 ? "has" : "have", names(written, projects.size()).c_str());
+}
+
 std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId) {
     const bool empty = rule.emptyForEightyPin && DaughterConnectorType(cardId) == CONNECTOR_GPIO80;
     std::vector<std::string> texts;
@@ -437,12 +449,13 @@ bool TBoardPanelBase::BatchGenerate() {
     struct TPlanned {
         std::unique_ptr<platform::TStagedFiles> files;
         TUnplacedPins pins;
+        std::string qpf;
     };
     std::vector<TPlanned> planned;
     if (ok)
         ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
             std::string failure;
-            TPlanned p{std::make_unique<platform::TStagedFiles>(), {}};
+            TPlanned p{std::make_unique<platform::TStagedFiles>(), {}, qpf};
             const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins); });
             if (done) planned.push_back(std::move(p));
             return told(done, failure);
@@ -455,10 +468,17 @@ bool TBoardPanelBase::BatchGenerate() {
         planned.begin(), planned.end(), [](const TPlanned& p) { return !p.files->ExistingTargets().empty(); }));
     if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
     std::vector<TUnplacedPins> unplaced;  // of each project written
-    for (size_t i = 0; ok && i < planned.size(); ++i) {
+    size_t written = 0;
+    for (; ok && written < planned.size(); ++written) {
         std::string failure;
-        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure); }), failure);
-        if (ok) unplaced.push_back(std::move(planned[i].pins));
+        ok = told(Reported([&] { return TQuorrel().Commit(*planned[written].files, &failure); }), failure);
+        if (ok) unplaced.push_back(std::move(planned[written].pins));
+    }
+    // Stopped part-way: which projects are new and which are not.
+    if (!ok && written > 1) {
+        std::vector<std::string> names;
+        for (const TPlanned& p : planned) names.push_back(platform::FileStem(p.qpf));
+        forms::WarningBox(BatchStoppedText(names, written - 1));
     }
     // Once for the batch, over the projects it wrote.
     ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));

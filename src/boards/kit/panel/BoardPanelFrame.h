@@ -110,6 +110,9 @@ std::string BatchProjectName(const char* nameFormat, uint8_t cardId);
 // empty texts for an 80-pin card where the rule says so; none when the
 // edits keep the user's text.
 std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId);
+// What a batch that stopped part-way tells: the first `written` of its
+// `projects` have been generated, the others not.
+std::string BatchStoppedText(const std::vector<std::string>& projects, size_t written);
 
 // The variants of the template panels (default.cfg at the close, no load
 // message, the success box with reminders after it, their own colour).
