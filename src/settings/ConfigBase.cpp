@@ -47,9 +47,10 @@ bool AttachCard(TMainBoard* board, uint8_t master, uint8_t cardId, const char* p
 }  // namespace
 
 bool LoadSettingsRecord(void* record, std::size_t size, const std::string& file, uint8_t boardId, TRecordHead head) {
-    if (!platform::FileExists(file) || platform::FileSize(file) != static_cast<long long>(size)) return false;
+    // Read as a regular file of at most the record's size, whatever was put
+    // in the file's place since it was chosen (a FIFO is not waited on).
     std::string bytes;
-    if (!platform::ReadWholeFile(file, bytes) || bytes.size() != size) return false;
+    if (platform::ReadRegularFile(file, size, bytes) != platform::TFileRead::Read || bytes.size() != size) return false;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     if (b[head.boardIdOffset] != boardId || HeadSize(b, head) != static_cast<int32_t>(size)) return false;
     std::memcpy(record, bytes.data(), size);

@@ -106,6 +106,9 @@ TEST_F(SettingsTest, LoadTakesOnlyAWholeRecordOfThisBoard) {
     EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "missing.cfg"));
     platform::CreateDir(dir.path() + "folder.cfg");
     EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "folder.cfg"));
+    // A FIFO put in the file's place is not waited on.
+    ASSERT_EQ(mkfifo((dir.path() + "fifo.cfg").c_str(), 0644), 0);
+    EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "fifo.cfg"));
     EXPECT_TRUE(user.boxes.empty());
 
     EXPECT_TRUE(s.Load(&s.m_Config, Write("x.cfg", whole)));
