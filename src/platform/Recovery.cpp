@@ -85,12 +85,6 @@ private:
     TCommitRecovery& m_Out;
 };
 
-std::string Joined(const std::vector<std::string>& clauses) {
-    std::string out;
-    for (const std::string& c : clauses) out += (out.empty() ? "" : "; ") + c;
-    return out;
-}
-
 // Removes `path` as `step`; false (and noted) when it stays.
 bool Unlink(const std::string& path, TCommitStep step, TCommitRecovery& out) {
     if (CommitFault(step, path) == 0 && (unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
@@ -176,6 +170,12 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
                                               : FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
 }
 
+std::string DifferingText(const TCommitRecovery& r) {
+    std::string out;
+    for (const std::string& c : r.differing) out += (out.empty() ? "" : "; ") + c;
+    return out;
+}
+
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
     if (!r.refusal.empty()) return r.refusal;
     const std::string where = WithoutTrailingSeparator(folder);
@@ -185,7 +185,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
             "Nothing has been moved or removed. Keep the version of each file that you want under its own name and "
             "remove the hidden files you no longer need, then remove the journal \"%s\" to generate into this folder "
             "again.",
-            where.c_str(), Joined(r.differing).c_str(), r.journal.c_str());
+            where.c_str(), DifferingText(r).c_str(), r.journal.c_str());
     std::vector<std::string> names;  // as the user finds them in the folder
     for (const std::string& path : r.left)
         names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);

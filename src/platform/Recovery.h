@@ -45,6 +45,8 @@ TCommitRecovery FinishCommit(const std::string& root, const std::string& path, c
 // The caller holds the folder's lock.
 TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
 
+// What differs, clause by clause.
+std::string DifferingText(const TCommitRecovery& recovery);
 // The failure text for a recovery that failed in `folder`.
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 

@@ -14,14 +14,14 @@ class CLocaleScope {
 public:
     CLocaleScope() {
         static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        old_ = uselocale(c);
+        m_Old = uselocale(c);
     }
-    ~CLocaleScope() { uselocale(old_); }
+    ~CLocaleScope() { uselocale(m_Old); }
     CLocaleScope(const CLocaleScope&) = delete;
     CLocaleScope& operator=(const CLocaleScope&) = delete;
 
 private:
-    locale_t old_;
+    locale_t m_Old;
 };
 
 char Up(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }

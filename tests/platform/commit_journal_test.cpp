@@ -1,8 +1,8 @@
 // The journal of an interrupted commit is followed only when it is one this
-// program wrote, and then only over the files it made: anything else under
-// its name is refused whole, quickly and with the file named, and an entry
-// whose hidden files or target are not the commit's own is left alone. One
-// writer at a time holds a group's folder.
+// program wrote, and then only when the files it names hold the bytes it
+// recorded: anything else under its name is refused whole, quickly and with
+// the file named, and a journal in form whose files are not as its commit
+// left them moves nothing. One writer at a time holds a group's folder.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>

@@ -327,6 +327,31 @@ TEST(StagedFiles, AFailedLookMovesNothing) {
     }
 }
 
+// After every file is in place, a previous file that cannot be read is not
+// removed unproven: it stays with the done-mark, named, and the next commit
+// removes it once it can read it.
+TEST(StagedFiles, AfterASuccessAPreviousFileThatCannotBeReadStays) {
+    GroupFolder g;
+    testing_support::FileSeams seams;
+    bool done = false;
+    seams.Fault([&](TCommitStep s, const std::string& path) {
+        done = done || s == TCommitStep::Done;
+        return done && s == TCommitStep::Look && path.find(".quorrel-") != std::string::npos ? EIO : 0;
+    });
+    TStagedFiles staged;
+    ASSERT_TRUE(g.Plan(staged));
+    std::string error;
+    ASSERT_TRUE(staged.Commit(&error)) << error;
+    EXPECT_TRUE(staged.Finish().Failed());
+    EXPECT_NE(DifferingText(staged.Finish()).find(std::strerror(EIO)), std::string::npos);
+    EXPECT_TRUE(PathExists(g.d + kJournalDone));
+    EXPECT_EQ(Hidden(Snapshot(g.d)).size(), 4u) << "the done-mark and the three previous files";
+    seams.Fault(nullptr);
+    EXPECT_FALSE(g.Recover().Failed());
+    EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+    EXPECT_EQ(testing_support::ReadFile(g.d + "a.txt"), "new a.txt");
+}
+
 // The folder is held to what the plan saw, which is what the user was asked
 // about: a file that appears or changes between the plan and the commit
 // fails the commit with nothing written, the file named.
