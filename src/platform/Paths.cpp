@@ -37,6 +37,12 @@ std::string IncludeTrailingSeparator(const std::string& folder) {
     return folder + kPathSep;
 }
 
+std::string ExcludeTrailingSeparator(const std::string& folder) {
+    std::string p = folder;
+    while (p.size() > 1 && p.back() == kPathSep) p.pop_back();
+    return p;
+}
+
 std::string ExePath() {
     std::vector<char> buf(4096);
     ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);

@@ -15,6 +15,9 @@ std::string ChangeFileExt(const std::string& path, const std::string& ext);
 // The file-name part without its extension.
 std::string FileStem(const std::string& path);
 std::string IncludeTrailingSeparator(const std::string& folder);
+// The folder without its trailing separators ("/" stays "/"): as a sentence
+// shows it, where a full stop after the separator would read as part of it.
+std::string ExcludeTrailingSeparator(const std::string& folder);
 
 // The executable's folder (ending in the separator) and full path; tests
 // may point the folder elsewhere.

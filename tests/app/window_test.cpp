@@ -281,7 +281,8 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
         return ProjectFilesQuestion(
             qpf, platform::PathExists(qpf) ? std::vector<std::string>{qpf} : std::vector<std::string>{});
     };
-    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking), folder + "demo.qpf");
+    platform::TFolderTrail made;
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking, &made), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
     EXPECT_EQ(question.toStdString(),

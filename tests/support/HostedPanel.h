@@ -18,7 +18,6 @@
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "settings/SettingsDialogs.h"
 #include "shell/UnitMain.h"
 #include "support/PanelUser.h"
 #include "support/TestSupport.h"
