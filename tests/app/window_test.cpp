@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -439,4 +440,43 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
     platform::ShowError("Project Name cannot be empty.");
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(informative, "");
+}
+
+// A box with a path longer than the screen is wide, of several lines or of
+// one paragraph: its frame lies inside the work area and the path wraps,
+// nothing of it cut off. Runs on every screen size, as the host's test.
+TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
+    app::QtFrontEnd fe;
+    QObject context;
+    const std::string deep = "/home/someone/" + std::string(12, 'x') + "/" + [] {
+        std::string levels;
+        for (int i = 0; i < 12; ++i) levels += "a_rather_deep_folder_" + std::to_string(i) + "/";
+        return levels;
+    }() + "CodeGenerated/GALLOWYN/A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED/";
+    const std::string texts[] = {
+        "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + deep,
+        "See " + deep + "A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED.htm for the pins.",
+    };
+    for (const std::string& text : texts) {
+        QRect frame, label;
+        int needed = 0, unbroken = 0;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return QTimer::singleShot(20, &context, answer);
+            QTest::qWait(50);
+            auto* l = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(l, nullptr);
+            frame = box->frameGeometry();
+            label = QRect(l->mapTo(box, QPoint(0, 0)), l->size());
+            needed = l->heightForWidth(l->width());
+            unbroken = l->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
+            box->button(QMessageBox::Ok)->click();
+        };
+        QTimer::singleShot(20, &context, answer);
+        platform::ShowInformation(text);
+        ASSERT_GT(unbroken, AvailableArea().width()) << "the path fits on one line: no test";
+        EXPECT_TRUE(AvailableArea().contains(frame)) << text;
+        EXPECT_LE(needed, label.height()) << "the text is cut: " << text;
+        EXPECT_LE(label.right(), frame.width()) << text;
+    }
 }
