@@ -293,6 +293,48 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
     EXPECT_EQ(testing_support::ReadFile(folder + "demo.qpf"), "PROJECT");
 }
 
+// A typed folder that does not exist is refused in the dialog: one box
+// over it, and the dialog stays for another choice.
+TEST_F(WindowTest, TheProjectDialogRefusesAFolderThatDoesNotExistAndStays) {
+    app::QtFrontEnd fe;
+    forms::TSaveDialog dialog;
+    const std::string typed = dir.path() + "nowhere/demo.qpf";
+    int boxes = 0;
+    QString told;
+    bool overTheDialog = false, openAfterBox = false;
+    std::function<void()> act = [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return QTimer::singleShot(20, &context, act);
+        auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        auto* answerer = new QTimer(&context);
+        answerer->setInterval(20);
+        QObject::connect(answerer, &QTimer::timeout, &context, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            told = box->text();
+            overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        answerer->start();
+        name->setText(QString::fromStdString(typed));
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);  // its Save button
+        openAfterBox = fd->isVisible();
+        answerer->stop();
+        fd->reject();
+    };
+    QTimer::singleShot(20, &context, act);
+    auto asking = [](const std::string&) { return std::string(); };
+    platform::TFolderTrail made;
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking, &made), "");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(told.toStdString(), "The folder \"" + dir.path() + "nowhere\" does not exist.");
+    EXPECT_TRUE(overTheDialog) << "the box is not over the dialog";
+    EXPECT_TRUE(openAfterBox) << "the dialog closed";
+    EXPECT_FALSE(platform::PathExists(dir.path() + "nowhere"));
+}
+
 TEST_F(WindowTest, ABoxAfterAFileDialogIsCentredOnThePanelThatRaisedIt) {
     QtHostedBoard program(MAINBOARD_GALLOWYN);
     auto* panel = program.Panel<TFormGallowyn>();
