@@ -17,6 +17,15 @@ namespace {
 // Files a question names; the rest are counted.
 constexpr size_t kNamedFiles = 3;
 
+// A few files by their path below `folder`, one a line, then how many
+// more there are.
+std::string NamedFiles(const std::string& folder, const std::vector<std::string>& files) {
+    std::string names;
+    for (size_t i = 0; i < files.size() && i < kNamedFiles; ++i) names += files[i].substr(folder.size()) + "\r\n";
+    if (files.size() > kNamedFiles) names += platform::Format("and %zu more\r\n", files.size() - kNamedFiles);
+    return names;
+}
+
 // Where the dialog opens when the project's folder cannot be made: the
 // nearest folder on its path inside `generated`, never a folder that an
 // earlier Generate used, nor the program's own folder, where a project
@@ -38,19 +47,6 @@ std::string ProjectReplaceQuestion(const std::string& qpfFile) {
            " already exists in this folder.\r\nGenerating it again replaces its files, your changes to them "
            "included.\r\nDo you want to replace it?";
 }
-
-namespace {
-
-// "a/x.v\r\nb.v\r\n…and 2 more\r\n": a few files by their path below
-// `folder`, the rest counted.
-std::string NamedFiles(const std::string& folder, const std::vector<std::string>& files) {
-    std::string names;
-    for (size_t i = 0; i < files.size() && i < kNamedFiles; ++i) names += files[i].substr(folder.size()) + "\r\n";
-    if (files.size() > kNamedFiles) names += platform::Format("and %zu more\r\n", files.size() - kNamedFiles);
-    return names;
-}
-
-}  // namespace
 
 std::string ProjectFilesQuestion(const std::string& qpfFile, const std::vector<std::string>& existing) {
     if (existing.empty()) return {};
