@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 
 #include "forms/Form.h"
 #include "platform/Resources.h"
@@ -83,6 +84,9 @@ private:
 // lines at that width. Qt's own sizing caps a box at about half the
 // screen's width and wraps within that; only a line wider than the screen
 // wraps here. Boxes of one paragraph keep Qt's sizing.
+// Its whole frame lies inside the screen's work area: a box capped at the
+// screen's width leaves room for the frame, and a box that grew after Qt
+// placed it is moved back inside. A long path wraps after a separator.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
@@ -96,14 +100,43 @@ protected:
         if (!keepLines_ || e->type() != QEvent::LayoutRequest) return QMessageBox::event(e);
         const bool done = QDialog::event(e);
         KeepLines();
+        KeepInside();
         return done;
     }
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         if (keepLines_) KeepLines();
+        KeepInside();
     }
 
 private:
+    QRect WorkArea() const {
+        const QScreen* s = screen();
+        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    }
+
+    // The window manager's frame around the box: its own once reported;
+    // until then that of the window it belongs to, which the same window
+    // manager framed.
+    QMargins FrameMargins() const {
+        if (const QWindow* w = windowHandle(); w && isVisible() && !w->frameMargins().isNull())
+            return w->frameMargins();
+        if (const QWidget* p = parentWidget())
+            if (const QWindow* w = p->window()->windowHandle()) return w->frameMargins();
+        return {};
+    }
+
+    // Moves the box so that its frame lies inside the work area, as far
+    // as it fits.
+    void KeepInside() {
+        const QRect area = WorkArea();
+        const QMargins m = FrameMargins();
+        const QRect outer = geometry().marginsAdded(m);
+        const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
+        const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
+        if (QPoint(x, y) != outer.topLeft()) setGeometry(QRect(QPoint(x + m.left(), y + m.top()), size()));
+    }
+
     void KeepLines() {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QLayout* grid = layout();
@@ -120,8 +153,8 @@ private:
         const int lines = probe.sizeHint().width() + probe.fontMetrics().averageCharWidth();
         // What the box has beside the label's column, as laid out now.
         const int beside = std::max(0, width() - label->width());
-        const QScreen* s = screen();
-        const int most = s ? s->availableGeometry().width() : 1024;
+        const QMargins frame = FrameMargins();
+        const int most = WorkArea().width() - frame.left() - frame.right();
         const int w = std::min(most, std::max(grid->totalMinimumSize().width(), beside + lines));
         // Wrapping stays on: it breaks only a line wider than the screen.
         // (Setting it lays the box out again even when it is on already.)

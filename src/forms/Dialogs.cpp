@@ -2,7 +2,9 @@
 
 #include "forms/Application.h"
 #include "platform/Files.h"
+#include "platform/PathBlock.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 
 namespace forms {
 
@@ -15,8 +17,24 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
     return fileName + "." + defaultExt;
 }
 
+std::string MissingFolderText(const std::string& folder) {
+    const std::string shown = platform::WithoutTrailingSeparator(folder);
+    const std::string inTheWay = platform::FileInTheWay(folder);
+    if (!inTheWay.empty())
+        return platform::Format("There is no folder \"%s\": %s is a file.", shown.c_str(), inTheWay.c_str());
+    return platform::Format("The folder \"%s\" does not exist.", shown.c_str());
+}
+
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName) {
-    if (dialog.DialogKind() != TFileDialog::Kind::Save || !dialog.OverwritePrompt) return true;
+    if (dialog.DialogKind() != TFileDialog::Kind::Save) return true;
+    // A typed folder that does not exist is refused here, while the user can
+    // still choose another: nothing after the dialog could write there.
+    if (const std::string folder = platform::ExtractFilePath(fileName);
+        !folder.empty() && !platform::DirectoryExists(folder)) {
+        ErrorBox(MissingFolderText(folder));
+        return false;
+    }
+    if (!dialog.OverwritePrompt) return true;
     std::string question;
     if (dialog.ReplaceQuestion)
         question = dialog.ReplaceQuestion(fileName);

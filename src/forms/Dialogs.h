@@ -51,10 +51,14 @@ public:
 // when the name has none.
 std::string WithDefaultExt(const std::string& fileName, const std::string& defaultExt);
 
-// Save dialogs that prompt before replacing: true when `fileName` is new, or
-// when the user agreed to replace it. No is the question's default button.
-// A No leaves the dialog open, as a desktop's save dialog does.
+// Whether a save dialog takes `fileName`: not when its folder does not
+// exist (one error box says so, naming a file that is in the way); else
+// true when `fileName` is new, or when a dialog that prompts before
+// replacing got the user's Yes. No is the question's default button. A
+// refusal or a No leaves the dialog open, as a desktop's save dialog does.
 bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
+// The box's text for a chosen folder that does not exist.
+std::string MissingFolderText(const std::string& folder);
 
 // The boxes, with the buttons the panels use.
 inline void ErrorBox(const std::string& text, const std::string& detail = {}) { platform::ShowError(text, detail); }

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/Files.h"
 #include "platform/Text.h"
 
@@ -27,7 +29,7 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
     // link, a FIFO, a device or a larger file is the user's and stays.
     writable_ = read != TFileRead::Refused;
     if (read != TFileRead::Read) return;
-    std::string section;
+    TSection* section = nullptr;
     size_t pos = 0;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
@@ -35,22 +37,49 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
         pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
         if (line.empty() || line[0] == ';') continue;
         if (line.front() == '[' && line.back() == ']') {
-            section = line.substr(1, line.size() - 2);
-            sectionNames_.emplace(UpperCase(section), section);
+            const std::string name = line.substr(1, line.size() - 2);
+            section = name.empty() ? nullptr : &Section(name);
             continue;
         }
         auto eq = line.find('=');
-        if (eq == std::string::npos || section.empty()) continue;
-        std::string key = Trim(line.substr(0, eq));
-        data_[UpperCase(section)][UpperCase(key)] = {key, line.substr(eq + 1)};
+        if (eq == std::string::npos || !section) continue;
+        Put(*section, Trim(line.substr(0, eq)), line.substr(eq + 1));
     }
 }
 
+const TIniFile::TSection* TIniFile::FindSection(const std::string& section) const {
+    const std::string wanted = UpperCase(section);
+    for (const TSection& s : sections_)
+        if (UpperCase(s.name) == wanted) return &s;
+    return nullptr;
+}
+
+TIniFile::TSection* TIniFile::FindSection(const std::string& section) {
+    return const_cast<TSection*>(std::as_const(*this).FindSection(section));
+}
+
+TIniFile::TSection& TIniFile::Section(const std::string& section) {
+    if (TSection* s = FindSection(section)) return *s;
+    return sections_.emplace_back(TSection{section, {}});
+}
+
+void TIniFile::Put(TSection& section, const std::string& key, const std::string& value) {
+    const std::string wanted = UpperCase(key);
+    for (TKey& k : section.keys)
+        if (UpperCase(k.name) == wanted) {
+            k.value = value;
+            return;
+        }
+    section.keys.push_back({key, value});
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
-    auto s = data_.find(UpperCase(section));
-    if (s == data_.end()) return def;
-    auto k = s->second.find(UpperCase(key));
-    return k == s->second.end() ? def : k->second.second;
+    const TSection* s = FindSection(section);
+    if (!s) return def;
+    const std::string wanted = UpperCase(key);
+    for (const TKey& k : s->keys)
+        if (UpperCase(k.name) == wanted) return k.value;
+    return def;
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
@@ -60,8 +89,7 @@ int TIniFile::ReadInteger(const std::string& section, const std::string& key, in
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-    sectionNames_.emplace(UpperCase(section), section);
-    data_[UpperCase(section)][UpperCase(key)] = {key, value};
+    Put(Section(section), key, value);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key, int value) {
@@ -70,9 +98,9 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 
 bool TIniFile::UpdateFile() const {
     std::string out;
-    for (const auto& [sec, keys] : data_) {
-        out += "[" + sectionNames_.at(sec) + "]\r\n";
-        for (const auto& [k, kv] : keys) out += kv.first + "=" + kv.second + "\r\n";
+    for (const TSection& s : sections_) {
+        out += "[" + s.name + "]\r\n";
+        for (const TKey& k : s.keys) out += k.name + "=" + k.value + "\r\n";
         out += "\r\n";
     }
     // Only a regular file is replaced; anything else under the name (a FIFO,

@@ -1,7 +1,7 @@
 #pragma once
 // A small INI file: [Section] headers and key=value lines.
-#include <map>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,9 +22,20 @@ public:
 private:
     std::string path_;
     bool writable_ = true;
-    // Section and key names compare without regard to case; kept in file order.
-    std::map<std::string, std::map<std::string, std::pair<std::string, std::string>>> data_;
-    std::map<std::string, std::string> sectionNames_;
+    // Section and key names compare without regard to case and keep their
+    // first spelling; both stay in file order, new ones after them.
+    struct TKey {
+        std::string name, value;
+    };
+    struct TSection {
+        std::string name;
+        std::vector<TKey> keys;
+    };
+    TSection* FindSection(const std::string& section);
+    const TSection* FindSection(const std::string& section) const;
+    TSection& Section(const std::string& section);
+    static void Put(TSection& section, const std::string& key, const std::string& value);
+    std::vector<TSection> sections_;
 };
 
 }  // namespace platform

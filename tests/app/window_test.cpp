@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -281,7 +282,8 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
         return ProjectFilesQuestion(
             qpf, platform::PathExists(qpf) ? std::vector<std::string>{qpf} : std::vector<std::string>{});
     };
-    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking), folder + "demo.qpf");
+    platform::TFolderTrail made;
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking, &made), folder + "demo.qpf");
     EXPECT_EQ(asked, 2);
     EXPECT_TRUE(openAfterNo);
     EXPECT_EQ(question.toStdString(),
@@ -289,6 +291,48 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
               "replaces its files, your changes to them included.\r\nDo you want to replace it?");
     EXPECT_TRUE(overTheDialog) << "the question is not over the dialog";
     EXPECT_EQ(testing_support::ReadFile(folder + "demo.qpf"), "PROJECT");
+}
+
+// A typed folder that does not exist is refused in the dialog: one box
+// over it, and the dialog stays for another choice.
+TEST_F(WindowTest, TheProjectDialogRefusesAFolderThatDoesNotExistAndStays) {
+    app::QtFrontEnd fe;
+    forms::TSaveDialog dialog;
+    const std::string typed = dir.path() + "nowhere/demo.qpf";
+    int boxes = 0;
+    QString told;
+    bool overTheDialog = false, openAfterBox = false;
+    std::function<void()> act = [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return QTimer::singleShot(20, &context, act);
+        auto* name = fd->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        auto* answerer = new QTimer(&context);
+        answerer->setInterval(20);
+        QObject::connect(answerer, &QTimer::timeout, &context, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            ++boxes;
+            told = box->text();
+            overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        answerer->start();
+        name->setText(QString::fromStdString(typed));
+        QMetaObject::invokeMethod(fd, "accept", Qt::DirectConnection);  // its Save button
+        openAfterBox = fd->isVisible();
+        answerer->stop();
+        fd->reject();
+    };
+    QTimer::singleShot(20, &context, act);
+    auto asking = [](const std::string&) { return std::string(); };
+    platform::TFolderTrail made;
+    EXPECT_EQ(AskQuartusProjectFile(&dialog, "X", "demo", 0, asking, &made), "");
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(told.toStdString(), "The folder \"" + dir.path() + "nowhere\" does not exist.");
+    EXPECT_TRUE(overTheDialog) << "the box is not over the dialog";
+    EXPECT_TRUE(openAfterBox) << "the dialog closed";
+    EXPECT_FALSE(platform::PathExists(dir.path() + "nowhere"));
 }
 
 TEST_F(WindowTest, ABoxAfterAFileDialogIsCentredOnThePanelThatRaisedIt) {
@@ -438,4 +482,43 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
     platform::ShowError("Project Name cannot be empty.");
     EXPECT_EQ(boxes, 2);
     EXPECT_EQ(informative, "");
+}
+
+// A box with a path longer than the screen is wide, of several lines or of
+// one paragraph: its frame lies inside the work area and the path wraps,
+// nothing of it cut off. Runs on every screen size, as the host's test.
+TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
+    app::QtFrontEnd fe;
+    QObject context;
+    const std::string deep = "/home/someone/" + std::string(12, 'x') + "/" + [] {
+        std::string levels;
+        for (int i = 0; i < 12; ++i) levels += "a_rather_deep_folder_" + std::to_string(i) + "/";
+        return levels;
+    }() + "CodeGenerated/GALLOWYN/A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED/";
+    const std::string texts[] = {
+        "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + deep,
+        "See " + deep + "A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED.htm for the pins.",
+    };
+    for (const std::string& text : texts) {
+        QRect frame, label;
+        int needed = 0, unbroken = 0;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return QTimer::singleShot(20, &context, answer);
+            QTest::qWait(50);
+            auto* l = box->findChild<QLabel*>("qt_msgbox_label");
+            ASSERT_NE(l, nullptr);
+            frame = box->frameGeometry();
+            label = QRect(l->mapTo(box, QPoint(0, 0)), l->size());
+            needed = l->heightForWidth(l->width());
+            unbroken = l->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
+            box->button(QMessageBox::Ok)->click();
+        };
+        QTimer::singleShot(20, &context, answer);
+        platform::ShowInformation(text);
+        ASSERT_GT(unbroken, AvailableArea().width()) << "the path fits on one line: no test";
+        EXPECT_TRUE(AvailableArea().contains(frame)) << text;
+        EXPECT_LE(needed, label.height()) << "the text is cut: " << text;
+        EXPECT_LE(label.right(), frame.width()) << text;
+    }
 }

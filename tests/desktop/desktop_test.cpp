@@ -568,6 +568,57 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 
+// The program deep in folders: the success box names a folder wider than
+// the screen. Capped at the screen's width, the box lies inside the screen
+// with its frame, as every other box of the Generate does.
+TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
+    PanelLayout layout(MAINBOARD_GALLOWYN);
+    ASSERT_NE(layout.panel, nullptr);
+    const std::string caption = layout.host->Caption();
+    testing_support::TempDir top;
+    std::string folder = top.path();
+    for (int i = 0; i < 12; ++i) folder += "a_rather_deep_folder_" + std::to_string(i) + "/";
+    std::filesystem::create_directories(folder);
+    const std::string program = folder + "quorrel";
+    std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+
+    desktop_test::XSession x(1600, 1200);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const Rect screen = x.Screen();
+    const pid_t pid = x.Start({program}, folder);
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(caption, 10000);
+    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    Pause(500);
+    const Rect gen = Offset(InForm(layout.panel->ButtonGen), x.Client(host));
+    ASSERT_TRUE(gen.Inside(screen)) << "Generate is not on the screen";
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    Pause(1000);
+    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    int boxes = 0, widest = 0;
+    for (int wait = 0; wait < 10; ++wait) {
+        unsigned long box = 0;
+        for (const char* t : {"Information", "Warning"})
+            if (!box) box = x.WaitWindow(t, wait == 0 ? 5000 : 500);
+        if (!box) break;
+        Pause(500);
+        const Rect frame = x.Frame(box);
+        if (frame.w > widest) x.SaveScreen(ScreenshotPath("desktop-gallowyn-capped-box.ppm"));
+        widest = std::max(widest, frame.w);
+        EXPECT_TRUE(frame.Inside(screen)) << "a box's frame lies at " << Where(frame);
+        ++boxes;
+        ASSERT_TRUE(x.Keys(box, {"Return"}));
+        Pause(500);
+    }
+    EXPECT_GT(boxes, 0) << "no box after Generate";
+    EXPECT_GT(widest, screen.w * 9 / 10) << "no box was capped at the screen's width";
+    EXPECT_TRUE(platform::FileExists(folder + "CodeGenerated/GALLOWYN/GALLOWYN/GALLOWYN.qsf"));
+
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
 // Rows of ink (text, dark glyphs) in a picture of a box's client area.
 struct InkRows {
     int width = 0, height = 0;

@@ -294,10 +294,16 @@ TEST(FormsTest, FileDialogsAreAnsweredInOrderAndRecorded) {
     save.Filter = "Quartus Project File (*.qpf)|*.QPF";
     save.DefaultExt = "qpf";
     save.FileName = "abc.qpf";
-    user.AnswerFileDialog("/tmp/x/demo");
+    // A folder that does not exist is refused in the dialog, which stays
+    // for the next answer.
+    user.AnswerFileDialog("/no-such-folder-here/demo");
+    user.AnswerFileDialog("/tmp/demo");
     user.CancelFileDialog();
     EXPECT_TRUE(save.Execute());
-    EXPECT_EQ(save.FileName, "/tmp/x/demo.qpf");
+    EXPECT_EQ(save.FileName, "/tmp/demo.qpf");
+    ASSERT_EQ(user.boxes.size(), 1u);
+    EXPECT_EQ(user.boxes[0].text, "The folder \"/no-such-folder-here\" does not exist.");
+    user.fileDialogs.erase(user.fileDialogs.begin());
     EXPECT_FALSE(save.Execute());
     EXPECT_FALSE(save.Execute());  // unscripted: cancelled
     ASSERT_EQ(user.fileDialogs.size(), 3u);

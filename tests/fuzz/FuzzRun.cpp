@@ -41,6 +41,10 @@ std::string FreshRunFolder() {
     std::error_code ec;
     fs::remove_all(run, ec);
     if (!fs::create_directories(run, ec)) Fail("cannot create the run folder " + run);
+    // The user's home folder is the run's own: a project folder that cannot
+    // be made opens the dialog there.
+    if (!fs::create_directories(run + "home", ec)) Fail("cannot create the home folder in " + run);
+    setenv("HOME", (run + "home").c_str(), 1);
     return run;
 }
 

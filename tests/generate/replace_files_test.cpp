@@ -29,7 +29,6 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
-#include "settings/SettingsDialogs.h"
 #include "support/TestSupport.h"
 #include "tools/PanelDriver.h"
 
@@ -376,7 +375,7 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
     // Again over the same folders: each project replaced, after one question.
     ASSERT_TRUE(batch.Generate(first + "mine.qpf")) << batch.BoxLines();
     EXPECT_EQ(FilesIn(first), folders);
-    const std::string asked = "Confirmation: " + BatchReplaceQuestion(folders.size(), folders.size(), first) + "\n";
+    const std::string asked = "Confirmation: " + BatchReplaceQuestion(folders, folders.size(), first) + "\n";
     EXPECT_EQ(batch.BoxLines(), asked);
 
     for (const std::string& name : folders) std::filesystem::create_directory_symlink(outside, second + name);

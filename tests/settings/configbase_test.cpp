@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/ScriptedUser.h"
 #include "generate/ProjectName.h"
 #include "model/Connector.h"
@@ -304,41 +303,6 @@ TEST(CardListTest, ListsHoldTheCardsOfTheirConnector) {
         f.BuildCardList(r.type, r.xcvr, r.voltage);
         EXPECT_EQ(std::vector<int>(f.m_CardIds, f.m_CardIds + f.m_nCardNum), r.ids);
     }
-}
-
-TEST_F(SettingsTest, AskProjectFileCreatesTheFolderEvenWhenCancelled) {
-    forms::TSaveDialog dlg;
-    user.CancelFileDialog();
-    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc", 0), "");
-    const std::string folder = dir.path() + "CodeGenerated/X/abc/";
-    EXPECT_TRUE(platform::DirectoryExists(folder));
-    ASSERT_EQ(user.fileDialogs.size(), 1u);
-    EXPECT_EQ(user.fileDialogs[0].initialDir, folder);
-    EXPECT_EQ(user.fileDialogs[0].fileName, "abc.qpf");
-    EXPECT_EQ(user.fileDialogs[0].filter, "Quartus Project File (*.qpf)|*.QPF");
-    EXPECT_EQ(user.fileDialogs[0].defaultExt, "qpf");
-    EXPECT_EQ(user.fileDialogs[0].filterIndex, 1);
-
-    user.AnswerFileDialog(folder + "abc.qpf");
-    EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", "abc", 0), folder + "abc.qpf");
-    EXPECT_TRUE(user.boxes.empty());
-}
-
-TEST_F(SettingsTest, AskProjectFileRefusesNamesThatAreNoVerilogIdentifier) {
-    const char* refused[] = {"",        "1abc",         "a b",    "../up", "a/b",   "..",
-                             "abc.qpf", "na\xc3\xafve", "module", "a-b",   "logic", "class"};
-    forms::TSaveDialog dlg;
-    for (const char* name : refused) {
-        user.ClearRecord();
-        EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", name, 0), "") << name;
-        ASSERT_EQ(user.boxes.size(), 1u) << name;
-        EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
-        EXPECT_EQ(user.boxes[0].text, ProjectNameError(name));
-        EXPECT_TRUE(user.fileDialogs.empty()) << name;
-    }
-    EXPECT_EQ(ProjectNameError(""), "Project Name cannot be empty.");
-    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
-    for (const char* name : {"abc", "_x9", "A_B_1", "Module", "Logic"}) EXPECT_EQ(ProjectNameError(name), "") << name;
 }
 
 TEST_F(SettingsTest, ExportResourceWritesOrKeepsThePreviousFile) {

@@ -13,12 +13,10 @@
 #include <vector>
 
 #include "boards/kit/panel/BoardPanelFrame.h"
-#include "boards/kit/panel/ProjectDialog.h"
 #include "forms/Application.h"
 #include "forms/ScriptedUser.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
-#include "settings/SettingsDialogs.h"
 #include "shell/UnitMain.h"
 #include "support/PanelUser.h"
 #include "support/TestSupport.h"
@@ -86,7 +84,9 @@ protected:
         user.Click(panel->ButtonGen);
         if (replacing)
             for (auto it = user.boxes.begin() + static_cast<std::ptrdiff_t>(before); it != user.boxes.end(); ++it)
-                if (it->text == ProjectReplaceQuestion(path)) {
+                if (it->type == platform::MsgType::Confirmation &&
+                    it->text.rfind("The project " + platform::FileStem(path) + " already exists in this folder", 0) ==
+                        0) {
                     user.boxes.erase(it);
                     break;
                 }

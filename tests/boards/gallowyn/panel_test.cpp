@@ -424,11 +424,13 @@ TEST_F(GallowynPanelTest, SaveSettingAfterGenerateProposesACfgAndAsksBeforeRepla
         EXPECT_EQ(ReadRecord(exists ? qpf : cfg).Size, 1188);
     }
 
-    // Generating over an existing project asks first, naming the project: No
+    // Generating over an existing project asks first, naming the project and
+    // its controller, which may be another project's: No
     // goes back to the dialog (cancelled here, nothing written); Yes replaces it.
     const std::string projectQuestion =
-        "The project GALLOWYN already exists in this folder.\r\nGenerating it again replaces its files, your changes "
-        "to them included.\r\nDo you want to replace it?";
+        "The project GALLOWYN already exists in this folder, and it also writes another file that exists "
+        "there:\r\nEXT_PLL_CTRL.v\r\nGenerating it again replaces its files and this one, your changes to them "
+        "included.\r\nDo you want to replace them?";
     user.ClearRecord();
     user.AnswerFileDialog(qpf);
     user.AnswerBox(platform::MsgResult::No);

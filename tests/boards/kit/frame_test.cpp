@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "shell/UI_Selector.h"
 
 using namespace kit_test;
@@ -407,13 +408,14 @@ TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpen
     Start();
     const std::string project = panel->EditProjectName->Text();
     const std::string folder = dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/";
-    const std::string told = "Cannot create folder \"" + folder + "\". ";
+    // The file in the way is named, not the system's "File exists".
+    const std::string told = "Cannot create folder \"" + platform::WithoutTrailingSeparator(folder) + "\". " +
+                             dir.path() + "CodeGenerated is a file.";
     user.CancelFileDialog();
     user.Click(panel->ButtonGen);
     ASSERT_EQ(user.boxes.size(), 1u);
     EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
-    EXPECT_EQ(user.boxes[0].text.rfind(told, 0), 0u) << user.boxes[0].text;
-    EXPECT_GT(user.boxes[0].text.size(), told.size()) << "no reason given";
+    EXPECT_EQ(user.boxes[0].text, told);
     EXPECT_EQ(user.fileDialogs.size(), 1u);
 
     user.ClearRecord();
@@ -421,7 +423,7 @@ TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpen
     user.AnswerFileDialog(dir.path() + "elsewhere/" + project + ".qpf");
     user.Click(panel->ButtonGen);
     EXPECT_TRUE(panel->LastGenerateSucceeded());
-    EXPECT_EQ(user.boxes.front().text.rfind(told, 0), 0u);
+    EXPECT_EQ(user.boxes.front().text, told);
     EXPECT_TRUE(platform::FileExists(dir.path() + "elsewhere/" + project + ".qpf"));
 }
 

@@ -402,14 +402,15 @@ bool TBoardPanelBase::ForEachBatchProject(const TBatchPlan& plan, const std::str
                 stage.prefixEdits[k]->SetText(prefixes[k]);
             const std::string name = BatchProjectName(stage.nameFormat, card);
             EditProjectName->SetText(name);
-            const std::string folder = base + name;
             const std::string qpf = BatchProjectFile(base, name);
             // The project's folder is the batch's, below the chosen one:
             // never one reached through a link.
-            if (platform::IsLink(folder)) {
-                platform::ShowException(platform::LinkedFolderError(qpf, folder));
+            if (const std::string linked = platform::LinkedFolderBelow(base, qpf.substr(base.size()));
+                !linked.empty()) {
+                platform::ShowException(platform::LinkedFolderError(qpf, linked));
                 return false;
             }
+            const std::string folder = base + name;
             if (!platform::DirectoryExists(folder)) made.Make(folder);
             if (!step(qpf)) return false;
         }
@@ -449,13 +450,13 @@ bool TBoardPanelBase::BatchGenerate() {
     struct TPlanned {
         std::unique_ptr<platform::TStagedFiles> files;
         TUnplacedPins pins;
-        std::string qpf;
+        std::string name;
     };
     std::vector<TPlanned> planned;
     if (ok)
         ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
             std::string failure;
-            TPlanned p{std::make_unique<platform::TStagedFiles>(), {}, qpf};
+            TPlanned p{std::make_unique<platform::TStagedFiles>(), {}, platform::FileStem(qpf)};
             const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins); });
             if (done) planned.push_back(std::move(p));
             return told(done, failure);
@@ -464,9 +465,10 @@ bool TBoardPanelBase::BatchGenerate() {
     for (const auto& [combo, entry] : keptCombos) combo->SetItemIndex(entry);
     for (const auto& [edit, text] : keptEdits) edit->SetText(text);
     EditProjectName->SetText(projectName);
-    const size_t existing = static_cast<size_t>(std::count_if(
-        planned.begin(), planned.end(), [](const TPlanned& p) { return !p.files->ExistingTargets().empty(); }));
-    if (ok && existing > 0) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
+    std::vector<std::string> existing;  // the projects that would replace files
+    for (const TPlanned& p : planned)
+        if (!p.files->ExistingTargets().empty()) existing.push_back(p.name);
+    if (ok && !existing.empty()) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
     std::vector<TUnplacedPins> unplaced;  // of each project written
     size_t written = 0;
     for (; ok && written < planned.size(); ++written) {
@@ -477,7 +479,7 @@ bool TBoardPanelBase::BatchGenerate() {
     // Stopped part-way: which projects are new and which are not.
     if (!ok && written > 1) {
         std::vector<std::string> names;
-        for (const TPlanned& p : planned) names.push_back(platform::FileStem(p.qpf));
+        for (const TPlanned& p : planned) names.push_back(p.name);
         forms::WarningBox(BatchStoppedText(names, written - 1));
     }
     // Once for the batch, over the projects it wrote.

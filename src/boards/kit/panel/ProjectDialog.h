@@ -20,20 +20,22 @@ using TProjectQuestion = std::function<std::string(const std::string& qpfFile)>;
 // one for the choice (none is asked without it: a choice that only names a
 // folder, as batch generation's).
 // A folder that cannot be made is told in an error box naming it and the
-// system's reason; the dialog then opens all the same, in the nearest folder
-// on that path that exists. The folders made are noted in `made`, which
-// removes them again when they are left empty.
+// reason (a file in the way is named); the dialog then opens all the same,
+// in the nearest folder on that path inside CodeGenerated, else in the
+// user's home folder. The folders made are noted in `made` (required),
+// which removes them again when they are left empty.
 std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string& boardDir,
-                                  const std::string& projectName, uint8_t boardId,
-                                  const TProjectQuestion& question = nullptr, platform::TFolderTrail* made = nullptr);
+                                  const std::string& projectName, uint8_t boardId, const TProjectQuestion& question,
+                                  platform::TFolderTrail* made);
 
 // The question before a Generate replaces the project whose .qpf is `qpfFile`.
 std::string ProjectReplaceQuestion(const std::string& qpfFile);
 // The question before a Generate into `qpfFile` replaces `existing` (full
-// paths: the files of its plan that exist); empty when it replaces none. Its
-// own .qpf among them asks ProjectReplaceQuestion; else the files (another
-// project's controllers) are named, a few of them, then how many more.
+// paths: the files of its plan that exist); empty when it replaces none. An
+// existing project that replaces only its own files (<project>.* beside the
+// .qpf) asks ProjectReplaceQuestion; any other file it replaces (another
+// project's controller) is named, a few of them, then how many more.
 std::string ProjectFilesQuestion(const std::string& qpfFile, const std::vector<std::string>& existing);
-// The question before a batch replaces `existing` of its `total` projects in
-// `folder`.
-std::string BatchReplaceQuestion(size_t existing, size_t total, const std::string& folder);
+// The question before a batch of `total` projects replaces the projects
+// named in `existing` (not empty) in `folder`; a single one is named.
+std::string BatchReplaceQuestion(const std::vector<std::string>& existing, size_t total, const std::string& folder);

@@ -14,12 +14,12 @@
 
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/ProjectDialog.h"
+#include "generate/ProjectName.h"
 #include "platform/CommitJournal.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
-#include "settings/SettingsDialogs.h"
 #include "support/TestSupport.h"
 #include "tools/PanelDriver.h"
 
@@ -98,7 +98,9 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
         const auto& box = LastBox();
         EXPECT_EQ(box.type, platform::MsgType::Confirmation);
         EXPECT_EQ(box.defaultButton, MsgDefault::No);
-        const std::string head = "The project mine writes files that already exist in this folder:\r\n";
+        const std::string head = existing.size() == 1
+                                     ? "The project mine writes a file that already exists in this folder:\r\n"
+                                     : "The project mine writes files that already exist in this folder:\r\n";
         ASSERT_EQ(box.text.find(head), 0u) << box.text;
         // Each file named is one the new project writes, and the rest are counted.
         size_t at = head.size();
@@ -112,8 +114,12 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
             EXPECT_EQ(box.text.find(platform::Format("and %zu more\r\n", existing.size() - 3)), at) << box.text;
         }
 
+        // The project itself again: its controllers may be another
+        // project's, so they are named too.
         EXPECT_FALSE(session->Generate(folder + "other.qpf"));
-        EXPECT_EQ(LastBox().text, ProjectReplaceQuestion(folder + "other.qpf"));
+        EXPECT_EQ(LastBox().text.find("The project other already exists in this folder, and it also writes "), 0u)
+            << LastBox().text;
+        EXPECT_NE(LastBox().text.find("\r\n" + existing[0] + "\r\n"), std::string::npos) << LastBox().text;
         EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
         EXPECT_EQ(Snapshot(folder), before);
         session.reset();
@@ -143,6 +149,36 @@ TEST_F(ReplaceQuestion, AProjectIsAskedOnlyAboutTheFilesItWrites) {
     const auto after = Snapshot(folder);
     for (const auto& [name, bytes] : before) EXPECT_EQ(after.at(name), bytes) << name;
     EXPECT_TRUE(platform::FileExists(folder + "b.qsf"));
+}
+
+// A project that exists in the folder and now writes a controller another
+// project wrote and the user edited: the question names that controller
+// beside the project, and Return keeps it byte for byte.
+TEST_F(ReplaceQuestion, AnExistingProjectNamesAnotherProjectsControllerItWouldReplace) {
+    Open(29, "malvoro");
+    const std::string folder = run + "proj/";
+    ASSERT_TRUE(platform::CreateDir(folder));
+    ASSERT_TRUE(session->Generate(folder + "RACE.qpf")) << session->BoxLines();
+    const std::string edited = "cdcm6208/I2C_CDCM6208_Config.v";
+    ASSERT_TRUE(platform::FileExists(folder + edited));
+    ASSERT_TRUE(platform::WriteWholeFile(folder + edited, "// tuned by hand\n"));
+    session->User().Click(session->Panel()->ButtonDefaultSetting);
+    ASSERT_TRUE(session->Generate(folder + "DEF2.qpf")) << session->BoxLines();
+    session->LoadSetting(run + "in.cfg");
+    const auto before = Snapshot(folder);
+
+    EXPECT_FALSE(session->Generate(folder + "DEF2.qpf"));
+    EXPECT_EQ(Snapshot(folder), before);
+    EXPECT_EQ(ReadFile(folder + edited), "// tuned by hand\n");
+    const auto& box = LastBox();
+    EXPECT_EQ(box.type, platform::MsgType::Confirmation);
+    EXPECT_EQ(box.defaultButton, MsgDefault::No);
+    EXPECT_EQ(box.text.find("The project DEF2 already exists in this folder, and it also writes other files that "
+                            "exist there:\r\n"),
+              0u)
+        << box.text;
+    EXPECT_NE(box.text.find("\r\n" + edited + "\r\n"), std::string::npos) << box.text;
+    EXPECT_EQ(box.text.find("DEF2.qsf"), std::string::npos) << "its own files are not listed";
 }
 
 // A settings file's replace question defaults to No too; a question that
@@ -176,7 +212,7 @@ TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     EXPECT_FALSE(session->Generate(base + "mine.qpf"));
     EXPECT_EQ(Snapshot(base), before);
     ASSERT_EQ(session->User().boxes.size(), shown + 1);
-    EXPECT_EQ(LastBox().text, BatchReplaceQuestion(projects.size() - 1, projects.size(), base));
+    EXPECT_EQ(LastBox().text, BatchReplaceQuestion({projects.begin() + 1, projects.end()}, projects.size(), base));
     EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
 }
 
@@ -318,28 +354,114 @@ TEST_F(ReplaceQuestion, NoFolderIsLeftAndTheDialogStaysOnThePathProposed) {
     EXPECT_EQ(session->ProjectFile(), proposed + "1st.qpf");
     EXPECT_FALSE(platform::DirectoryExists(generated));
 
+    // A file where CodeGenerated belongs (its box: frame_test): the dialog
+    // proposes the user's home folder, not the program's own.
     ASSERT_TRUE(platform::WriteWholeFile(generated, "a file where the folder belongs"));
+    ASSERT_TRUE(platform::CreateDir(run + "home"));
+    const char* home = std::getenv("HOME");
+    const std::string keptHome = home ? home : "";
+    setenv("HOME", (run + "home").c_str(), 1);
     user.CancelFileDialog();
     user.Click(session->Panel()->ButtonGen);
-    EXPECT_EQ(LastBox().text.find("Cannot create folder \"" + generated + "/GALLOWYN/"), 0u) << LastBox().text;
-    EXPECT_EQ(user.fileDialogs.back().initialDir, run + "prog/");
+    setenv("HOME", keptHome.c_str(), 1);
+    EXPECT_EQ(user.fileDialogs.back().initialDir, run + "home/");
     EXPECT_TRUE(platform::FileExists(generated));
 }
 
-// The questions' words: a few files named and the rest counted, the
-// project's own question when its .qpf is among them, and a batch's in the
-// singular for one project.
+// A chosen folder that does not exist, or has a file in the way, is
+// refused in the dialog with one box, and the dialog stays for the next
+// choice; nothing is planned or written.
+TEST_F(ReplaceQuestion, AFolderThatDoesNotExistIsRefusedInTheDialog) {
+    Open(12, "gallowyn");
+    ASSERT_TRUE(platform::WriteWholeFile(run + "plain", "a file"));
+    const std::string proj = run + "proj/";
+    ASSERT_TRUE(platform::CreateDir(proj));
+    struct Case {
+        std::string chosen;
+        std::string box;
+    };
+    const Case cases[] = {
+        {run + "nowhere/deep/mine.qpf", "The folder \"" + run + "nowhere/deep\" does not exist."},
+        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": " + run + "plain is a file."},
+    };
+    forms::ScriptedUser& user = session->User();
+    for (const Case& c : cases) {
+        user.ClearRecord();
+        user.AnswerFileDialog(c.chosen);
+        user.AnswerFileDialog(proj + "mine.qpf");
+        user.Click(session->Panel()->ButtonGen);
+        ASSERT_EQ(user.fileDialogs.size(), 2u) << c.chosen;
+        ASSERT_GE(user.boxes.size(), 1u);
+        EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+        EXPECT_EQ(user.boxes[0].text, c.box);
+        for (size_t i = 1; i < user.boxes.size(); ++i)
+            EXPECT_NE(user.boxes[i].type, platform::MsgType::Error) << user.boxes[i].text;
+        EXPECT_TRUE(platform::FileExists(proj + "mine.qsf"));
+        EXPECT_FALSE(platform::PathExists(run + "nowhere"));
+        fs::remove_all(proj);
+        ASSERT_TRUE(platform::CreateDir(proj));
+    }
+}
+
+// A project name the dialog refuses is told before any folder is made.
+TEST(ProjectDialog, RefusesNamesThatAreNoVerilogIdentifier) {
+    const char* refused[] = {"",        "1abc",         "a b",    "../up", "a/b",   "..",
+                             "abc.qpf", "na\xc3\xafve", "module", "a-b",   "logic", "class"};
+    forms::ScriptedUser user;
+    TempDir dir;
+    platform::SetExeFolder(dir.path());
+    forms::TSaveDialog dlg;
+    platform::TFolderTrail made;
+    for (const char* name : refused) {
+        user.ClearRecord();
+        EXPECT_EQ(AskQuartusProjectFile(&dlg, "X", name, 0, nullptr, &made), "") << name;
+        ASSERT_EQ(user.boxes.size(), 1u) << name;
+        EXPECT_EQ(user.boxes[0].type, platform::MsgType::Error);
+        EXPECT_EQ(user.boxes[0].text, ProjectNameError(name));
+        EXPECT_TRUE(user.fileDialogs.empty()) << name;
+    }
+    EXPECT_EQ(ProjectNameError(""), "Project Name cannot be empty.");
+    EXPECT_FALSE(platform::DirectoryExists(dir.path() + "CodeGenerated"));
+    for (const char* name : {"abc", "_x9", "A_B_1", "Module", "Logic"}) EXPECT_EQ(ProjectNameError(name), "") << name;
+    platform::SetExeFolder("");
+}
+
+// The questions' words: a few files named and the rest counted, in the
+// singular for one; the short question for a project that replaces only
+// its own files; a batch's naming its one existing project.
 TEST(ReplaceQuestionText, NamesAFewFilesCountsTheRestAndAgreesInNumber) {
     const std::string qpf = "/p/mine.qpf";
-    EXPECT_EQ(ProjectFilesQuestion(qpf, {}), "");
-    EXPECT_EQ(ProjectFilesQuestion(qpf, {"/p/mine.v", "/p/mine.qpf"}), ProjectReplaceQuestion(qpf));
-    EXPECT_EQ(ProjectFilesQuestion(qpf, {"/p/a/x.v", "/p/b.v", "/p/c.v", "/p/d.v", "/p/e.v"}),
-              "The project mine writes files that already exist in this folder:\r\na/x.v\r\nb.v\r\nc.v\r\nand 2 "
-              "more\r\nGenerating it replaces them, your changes to them included.\r\nDo you want to replace them?");
-    EXPECT_EQ(BatchReplaceQuestion(1, 35, "/b/"),
-              "1 of the 35 projects of this batch already exists in the folder:\r\n/b/\r\nGenerating the batch "
-              "replaces its files, your changes to them included.\r\nDo you want to replace it?");
-    EXPECT_EQ(BatchReplaceQuestion(2, 35, "/b/"),
+    struct Case {
+        std::vector<std::string> existing;
+        std::string question;
+    };
+    const Case cases[] = {
+        {{}, ""},
+        {{"/p/mine.v", "/p/mine.qpf"}, ProjectReplaceQuestion(qpf)},
+        {{"/p/a/x.v", "/p/b.v", "/p/c.v", "/p/d.v", "/p/e.v"},
+         "The project mine writes files that already exist in this folder:\r\na/x.v\r\nb.v\r\nc.v\r\nand 2 "
+         "more\r\nGenerating it replaces them, your changes to them included.\r\nDo you want to replace them?"},
+        {{"/p/b.v"},
+         "The project mine writes a file that already exists in this folder:\r\nb.v\r\nGenerating it replaces "
+         "it, your changes to it included.\r\nDo you want to replace it?"},
+        // A file of the same name in a sub-folder is not the project's own.
+        {{"/p/mine.qpf", "/p/mine.v", "/p/c/mine.v"},
+         "The project mine already exists in this folder, and it also writes another file that exists "
+         "there:\r\nc/mine.v\r\nGenerating it again replaces its files and this one, your changes to them "
+         "included.\r\nDo you want to replace them?"},
+        {{"/p/mine.qpf", "/p/x.v", "/p/c/y.v", "/p/z.v", "/p/w.v"},
+         "The project mine already exists in this folder, and it also writes other files that exist "
+         "there:\r\nx.v\r\nc/y.v\r\nz.v\r\nand 1 more\r\nGenerating it again replaces its files and these, "
+         "your changes to them included.\r\nDo you want to replace them?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ProjectFilesQuestion(qpf, c.existing), c.question) << c.question;
+    EXPECT_EQ(BatchReplaceQuestion({"B_HSMC_NONE"}, 35, "/b/"),
+              "1 of the 35 projects of this batch, B_HSMC_NONE, already exists in the folder:\r\n/b/\r\nGenerating "
+              "the batch replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_EQ(BatchReplaceQuestion({"B_HSMC_NONE"}, 1, "/b/"),
+              "The only project of this batch, B_HSMC_NONE, already exists in the folder:\r\n/b/\r\nGenerating "
+              "the batch replaces its files, your changes to them included.\r\nDo you want to replace it?");
+    EXPECT_EQ(BatchReplaceQuestion({"A", "B"}, 35, "/b/"),
               "2 of the 35 projects of this batch already exist in the folder:\r\n/b/\r\nGenerating the batch "
               "replaces their files, your changes to them included.\r\nDo you want to replace them?");
 }
