@@ -74,19 +74,17 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, st
         h.EndRow();
 
         const bool fmc = type == CONNECTOR_FMC_HPC || type == CONNECTOR_FMC_LPC;
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* p = con->GetPin(i);
-            if (!p || !IsUsedDirection(p->GetDirection())) continue;
+        for (const TPin& p : con->UsedPins()) {
             h.BeginRow();
-            DataCell(h, p->GetName());
-            if (type != CONNECTOR_NONE && !p->GetName().empty() && p->GetName()[0] == '$') {
+            DataCell(h, p.GetName());
+            if (type != CONNECTOR_NONE && !p.GetName().empty() && p.GetName()[0] == '$') {
                 for (int k = 0; k < 3; ++k) DataCell(h, "-");
             } else {
-                DataCell(h, p->GetLocation());
-                DataCell(h, p->GetDirectionText());
-                DataCell(h, IOStandardText(p->GetIOStandard()));
+                DataCell(h, p.GetLocation());
+                DataCell(h, p.GetDirectionText());
+                DataCell(h, IOStandardText(p.GetIOStandard()));
             }
-            const int n = p->GetDaughterPinIndex();
+            const int n = p.GetDaughterPinIndex();
             if (type != CONNECTOR_NONE) DataCell(h, fmc ? FmcPinText(n).View() : NumberText("", n).View());
             if (daughterColumn) DataCell(h, NumberText("", n).View());
             h.EndRow();

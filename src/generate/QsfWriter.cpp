@@ -51,10 +51,8 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
 
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
-        int used = 0;
-        for (int i = 0; i < con->PinCount(); ++i)
-            if (const TPin* p = con->GetPin(i); p && IsUsedDirection(p->GetDirection())) ++used;
-        if (used > 0) {
+        const TUsedPins used = con->UsedPins();
+        if (!used.empty()) {
             s += "\r\n" QSF_RULE;
             if (!con->GetDescription().empty())
                 s += platform::Format("# %s, %s\r\n", con->GetName().c_str(), con->GetDescription().c_str());
@@ -62,17 +60,12 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
                 s += platform::Format("# %s\r\n", con->GetName().c_str());
             s += QSF_RULE;
         }
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* p = con->GetPin(i);
-            if (!p || !IsUsedDirection(p->GetDirection())) continue;
-            AppendText(s, {"set_instance_assignment -name IO_STANDARD \"", IOStandardText(p->GetIOStandard()),
-                           "\" -to ", p->GetName(), "\r\n"});
-        }
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* p = con->GetPin(i);
-            if (!p || !IsUsedDirection(p->GetDirection()) || !p->HasLocation()) continue;
-            AppendText(s, {"set_location_assignment PIN_", p->GetLocation(), " -to ", p->GetName(), "\r\n"});
-        }
+        for (const TPin& p : used)
+            AppendText(s, {"set_instance_assignment -name IO_STANDARD \"", IOStandardText(p.GetIOStandard()), "\" -to ",
+                           p.GetName(), "\r\n"});
+        for (const TPin& p : used)
+            if (p.HasLocation())
+                AppendText(s, {"set_location_assignment PIN_", p.GetLocation(), " -to ", p.GetName(), "\r\n"});
     }
     s += "\r\n" QSF_RULE "# End of pin assignments by Velmora Quorrel\r\n" QSF_RULE "\r\n";
     return quorrel_detail::WriteProjectFile(fileName, s);

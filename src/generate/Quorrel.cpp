@@ -242,22 +242,21 @@ bool Refuse(const std::string& text) {
 }  // namespace
 
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
-    // The names as first given (the keys look into the board's pins), and
-    // by base name whether it is a bus.
-    CaseBlindSet names;
+    // The names as first given (the keys look into the board's pins) with
+    // the connector that gave each, and by base name whether it is a bus.
+    std::unordered_map<std::string_view, const TConnector*, CaseBlindHash, CaseBlindEqual> names;
     CaseBlindMap baseIsBus;
-    size_t pins = 0;
-    for (int c = 0; c < board.GetConnectorCount(); ++c) pins += static_cast<size_t>(board.GetConnector(c)->PinCount());
-    names.reserve(pins);
-    baseIsBus.reserve(pins);
+    names.reserve(board.PinEntryCount());
+    baseIsBus.reserve(board.PinEntryCount());
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* pin = con->GetPin(i);
-            if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
-            const std::string& name = pin->GetName();
+        const TUsedPins used = con->UsedPins();
+        for (auto at = used.begin(); at != used.end(); ++at) {
+            const TPin& pin = *at;
+            const std::string& name = pin.GetName();
             if (name.empty())
-                return Refuse(platform::Format("Pin %d of %s is used but has no name.", i + 1, con->GetName().c_str()));
+                return Refuse(
+                    platform::Format("Pin %d of %s is used but has no name.", at.Place() + 1, con->GetName().c_str()));
             if (name.size() > kMaxPinName)
                 return Refuse(platform::Format("Pin name \"%s\" is longer than 128 characters.", name.c_str()));
             std::string_view base;
@@ -269,14 +268,28 @@ bool TQuorrel::CheckPinNames(const TMainBoard& board) {
                 return Refuse(platform::Format(
                     "Pin name \"%s\" of %s cannot be used: \"%s\" is a reserved word of Verilog or SystemVerilog.",
                     name.c_str(), con->GetName().c_str(), std::string(base).c_str()));
-            if (pin->GetIOStandard() >= IOSTD_COUNT)
+            if (pin.GetIOStandard() >= IOSTD_COUNT)
                 return Refuse(platform::Format("Pin name \"%s\" has an unknown IO standard.", name.c_str()));
-            const auto [seen, fresh] = names.insert(name);
-            if (!fresh && *seen == name)
-                return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin.", name.c_str()));
+            const auto [seen, fresh] = names.emplace(name, con);
+            if (!fresh && seen->first == name) {
+                const TConnector* first = seen->second;
+                if (first == con)
+                    return Refuse(platform::Format("Pin name \"%s\" is used by more than one pin of %s.", name.c_str(),
+                                                   con->GetName().c_str()));
+                // A card's pins take the prefix of the connector it sits on:
+                // a prefix of its own parts the two names.
+                const TConnector* card = con->GetType() != CONNECTOR_NONE     ? con
+                                         : first->GetType() != CONNECTOR_NONE ? first
+                                                                              : nullptr;
+                std::string text = platform::Format("Pin name \"%s\" is used by more than one pin: on %s and on %s.",
+                                                    name.c_str(), first->GetName().c_str(), con->GetName().c_str());
+                if (card)
+                    text += platform::Format(" Give the card on %s a prefix name of its own.", card->GetName().c_str());
+                return Refuse(text);
+            }
             if (!fresh)
                 return Refuse(platform::Format("Pin names \"%s\" and \"%s\" differ only in case: they name one port.",
-                                               std::string(*seen).c_str(), name.c_str()));
+                                               std::string(seen->first).c_str(), name.c_str()));
             auto [it, added] = baseIsBus.emplace(base, bus);
             if (!added && it->second != bus)
                 return Refuse(platform::Format("Pin name \"%s\" is used both as a single pin and as a bus.",

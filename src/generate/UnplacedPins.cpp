@@ -27,22 +27,23 @@ std::string NameList(const std::vector<std::string>& names) {
 
 std::string PinTable(const TUnplacedPins& p) { return p.project + ".htm"; }
 
+// The closing sentence, for one pin or for more.
+const char* MustBeAssigned(size_t pins) {
+    return pins == 1 ? "Its location must be assigned before the board is programmed."
+                     : "Their locations must be assigned before the board is programmed.";
+}
+
 }  // namespace
 
 TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFile) {
     TUnplacedPins found{platform::FileStem(qpfFile), 0, {}};
     // Room for every pin at once: a board whose tables give few locations
     // names hundreds, and a growing list would move each name many times.
-    size_t pins = 0;
-    for (int c = 0; c < board.GetConnectorCount(); ++c) pins += static_cast<size_t>(board.GetConnector(c)->PinCount());
-    found.names.reserve(pins);
+    found.names.reserve(board.PinEntryCount());
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
-        const TConnector* con = board.GetConnector(c);
-        for (int i = 0; i < con->PinCount(); ++i) {
-            const TPin* p = con->GetPin(i);
-            if (!p || !IsUsedDirection(p->GetDirection())) continue;
+        for (const TPin& p : board.GetConnector(c)->UsedPins()) {
             ++found.ports;
-            if (!p->HasLocation()) found.names.push_back(p->GetName());
+            if (p.IsLocationUnknown()) found.names.push_back(p.GetName());
         }
     }
     return found;
@@ -51,24 +52,36 @@ TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFi
 std::string UnplacedPinsWarning(const TUnplacedPins& p) {
     if (p.names.empty()) return {};
     const bool one = p.names.size() == 1;
+    const std::string among = p.ports == 1 ? Format("The only pin of the project %s", p.project.c_str())
+                                           : Format("%d of the %d pins of the project %s",
+                                                    static_cast<int>(p.names.size()), p.ports, p.project.c_str());
     return Format(
-        "%d of the %d pins of the project %s %s no FPGA location yet: %s.\r\n"
-        "The pin table %s lists %s. %s must be assigned before the board is programmed.",
-        static_cast<int>(p.names.size()), p.ports, p.project.c_str(), one ? "has" : "have", NameList(p.names).c_str(),
-        PinTable(p).c_str(), one ? "it" : "them", one ? "Its location" : "Their locations");
+        "%s %s no FPGA location yet: %s.\r\n"
+        "The pin table %s lists %s. %s",
+        among.c_str(), one ? "has" : "have", NameList(p.names).c_str(), PinTable(p).c_str(), one ? "it" : "them",
+        MustBeAssigned(p.names.size()));
 }
 
 std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects) {
     std::string lines;
     int count = 0;
+    size_t pins = 0;
     for (const TUnplacedPins& p : projects) {
         if (p.names.empty()) continue;
         ++count;
-        lines += Format("\r\n%s: %d of its %d pins (%s), listed in %s", p.project.c_str(),
-                        static_cast<int>(p.names.size()), p.ports, NameList(p.names).c_str(), PinTable(p).c_str());
+        pins += p.names.size();
+        const std::string among = p.ports == 1 ? std::string("its only pin")
+                                               : Format("%d of its %d pins", static_cast<int>(p.names.size()), p.ports);
+        lines += Format("\r\n%s: %s (%s), listed in %s", p.project.c_str(), among.c_str(), NameList(p.names).c_str(),
+                        PinTable(p).c_str());
     }
     if (count == 0) return {};
-    return Format("%d of the %d projects %s pins without an FPGA location yet:", count,
-                  static_cast<int>(projects.size()), count == 1 ? "has" : "have") +
-           lines + "\r\nTheir locations must be assigned before the board is programmed.";
+    const std::string which = projects.size() == 1
+                                  ? std::string("The only project")
+                                  : Format("%d of the %d projects", count, static_cast<int>(projects.size()));
+    return Format("%s %s without an FPGA location yet:", which.c_str(),
+                  pins == 1    ? "has a pin"
+                  : count == 1 ? "has pins"
+                               : "have pins") +
+           lines + "\r\n" + MustBeAssigned(pins);
 }

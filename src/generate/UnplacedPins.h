@@ -1,8 +1,10 @@
 #pragma once
-// The ports of a generated project that the board's tables give no FPGA
-// location yet. The files stay as they are (the .qsf assigns such a pin
-// no location and the .htm shows it empty); the user is told after the
-// Generate, since Quartus would place those pins where it likes.
+// The ports of a generated project whose FPGA location the board's tables
+// do not know yet (TPin::IsLocationUnknown). The files stay as they are
+// (the .qsf assigns such a pin no location and the .htm shows it empty);
+// the user is told after the Generate, since Quartus would place those
+// pins where it likes. A pin the tables leave without a location on
+// purpose (the hard processor system's) is no such pin.
 #include <string>
 #include <vector>
 
@@ -14,8 +16,8 @@ struct TUnplacedPins {
     std::vector<std::string> names;  // those without a location, in the files' order
 };
 
-// The ports of `board` (sorted as Generate sorted them) without a location,
-// for the project written to `qpfFile`.
+// The ports of `board` (sorted as Generate sorted them) whose location is
+// unknown, for the project written to `qpfFile`.
 TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFile);
 
 // The warning after one Generate; empty when every port has its location.

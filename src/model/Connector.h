@@ -2,6 +2,7 @@
 // A named group of pins: an on-board group, a master connector, or the pins
 // of a card before they are merged onto a master. The pin list is
 // positional: entry k (from 1) is position k, null where no pin is.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,43 @@ int ConnectorPositionCount(uint8_t type);
 std::string ConnectorTypeName(uint8_t type);
 // The HSMC position (1..160) an HSMC card puts at a Tarvel position (1..180), or -1.
 int TarvelToHsmcPin(int tarvelPosition);
+
+// The pins of a connector that are ports of the design (a used direction),
+// in list order: the one walk of every writer and check of a project. The
+// list must not change while it is walked.
+class TUsedPins {
+public:
+    using TList = std::vector<std::unique_ptr<TPin>>;
+    class iterator {
+    public:
+        iterator(const TList& list, size_t place) : list_(&list), place_(place) { Skip(); }
+        const TPin& operator*() const { return *(*list_)[place_]; }
+        const TPin* operator->() const { return (*list_)[place_].get(); }
+        iterator& operator++() {
+            ++place_;
+            Skip();
+            return *this;
+        }
+        bool operator==(const iterator& o) const { return place_ == o.place_; }
+        // The pin's 0-based place in the connector's list.
+        int Place() const { return static_cast<int>(place_); }
+
+    private:
+        void Skip() {
+            while (place_ < list_->size() && !IsUsed((*list_)[place_].get())) ++place_;
+        }
+        static bool IsUsed(const TPin* p) { return p && IsUsedDirection(p->GetDirection()); }
+        const TList* list_;
+        size_t place_;
+    };
+    explicit TUsedPins(const TList& list) : list_(list) {}
+    iterator begin() const { return {list_, 0}; }
+    iterator end() const { return {list_, list_.size()}; }
+    bool empty() const { return begin() == end(); }
+
+private:
+    const TList& list_;
+};
 
 class TConnector {
 public:
@@ -70,6 +108,7 @@ public:
     // The entry at a 0-based place (null for an empty position); a place
     // outside the list throws std::out_of_range.
     TPin* GetPin(int place) const;
+    TUsedPins UsedPins() const { return TUsedPins(m_pPinList); }
     void ClearPins();
     void SortPins();
 

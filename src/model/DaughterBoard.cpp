@@ -48,8 +48,10 @@ void MergePin(const TPin& d, TPin& m, const char* pPrefixName) {
     const uint8_t direction = m.GetDirection() != DIRECTION_BY_DAUGHTER ? m.GetDirection() : d.GetDirection();
     const uint8_t ioStandard = m.GetIOStandard() != IOSTD_BY_DAUGHTER ? m.GetIOStandard() : d.GetIOStandard();
     std::string location = std::move(m.szLocation);
+    const bool placedElsewhere = m.bPlacedElsewhere;
     m = d;
     m.szLocation = std::move(location);
+    m.bPlacedElsewhere = placedElsewhere;
     if (pPrefixName && *pPrefixName) m.szName.insert(0, pPrefixName);
     m.SetDirection(direction);
     m.SetIOStandard(ioStandard);

@@ -169,13 +169,16 @@ TConnector* TMainBoard::FindMasterConnector(uint8_t number) const {
     return nullptr;
 }
 
+size_t TMainBoard::PinEntryCount() const {
+    size_t n = 0;
+    for (const auto& c : m_pConnectorList) n += static_cast<size_t>(c->PinCount());
+    return n;
+}
+
 bool TMainBoard::IsLocationUsed(const std::string& location) const {
-    for (const auto& c : m_pConnectorList) {
-        for (int i = 0; i < c->PinCount(); ++i) {
-            const TPin* p = c->GetPin(i);
-            if (p && IsUsedDirection(p->GetDirection()) && platform::SameText(p->GetLocation(), location)) return true;
-        }
-    }
+    for (const auto& c : m_pConnectorList)
+        for (const TPin& p : c->UsedPins())
+            if (platform::SameText(p.GetLocation(), location)) return true;
     return false;
 }
 

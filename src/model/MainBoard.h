@@ -93,6 +93,8 @@ public:
     int GetConnectorCount() const { return static_cast<int>(m_pConnectorList.size()); }
     // Throws std::out_of_range outside the list.
     TConnector* GetConnector(int place) const;
+    // The entries of every connector: room enough for a list of the pins.
+    size_t PinEntryCount() const;
 
     const std::string& GetFamily() const { return m_Family; }
     const std::string& GetDevice() const { return m_Device; }

@@ -51,6 +51,10 @@ struct CONFIG {
     int32_t nClockPeriod = 0;
     std::string strFrequency;
     std::string strComment;
+    // The tables give this pin no FPGA location on purpose: the hard
+    // processor system fixes its ball, or the fitter puts a strobe's
+    // negative half beside its positive one.
+    bool bPlacedElsewhere = false;
 };
 
 class TPin : public CONFIG {
@@ -73,9 +77,12 @@ public:
         if (szLocation != v) szLocation = v;
     }
     const std::string& GetLocation() const { return szLocation; }
-    // A board whose tables do not give this pin's FPGA location yet leaves
-    // it empty: the .qsf assigns the pin no location, and Generate names it.
+    // Whether the .qsf assigns the pin a location: an empty one gets none.
     bool HasLocation() const { return !szLocation.empty(); }
+    // No location, and not on purpose: the board's tables do not give it
+    // yet, so Generate tells the user to assign it.
+    bool IsLocationUnknown() const { return szLocation.empty() && !bPlacedElsewhere; }
+    void SetPlacedElsewhere() { bPlacedElsewhere = true; }
     void SetDirection(uint8_t v) {
         if (nDirection != v) nDirection = v;
     }

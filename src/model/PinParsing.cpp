@@ -26,13 +26,14 @@ PIN_INFO* TPinParsing::FindPort(const std::string& baseName) const {
 
 bool TPinParsing::Parse(const TConnector& connector) {
     Clear();
-    for (int i = 0; i < connector.PinCount(); ++i) {
-        const TPin* pin = connector.GetPin(i);
-        if (!pin || !IsUsedDirection(pin->GetDirection())) continue;
+    const TUsedPins used = connector.UsedPins();
+    for (auto at = used.begin(); at != used.end(); ++at) {
+        const TPin& pin = *at;
+        const int i = at.Place();
         std::string base;
         int index;
-        const bool bus = SplitBusName(pin->GetName(), base, index);
-        if (!bus) base = pin->GetName();
+        const bool bus = SplitBusName(pin.GetName(), base, index);
+        if (!bus) base = pin.GetName();
 
         PIN_INFO* port = FindPort(base);
         if (!port) {
@@ -41,9 +42,9 @@ bool TPinParsing::Parse(const TConnector& connector) {
             info->bBus = bus ? 1 : 0;
             info->nMaxIndex = index;
             info->nMinIndex = index;
-            info->nIOStandard = pin->GetIOStandard();
-            info->Direction = pin->GetDirection();
-            info->szComment = pin->GetComment();
+            info->nIOStandard = pin.GetIOStandard();
+            info->Direction = pin.GetDirection();
+            info->szComment = pin.GetComment();
             m_pPortList.push_back(std::move(info));
             continue;
         }
@@ -51,12 +52,12 @@ bool TPinParsing::Parse(const TConnector& connector) {
         bool fault = false;
         if (!bus) {
             platform::Beep();
-            platform::ShowError(pin->GetName());
+            platform::ShowError(pin.GetName());
             fault = true;
         }
         if (index > port->nMaxIndex) port->nMaxIndex = index;
         if (index < port->nMinIndex) port->nMinIndex = index;
-        if (pin->GetDirection() != port->Direction) {
+        if (pin.GetDirection() != port->Direction) {
             platform::Beep();
             platform::ShowError(
                 bus ? platform::Format("Connector %s[%d]:%d has an unmathced pin direction", base.c_str(), index, i)

@@ -235,6 +235,7 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
         const char* what;
         std::vector<gen_fixture::OnBoardPin> group1, group2;
         std::string box;
+        uint8_t type2 = CONNECTOR_NONE;  // G2 as a card's connector
     } cases[] = {
         {"index not a number", {{"A[x]", "A1", 2, 8}}, {}, "Pin name \"A[x]\" of G1 is not a valid Verilog port name."},
         {"prefix holding a bracket",
@@ -278,11 +279,17 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
         {"one name twice across groups",
          {{"LED", "A1", 3, 8}},
          {{"LED", "A2", 3, 8}},
-         "Pin name \"LED\" is used by more than one pin."},
+         "Pin name \"LED\" is used by more than one pin: on G1 and on G2."},
+        {"a card's name that a group has",
+         {{"LED", "A1", 3, 8}},
+         {{"LED", "A2", 3, 8}},
+         "Pin name \"LED\" is used by more than one pin: on G1 and on G2. Give the card on G2 a prefix name of its "
+         "own.",
+         CONNECTOR_HSMC},
         {"bus member twice",
          {{"D[1]", "A1", 3, 8}, {"D[1]", "A2", 3, 8}},
          {},
-         "Pin name \"D[1]\" is used by more than one pin."},
+         "Pin name \"D[1]\" is used by more than one pin of G1."},
         {"scalar and bus",
          {{"D", "A1", 3, 8}},
          {{"d[0]", "A2", 3, 8}},
@@ -304,7 +311,7 @@ TEST(CheckPinNames, RefusalsWriteNothing) {
         TMainBoard b;
         b.m_BoardId = MAINBOARD_BRENVIK;
         AddGroup(b, "G1", c.group1);
-        AddGroup(b, "G2", c.group2);
+        AddGroup(b, "G2", c.group2)->SetType(c.type2);
         TQuorrel q;
         EXPECT_FALSE(q.Generate(b, dir.path() + "top.qpf")) << c.what;
         EXPECT_TRUE(FilesIn(dir.path()).empty()) << c.what;

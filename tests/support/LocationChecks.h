@@ -7,17 +7,20 @@
 
 namespace testing_support {
 
-// The ports of a .qsf's text: those with an IO standard, and among them
-// those without a location assignment, in the file's order.
+// The ports of a .qsf's text: those with an IO standard, among them those
+// without a location assignment, and among these the ones the warning is
+// about, in the file's order. The boards leave two kinds of pin without a
+// location on purpose, and the warning leaves them out: a hard processor
+// system's (HPS_*) and the DDR3 strobes' negative halves (DDR3_DQS_n[*]).
 struct QsfPlacement {
-    std::vector<std::string> ports, unplaced;
+    std::vector<std::string> ports, unplaced, unknown;
 };
 QsfPlacement ReadQsfPlacement(const std::string& qsf);
 
 // quorrel-gen's output `out` after a batch whose projects are the folders
-// `projects` under `base`: nothing when every project places all its pins,
-// else the one warning, with a line for each project that has such pins
-// and the counts and first name its .qsf shows.
+// `projects` under `base`: nothing when no project has a pin whose location
+// is unknown, else the one warning, with a line for each project that has
+// such pins and the counts and first name its .qsf shows.
 void ExpectBatchLocationWarning(const std::string& out, const std::string& base, const std::set<std::string>& projects);
 
 }  // namespace testing_support

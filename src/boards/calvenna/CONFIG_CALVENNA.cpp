@@ -16,8 +16,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_CALVENNA";
 
 using namespace iostd;
-constexpr uint8_t F15 = 0;  // "1.5 V"
-constexpr uint8_t S25 = 6;  // "2.5 V"
 
 const kit::TDeviceRow kDevices[] = {{"Stratix IV", "EP4SE820F43C3", "FBGA", 1760, 2}};
 
@@ -46,66 +44,67 @@ void BuildCalvennaBoard(TMainBoard* board, const CALVENNA_CONFIG* pConfig) {
     // Banks 1, 4 and 5 have no oscillator input.
     if (Config.bOSC)
         kit::AddGroup(board, "CLOCK",
-                      {{"OSC_50_BANK2", "AB41", IN, S25, 0, 20},
-                       {"OSC_50_BANK3", "AW22", IN, S25, 0, 20},
-                       {"OSC_50_BANK6", "C2", IN, S25, 0, 20},
-                       {"OSC_50_BANK7", "D21", IN, S25, 0, 20},
-                       {"OSC_50_BANK8", "B22", IN, F15, 0, 20}});
+                      {{"OSC_50_BANK2", "AB41", IN, V2_5, 0, 20},
+                       {"OSC_50_BANK3", "AW22", IN, V2_5, 0, 20},
+                       {"OSC_50_BANK6", "C2", IN, V2_5, 0, 20},
+                       {"OSC_50_BANK7", "D21", IN, V2_5, 0, 20},
+                       {"OSC_50_BANK8", "B22", IN, V1_5, 0, 20}});
     if (Config.bSma)
         kit::AddGroup(board, "SMA",
-                      {{"SMA_CLKIN_p", "AB4", IN, S25},
-                       {"SMA_CLKIN_n", "AB3", IN, S25},
-                       {"SMA_CLKOUT_p", "?", OUT, S25},
-                       {"SMA_CLKOUT_n", "?", OUT, S25}});
-    if (Config.bLED) kit::AddGroup(board, "LED x 8", {{"LED[0..7]", calvenna::kLedLocations, OUT, S25}});
+                      {{"SMA_CLKIN_p", "AB4", IN, V2_5},
+                       {"SMA_CLKIN_n", "AB3", IN, V2_5},
+                       {"SMA_CLKOUT_p", "?", OUT, V2_5},
+                       {"SMA_CLKOUT_n", "?", OUT, V2_5}});
+    if (Config.bLED) kit::AddGroup(board, "LED x 8", {{"LED[0..7]", calvenna::kLedLocations, OUT, V2_5}});
     if (Config.bButton)
         kit::AddGroup(board, "BUTTON x 4 and CPU_RESET_n",
-                      {{"BUTTON[0..3]", calvenna::kButtonLocations, IN, S25}, {"CPU_RESET_n", "?", IN, S25}});
-    if (Config.bSwitch) kit::AddGroup(board, "SLIDE SWITCH x 8", {{"SW[0..7]", calvenna::kSwitchLocations, IN, S25}});
+                      {{"BUTTON[0..3]", calvenna::kButtonLocations, IN, V2_5}, {"CPU_RESET_n", "?", IN, V2_5}});
+    if (Config.bSwitch) kit::AddGroup(board, "SLIDE SWITCH x 8", {{"SW[0..7]", calvenna::kSwitchLocations, IN, V2_5}});
     if (Config.bSeg7)
-        kit::AddGroup(board, "I2C 7-Segment",
-                      {{"MAX2_CS_n", "?", OUT, S25}, {"MAX2_I2C_SCL", "?", OUT, S25}, {"MAX2_I2C_SDA", "?", IO, S25}});
+        kit::AddGroup(
+            board, "I2C 7-Segment",
+            {{"MAX2_CS_n", "?", OUT, V2_5}, {"MAX2_I2C_SCL", "?", OUT, V2_5}, {"MAX2_I2C_SDA", "?", IO, V2_5}});
     if (Config.bTemp)
         kit::AddGroup(board, "Temperature (Addresss 0011000b)",
-                      {{"TEMP_CLK", "?", OUT, F15},
-                       {"TEMP_DATA", "?", IO, F15},
-                       {"TEMP_INT_n", "?", IN, F15},
-                       {"TEMP_OVERT_n", "?", IN, F15}});
-    if (Config.bFan) kit::AddGroup(board, "Fan", {{"FAN_CTRL", "?", OUT, F15}, {"FAN_SPEED", "?", IN, F15}});
+                      {{"TEMP_CLK", "?", OUT, V1_5},
+                       {"TEMP_DATA", "?", IO, V1_5},
+                       {"TEMP_INT_n", "?", IN, V1_5},
+                       {"TEMP_OVERT_n", "?", IN, V1_5}});
+    if (Config.bFan) kit::AddGroup(board, "Fan", {{"FAN_CTRL", "?", OUT, V1_5}, {"FAN_SPEED", "?", IN, V1_5}});
 
     if (Config.bFlash || Config.bSSRAM) {
         kit::TGroup g("Flash and SSRAM Address/Data Share Bus");
-        g.Row({"FSM_D[0..15]", calvenna::kFsmDataLocations, IO, S25});
+        g.Row({"FSM_D[0..15]", calvenna::kFsmDataLocations, IO, V2_5});
         // The SSRAM alone uses the lower 20 address lines.
         const kit::TLocations address = kit::ExpandLocations(calvenna::kFsmAddressLocations, 25);
         const int lines = Config.bFlash ? 25 : 20;
-        for (int i = 0; i < lines; ++i) g.Pin(Format("FSM_A[%d]", i + 1), kit::PinLocation(address[i]), OUT, S25);
+        for (int i = 0; i < lines; ++i) g.Pin(Format("FSM_A[%d]", i + 1), kit::PinLocation(address[i]), OUT, V2_5);
         g.Add(board);
     }
     if (Config.bFlash)
         kit::AddGroup(board, "Flash Control",
-                      {{"FLASH_RDY_BSY_n", "?", IN, S25},
-                       {"FLASH_CLK", "?", OUT, S25},
-                       {"FLASH_RESET_n", "?", OUT, S25},
-                       {"FLASH_OE_n", "?", OUT, S25},
-                       {"FLASH_WE_n", "?", OUT, S25},
-                       {"FLASH_ADV_n", "?", OUT, S25},
-                       {"FLASH_CE_n", "?", OUT, S25},
-                       {"FLASH_WP_n", "?", OUT, S25}});
+                      {{"FLASH_RDY_BSY_n", "?", IN, V2_5},
+                       {"FLASH_CLK", "?", OUT, V2_5},
+                       {"FLASH_RESET_n", "?", OUT, V2_5},
+                       {"FLASH_OE_n", "?", OUT, V2_5},
+                       {"FLASH_WE_n", "?", OUT, V2_5},
+                       {"FLASH_ADV_n", "?", OUT, V2_5},
+                       {"FLASH_CE_n", "?", OUT, V2_5},
+                       {"FLASH_WP_n", "?", OUT, V2_5}});
     if (Config.bSSRAM)
         kit::AddGroup(board, "SSRAM Control",
-                      {{"SSRAM_BWA_n", "?", OUT, S25},
-                       {"SSRAM_BWB_n", "?", OUT, S25},
-                       {"SSRAM_CLK", "?", OUT, S25},
-                       {"SSRAM_OE_n", "?", OUT, S25},
-                       {"SSRAM_WE_n", "?", OUT, S25},
-                       {"SSRAM_GW_n", "?", OUT, S25},
-                       {"SSRAM_CE1_n", "?", OUT, S25},
-                       {"SSRAM_ADSC_n", "?", OUT, S25},
-                       {"SSRAM_ADSP_n", "?", OUT, S25},
-                       {"SSRAM_ADV_n", "?", OUT, S25},
-                       {"SSRAM_MODE", "?", OUT, S25},
-                       {"SSRAM_ZZ", "?", OUT, S25}});
+                      {{"SSRAM_BWA_n", "?", OUT, V2_5},
+                       {"SSRAM_BWB_n", "?", OUT, V2_5},
+                       {"SSRAM_CLK", "?", OUT, V2_5},
+                       {"SSRAM_OE_n", "?", OUT, V2_5},
+                       {"SSRAM_WE_n", "?", OUT, V2_5},
+                       {"SSRAM_GW_n", "?", OUT, V2_5},
+                       {"SSRAM_CE1_n", "?", OUT, V2_5},
+                       {"SSRAM_ADSC_n", "?", OUT, V2_5},
+                       {"SSRAM_ADSP_n", "?", OUT, V2_5},
+                       {"SSRAM_ADV_n", "?", OUT, V2_5},
+                       {"SSRAM_MODE", "?", OUT, V2_5},
+                       {"SSRAM_ZZ", "?", OUT, V2_5}});
 
     if (Config.bDDR3) {
         TConnector map("", "", CONNECTOR_NONE, -1);
@@ -114,7 +113,7 @@ void BuildCalvennaBoard(TMainBoard* board, const CALVENNA_CONFIG* pConfig) {
         kit::FollowSocketMap(slots, map);
         kit::AddMaster(board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, MASTER_DDR3_SODIMM, 204}, "", slots);
         kit::AddGroup(board, "OCT RUP/RDN for Altera DDR3 NewPHY Controller",
-                      {{"mem_oct_rdn", "J32", IN, F15}, {"mem_oct_rup", "K32", IN, F15}});
+                      {{"mem_oct_rdn", "J32", IN, V1_5}, {"mem_oct_rup", "K32", IN, V1_5}});
     }
 
     for (int n = 0; n < 2; ++n) {
@@ -125,7 +124,7 @@ void BuildCalvennaBoard(TMainBoard* board, const CALVENNA_CONFIG* pConfig) {
         kit::AddMaster(board, {name, CONNECTOR_HSMC, MasterHsmc(n), 160},
                        kit::ConnectorDescription(name, static_cast<uint8_t>(Config.nHSMCDaughterId[n])),
                        kit::ExpandLocations(calvenna::kHsmcLocations[n], 160),
-                       {{33, 0, S25}, {34, 0, S25}, {40, IN, F15}, {96, IN}, {98, IN}});
+                       {{33, 0, V2_5}, {34, 0, V2_5}, {40, IN, V1_5}, {96, IN}, {98, IN}});
     }
     for (int n = 0; n < 4; ++n) {
         if (Config.nFMCDaughterId[n] == 0) continue;
@@ -138,8 +137,8 @@ void BuildCalvennaBoard(TMainBoard* board, const CALVENNA_CONFIG* pConfig) {
     const int8_t* fmc = Config.nFMCDaughterId;
     if (fmc[0] != 0 || fmc[1] != 0 || fmc[2] != 0 || fmc[3] != 0) {
         kit::TGroup g("FMC I2C");
-        if (fmc[0] != 0 || fmc[1] != 0) g.Rows({{"FMAB_CLK", "AD30", OUT, S25}, {"FMAB_SDA", "AG38", IO, S25}});
-        if (fmc[2] != 0 || fmc[3] != 0) g.Rows({{"FMCD_CLK", "AG37", OUT, S25}, {"FMCD_SDA", "AD31", IO, S25}});
+        if (fmc[0] != 0 || fmc[1] != 0) g.Rows({{"FMAB_CLK", "AD30", OUT, V2_5}, {"FMAB_SDA", "AG38", IO, V2_5}});
+        if (fmc[2] != 0 || fmc[3] != 0) g.Rows({{"FMCD_CLK", "AG37", OUT, V2_5}, {"FMCD_SDA", "AD31", IO, V2_5}});
         g.Add(board);
     }
 }

@@ -20,7 +20,6 @@ namespace {
 
 constexpr const char* kUnit = "CONFIG_GALLOWYN";
 
-constexpr uint8_t F15 = 0;  // the fixed 1.5-V banks
 using namespace iostd;
 
 const kit::TDeviceRow kDevices[] = {
@@ -83,16 +82,16 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                       {{"OSC_50_BANK1", "AB34", IN, SD, 0, 20},
                        {"OSC_50_BANK3", "AW22", IN, SF, 0, 20},
                        {"OSC_50_BANK4", "AV19", IN, SF, 0, 20},
-                       {"OSC_50_BANK7", "A21", IN, F15, 0, 20},
-                       {"OSC_50_BANK8", "B23", IN, F15, 0, 20}});
+                       {"OSC_50_BANK7", "A21", IN, V1_5, 0, 20},
+                       {"OSC_50_BANK8", "B23", IN, V1_5, 0, 20}});
     else if (Config.bExtPLL)
         kit::AddGroup(board, "CLOCK", {{"OSC_50_BANK1", "AB34", IN, V2_5, 0, 20}});
 
     kit::AddGroup(board, "Loop",
-                  {{"LOOP_CLKIN0", "B22", IN, F15},
-                   {"LOOP_CLKIN1", "B20", IN, F15},
-                   {"LOOP_CLKOUT0", "M20", OUT, F15},
-                   {"LOOP_CLKOUT1", "L20", OUT, F15}});
+                  {{"LOOP_CLKIN0", "B22", IN, V1_5},
+                   {"LOOP_CLKIN1", "B20", IN, V1_5},
+                   {"LOOP_CLKOUT0", "M20", OUT, V1_5},
+                   {"LOOP_CLKOUT1", "L20", OUT, V1_5}});
 
     if (Config.bSma)
         kit::AddGroup(board, "SMA",
@@ -100,8 +99,8 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                        {"SMA_CLKOUT", "AN20", OUT, SF},
                        {"SMA_CLKOUT_p", "AC11", OUT, LVDS},
                        {"SMA_GXBCLK_p", "J38", IN, PCML1_4}});
-    if (Config.bLED) kit::AddGroup(board, "LED x 4", {{"LED[0..3]", "B19 A18 D19 C19", OUT, F15}});
-    if (Config.bButton) kit::AddGroup(board, "BUTTON x 4", {{"BUTTON[0..3]", "L19 M19 A19 P20", IN, F15}});
+    if (Config.bLED) kit::AddGroup(board, "LED x 4", {{"LED[0..3]", "B19 A18 D19 C19", OUT, V1_5}});
+    if (Config.bButton) kit::AddGroup(board, "BUTTON x 4", {{"BUTTON[0..3]", "L19 M19 A19 P20", IN, V1_5}});
     if (Config.bSwitch)
         kit::AddGroup(board, "SWITCH x 4", {{"SW[0..1]", "AH18 AH19", IN, SF}, {"SW[2..3]", "D6 C6", IN, SA}});
     if (Config.bTemp)
@@ -110,7 +109,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                        {"TEMP_SMDAT", "AP14", IO, SB},
                        {"TEMP_INT_n", "AH13", IN, SB},
                        {"TEMP_OVERT_n", "AK14", IN, SB}});
-    if (Config.bFan) kit::AddGroup(board, "Fan", {{"FAN_CTRL", "B17", OUT, F15}});
+    if (Config.bFan) kit::AddGroup(board, "Fan", {{"FAN_CTRL", "B17", OUT, V1_5}});
     if (Config.bPCIe0) AddPcie(board, 0, "AN38", SA);
     if (Config.bPCIe1) AddPcie(board, 1, "AN2", SA);
 
@@ -123,12 +122,12 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
     }
     if (Config.bFlash)
         kit::AddGroup(board, "Flash Control",
-                      {{"FLASH_RDY_BSY_n", "A23", IN, F15},
+                      {{"FLASH_RDY_BSY_n", "A23", IN, V1_5},
                        {"FLASH_CLK", "AU15", OUT, PCI_X3_0},
                        {"FLASH_RESET_n", "AV16", OUT, PCI_X3_0},
                        {"FLASH_ADV_n", "AT15", OUT, PCI_X3_0},
                        {"FLASH_CE_n", "AP16", OUT, PCI_X3_0},
-                       {"FLASH_WP_n", "A20", OUT, F15}});
+                       {"FLASH_WP_n", "A20", OUT, V1_5}});
     if (Config.bSSRAM)
         kit::AddGroup(board, "SSRAM Control",
                       {{"SSRAM_CLK", "AG17", OUT, PCI_X3_0},
@@ -138,7 +137,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
                        {"SSRAM_CE1_n", "AF17", OUT, PCI_X3_0},
                        {"SSRAM_BE_n[0..3]", "AN16 AN17 AR16 AU16", OUT, PCI_X3_0}});
     if (Config.bExtPLL) {
-        kit::AddGroup(board, "MAX2", {{"MAX2_I2C_SCL", "C20", OUT, F15}, {"MAX2_I2C_SDA", "A17", IO, F15}});
+        kit::AddGroup(board, "MAX2", {{"MAX2_I2C_SCL", "C20", OUT, V1_5}, {"MAX2_I2C_SDA", "A17", IO, V1_5}});
         kit::AddGroup(board, "Programming PLL",
                       {{"HSMA_REFCLK_p", "AA2", IN, PCML1_4},
                        {"HSME_REFCLK_p", "AA38", IN, PCML1_4},
@@ -151,7 +150,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
         kit::TLocations slots = kit::ExpandLocations(gallowyn::kDdr3Locations, 204);
         kit::FollowSocketMap(slots, map);
         kit::AddMaster(board, {"DDR3 SODIMM", CONNECTOR_DDR3_SODIMM, MASTER_DDR3_SODIMM, 204}, "", slots,
-                       {{30, 0, F15}, {198, 0, F15}, {200, 0, F15}, {202, 0, F15}});
+                       {{30, 0, V1_5}, {198, 0, V1_5}, {200, 0, V1_5}, {202, 0, V1_5}});
         kit::AddGroup(board, "OCT RUP/RDN for Altera DDR3 UniPHY Controller",
                       {{"mem_oct_rdn", "N26", IN, 0}, {"mem_oct_rup", "P26", IN, 0}});
     }
@@ -166,7 +165,7 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
         // Input-only clock pins and the fixed-bank clock output of HSMC-D.
         std::initializer_list<kit::TFixedPosition> none = {};
         std::initializer_list<kit::TFixedPosition> fixedA = {{156, IN}, {158, IN}};
-        std::initializer_list<kit::TFixedPosition> fixedD = {{39, 0, F15}, {40, IN}};
+        std::initializer_list<kit::TFixedPosition> fixedD = {{39, 0, V1_5}, {40, IN}};
         std::initializer_list<kit::TFixedPosition> fixedE = {{156, IN}};
         std::initializer_list<kit::TFixedPosition> fixed = (n == 0 || n == 2) ? fixedA
                                                            : n == 3           ? fixedD
@@ -183,5 +182,5 @@ void BuildGallowynBoard(TMainBoard* board, const GALLOWYN_CONFIG* pConfig) {
     // A card on HSMC-E needs the D/E/F bus in either mode of HSMC-C, as one
     // on HSMC-D or HSMC-F does.
     if (HasCard(hsmcId[3]) || HasCard(hsmcId[4]) || HasCard(hsmcId[5]))
-        kit::AddGroup(board, "HSMC D/E/F I2C", {{"HSMC_DEF_SCL", "G21", OUT, F15}, {"HSMC_DEF_SDA", "F21", IO, F15}});
+        kit::AddGroup(board, "HSMC D/E/F I2C", {{"HSMC_DEF_SCL", "G21", OUT, V1_5}, {"HSMC_DEF_SDA", "F21", IO, V1_5}});
 }

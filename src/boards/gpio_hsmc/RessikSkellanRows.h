@@ -10,8 +10,8 @@
 
 namespace ressikskellan {
 
-inline const kit::TPinRow kClock50 = {"CLOCK_50", "Y2", DIRECTION_INPUT, iostd::LVTTL, 0, 20};
-inline const kit::TPinRow kClock2_50 = {"CLOCK2_50", "AG14", DIRECTION_INPUT, iostd::LVTTL, 0, 20};
-inline const kit::TPinRow kSmaClockIn = {"SMA_CLKIN", "AH14", DIRECTION_INPUT, iostd::LVTTL};
+inline const kit::TPinRow kClock50 = {"CLOCK_50", "Y2", iostd::IN, iostd::LVTTL, 0, 20};
+inline const kit::TPinRow kClock2_50 = {"CLOCK2_50", "AG14", iostd::IN, iostd::LVTTL, 0, 20};
+inline const kit::TPinRow kSmaClockIn = {"SMA_CLKIN", "AH14", iostd::IN, iostd::LVTTL};
 
 }  // namespace ressikskellan

@@ -21,7 +21,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_KELMARIN";
 using C = KELMARIN_CONFIG;
 using panelkit::FieldOf;
-constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
@@ -155,21 +154,21 @@ const TStratixVBoard<KELMARIN_CONFIG>& KelmarinBoard() {
         832,
         499,
         S5Rows<C>({
-            {S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, 0, kThinDotted)},
+            {S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"}, {.pen = kThinDotted})},
             S5SharedRows<C>(TS5SharedRows::Led),
             {S5Flag<C>(&C::bSeg7, "7-Segment x 2", "Seg7", {"Seg7"})},
             S5SharedRows<C>(TS5SharedRows::ButtonSwitch),
-            {S5Flag<C>({&C::bSATA, 0}, "Sata Host 0", "Sata_0", {"Sata_0"}, S5_SATA, kSolid, false),
-             S5Flag<C>({&C::bSATA, 1}, "Sata Host 1", "Sata_1", {"Sata_1"}, S5_SATA, kSolid, false),
-             S5Flag<C>({&C::bSATA, 2}, "Sata Device 0", "Sata_2", {"Sata_2"}, S5_SATA, kSolid, false),
-             S5Flag<C>({&C::bSATA, 3}, "Sata Device 1", "Sata_3", {"Sata_3"}, S5_SATA, kSolid, false)},
+            {S5Flag<C>({&C::bSATA, 0}, "Sata Host 0", "Sata_0", {"Sata_0"}, {.role = S5_SATA, .ticked = false}),
+             S5Flag<C>({&C::bSATA, 1}, "Sata Host 1", "Sata_1", {"Sata_1"}, {.role = S5_SATA, .ticked = false}),
+             S5Flag<C>({&C::bSATA, 2}, "Sata Device 0", "Sata_2", {"Sata_2"}, {.role = S5_SATA, .ticked = false}),
+             S5Flag<C>({&C::bSATA, 3}, "Sata Device 1", "Sata_3", {"Sata_3"}, {.role = S5_SATA, .ticked = false})},
             S5SharedRows<C>(TS5SharedRows::SmaTemperature),
-            {S5Flag<C>({&C::bDDR3, 0}, "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, S5_DDR3, kSolid, false),
-             S5Flag<C>({&C::bDDR3, 1}, "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, S5_DDR3, kSolid, false),
-             S5Flag<C>({&C::bQdr, 0}, "QDRII+ SRAM A", "QdrA", {"QDRII_A"}, S5_QDR, kSolid, false),
-             S5Flag<C>({&C::bQdr, 1}, "QDRII+ SRAM B", "QdrB", {"QDRII_B"}, S5_QDR, kSolid, false),
-             S5Flag<C>({&C::bQdr, 2}, "QDRII+ SRAM C", "QdrC", {"QDRII_C"}, S5_QDR, kSolid, false),
-             S5Flag<C>({&C::bQdr, 3}, "QDRII+ SRAM D", "QdrD", {"QDRII_D"}, S5_QDR, kSolid, false)},
+            {S5Flag<C>({&C::bDDR3, 0}, "DDR3 SODIMM_A", "DDR3_0", {"DDR3_0"}, {.role = S5_DDR3, .ticked = false}),
+             S5Flag<C>({&C::bDDR3, 1}, "DDR3 SODIMM_B", "DDR3_1", {"DDR3_1"}, {.role = S5_DDR3, .ticked = false}),
+             S5Flag<C>({&C::bQdr, 0}, "QDRII+ SRAM A", "QdrA", {"QDRII_A"}, {.role = S5_QDR, .ticked = false}),
+             S5Flag<C>({&C::bQdr, 1}, "QDRII+ SRAM B", "QdrB", {"QDRII_B"}, {.role = S5_QDR, .ticked = false}),
+             S5Flag<C>({&C::bQdr, 2}, "QDRII+ SRAM C", "QdrC", {"QDRII_C"}, {.role = S5_QDR, .ticked = false}),
+             S5Flag<C>({&C::bQdr, 3}, "QDRII+ SRAM D", "QdrD", {"QDRII_D"}, {.role = S5_QDR, .ticked = false})},
             S5SharedRows<C>(TS5SharedRows::SfpToFlash),
             S5SharedRows<C>(TS5SharedRows::Rs422),
         }),

@@ -28,13 +28,13 @@ void SplitFixedPinsFromCardBuses(TConnector* master, const std::vector<int>& fix
         int index = -1;
         if (!TPinParsing::SplitBusName(pin->GetName(), base, index)) continue;
         bool clash = false;
-        for (int k = 0; k < master->PinCount() && !clash; ++k) {
-            const TPin* other = master->GetPin(k);
-            if (!other || other == pin || !IsUsedDirection(other->GetDirection())) continue;
+        for (const TPin& other : master->UsedPins()) {
+            if (&other == pin) continue;
             std::string otherBase;
             int otherIndex = -1;
-            clash = TPinParsing::SplitBusName(other->GetName(), otherBase, otherIndex) &&
-                    platform::SameText(otherBase, base) && other->GetDirection() != pin->GetDirection();
+            clash = TPinParsing::SplitBusName(other.GetName(), otherBase, otherIndex) &&
+                    platform::SameText(otherBase, base) && other.GetDirection() != pin->GetDirection();
+            if (clash) break;
         }
         if (!clash) continue;
         const char* suffix = pin->GetDirection() == DIRECTION_INPUT    ? "_IN"

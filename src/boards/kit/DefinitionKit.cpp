@@ -163,6 +163,7 @@ TGroup& TGroup::Row(const TPinRow& r, char instance) {
     for (size_t k = 0; k < names.size(); ++k) {
         if (!HasPin(locations[k])) continue;
         auto pin = std::make_unique<TPin>(names[k], PinLocation(locations[k]), r.direction, r.ioStandard, r.freqMHz);
+        if (!r.locations) pin->SetPlacedElsewhere();
         if (r.periodNs > 0) {
             pin->SetClock(1);
             pin->SetClockPeriod(r.periodNs);

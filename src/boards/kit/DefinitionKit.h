@@ -6,7 +6,8 @@
 // tokens, one per pin or connector position, in order.
 //   AB34     the FPGA location
 //   ?        a pin whose location the board's documentation must supply: the
-//            pin is generated with its IO standard and no location
+//            pin is generated with its IO standard and no location, and
+//            Generate tells the user it is still to be assigned
 //   -        no pin here (power, ground, not routed)
 //   =        a memory socket's position that has a pin wherever the socket's
 //            map names a signal (see FollowSocketMap)
@@ -62,8 +63,10 @@ std::vector<std::string> ExpandName(const char* name, char instance = 0);
 // One row of a group: a pin or a bus.
 struct TPinRow {
     const char* name;
-    // Null for pins that have no FPGA location at all (the hard processor
-    // system's): they get their IO standard and no location.
+    // Null for pins that have no FPGA location by design (the hard
+    // processor system's, a strobe's negative half that the fitter puts
+    // beside its positive one): they get their IO standard and no location,
+    // and unlike a "?" they are not reported as still to be assigned.
     const char* locations;
     uint8_t direction;
     uint8_t ioStandard;

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "boards/kit/DefinitionKit.h"
+#include "boards/kit/HpsPins.h"
 #include "boards/kit/IoStandards.h"
 #include "boards/kit/RecordField.h"
 #include "boards/kit/TemplateSdcBlocks.h"
@@ -17,69 +18,35 @@ using namespace iostd;
 const kit::TDeviceRow kDevices[] = {{"Cyclone V", "5CSXFC6D6F31C6", "FBGA", 896, 0, "6"}};
 
 // The hard processor system's pins: their places are the HPS's own, so
-// they carry no location.
+// they carry no location. The runs the SoC boards share, with this board's
+// own members around them (its SPI master's select is an output).
 void AddHps(TMainBoard* board) {
-    kit::AddGroup(board, "HPS",
-                  {{"HPS_CONV_USB_N", "?", IO, LVTTL},
-                   {"HPS_DDR3_ADDR[0..14]", "?*15", OUT, SSTL15},
-                   {"HPS_DDR3_BA[0..2]", "?*3", OUT, SSTL15},
-                   {"HPS_DDR3_CAS_N", "?", OUT, SSTL15},
-                   {"HPS_DDR3_CKE", "?", OUT, SSTL15},
-                   {"HPS_DDR3_CK_N", "?", OUT, DIFF_SSTL15},
-                   {"HPS_DDR3_CK_P", "?", OUT, DIFF_SSTL15},
-                   {"HPS_DDR3_CS_N", "?", OUT, SSTL15},
-                   {"HPS_DDR3_DM[0..3]", "?*4", OUT, SSTL15},
-                   {"HPS_DDR3_DQ[0..31]", "?*32", IO, SSTL15},
-                   {"HPS_DDR3_DQS_N[0..3]", "?*4", IO, DIFF_SSTL15},
-                   {"HPS_DDR3_DQS_P[0..3]", "?*4", IO, DIFF_SSTL15},
-                   {"HPS_DDR3_ODT", "?", OUT, SSTL15},
-                   {"HPS_DDR3_RAS_N", "?", OUT, SSTL15},
-                   {"HPS_DDR3_RESET_N", "?", OUT, SSTL15},
-                   {"HPS_DDR3_RZQ", "?", IN, V1_5},
-                   {"HPS_DDR3_WE_N", "?", OUT, SSTL15},
-                   {"HPS_ENET_GTX_CLK", "?", OUT, LVTTL},
-                   {"HPS_ENET_INT_N", "?", IO, LVTTL},
-                   {"HPS_ENET_MDC", "?", OUT, LVTTL},
-                   {"HPS_ENET_MDIO", "?", IO, LVTTL},
-                   {"HPS_ENET_RX_CLK", "?", IN, LVTTL},
-                   {"HPS_ENET_RX_DATA[0..3]", "?*4", IN, LVTTL},
-                   {"HPS_ENET_RX_DV", "?", IN, LVTTL},
-                   {"HPS_ENET_TX_DATA[0..3]", "?*4", OUT, LVTTL},
-                   {"HPS_ENET_TX_EN", "?", OUT, LVTTL},
-                   {"HPS_FLASH_DATA[0..3]", "?*4", IO, LVTTL},
-                   {"HPS_FLASH_DCLK", "?", OUT, LVTTL},
-                   {"HPS_FLASH_NCSO", "?", OUT, LVTTL},
-                   {"HPS_GSENSOR_INT", "?", IO, LVTTL},
-                   {"HPS_I2C1_SCLK", "?", IO, LVTTL},
-                   {"HPS_I2C1_SDAT", "?", IO, LVTTL},
-                   {"HPS_I2C2_SCLK", "?", IO, LVTTL},
-                   {"HPS_I2C2_SDAT", "?", IO, LVTTL},
-                   {"HPS_I2C_CONTROL", "?", IO, LVTTL},
-                   {"HPS_KEY", "?", IO, LVTTL},
-                   {"HPS_LCM_BK", "?", IO, LVTTL},
-                   {"HPS_LCM_D_C", "?", IO, LVTTL},
-                   {"HPS_LCM_RST_N", "?", IO, LVTTL},
-                   {"HPS_LCM_SPIM_CLK", "?", IN, LVTTL},
-                   {"HPS_LCM_SPIM_MISO", "?", IN, LVTTL},
-                   {"HPS_LCM_SPIM_MOSI", "?", OUT, LVTTL},
-                   {"HPS_LCM_SPIM_SS", "?", OUT, LVTTL},
-                   {"HPS_LED", "?", IO, LVTTL},
-                   {"HPS_LTC_GPIO", "?", IO, LVTTL},
-                   {"HPS_RESET_N", "?", IO, LVTTL},
-                   {"HPS_SD_CLK", "?", OUT, LVTTL},
-                   {"HPS_SD_CMD", "?", IO, LVTTL},
-                   {"HPS_SD_DATA[0..3]", "?*4", IO, LVTTL},
-                   {"HPS_SPIM_CLK", "?", OUT, LVTTL},
-                   {"HPS_SPIM_MISO", "?", IN, LVTTL},
-                   {"HPS_SPIM_MOSI", "?", OUT, LVTTL},
-                   {"HPS_SPIM_SS", "?", OUT, LVTTL},
-                   {"HPS_UART_RX", "?", IN, LVTTL},
-                   {"HPS_UART_TX", "?", OUT, LVTTL},
-                   {"HPS_USB_CLKOUT", "?", IN, LVTTL},
-                   {"HPS_USB_DATA[0..7]", "?*8", IO, LVTTL},
-                   {"HPS_USB_DIR", "?", IN, LVTTL},
-                   {"HPS_USB_NXT", "?", IN, LVTTL},
-                   {"HPS_USB_STP", "?", OUT, LVTTL}});
+    using hps::Row;
+    kit::TGroup group("HPS");
+    for (const kit::TPinRow& r : hps::Join({
+             {Row("HPS_CONV_USB_N", IO)},
+             hps::Ddr3Rows(V1_5),
+             hps::EnetRows(),
+             {Row("HPS_FLASH_DATA[0..3]", IO), Row("HPS_FLASH_DCLK", OUT),
+              Row("HPS_FLASH_NCSO", OUT),      Row("HPS_GSENSOR_INT", IO),
+              Row("HPS_I2C1_SCLK", IO),        Row("HPS_I2C1_SDAT", IO),
+              Row("HPS_I2C2_SCLK", IO),        Row("HPS_I2C2_SDAT", IO),
+              Row("HPS_I2C_CONTROL", IO),      Row("HPS_KEY", IO),
+              Row("HPS_LCM_BK", IO),           Row("HPS_LCM_D_C", IO),
+              Row("HPS_LCM_RST_N", IO),        Row("HPS_LCM_SPIM_CLK", IN),
+              Row("HPS_LCM_SPIM_MISO", IN),    Row("HPS_LCM_SPIM_MOSI", OUT),
+              Row("HPS_LCM_SPIM_SS", OUT),     Row("HPS_LED", IO),
+              Row("HPS_LTC_GPIO", IO),         Row("HPS_RESET_N", IO),
+              Row("HPS_SD_CLK", OUT),          Row("HPS_SD_CMD", IO),
+              Row("HPS_SD_DATA[0..3]", IO),    Row("HPS_SPIM_CLK", OUT),
+              Row("HPS_SPIM_MISO", IN),        Row("HPS_SPIM_MOSI", OUT),
+              Row("HPS_SPIM_SS", OUT),         Row("HPS_UART_RX", IN),
+              Row("HPS_UART_TX", OUT),         Row("HPS_USB_CLKOUT", IN),
+              Row("HPS_USB_DATA[0..7]", IO),   Row("HPS_USB_DIR", IN),
+              Row("HPS_USB_NXT", IN),          Row("HPS_USB_STP", OUT)},
+         }))
+        group.Row(r);
+    group.Add(board);
 }
 
 // The record of this generation, which the definition hands to the model

@@ -17,7 +17,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_OSTRIVO";
 using C = OSTRIVO_CONFIG;
 using panelkit::FieldOf;
-constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA7N2F45C2", "FBGA", 1932, 0, "2_H2"};
@@ -193,17 +192,19 @@ const TStratixVBoard<OSTRIVO_CONFIG>& OstrivoBoard() {
             S5Flag<C>(&C::bLED, "LED x  4", "LED", {"LED"}),
             S5Flag<C>(&C::bButton, "Button x 2", "Button", {"Button"}),
             S5Flag<C>(&C::bSwitch, "DIP Switch x 4", "Switch", {"Switch"}),
-            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted),
-            S5Flag<C>({&C::bDDR3, 0}, "DDR3 A (1GB)", "DDR3_0", {"DDR3_0"}, S5_DDR3, kSolid, false),
-            S5Flag<C>({&C::bDDR3, 1}, "DDR3 B (1GB)", "DDR3_1", {"DDR3_1"}, S5_DDR3, kSolid, false),
-            S5Flag<C>({&C::bQdr, 0}, "QDRII+ A (72Mb)", "QdrA", {"QDRII_A"}, S5_QDR, kSolid, false),
-            S5Flag<C>({&C::bQdr, 1}, "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"}, S5_QDR, kThinDotted, false),
-            S5Flag<C>({&C::bQdr, 2}, "QDRII+ C (72Mb)", "QdrC", {"QDRII_C"}, S5_QDR, kSolid, false),
-            S5Flag<C>({&C::bQdr, 3}, "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"}, S5_QDR, kThinDotted, false),
-            S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false),
-            S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false),
-            S5Flag<C>(&C::bSATA, "SATA Host", "Sata", {"Sata"}, S5_SATA, kSolid, false),
-            S5Flag<C>(&C::bPCIe, "PCIe x 8 ", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false),
+            S5Flag<C>(&C::bTemp, "Temperature", "Temp", {"Temp"}, {.pen = kThinDotted}),
+            S5Flag<C>({&C::bDDR3, 0}, "DDR3 A (1GB)", "DDR3_0", {"DDR3_0"}, {.role = S5_DDR3, .ticked = false}),
+            S5Flag<C>({&C::bDDR3, 1}, "DDR3 B (1GB)", "DDR3_1", {"DDR3_1"}, {.role = S5_DDR3, .ticked = false}),
+            S5Flag<C>({&C::bQdr, 0}, "QDRII+ A (72Mb)", "QdrA", {"QDRII_A"}, {.role = S5_QDR, .ticked = false}),
+            S5Flag<C>({&C::bQdr, 1}, "QDRII+ B (72Mb)", "QdrB", {"QDRII_B"},
+                      {.role = S5_QDR, .pen = kThinDotted, .ticked = false}),
+            S5Flag<C>({&C::bQdr, 2}, "QDRII+ C (72Mb)", "QdrC", {"QDRII_C"}, {.role = S5_QDR, .ticked = false}),
+            S5Flag<C>({&C::bQdr, 3}, "QDRII+ D (72Mb)", "QdrD", {"QDRII_D"},
+                      {.role = S5_QDR, .pen = kThinDotted, .ticked = false}),
+            S5Flag<C>({&C::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, {.role = S5_SFP, .ticked = false}),
+            S5Flag<C>({&C::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, {.role = S5_SFP, .ticked = false}),
+            S5Flag<C>(&C::bSATA, "SATA Host", "Sata", {"Sata"}, {.role = S5_SATA, .ticked = false}),
+            S5Flag<C>(&C::bPCIe, "PCIe x 8 ", "PCIe", {"PCIe"}, {.role = S5_PCIE, .ticked = false}),
             S5Flag<C>(&C::bFan, "Fan Control", "Fan", {"Fan"}),
             S5Flag<C>(&C::bFlash, "Flash (256MB)", "Flash", {"Flash"}),
             S5Flag<C>(&C::bRs422, "1394 to RS-422", "Rs422", {"Rs422"}),

@@ -24,7 +24,6 @@ namespace {
 constexpr const char* kUnit = "CONFIG_PASTOVIN";
 using C = PASTOVIN_CONFIG;
 using panelkit::FieldOf;
-constexpr auto kSolid = panelkit::TOutlinePen::Solid;
 
 const kit::TDeviceRow kDevice = {"Stratix V", "5SGXEA3K2F40C3", "FBGA", 1517, 0, "3_H2"};
 
@@ -167,8 +166,8 @@ const TStratixVBoard<PASTOVIN_CONFIG>& PastovinBoard() {
             {S5Flag<C>(&C::bOSC, "CLOCK ", "OSC", {"OSC"})},
             S5SharedRows<C>(TS5SharedRows::Led),
             S5SharedRows<C>(TS5SharedRows::ButtonSwitch),
-            {S5Flag<C>({&C::bSATA, 0}, "Sata Host", "Sata_0", {"Sata_0"}, S5_SATA, kSolid, false),
-             S5Flag<C>({&C::bSATA, 1}, "Sata Device", "Sata_1", {"Sata_1"}, S5_SATA, kSolid, false)},
+            {S5Flag<C>({&C::bSATA, 0}, "Sata Host", "Sata_0", {"Sata_0"}, {.role = S5_SATA, .ticked = false}),
+             S5Flag<C>({&C::bSATA, 1}, "Sata Device", "Sata_1", {"Sata_1"}, {.role = S5_SATA, .ticked = false})},
             S5SharedRows<C>(TS5SharedRows::SmaTemperature),
             S5SharedRows<C>(TS5SharedRows::SfpToFlash),
             {S5Flag<C>(&C::bSSRAM, "SSRAM", "SSRAM", {"SSRAM"})},

@@ -26,18 +26,23 @@ struct TS5Flag {
     panelkit::TTableFlag<R> row;
     uint8_t role;
 };
+// What sets a check box apart from a plain one: the roles of its
+// interface, a dotted outline for an optional part, and whether the
+// defaults leave it unticked. A table names only what it sets
+// ({.role = S5_SFP, .ticked = false}).
+struct TS5Look {
+    uint8_t role = 0;
+    panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid;
+    bool ticked = true;
+};
 // The box CheckBox<control> of the flag byte `flag`, outlining Shape<name>
-// for each name of `shapes` (placed at part <name> of the picture) with
-// `pen` (ThinDotted for an optional part), ticked in the defaults unless
-// `ticked` says otherwise, as on every table row: a table row's order, with
-// the roles after the outlines. A DDR3 box tells the memory it takes in its
-// hint.
+// for each name of `shapes` (placed at part <name> of the picture), as
+// `look` says. A DDR3 box tells the memory it takes in its hint.
 template <class R>
 TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char* control,
-                  std::vector<const char*> shapes, uint8_t role = 0,
-                  panelkit::TOutlinePen pen = panelkit::TOutlinePen::Solid, bool ticked = true) {
-    TS5Flag<R> f{{flag, caption, control, std::move(shapes), pen, ticked}, role};
-    if (role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
+                  std::vector<const char*> shapes, TS5Look look = {}) {
+    TS5Flag<R> f{{flag, caption, control, std::move(shapes), look.pen, look.ticked}, look.role};
+    if (look.role & S5_DDR3) f.row.hint = "Up to 4GB, 800 data rate";
     return f;
 }
 
@@ -47,7 +52,6 @@ TS5Flag<R> S5Flag(panelkit::TFlagField<R> flag, const char* caption, const char*
 enum class TS5SharedRows { Led, ButtonSwitch, SmaTemperature, SfpToFlash, Rs422 };
 template <class R>
 std::vector<TS5Flag<R>> S5SharedRows(TS5SharedRows run) {
-    constexpr auto kSolid = panelkit::TOutlinePen::Solid;
     constexpr auto kThinDotted = panelkit::TOutlinePen::ThinDotted;
     switch (run) {
         case TS5SharedRows::Led: return {S5Flag<R>(&R::bLED, "LED x  10", "LED", {"LED", "BracketLED", "RJ45LED"})};
@@ -55,14 +59,14 @@ std::vector<TS5Flag<R>> S5SharedRows(TS5SharedRows run) {
             return {S5Flag<R>(&R::bButton, "Button x 4", "Button", {"Button"}),
                     S5Flag<R>(&R::bSwitch, "Switch x 4", "Switch", {"Switch"})};
         case TS5SharedRows::SmaTemperature:
-            return {S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, 0, kSolid, false),
-                    S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, 0, kThinDotted)};
+            return {S5Flag<R>(&R::bSma, "SMA", "Sma", {"Sma"}, {.ticked = false}),
+                    S5Flag<R>(&R::bTemp, "Temperature", "Temp", {"Temp"}, {.pen = kThinDotted})};
         case TS5SharedRows::SfpToFlash:
-            return {S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, S5_SFP, kSolid, false),
-                    S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, S5_SFP, kSolid, false),
-                    S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, S5_SFP, kSolid, false),
-                    S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, S5_SFP, kSolid, false),
-                    S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, S5_PCIE, kSolid, false),
+            return {S5Flag<R>({&R::bSfp, 0}, "SFP+ A", "SfpA", {"Sfp_A"}, {.role = S5_SFP, .ticked = false}),
+                    S5Flag<R>({&R::bSfp, 1}, "SFP+ B", "SfpB", {"Sfp_B"}, {.role = S5_SFP, .ticked = false}),
+                    S5Flag<R>({&R::bSfp, 2}, "SFP+ C", "SfpC", {"Sfp_C"}, {.role = S5_SFP, .ticked = false}),
+                    S5Flag<R>({&R::bSfp, 3}, "SFP+ D", "SfpD", {"Sfp_D"}, {.role = S5_SFP, .ticked = false}),
+                    S5Flag<R>(&R::bPCIe, "PCIe", "PCIe", {"PCIe"}, {.role = S5_PCIE, .ticked = false}),
                     S5Flag<R>(&R::bFan, "Fan Control", "Fan", {"Fan"}),
                     S5Flag<R>(&R::bFlash, "Flash (256MB)", "Flash", {"Flash"})};
         case TS5SharedRows::Rs422: return {S5Flag<R>(&R::bRs422, "RS-422", "Rs422", {"Rs422"})};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "boards/kit/IoStandards.h"
 #include "boards/two_header/GpioPairBoard.h"
 
 namespace spindra {
@@ -61,7 +62,7 @@ TGpioPairBoard<R> SpindraVersionBoard(const TSpindraVersion<R>& v) {
     groups.push_back({"HPS", {&R::bHps}, spindra::HpsRows()});
     groups.push_back({"KEY", {&R::bKey}, spindra::KeyRows()});
     groups.push_back({"LED", {&R::bLed}, spindra::LedRows()});
-    groups.push_back({"SW", {&R::bSwitch}, {{"SW[0..3]", v.switchLocations, DIRECTION_INPUT, 8}}});
+    groups.push_back({"SW", {&R::bSwitch}, {{"SW[0..3]", v.switchLocations, iostd::IN, iostd::LVTTL}}});
 
     TGpioPairBoard<R> b{v.boardId,         v.build, v.device,  flags,         groups,
                         v.headerLocations, nullptr, nullptr,   v.boardFolder, v.boardFolder,

@@ -178,7 +178,9 @@ TEST_F(BrenvikPanelTest, SamePrefixOnTwoPortsWithTheSameCardIsRefused) {
         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_HSMC_DEFAULT, "X_", "x_",
          "HSMC-B and HSMC-D cannot have the same prefix name when both connect to the same type of daughter boards."},
         // Two cards pass the check; the ports their maps share end the request later.
-        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_VASKIN, "X_", "X_", "Pin name \"X_CLKOUT0\" is used by more than one pin."},
+        {DAUGHTER_HSMC_DEFAULT, DAUGHTER_VASKIN, "X_", "X_",
+         "Pin name \"X_CLKOUT0\" is used by more than one pin: on HSMC-B and on HSMC-D. Give the card on HSMC-D a "
+         "prefix name of its own."},
         {DAUGHTER_HSMC_DEFAULT, DAUGHTER_VASKIN, "X_", "Y_", ""},
         {DAUGHTER_HSMC_DEFAULT, 0, "1X", "", "HSMC-B"},
     };

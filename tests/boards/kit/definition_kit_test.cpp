@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "boards/kit/DefinitionKit.h"
+#include "boards/kit/IoStandards.h"
 #include "boards/kit/Reminders.h"
 #include "model/DaughterBoard.h"
 #include "platform/Assert.h"
@@ -88,6 +89,21 @@ TEST_F(KitTest, GroupRowsMakePinsWithClocksAndSkipPositionsWithoutPin) {
     std::vector<std::string> names;
     for (int k = 2; k < 5; ++k) names.push_back(c->GetPin(k)->GetName() + "@" + c->GetPin(k)->GetLocation());
     EXPECT_EQ(names, (std::vector<std::string>{"KEY[0]@A1", "KEY[2]@", "KEY[3]@A4"}));
+}
+
+// A "?" is a location still to be given; a row without locations (the HPS
+// pins) has none on purpose. Neither gets a location; only the first counts
+// as unknown.
+TEST_F(KitTest, UnknownLocationsAreTheQuestionMarksNotTheRowsWithoutLocations) {
+    TMainBoard board;
+    kit::AddGroup(&board, "G",
+                  {{"A", "A1", iostd::IN, 8}, {"B", "?", iostd::IN, 8}, {"HPS_C[0..1]", nullptr, iostd::IO, 8}});
+    const TConnector* c = board.GetConnector(0);
+    ASSERT_EQ(c->PinCount(), 4);
+    std::vector<std::string> kinds;
+    for (const TPin& p : c->UsedPins())
+        kinds.push_back(p.GetName() + (p.HasLocation() ? " placed" : "") + (p.IsLocationUnknown() ? " unknown" : ""));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"A placed", "B unknown", "HPS_C[0]", "HPS_C[1]"}));
 }
 
 TEST_F(KitTest, DeviceVariantsComeFromTheTable) {
