@@ -7,7 +7,6 @@
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "generate/ProjectName.h"
 #include "model/MainBoard.h"
@@ -231,7 +230,6 @@ struct CaseBlindHash {
 struct CaseBlindEqual {
     bool operator()(std::string_view a, std::string_view b) const { return platform::SameText(a, b); }
 };
-using CaseBlindSet = std::unordered_set<std::string_view, CaseBlindHash, CaseBlindEqual>;
 using CaseBlindMap = std::unordered_map<std::string_view, bool, CaseBlindHash, CaseBlindEqual>;
 
 bool Refuse(const std::string& text) {

@@ -265,9 +265,10 @@ std::string ReplaceRefusal(const std::string& path) {
     return {};
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error) {
-    auto refuse = [&](const std::string& message) {
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error, TWriteFailure* failure) {
+    auto refuse = [&](const std::string& message, TWriteFailure kind = TWriteFailure::Write) {
         if (error) *error = message;
+        if (failure) *failure = kind;
         return false;
     };
     if (TStagedFiles* staged = TStagedFiles::Active()) {
@@ -290,7 +291,7 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
         if (err == 0) err = file.Publish(name);
         if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     }
-    if (err != 0) return refuse(FileError("create", path, err));
+    if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
     if (std::rename(file.Path().c_str(), path.c_str()) == 0) return true;
     err = errno;
     file.Remove();

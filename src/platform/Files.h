@@ -63,7 +63,10 @@ std::string FileError(const char* verb, const std::string& path, int err);
 // target may not be replaced, "Cannot write file ..." otherwise.
 // While a group of files is being planned on this thread (TStagedFiles),
 // the text goes to the group instead and nothing is written yet.
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr);
+// `failure` tells which: Create when no new file could be made.
+enum class TWriteFailure { Create, Write };
+bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr,
+                    TWriteFailure* failure = nullptr);
 
 // Empty when the file at `path` may be replaced by a rename (or does not
 // exist), else the message that refuses it.

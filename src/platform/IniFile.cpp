@@ -22,12 +22,12 @@ std::string Trim(const std::string& s) {
 }
 }  // namespace
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
+TIniFile::TIniFile(std::string path) : m_Path(std::move(path)) {
     std::string text;
-    const TFileRead read = ReadRegularFile(path_, kMaxIniBytes, text);
+    const TFileRead read = ReadRegularFile(m_Path, kMaxIniBytes, text);
     // Only a regular file read whole, or nothing, may be written back: a
     // link, a FIFO, a device or a larger file is the user's and stays.
-    writable_ = read != TFileRead::Refused;
+    m_bWritable = read != TFileRead::Refused;
     if (read != TFileRead::Read) return;
     TSection* section = nullptr;
     size_t pos = 0;
@@ -49,7 +49,7 @@ TIniFile::TIniFile(std::string path) : path_(std::move(path)) {
 
 const TIniFile::TSection* TIniFile::FindSection(const std::string& section) const {
     const std::string wanted = UpperCase(section);
-    for (const TSection& s : sections_)
+    for (const TSection& s : m_Sections)
         if (UpperCase(s.name) == wanted) return &s;
     return nullptr;
 }
@@ -60,7 +60,7 @@ TIniFile::TSection* TIniFile::FindSection(const std::string& section) {
 
 TIniFile::TSection& TIniFile::Section(const std::string& section) {
     if (TSection* s = FindSection(section)) return *s;
-    return sections_.emplace_back(TSection{section, {}});
+    return m_Sections.emplace_back(TSection{section, {}});
 }
 
 void TIniFile::Put(TSection& section, const std::string& key, const std::string& value) {
@@ -98,7 +98,7 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key, 
 
 bool TIniFile::UpdateFile() const {
     std::string out;
-    for (const TSection& s : sections_) {
+    for (const TSection& s : m_Sections) {
         out += "[" + s.name + "]\r\n";
         for (const TKey& k : s.keys) out += k.name + "=" + k.value + "\r\n";
         out += "\r\n";
@@ -106,8 +106,8 @@ bool TIniFile::UpdateFile() const {
     // Only a regular file is replaced; anything else under the name (a FIFO,
     // a link, a device), even one that took its place since, stays.
     struct stat st;
-    if (!writable_ || (lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
-    return WriteWholeFile(path_, out);
+    if (!m_bWritable || (lstat(m_Path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))) return false;
+    return WriteWholeFile(m_Path, out);
 }
 
 }  // namespace platform

@@ -17,11 +17,11 @@ public:
     // Writes the file; false when it cannot be written, or when something
     // other than a regular file of the bound had its name (left alone).
     bool UpdateFile() const;
-    const std::string& FileName() const { return path_; }
+    const std::string& FileName() const { return m_Path; }
 
 private:
-    std::string path_;
-    bool writable_ = true;
+    std::string m_Path;
+    bool m_bWritable = true;
     // Section and key names compare without regard to case and keep their
     // first spelling; both stay in file order, new ones after them.
     struct TKey {
@@ -35,7 +35,7 @@ private:
     const TSection* FindSection(const std::string& section) const;
     TSection& Section(const std::string& section);
     static void Put(TSection& section, const std::string& key, const std::string& value);
-    std::vector<TSection> sections_;
+    std::vector<TSection> m_Sections;
 };
 
 }  // namespace platform

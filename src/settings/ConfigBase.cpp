@@ -64,9 +64,10 @@ bool SaveSettingsRecord(const void* record, std::size_t size, const std::string&
     const int32_t n = static_cast<int32_t>(size);
     std::memcpy(bytes.data() + head.sizeOffset, &n, sizeof n);
     std::string error;
-    if (platform::WriteWholeFile(file, bytes, &error)) return true;
+    platform::TWriteFailure failure = platform::TWriteFailure::Write;
+    if (platform::WriteWholeFile(file, bytes, &error, &failure)) return true;
     // The box's own text names no file: the detail names it and the reason.
-    platform::ShowError(error.rfind("Cannot create", 0) == 0 ? "Failed to create file." : "Failed to write file.",
+    platform::ShowError(failure == platform::TWriteFailure::Create ? "Failed to create file." : "Failed to write file.",
                         error);
     return false;
 }
