@@ -166,36 +166,50 @@ TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) 
     TJournalFound found;
     const std::string journal = root + kJournal, done = root + kJournalDone, start = root + kJournalNew;
     std::string text;
+    // The start of a journal: left by a commit killed while it wrote it, or
+    // (where a rename is a second name and then the first one's removal)
+    // beside the journal it became.
+    const TFileRead started = ReadJournalFile(start, text, found);
+    if (started == TFileRead::Refused) return found;
+    if (started == TFileRead::Read) {
+        if (!IsJournalStart(text)) {
+            found.phase = TJournalFound::Refused;
+            found.path = start;
+            found.refusal = Refusal(start, "It is not in the form this program writes.", "remove the file");
+            return found;
+        }
+        found.leftovers.push_back(start);
+    }
     const TFileRead back = ReadJournalFile(journal, text, found);
     if (back == TFileRead::Refused) return found;
     if (back == TFileRead::Missing) {
         const TFileRead forward = ReadJournalFile(done, text, found);
         if (forward == TFileRead::Refused) return found;
         if (forward == TFileRead::Missing) {
-            const TFileRead started = ReadJournalFile(start, text, found);
-            if (started == TFileRead::Refused) return found;
-            if (started == TFileRead::Missing) return found;
-            found.path = start;
-            if (!IsJournalStart(text)) {
-                found.phase = TJournalFound::Refused;
-                found.refusal = Refusal(start, "It is not in the form this program writes.", "remove the file");
-                return found;
-            }
-            found.phase = TJournalFound::Started;
+            if (!found.leftovers.empty()) found.phase = TJournalFound::Started;
             return found;
         }
         found.phase = TJournalFound::Forward;
         found.path = done;
+    } else if (PathExists(done)) {
+        // The done-mark made as a second name of the journal, the journal's
+        // own name not yet removed: the same bytes under both.
+        std::string marked;
+        const TFileRead forward = ReadJournalFile(done, marked, found);
+        if (forward == TFileRead::Refused) return found;
+        if (marked != text) {
+            found.phase = TJournalFound::Refused;
+            found.path = done;
+            found.refusal =
+                Refusal(done, "It stands beside the journal of a Generate that did not finish.", "remove the file");
+            return found;
+        }
+        found.phase = TJournalFound::Forward;
+        found.path = done;
+        found.leftovers.push_back(journal);
     } else {
         found.phase = TJournalFound::Back;
         found.path = journal;
-        if (PathExists(done)) {
-            found.phase = TJournalFound::Refused;
-            found.path = done;
-            found.refusal = Refusal(done, "It stands beside the journal of a Generate that did not finish.",
-                                    DirectoryExists(done) ? "remove the folder" : "remove the file");
-            return found;
-        }
     }
     bool namesOthers = false;
     if (!ParseJournal(text, isTarget, found.journal, &namesOthers)) {

@@ -59,11 +59,14 @@ struct TJournalFound {
     enum TPhase { None, Started, Back, Forward, Refused } phase = None;
     std::string path;  // the journal (or its start) found
     TJournal journal;
+    // Names of the program's own to remove once the journal is followed:
+    // the start of a journal, or the journal's name beside its done-mark.
+    std::vector<std::string> leftovers;
     std::string refusal;  // Refused: the message naming it
 };
 // Reads the journal in `root` (ending in a separator) without following a
-// link or waiting on a FIFO: Started for a kJournalNew that is the start of
-// one of ours, Back for a journal, Forward for one marked done.
+// link or waiting on a FIFO: Started for a kJournalNew alone that is the
+// start of one of ours, Back for a journal, Forward for one marked done.
 TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget);
 
 // Makes the entries of each folder the journal's targets lie in reach the

@@ -155,8 +155,6 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
         case TJournalFound::None: return out;
         case TJournalFound::Refused: out.refusal = found.refusal; return out;
         case TJournalFound::Started:
-            // Its commit made nothing yet.
-            return Closed(std::move(out), found.path, TCommitStep::Recovery);
         case TJournalFound::Back:
         case TJournalFound::Forward: break;
     }
@@ -166,8 +164,15 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
             out.differing.push_back(Format("the folder \"%s\" of \"%s\" is now a symbolic link", linked.c_str(),
                                            (folder + e.target).c_str()));
     if (!out.differing.empty()) return out;
-    return found.phase == TJournalFound::Back ? TakeBack(folder, found.path, found.journal, TCommitStep::Recovery)
-                                              : FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
+    if (found.phase == TJournalFound::Back)
+        out = TakeBack(folder, found.path, found.journal, TCommitStep::Recovery);
+    else if (found.phase == TJournalFound::Forward)
+        out = FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
+    // Its commit made nothing yet, or the journal stands under its next name too.
+    if (!out.Failed())
+        for (const std::string& name : found.leftovers)
+            if (!RemoveJournal(name, TCommitStep::Recovery)) out.left.push_back(name);
+    return out;
 }
 
 std::string DifferingText(const TCommitRecovery& r) {

@@ -118,10 +118,10 @@ const Hostile kHostile[] = {
     {"a folder line naming no target's folder",
      [](Folder& f) { f.Write(f.journal, Journal("folder\tother\n" + NewFileLine("mydesign.v", "precious design\n"))); },
      kJournal},
-    {"a journal beside a done-mark",
+    {"a journal beside a done-mark of other bytes",
      [](Folder& f) {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
-         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x")));
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "y")));
      },
      kJournalDone},
     // In form, but what it names is not what the commit left: nothing moves.
@@ -187,7 +187,7 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "It names files this program does not write."},
         {[](Folder& f) {
              f.Write(f.journal, Journal(NewFileLine("top.v", "x")));
-             f.Write(f.done, Journal(NewFileLine("top.v", "x")));
+             f.Write(f.done, Journal(NewFileLine("top.v", "y")));
          },
          "It stands beside the journal of a Generate that did not finish."},
     };

@@ -327,6 +327,28 @@ TEST(StagedFiles, AFailedLookMovesNothing) {
     }
 }
 
+// Where a rename without replacing is a second name and then the first
+// one's removal, a kill between the two leaves the journal under both
+// names: the start of a journal beside the journal, or the journal beside
+// its done-mark. Both are the commit's own, and put right.
+TEST(StagedFiles, AJournalUnderTwoNamesIsPutRight) {
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked ? "beside its done-mark" : "beside its start");
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        ASSERT_TRUE(g.WriteKilledAt(marked ? TCommitStep::Removal : TCommitStep::Folder, 1));
+        const std::string journal = g.d + (marked ? kJournalDone : kJournal);
+        ASSERT_TRUE(PathExists(journal));
+        ASSERT_EQ(link(journal.c_str(), (g.d + (marked ? kJournal : kJournalNew)).c_str()), 0);
+        const TCommitRecovery r = g.Recover();
+        EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+        EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+        if (!marked) {
+            EXPECT_EQ(Snapshot(g.dir.path()), before);
+        }
+    }
+}
+
 // After every file is in place, a previous file that cannot be read is not
 // removed unproven: it stays with the done-mark, named, and the next commit
 // removes it once it can read it.
