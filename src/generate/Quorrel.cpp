@@ -120,14 +120,16 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
         const platform::TCommitRecovery& finish = plan.Finish();
         if (!finish.left.empty())
             platform::ShowWarning(
-                "The project has been generated, but the previous versions of its files could not all be removed "
-                "from the folder: " +
+                "The project has been generated, but the previous versions of its files, or the journal that names "
+                "them, could not all be removed from the folder: " +
                 platform::QuotedList(finish.left) + ". The next Generate into the folder removes them.");
         else if (finish.Failed())
             platform::ShowWarning(
-                "The project has been generated, but the previous versions of its files stay in "
-                "the folder: " +
-                platform::RecoveryFailure(plan.Root(), finish));
+                "The project has been generated, but the previous versions of its files could not be checked before "
+                "they are removed: " +
+                platform::DifferingText(finish) +
+                ". They stay in the folder with the journal; the next Generate into it removes them once it can read "
+                "them.");
         return true;
     }
     if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
@@ -174,24 +176,27 @@ void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitR
 }
 
 bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {
-    // The project's own five files, all of one name in the folder, and the
+    // The project's own five files, all of the .qpf's name in the folder
+    // (a project may be named as some board's controller is), and the
     // controllers of some board.
     std::string stem;
+    for (const std::string& t : targets)
+        if (t.find(platform::kPathSep) == std::string::npos && t.size() > 4 && platform::ChangeFileExt(t, ".qpf") == t)
+            stem = platform::ChangeFileExt(t, "");
+    if (stem.empty()) return false;
     size_t own = 0, rows = 0;
-    for (const TProjectFileRow& row : kProjectFiles) rows += row.ext != nullptr;
-    for (const std::string& t : targets) {
-        if (IsControllerFile(t)) continue;
-        const bool projectFile =
-            t.find(platform::kPathSep) == std::string::npos &&
-            std::any_of(std::begin(kProjectFiles), std::end(kProjectFiles), [&](const auto& row) {
-                return row.ext && t.size() > std::strlen(row.ext) && platform::ChangeFileExt(t, row.ext) == t;
-            });
-        if (!projectFile) return false;
-        const std::string base = platform::ChangeFileExt(t, "");
-        if (own++ == 0) stem = base;
-        if (base != stem) return false;
+    for (const TProjectFileRow& row : kProjectFiles) {
+        if (!row.ext) continue;
+        ++rows;
+        own += std::count(targets.begin(), targets.end(), stem + row.ext) == 1;
     }
-    return own == rows;
+    const bool others = std::all_of(targets.begin(), targets.end(), [&](const std::string& t) {
+        return platform::FileStem(t) == stem && t.find(platform::kPathSep) == std::string::npos
+                   ? std::any_of(std::begin(kProjectFiles), std::end(kProjectFiles),
+                                 [&](const auto& row) { return row.ext && t == stem + row.ext; })
+                   : IsControllerFile(t);
+    });
+    return own == rows && others;
 }
 
 // ---- pin-name check ------------------------------------------------------------

@@ -305,8 +305,11 @@ int RenameNoReplace(const std::string& from, const std::string& to) {
     // A file system that cannot say so: a second name, then the first goes.
     const int err = HardLink(from, to);
     if (err == 0) {
-        unlink(from.c_str());
-        return 0;
+        if (unlink(from.c_str()) == 0) return 0;
+        // Not renamed after all: the second name goes again.
+        const int stays = errno;
+        unlink(to.c_str());
+        return stays;
     }
     if (!NoHardLinks(err)) return err;
     // Nor that: a name nothing has, taken by a plain rename under the lock.

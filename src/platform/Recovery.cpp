@@ -164,14 +164,16 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
             out.differing.push_back(Format("the folder \"%s\" of \"%s\" is now a symbolic link", linked.c_str(),
                                            (folder + e.target).c_str()));
     if (!out.differing.empty()) return out;
-    if (found.phase == TJournalFound::Back)
-        out = TakeBack(folder, found.path, found.journal, TCommitStep::Recovery);
-    else if (found.phase == TJournalFound::Forward)
-        out = FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
-    // Its commit made nothing yet, or the journal stands under its next name too.
-    if (!out.Failed())
-        for (const std::string& name : found.leftovers)
-            if (!RemoveJournal(name, TCommitStep::Recovery)) out.left.push_back(name);
+    // Its commit made nothing yet, or the journal stands under its next name
+    // too: the second name goes first, so that a kill meanwhile leaves one.
+    for (const std::string& name : found.leftovers)
+        if (!RemoveJournal(name, TCommitStep::Recovery)) {
+            out.left.push_back(name);
+            return out;
+        }
+    if (found.phase == TJournalFound::Back) return TakeBack(folder, found.path, found.journal, TCommitStep::Recovery);
+    if (found.phase == TJournalFound::Forward)
+        return FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
     return out;
 }
 

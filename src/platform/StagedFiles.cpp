@@ -150,9 +150,12 @@ bool TStagedFiles::CheckAsked() {
             return Fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
         if (f->now != f->asked || f->askedError != 0) {
             m_bChanged = true;
-            return Fail(f->target, Format("The file \"%s\" has %s since the project's files were checked. Nothing "
-                                          "has been written; generate again to be asked about it.",
-                                          f->target.c_str(), f->asked.Exists() ? "changed" : "appeared"));
+            const char* what = f->askedError != 0  ? "could not be read when the project's files were checked"
+                               : f->asked.Exists() ? "has changed since the project's files were checked"
+                                                   : "has appeared since the project's files were checked";
+            return Fail(f->target, Format("The file \"%s\" %s. Nothing has been written; generate again to be "
+                                          "asked about it.",
+                                          f->target.c_str(), what));
         }
         if (f->now.kind != TKind::File) f->mode = 0;
     }
@@ -194,6 +197,12 @@ bool TStagedFiles::ChooseNames() {
 }
 
 bool TStagedFiles::WriteJournal() {
+    // Never a journal its reader would refuse: the way back must be one.
+    TJournal read;
+    if (!ParseJournal(JournalText(m_Journal), m_TargetRule, read)) {
+        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+        return Fail(first, FileError("create", first, std::string("The project's files are not all its own.")));
+    }
     if (const int err = CreateJournal(m_Root, m_Journal); err != 0) {
         const std::string journal = m_Root + kJournal;
         return Fail(journal, FileError("write", journal, err));
@@ -293,7 +302,10 @@ bool TStagedFiles::Fail(const std::string& target, std::string message) {
             message = Sentence(message) +
                       " These hidden files could not be put back or removed: " + QuotedList(back.left) + ".";
         else if (!back.differing.empty())
-            message = Sentence(message) + " " + Sentence(RecoveryFailure(m_Root, back));
+            message = Sentence(message) +
+                      " What this Generate had done could not be taken back: " + DifferingText(back) +
+                      ". Nothing more has been moved; the journal \"" + m_Root + kJournal +
+                      "\" keeps the way back for the next Generate.";
     }
     m_Stage = TStage::Failed;
     m_Error = std::move(message);

@@ -110,7 +110,7 @@ TEST_F(ReplaceFiles, PlantedLinksRedirectNoWrite) {
     int next = 0;
     std::vector<std::string> planted;
     seams.TempNames([&] {
-        const std::string name = platform::Format("t%d", next++);
+        const std::string name = platform::Format(".quorrel-%016x.tmp", next++);
         if (next % 3 != 0) {
             Plant(name, next % 2 ? outside + "victim.txt" : outside + "created-" + name);
             planted.push_back(name);
@@ -597,6 +597,9 @@ TEST(GeneratedProject, TheJournalsTargetsAreOneProjectsFiles) {
     EXPECT_TRUE(TQuorrel::IsGeneratedProject(five));
     EXPECT_TRUE(TQuorrel::IsGeneratedProject(with({"EXT_PLL_CTRL.v"})));
     EXPECT_TRUE(TQuorrel::IsGeneratedProject(with({"cdcm6208/I2C_CDCM6208_Config.v"})));
+    // A project may bear the name of some board's controller.
+    EXPECT_TRUE(TQuorrel::IsGeneratedProject(
+        {"clock_divider.qpf", "clock_divider.qsf", "clock_divider.v", "clock_divider.sdc", "clock_divider.htm"}));
     EXPECT_FALSE(TQuorrel::IsGeneratedProject({"mydesign.v"}));
     EXPECT_FALSE(TQuorrel::IsGeneratedProject(with({"mydesign.v"})));
     EXPECT_FALSE(TQuorrel::IsGeneratedProject({"top.qpf", "top.qsf", "top.v", "top.sdc", "other.htm"}));

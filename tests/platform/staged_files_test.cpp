@@ -157,10 +157,13 @@ TEST(StagedFiles, AppearTogetherOrNotAtAll) {
 // replaced, removes the ones it added and the folder it made, and leaves no
 // hidden file; also where the file system makes no file without a name, has
 // no hard links and takes no rename flags (FAT, exFAT, a FUSE mount).
-class StagedFilesOn : public ::testing::TestWithParam<bool> {
+// (and where there are hard links but no rename flags, as on some network
+// file systems).
+class StagedFilesOn : public ::testing::TestWithParam<int> {
 protected:
     TFileSystemLimits Limits() const {
-        return GetParam() ? TFileSystemLimits{false, false, false} : TFileSystemLimits{};
+        const TFileSystemLimits kinds[] = {{}, {false, false, false}, {true, true, false}};
+        return kinds[GetParam()];
     }
 };
 
@@ -220,8 +223,12 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     EXPECT_GE(kills, 24);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, StagedFilesOn, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FatLike" : "Ext4Like"; });
+std::string FileSystemName(const ::testing::TestParamInfo<int>& info) {
+    const char* const names[] = {"Ext4Like", "FatLike", "LinksWithoutRenameFlags"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, StagedFilesOn, ::testing::Values(0, 1, 2), FileSystemName);
 
 // After a crash the user may go on working in the folder. The next commit
 // acts only when every file the journal names is proven by its bytes, and
