@@ -223,6 +223,41 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     EXPECT_GE(kills, 24);
 }
 
+// A recovery killed at any of its own steps, back or forward, is put right
+// by the next one.
+TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    for (const TCommitStep step : {TCommitStep::Rename, TCommitStep::Removal}) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(Format("commit killed at step %d, its recovery at %d", static_cast<int>(step), n));
+            GroupFolder g;
+            const auto before = Snapshot(g.dir.path());
+            ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
+            const bool forward = PathExists(g.d + kJournalDone);
+            const pid_t child = fork();
+            if (child == 0) {
+                int seen = 0;
+                SetCommitFault([&](TCommitStep s, const std::string&) {
+                    if (s == TCommitStep::Recovery && ++seen == n) raise(SIGKILL);
+                    return 0;
+                });
+                g.Recover();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            const TCommitRecovery r = g.Recover();
+            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+            EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+            if (!forward) {
+                EXPECT_EQ(Snapshot(g.dir.path()), before);
+            }
+            if (WIFEXITED(status)) break;
+        }
+    }
+}
+
 std::string FileSystemName(const ::testing::TestParamInfo<int>& info) {
     const char* const names[] = {"Ext4Like", "FatLike", "LinksWithoutRenameFlags"};
     return names[info.param];
