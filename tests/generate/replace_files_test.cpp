@@ -448,7 +448,11 @@ TEST_P(ReplaceBoardProjectOn, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
         uint8_t id;
         const char* name;
     };
-    for (const Board& b : {Board{12, "gallowyn"}, Board{29, "malvoro"}}) {
+    // On the FAT-like file system the Malvoro alone (its controllers in
+    // sub-folders); the file layer's own table covers every step there.
+    std::vector<Board> boards = {Board{29, "malvoro"}};
+    if (!GetParam()) boards.insert(boards.begin(), Board{12, "gallowyn"});
+    for (const Board& b : boards) {
         SCOPED_TRACE(b.name);
         ASSERT_TRUE(Start(b.id, b.name)) << session->BoxLines();
         const auto fresh = Snapshot(project);
