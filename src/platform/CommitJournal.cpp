@@ -129,11 +129,17 @@ bool IsJournalStart(const std::string& text) {
            });
 }
 
+// A reason as a sentence, so that the next one does not run into it.
+std::string Sentence(std::string why) {
+    if (!why.empty() && why.back() != '.') why += '.';
+    return why;
+}
+
 std::string Refusal(const std::string& path, const std::string& why, const char* remedy) {
     return Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "
         "Nothing has been changed; %s to generate into this folder.",
-        path.c_str(), why.c_str(), remedy);
+        path.c_str(), Sentence(why).c_str(), remedy);
 }
 
 // A journal of the program's own that cannot be read keeps the way back
@@ -142,14 +148,15 @@ std::string Unreadable(const std::string& path, const std::string& why) {
     return Format(
         "Cannot read \"%s\", the journal of an earlier Generate into this folder that did not finish. %s "
         "Nothing has been changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), why.c_str());
+        path.c_str(), Sentence(why).c_str());
 }
 
 // Reads `path`: Read, Missing, or the refusal that names it.
 TFileRead ReadJournalFile(const std::string& path, std::string& text, TJournalFound& found) {
     std::string why;
-    int err = 0;
-    const TFileRead read = ReadRegularFile(path, kJournalBound, text, &why, &err);
+    int err = CommitFault(TCommitStep::Look, path);
+    if (err != 0) why = std::strerror(err);
+    const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(path, kJournalBound, text, &why, &err);
     if (read != TFileRead::Refused) return read;
     found.phase = TJournalFound::Refused;
     found.path = path;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -200,16 +201,23 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
     }
 }
 
-// A journal this program cannot read is not taken for none: where the user
-// can read every file this cannot be shown.
+// A journal this program cannot read is not taken for none, and not to be
+// removed: the way back is in it.
 TEST(CommitJournal, AnUnreadableJournalIsRefused) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
     Folder f;
-    f.Write(f.journal, Journal("mydesign.v\t-\t-\t\t-\t" + std::string(kHidden1) + "\t1:1\n"));
-    ASSERT_EQ(chmod(f.journal.c_str(), 0), 0);
+    f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep step, const std::string& path) {
+        return step == TCommitStep::Look && path == f.journal ? EACCES : 0;
+    });
+    const auto before = Snapshot(f.dir.path());
     const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
-    EXPECT_NE(r.refusal.find(f.journal), std::string::npos) << r.refusal;
-    EXPECT_TRUE(PathExists(f.journal));
+    EXPECT_EQ(r.refusal, "Cannot read \"" + f.journal +
+                             "\", the journal of an earlier Generate into this folder that did not finish. " +
+                             std::strerror(EACCES) +
+                             ". Nothing has been changed; make the file readable to put the project right and generate "
+                             "into this folder.");
+    EXPECT_EQ(Snapshot(f.dir.path()), before);
 }
 
 // While one writer holds the folder a second commit into it writes nothing
