@@ -184,19 +184,15 @@ bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {
         if (t.find(platform::kPathSep) == std::string::npos && t.size() > 4 && platform::ChangeFileExt(t, ".qpf") == t)
             stem = platform::ChangeFileExt(t, "");
     if (stem.empty()) return false;
-    size_t own = 0, rows = 0;
-    for (const TProjectFileRow& row : kProjectFiles) {
-        if (!row.ext) continue;
-        ++rows;
-        own += std::count(targets.begin(), targets.end(), stem + row.ext) == 1;
-    }
-    const bool others = std::all_of(targets.begin(), targets.end(), [&](const std::string& t) {
-        return platform::FileStem(t) == stem && t.find(platform::kPathSep) == std::string::npos
-                   ? std::any_of(std::begin(kProjectFiles), std::end(kProjectFiles),
-                                 [&](const auto& row) { return row.ext && t == stem + row.ext; })
-                   : IsControllerFile(t);
-    });
-    return own == rows && others;
+    auto own = [&](const std::string& t) {
+        return std::any_of(std::begin(kProjectFiles), std::end(kProjectFiles),
+                           [&](const auto& row) { return row.ext && t == stem + row.ext; });
+    };
+    // Each project file once, and nothing but them and controllers.
+    for (const TProjectFileRow& row : kProjectFiles)
+        if (row.ext && std::count(targets.begin(), targets.end(), stem + row.ext) != 1) return false;
+    return std::all_of(targets.begin(), targets.end(),
+                       [&](const std::string& t) { return own(t) || IsControllerFile(t); });
 }
 
 // ---- pin-name check ------------------------------------------------------------

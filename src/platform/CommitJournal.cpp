@@ -129,12 +129,6 @@ bool IsJournalStart(const std::string& text) {
            });
 }
 
-// A reason as a sentence, so that the next one does not run into it.
-std::string Sentence(std::string why) {
-    if (!why.empty() && why.back() != '.') why += '.';
-    return why;
-}
-
 std::string Refusal(const std::string& path, const std::string& why, const char* remedy) {
     return Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "

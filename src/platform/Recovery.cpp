@@ -23,7 +23,7 @@ bool IsFile(const TFileState& s, const TDigest& d) { return s.kind == TKind::Fil
 
 // The commit's text, or a file made for it that never got a byte.
 bool HoldsNewText(const TFileState& s, const TDigest& fresh) {
-    return !s.Exists() || IsFile(s, fresh) || (s.kind == TKind::File && s.digest == DigestOf(""));
+    return !s.Exists() || IsFile(s, fresh) || (s.kind == TKind::File && s.digest.size == 0);
 }
 
 class TProof {
@@ -66,13 +66,13 @@ public:
     // where that can be undone.
     bool Target(const TJournalEntry& e, TPlace& p) {
         if (!Look(p.target, p.now)) return false;
-        const bool earlierKept = p.keeps.Exists();
         if (p.now == e.previous) return true;
-        const bool undoable = !e.previous.Exists() || earlierKept;
-        if ((IsFile(p.now, e.fresh) || !p.now.Exists()) && undoable) return true;
-        if (IsFile(p.now, e.fresh) || !p.now.Exists())
+        const bool earlierKept = p.keeps.Exists();
+        // What the commit left there, to be undone where the earlier version is kept.
+        if (IsFile(p.now, e.fresh) || !p.now.Exists()) {
+            if (!e.previous.Exists() || earlierKept) return true;
             Differs(Format("the earlier version of \"%s\" is no longer kept anywhere", p.target.c_str()));
-        else if (earlierKept)
+        } else if (earlierKept)
             Differs(
                 Format("\"%s\" has changed since; its earlier version is in \"%s\"", p.target.c_str(), p.kept.c_str()));
         else

@@ -29,12 +29,6 @@ std::string NormalSpelling(const std::string& path) {
     return plain ? path : std::filesystem::path(path).lexically_normal().string();
 }
 
-// A message as a sentence, so that another can follow it.
-std::string Sentence(std::string text) {
-    if (!text.empty() && text.back() != '.') text += '.';
-    return text;
-}
-
 }  // namespace
 
 struct TStagedFiles::TStaged {

@@ -108,6 +108,11 @@ int StrToInt(std::string_view s) {
     return v;
 }
 
+std::string Sentence(std::string text) {
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
 std::string QuotedList(const std::vector<std::string>& texts) {
     std::string out;
     for (const std::string& t : texts) out += (out.empty() ? "\"" : ", \"") + t + "\"";

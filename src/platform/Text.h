@@ -13,6 +13,9 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list ap);
 // Each text in double quotes, separated by ", ".
 std::string QuotedList(const std::vector<std::string>& texts);
+// The text ending in a full stop, so that another sentence can follow it
+// (the system's error texts end without one).
+std::string Sentence(std::string text);
 
 // ASCII case folding; other bytes are left as they are.
 std::string UpperCase(std::string_view s);

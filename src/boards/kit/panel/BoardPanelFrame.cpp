@@ -470,17 +470,16 @@ bool TBoardPanelBase::BatchGenerate() {
         if (!p.files->ExistingTargets().empty()) existing.push_back(p.name);
     if (ok && !existing.empty()) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
     std::vector<TUnplacedPins> unplaced;  // of each project written
-    size_t written = 0;
-    for (; ok && written < planned.size(); ++written) {
+    for (size_t i = 0; ok && i < planned.size(); ++i) {
         std::string failure;
-        ok = told(Reported([&] { return TQuorrel().Commit(*planned[written].files, &failure); }), failure);
-        if (ok) unplaced.push_back(std::move(planned[written].pins));
+        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure); }), failure);
+        if (ok) unplaced.push_back(std::move(planned[i].pins));
     }
     // Stopped part-way: which projects are new and which are not.
-    if (!ok && written > 1) {
+    if (!ok && !unplaced.empty()) {
         std::vector<std::string> names;
         for (const TPlanned& p : planned) names.push_back(p.name);
-        forms::WarningBox(BatchStoppedText(names, written - 1));
+        forms::WarningBox(BatchStoppedText(names, unplaced.size()));
     }
     // Once for the batch, over the projects it wrote.
     ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
