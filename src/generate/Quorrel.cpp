@@ -123,13 +123,16 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
                 "The project has been generated, but the previous versions of its files, or the journal that names "
                 "them, could not all be removed from the folder: " +
                 platform::QuotedList(finish.left) + ". The next Generate into the folder removes them.");
-        else if (finish.Failed())
+        else if (!finish.unreadable.empty())
             platform::ShowWarning(
                 "The project has been generated, but the previous versions of its files could not be checked before "
                 "they are removed: " +
-                platform::DifferingText(finish) +
-                ". They stay in the folder with the journal; the next Generate into it removes them once it can read "
-                "them.");
+                platform::UnreadableText(finish) +
+                ". They stay in the folder with the journal; make them readable, and the next Generate into it "
+                "removes them.");
+        if (!finish.saved.empty())
+            platform::ShowWarning("The project has been generated, but a file of it was saved while it was: " +
+                                  platform::SavedText(finish) + ". It stays in the folder.");
         return true;
     }
     if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
@@ -162,17 +165,24 @@ bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* 
 }
 
 void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitRecovery& recovery) {
-    if (recovery.Failed() || recovery.putBack + recovery.removed == 0) return;
+    if (recovery.Failed()) return;
     const std::string where = platform::WithoutTrailingSeparator(folder);
-    const bool forward = recovery.journal == folder + platform::kJournalDone;
-    const char* what = recovery.putBack > 0 ? "The project's files have been put back as they were before it, and the "
-                                              "hidden files it left have been removed."
-                       : forward
-                           ? "It had put the project's files in place; the hidden files it left have been removed."
-                           : "It had not replaced any of the project's files; the hidden files it left have been "
-                             "removed.";
-    platform::ShowInformation(
-        platform::Format("An earlier Generate into the folder %s was interrupted. %s", where.c_str(), what));
+    if (recovery.putBack + recovery.removed > 0) {
+        const char* what = recovery.putBack > 0
+                               ? "The project's files have been put back as they were before it, and the hidden files "
+                                 "it left have been removed."
+                           : recovery.forward
+                               ? "It had put the project's files in place; the hidden files it left have been removed."
+                               : "It had not replaced any of the project's files; the hidden files it left have been "
+                                 "removed.";
+        platform::ShowInformation(
+            platform::Format("An earlier Generate into the folder %s was interrupted. %s", where.c_str(), what));
+    }
+    if (!recovery.saved.empty())
+        platform::ShowWarning(
+            platform::Format("An earlier Generate into the folder %s was interrupted after it had "
+                             "put the project's files in place: %s. It stays in the folder.",
+                             where.c_str(), platform::SavedText(recovery).c_str()));
 }
 
 bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {

@@ -3,130 +3,239 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Placing.h"
 #include "platform/Text.h"
 
 namespace platform {
 namespace {
 
-// One entry's names, and what each holds now.
-struct TPlace {
-    std::string target, kept, temporary;
-    TFileState now, keeps, holds;
-};
+// What a name of an entry holds, told against the journal.
+enum class THolds { Nothing, Earlier, New, Empty, Other };
 
-bool IsFile(const TFileState& s, const TDigest& d) { return s.kind == TKind::File && s.digest == d; }
-
-// The commit's text, or a file made for it that never got a byte.
-bool HoldsNewText(const TFileState& s, const TDigest& fresh) {
-    return !s.Exists() || IsFile(s, fresh) || (s.kind == TKind::File && s.digest.size == 0);
+THolds Classify(const TFileState& s, const TJournalEntry& e) {
+    if (!s.Exists()) return THolds::Nothing;
+    if (s == e.previous) return THolds::Earlier;
+    if (s.kind == TKind::File && s.digest == e.fresh) return THolds::New;
+    // A file made for the commit that never got a byte.
+    if (s.kind == TKind::File && s.digest.size == 0) return THolds::Empty;
+    return THolds::Other;
 }
 
-class TProof {
+struct TName {
+    std::string path;
+    TFileState state;
+    THolds holds = THolds::Nothing;
+    // The commit's own: its text, or a file made for it.
+    bool Ours() const { return holds == THolds::New || holds == THolds::Empty; }
+};
+
+// One entry: its target and its two hidden names (kept, temporary).
+struct TEntry {
+    const TJournalEntry* e = nullptr;
+    TName target, kept, temporary;
+    bool EarlierAtTarget() const {
+        return target.holds == THolds::Earlier || (!e->previous.Exists() && target.holds == THolds::Nothing);
+    }
+};
+
+const char* TargetHolds(THolds h) {
+    switch (h) {
+        case THolds::Earlier: return "holds its earlier version";
+        case THolds::New: return "holds the interrupted Generate's text";
+        case THolds::Nothing: return "is missing";
+        case THolds::Empty:
+        case THolds::Other: break;
+    }
+    return "holds a version changed since";
+}
+
+class TRecovery {
 public:
-    TProof(const std::string& root, TCommitRecovery& out) : m_Root(root), m_Out(out) {}
+    TRecovery(const std::string& root, TCommitStep step, TCommitRecovery& out)
+        : m_Root(root), m_Step(step), m_Out(out) {}
 
-    // Looks at `path`; false (and said) when the look fails.
-    bool Look(const std::string& path, TFileState& state) {
-        if (const int err = LookAt(path, state); err != 0) {
-            Differs(Format("\"%s\" cannot be read (%s)", path.c_str(), std::strerror(err)));
-            return false;
-        }
-        return true;
-    }
-    void Differs(std::string clause) { m_Out.differing.push_back(std::move(clause)); }
-
-    // The hidden files of `e` hold what they were made for; `p` gets them.
-    bool HiddenFiles(const TJournalEntry& e, TPlace& p) {
+    // Looks at every name of `e` (the target too when `target`); false,
+    // and said, when one cannot be read.
+    bool Look(const TJournalEntry& e, TEntry& x, bool target) {
+        x.e = &e;
         const std::string beside = ExtractFilePath(m_Root + e.target);
-        p.target = m_Root + e.target;
-        p.temporary = beside + e.temporary;
-        p.kept = e.kept.empty() ? std::string() : beside + e.kept;
-        bool proven = Look(p.temporary, p.holds);
-        if (proven && !HoldsNewText(p.holds, e.fresh)) {
-            Differs(Format("the hidden file \"%s\" does not hold the text the Generate wrote into it",
-                           p.temporary.c_str()));
-            proven = false;
+        x.target.path = m_Root + e.target;
+        x.kept.path = e.kept.empty() ? std::string() : beside + e.kept;
+        x.temporary.path = beside + e.temporary;
+        bool readable = true;
+        for (TName* n : {&x.target, &x.kept, &x.temporary}) {
+            if (n->path.empty() || (n == &x.target && !target)) continue;
+            if (const int err = LookAt(n->path, n->state); err != 0) {
+                m_Out.unreadable.push_back(Format("\"%s\" (%s)", n->path.c_str(), std::strerror(err)));
+                readable = false;
+                continue;
+            }
+            n->holds = Classify(n->state, e);
         }
-        if (p.kept.empty()) return proven;
-        if (!Look(p.kept, p.keeps)) return false;
-        if (p.keeps.Exists() && p.keeps != e.previous) {
-            Differs(Format("the hidden file \"%s\" no longer holds the earlier version of \"%s\"", p.kept.c_str(),
-                           p.target.c_str()));
-            return false;
-        }
-        return proven;
+        // A target is never written part-way: an empty one is the user's.
+        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
+        return readable;
     }
 
-    // The target of `e` holds the new text, the earlier one, or nothing
-    // where that can be undone.
-    bool Target(const TJournalEntry& e, TPlace& p) {
-        if (!Look(p.target, p.now)) return false;
-        if (p.now == e.previous) return true;
-        const bool earlierKept = p.keeps.Exists();
-        // What the commit left there, to be undone where the earlier version is kept.
-        if (IsFile(p.now, e.fresh) || !p.now.Exists()) {
-            if (!e.previous.Exists() || earlierKept) return true;
-            Differs(Format("the earlier version of \"%s\" is no longer kept anywhere", p.target.c_str()));
-        } else if (earlierKept)
-            Differs(
-                Format("\"%s\" has changed since; its earlier version is in \"%s\"", p.target.c_str(), p.kept.c_str()));
-        else
-            Differs(Format("\"%s\" has changed since", p.target.c_str()));
-        return false;
+    // Makes the target what it was before the commit, where that is proven.
+    void Back(TEntry& x) {
+        TName* earlier = x.kept.holds == THolds::Earlier        ? &x.kept
+                         : x.temporary.holds == THolds::Earlier ? &x.temporary
+                                                                : nullptr;
+        if (x.kept.holds == THolds::Other || x.temporary.holds == THolds::Other) return Leave(x);
+        if (x.EarlierAtTarget()) return RemoveHidden(x);
+        const bool commits = x.target.holds == THolds::New || x.target.holds == THolds::Nothing;
+        if (commits && earlier) return PutBack(x, *earlier);
+        if (commits && !x.e->previous.Exists()) return RemoveAdded(x);
+        // The user's own file stands there: beside its earlier version, if kept.
+        if (!commits && !earlier) return RemoveHidden(x);
+        Leave(x);
+    }
+
+    // An entry the commit never put in place: only its new text goes.
+    void Untouched(TEntry& x) {
+        if (x.kept.holds != THolds::Nothing || x.temporary.holds == THolds::Other) return Leave(x);
+        RemoveHidden(x);
+    }
+
+    // The commit put every file in place: what its hidden names hold goes,
+    // but a version of the user's saved meanwhile.
+    void Forward(TEntry& x) {
+        for (TName* n : {&x.kept, &x.temporary}) {
+            if (n->holds == THolds::Other)
+                m_Out.saved.push_back(Format("\"%s\" holds a version of %s saved during the Generate", n->path.c_str(),
+                                             x.e->target.c_str()));
+            else if (n->holds != THolds::Nothing)
+                Remove(*n);
+        }
+    }
+
+    // The folders the commit made, innermost first, where they are empty.
+    void RemoveFolders(const TJournal& journal) {
+        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
+            const std::string folder = m_Root + *it;
+            int err = CommitFault(m_Step, folder);
+            if (err == 0 && rmdir(folder.c_str()) != 0) err = errno;
+            if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT) m_Out.left.push_back(folder);
+        }
     }
 
 private:
+    bool Remove(TName& n) {
+        if (CommitFault(m_Step, n.path) == 0 && (unlink(n.path.c_str()) == 0 || errno == ENOENT)) {
+            ++m_Out.removed;
+            n.holds = THolds::Nothing;
+            return true;
+        }
+        m_Out.left.push_back(n.path);
+        return false;
+    }
+
+    void RemoveHidden(TEntry& x) {
+        for (TName* n : {&x.kept, &x.temporary})
+            if (n->holds != THolds::Nothing) Remove(*n);
+    }
+
+    // The earlier version into the target's place, proven again as it goes.
+    void PutBack(TEntry& x, TName& earlier) {
+        TName& aside = &earlier == &x.kept ? x.temporary : x.kept;
+        if (aside.holds != THolds::Nothing && !Remove(aside)) return;
+        if (aside.path.empty()) return Leave(x);
+        const TPlacing p = PutInPlace(earlier.path, x.target.path, x.target.state, aside.path, m_Step, m_Step);
+        if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);
+        if (p.result == TPlacing::Changed) {
+            x.target.holds = THolds::Other;
+            return Leave(x);
+        }
+        ++m_Out.putBack;
+        earlier.holds = THolds::Nothing;
+        aside.holds = x.target.holds == THolds::Nothing ? THolds::Nothing : THolds::New;
+        if (aside.holds != THolds::Nothing) Remove(aside);
+    }
+
+    // A file the commit added goes, proven as it goes.
+    void RemoveAdded(TEntry& x) {
+        if (x.temporary.holds != THolds::Nothing && !Remove(x.temporary)) return;
+        const TPlacing p = TakeAway(x.target.path, x.target.state, x.temporary.path, m_Step);
+        if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
+        if (p.result == TPlacing::Changed) return;  // the user's meanwhile
+        ++m_Out.putBack;
+        x.temporary.holds = THolds::New;
+        Remove(x.temporary);
+    }
+
+    // A move that failed: the file it could not read, or the one it could not move.
+    void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
+        if (p.unread)
+            m_Out.unreadable.push_back(Format("\"%s\" (%s)", target.c_str(), std::strerror(p.err)));
+        else
+            m_Out.left.push_back(moved);
+    }
+
+    // Left as it stands, but for the commit's own text; said whole.
+    void Leave(TEntry& x) {
+        for (TName* n : {&x.kept, &x.temporary})
+            if (n->Ours()) Remove(*n);
+        std::string clause = Format("\"%s\" %s", x.target.path.c_str(), TargetHolds(x.target.holds));
+        bool kept = x.target.holds == THolds::Earlier;
+        for (const TName* n : {&x.kept, &x.temporary}) {
+            if (n->holds == THolds::Nothing) continue;
+            const bool isEarlier = n->holds == THolds::Earlier;
+            kept = kept || isEarlier;
+            clause += Format(", and \"%s\" holds %s", n->path.c_str(),
+                             isEarlier ? "its earlier version" : "another version of it");
+        }
+        if (!kept && x.e->previous.Exists()) clause += ", and its earlier version is kept nowhere";
+        m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
+        m_Out.differing.push_back(std::move(clause));
+    }
+
     const std::string& m_Root;
+    TCommitStep m_Step;
     TCommitRecovery& m_Out;
 };
 
-// Removes `path` as `step`; false (and noted) when it stays.
-bool Unlink(const std::string& path, TCommitStep step, TCommitRecovery& out) {
-    if (CommitFault(step, path) == 0 && (unlink(path.c_str()) == 0 || errno == ENOENT)) return true;
-    out.left.push_back(path);
-    return false;
+// The journal goes last, once nothing it names is left to try again.
+TCommitRecovery Closed(TCommitRecovery out, const std::string& path, TCommitStep step) {
+    if (!out.left.empty() || (!out.Failed() && !RemoveJournal(path, step))) out.left.push_back(path);
+    return out;
 }
 
-// The journal goes last, once nothing it names is left; else it stays
-// with them, for the next commit to try again.
-TCommitRecovery Closed(TCommitRecovery out, const std::string& path, TCommitStep step) {
-    if (!out.left.empty() || !RemoveJournal(path, step)) out.left.push_back(path);
-    return out;
+// Where temporaries have names from the start, a power cut can leave one
+// cut short: it is the commit's own when every target is proven to hold
+// its earlier text and every kept name that text or nothing.
+bool CutShortIsOurs(const std::vector<TEntry>& entries) {
+    for (const TEntry& x : entries)
+        if (!x.EarlierAtTarget() || (x.kept.holds != THolds::Earlier && x.kept.holds != THolds::Nothing)) return false;
+    return true;
 }
 
 }  // namespace
 
-TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step) {
+TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step,
+                         const TTouched& touched) {
     TCommitRecovery out;
     out.journal = path;
-    TProof proof(root, out);
-    std::vector<TPlace> places(journal.entries.size());
-    for (size_t i = 0; i < journal.entries.size(); ++i)
-        if (proof.HiddenFiles(journal.entries[i], places[i])) proof.Target(journal.entries[i], places[i]);
-    if (!out.differing.empty()) return out;
-    for (size_t i = 0; i < journal.entries.size(); ++i) {
-        const TJournalEntry& e = journal.entries[i];
-        const TPlace& p = places[i];
-        if (p.keeps.Exists() && p.now == e.previous) {
-            out.removed += Unlink(p.kept, step, out);
-        } else if (p.keeps.Exists()) {
-            const bool moved = CommitFault(step, p.kept) == 0 && std::rename(p.kept.c_str(), p.target.c_str()) == 0;
-            if (!moved) out.left.push_back(p.kept);
-            out.putBack += moved;
-        } else if (!e.previous.Exists() && p.now.Exists()) {
-            out.putBack += Unlink(p.target, step, out);
-        }
-        if (p.holds.Exists()) out.removed += Unlink(p.temporary, step, out);
+    TRecovery recovery(root, step, out);
+    std::vector<TEntry> entries(journal.entries.size());
+    std::vector<bool> readable(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) readable[i] = recovery.Look(journal.entries[i], entries[i], true);
+    if (out.unreadable.empty() && CutShortIsOurs(entries))
+        for (TEntry& x : entries)
+            if (x.temporary.holds == THolds::Other) x.temporary.holds = THolds::Empty;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (!readable[i]) continue;
+        if (touched.empty() || touched[i])
+            recovery.Back(entries[i]);
+        else
+            recovery.Untouched(entries[i]);
     }
     SyncFolders(root, journal);
-    // Innermost first; one that holds anything of the user's stays.
-    for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it)
-        if (CommitFault(step, root + *it) == 0) rmdir((root + *it).c_str());
+    recovery.RemoveFolders(journal);
     SyncFolder(root);
     return Closed(std::move(out), path, step);
 }
@@ -135,13 +244,11 @@ TCommitRecovery FinishCommit(const std::string& root, const std::string& path, c
                              TCommitStep step) {
     TCommitRecovery out;
     out.journal = path;
-    TProof proof(root, out);
-    std::vector<TPlace> places(journal.entries.size());
-    for (size_t i = 0; i < journal.entries.size(); ++i) proof.HiddenFiles(journal.entries[i], places[i]);
-    if (!out.differing.empty()) return out;
-    for (const TPlace& p : places) {
-        if (p.keeps.Exists()) out.removed += Unlink(p.kept, step, out);
-        if (p.holds.Exists()) out.removed += Unlink(p.temporary, step, out);
+    out.forward = true;
+    TRecovery recovery(root, step, out);
+    for (const TJournalEntry& e : journal.entries) {
+        TEntry x;
+        if (recovery.Look(e, x, false)) recovery.Forward(x);
     }
     SyncFolders(root, journal);
     return Closed(std::move(out), path, step);
@@ -151,6 +258,7 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
     const TJournalFound found = FindJournal(folder, isTarget);
     TCommitRecovery out;
     out.journal = found.path;
+    out.forward = found.phase == TJournalFound::Forward;
     switch (found.phase) {
         case TJournalFound::None: return out;
         case TJournalFound::Refused: out.refusal = found.refusal; return out;
@@ -177,30 +285,53 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
     return out;
 }
 
-std::string DifferingText(const TCommitRecovery& r) {
+namespace {
+
+std::string Joined(const std::vector<std::string>& clauses) {
     std::string out;
-    for (const std::string& c : r.differing) out += (out.empty() ? "" : "; ") + c;
+    for (const std::string& c : clauses) out += (out.empty() ? "" : "; ") + c;
     return out;
 }
+
+}  // namespace
+
+std::string DifferingText(const TCommitRecovery& r) { return Joined(r.differing); }
+
+std::string UnreadableText(const TCommitRecovery& r) { return Joined(r.unreadable); }
+
+std::string SavedText(const TCommitRecovery& r) { return Joined(r.saved); }
 
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
     if (!r.refusal.empty()) return r.refusal;
     const std::string where = WithoutTrailingSeparator(folder);
+    const std::string opening =
+        r.forward ? Format(
+                        "An earlier Generate into the folder %s put the project's files in place, but the previous "
+                        "versions it kept have not all been removed",
+                        where.c_str())
+                  : Format("An earlier Generate into the folder %s did not finish", where.c_str());
+    const std::string others =
+        r.differing.empty() ? std::string() : " These files are left as they stand: " + DifferingText(r) + ".";
+    if (!r.unreadable.empty())
+        return Format(
+            "%s, and these files cannot be read: %s. What cannot be read has not been moved or removed.%s Make these "
+            "files readable and generate again; the journal \"%s\" keeps the way back.",
+            opening.c_str(), UnreadableText(r).c_str(), others.c_str(), r.journal.c_str());
     if (!r.differing.empty())
         return Format(
-            "An earlier Generate into the folder %s did not finish, and the folder is no longer as it left it: %s. "
-            "Nothing has been moved or removed. Keep the version of each file that you want under its own name and "
-            "remove the hidden files you no longer need, then remove the journal \"%s\" to generate into this folder "
-            "again.",
-            where.c_str(), DifferingText(r).c_str(), r.journal.c_str());
+            "%s. What it could prove has been put back as it was before it.%s%s Keep the version of each of these "
+            "files that you want under the file's own name and remove the hidden files named here, then remove the "
+            "journal \"%s\" to generate into this folder again.",
+            opening.c_str(), others.c_str(),
+            r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "",
+            r.journal.c_str());
     std::vector<std::string> names;  // as the user finds them in the folder
     for (const std::string& path : r.left)
         names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);
     return Format(
-        "An earlier Generate into the folder %s did not finish, and it could not be put right: %s could not be moved "
-        "or "
-        "removed. The journal keeps the way back: make the folder and these files writable, then generate again.",
-        where.c_str(), QuotedList(names).c_str());
+        "%s, and it could not be put right: %s could not be moved or removed. The journal keeps the way back: make "
+        "the folder and these files writable, then generate again.",
+        opening.c_str(), QuotedList(names).c_str());
 }
 
 TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) : m_Lock(folder) {

@@ -3,13 +3,13 @@
 // (CommitJournal.h), and holding a folder for one writer while that and the
 // next commit are done.
 //
-// Nothing is moved or removed on a file's name or number alone: every file
-// the journal names is read and its bytes compared with the size and digest
-// recorded. Only when every entry is proven (each target holds the commit's
-// new text, the text it replaced, or nothing where nothing was; each hidden
-// file holds what it was made for) does the recovery act; otherwise it
-// leaves the folder, the journal and every hidden file as they are and says
-// what differs.
+// Nothing is moved or removed on a file's name or number alone: every name
+// the journal gives is read and its bytes compared with the size and digest
+// recorded. Each entry (a target with its two hidden names) stands alone:
+// one whose names hold only the text it replaced, the commit's new text or
+// nothing is put right; any other is left as it stands, its earlier version
+// kept, and said. A name that cannot be read leaves its entry as it is, to
+// be put right once it can be.
 #include <string>
 #include <vector>
 
@@ -19,25 +19,40 @@
 namespace platform {
 
 struct TCommitRecovery {
-    std::string journal;  // the journal followed (or refused)
-    int putBack = 0;      // targets made what they were before the commit
-    int removed = 0;      // hidden files removed
-    // What is not as the commit left it, one clause a file; nothing was
-    // moved or removed then.
+    std::string journal;   // the journal followed (or refused)
+    bool forward = false;  // its commit had put every file in place
+    int putBack = 0;       // targets made what they were before the commit
+    int removed = 0;       // hidden files removed
+    // Entries left as they stand, one clause each naming the target and
+    // every hidden file of it with what it holds.
     std::vector<std::string> differing;
-    // Files that could not be moved or removed; the journal stays with them.
+    // Names that could not be read, with the reason; their entries stay.
+    std::vector<std::string> unreadable;
+    // Hidden files holding a version of a target saved while its commit
+    // ran (not the text it replaced): left in the folder for the user.
+    std::vector<std::string> saved;
+    // Files and folders that could not be moved or removed.
     std::vector<std::string> left;
+    // Some target left holds the interrupted commit's text.
+    bool partly = false;
     // Set when the journal cannot be followed at all: the message naming it.
     std::string refusal;
-    bool Failed() const { return !refusal.empty() || !differing.empty() || !left.empty(); }
+    // The journal stays: the next commit has to try again.
+    bool Failed() const { return !refusal.empty() || !differing.empty() || !unreadable.empty() || !left.empty(); }
 };
 
-// Takes the commit of `journal` in `root` back once every entry is proven:
-// each target what it was before, the new files and hidden files removed,
-// the folders it made removed when empty, then the journal at `path`.
-TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step);
-// Removes what a commit whose files are all in place kept, once every
-// hidden file is proven, then its done-mark at `path`.
+// Which entries a take-back has touched: a commit stopped part-way knows;
+// after a crash every entry may have been.
+using TTouched = std::vector<bool>;
+
+// Takes the commit of `journal` in `root` back: each entry it touched
+// proven and made what it was before, the new files and hidden files
+// removed, the folders it made removed when empty, then the journal at
+// `path` once nothing it names is left.
+TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step,
+                         const TTouched& touched = {});
+// Removes what a commit whose files are all in place kept, each hidden file
+// once proven, then its done-mark at `path`.
 TCommitRecovery FinishCommit(const std::string& root, const std::string& path, const TJournal& journal,
                              TCommitStep step);
 // Completes what a commit into `folder` (its root, ending in a separator)
@@ -45,8 +60,10 @@ TCommitRecovery FinishCommit(const std::string& root, const std::string& path, c
 // The caller holds the folder's lock.
 TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
 
-// What differs, clause by clause.
+// What is left, clause by clause; what could not be read; what was saved meanwhile.
 std::string DifferingText(const TCommitRecovery& recovery);
+std::string UnreadableText(const TCommitRecovery& recovery);
+std::string SavedText(const TCommitRecovery& recovery);
 // The failure text for a recovery that failed in `folder`.
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 

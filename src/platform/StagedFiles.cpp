@@ -1,3 +1,6 @@
+// The plan of a group of files and its commit: every text planned first,
+// then put in place together under the folder's lock, by a journal that
+// lets the next commit put right one that died part-way.
 #include "platform/StagedFiles.h"
 
 #include <sys/stat.h>
@@ -12,6 +15,7 @@
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
+#include "platform/Placing.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -36,8 +40,8 @@ struct TStagedFiles::TStaged {
     TFileState asked;  // what the target held when the plan was sealed
     int askedError = 0;
     TFileState now;
-    unsigned mode = 0;          // the permission bits of the file it replaces
-    bool keepByRename = false;  // no hard links: the previous file moves aside
+    unsigned mode = 0;     // the permission bits of the file it replaces
+    bool touched = false;  // the commit has begun to put it in place
     TNewFile file;
 };
 
@@ -104,32 +108,109 @@ std::vector<std::string> TStagedFiles::ExistingTargets() const {
     return out;
 }
 
-bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
+namespace {
+
+constexpr const char* kNothingWritten = " Nothing has been written; generate again to be asked about it.";
+
+// What became of a target since the plan saw it.
+std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
+    const char* what = askedError != 0   ? "could not be read when the project's files were checked"
+                       : !asked.Exists() ? "has appeared since the project's files were checked"
+                       : !now.Exists()   ? "has been removed since the project's files were checked"
+                                         : "has changed since the project's files were checked";
+    return Format("The file \"%s\" %s.", target.c_str(), what);
+}
+
+// A folder of its own, not a link to one.
+bool IsRealFolder(const std::string& path) {
+    struct stat st;
+    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// What a take-back left, for the end of the message of the failure that
+// caused it; empty when it left nothing.
+std::string LeftByTakeBack(const TCommitRecovery& back) {
+    if (!back.unreadable.empty())
+        return " These files cannot be read: " + UnreadableText(back) + ". The journal \"" + back.journal +
+               "\" keeps the way back: make them readable and generate again.";
+    if (!back.differing.empty())
+        return " These files are left as they stand: " + DifferingText(back) +
+               ". Keep the version of each that you want under the file's own name and remove the hidden files named "
+               "here, then remove the journal \"" +
+               back.journal + "\" to generate into this folder again.";
+    if (!back.left.empty())
+        return " These files could not be put back or removed: " + QuotedList(back.left) + ". The journal \"" +
+               back.journal + "\" keeps the way back for the next Generate.";
+    return {};
+}
+
+}  // namespace
+
+bool TStagedFiles::Hold(std::string* error, std::string* failedFile) {
     Q_ASSERT(m_bOpen && m_Stage == TStage::Sealed);
-    const bool ok = m_Fault.empty() ? Run() : Fail(m_FaultFile, m_Fault);
+    return Report(m_Fault.empty() ? TakeHold() : Fail(m_FaultFile, m_Fault), error, failedFile);
+}
+
+bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
+    Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
+    bool ok = m_Stage == TStage::Held;
+    if (m_Stage == TStage::Sealed) ok = m_Fault.empty() ? TakeHold() : Fail(m_FaultFile, m_Fault);
+    if (ok) ok = Run();
+    // One writer at a time in the root folder, from the recovery of an
+    // earlier commit to the last removal of this one.
+    m_Hold.reset();
+    m_Stage = TStage::Done;
+    return Report(ok, error, failedFile);
+}
+
+bool TStagedFiles::Report(bool ok, std::string* error, std::string* failedFile) const {
     if (!ok && error) *error = m_Error;
     if (!ok && failedFile) *failedFile = m_FailedFile;
     return ok;
 }
 
-bool TStagedFiles::Run() {
-    // One writer at a time in the root folder, from the recovery of an
-    // earlier commit to the last removal of this one.
-    const TFolderHold hold(m_Root, m_TargetRule);
-    m_bBusy = hold.Busy();
-    if (m_bBusy) return Fail(m_Root, FolderBusyError(m_Root));
-    if (!hold.Held()) {
-        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-        return Fail(first, FileError("create", first, hold.Error()));
+bool TStagedFiles::TakeHold() {
+    // A root folder the commit is to make holds nothing to hold yet.
+    if (!m_Root.empty() && !PathExists(WithoutTrailingSeparator(m_Root))) {
+        if (!CheckAsked()) return false;
+        m_Stage = TStage::Held;
+        return true;
     }
-    m_Recovery = hold.Recovery();
+    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule);
+    m_bBusy = m_Hold->Busy();
+    if (m_bBusy) return Fail(m_Root, FolderBusyError(m_Root));
+    if (!m_Hold->Held()) {
+        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+        return Fail(first, FileError("create", first, m_Hold->Error()));
+    }
+    m_Recovery = m_Hold->Recovery();
     if (m_Recovery.Failed()) return Fail(m_Recovery.journal, RecoveryFailure(m_Root, m_Recovery));
-    if (!(CheckAsked() && ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && KeepPrevious() &&
-          Place() && MarkDone()))
+    if (!CheckAsked()) return false;
+    m_Stage = TStage::Held;
+    return true;
+}
+
+bool TStagedFiles::Run() {
+    if (!m_Hold && !MakeRoot()) return false;
+    if (!(ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && Place() && StillInPlace() && MarkDone()))
         return false;
     m_Finish = FinishCommit(m_Root, m_Root + kJournalDone, m_Journal, TCommitStep::Removal);
-    m_Stage = TStage::Finished;
     return true;
+}
+
+// The root folder, one level below a folder that exists, made at the commit
+// as the folders below it are; then held like any other.
+bool TStagedFiles::MakeRoot() {
+    const std::string root = WithoutTrailingSeparator(m_Root);
+    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+    int err = CommitFault(TCommitStep::Folder, root);
+    if (err == 0 && mkdir(root.c_str(), 0777) == 0) m_bMadeRoot = true;
+    if (!m_bMadeRoot && err == 0) err = errno == EEXIST && IsRealFolder(root) ? 0 : errno;
+    if (err != 0)
+        return Fail(first, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", first.c_str(),
+                                  root.c_str(), std::strerror(err)));
+    m_Stage = TStage::Sealed;
+    return TakeHold();
 }
 
 // Every target is what the plan saw, and may be replaced.
@@ -144,12 +225,7 @@ bool TStagedFiles::CheckAsked() {
             return Fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
         if (f->now != f->asked || f->askedError != 0) {
             m_bChanged = true;
-            const char* what = f->askedError != 0  ? "could not be read when the project's files were checked"
-                               : f->asked.Exists() ? "has changed since the project's files were checked"
-                                                   : "has appeared since the project's files were checked";
-            return Fail(f->target, Format("The file \"%s\" %s. Nothing has been written; generate again to be "
-                                          "asked about it.",
-                                          f->target.c_str(), what));
+            return Fail(f->target, ChangedSince(f->target, f->asked, f->askedError, f->now) + kNothingWritten);
         }
         if (f->now.kind != TKind::File) f->mode = 0;
     }
@@ -192,12 +268,23 @@ bool TStagedFiles::ChooseNames() {
 
 bool TStagedFiles::WriteJournal() {
     // Never a journal its reader would refuse: the way back must be one.
+    const std::string text = JournalText(m_Journal);
+    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
     TJournal read;
-    if (!ParseJournal(JournalText(m_Journal), m_TargetRule, read)) {
-        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+    if (text.size() > kJournalBound)
+        return Fail(first, FileError("create", first,
+                                     Format("The project has more files than its journal can name "
+                                            "(%zu bytes at most).",
+                                            kJournalBound)));
+    if (!ParseJournal(text, m_TargetRule, read))
         return Fail(first, FileError("create", first, std::string("The project's files are not all its own.")));
-    }
     if (const int err = CreateJournal(m_Root, m_Journal); err != 0) {
+        // The journal is the first file made: a folder that takes none is told as such.
+        const std::string folder = WithoutTrailingSeparator(m_Root.empty() ? std::string(".") : m_Root);
+        if (err == EROFS)
+            return Fail(first, FileError("create", first, "The folder " + folder + " is on a read-only file system."));
+        if (err == EACCES || err == EPERM)
+            return Fail(first, FileError("create", first, "The folder " + folder + " is read-only."));
         const std::string journal = m_Root + kJournal;
         return Fail(journal, FileError("write", journal, err));
     }
@@ -209,14 +296,16 @@ bool TStagedFiles::MakeFolders() {
     for (const std::string& folder : m_Journal.folders) {
         const std::string path = m_Root + folder;
         int err = CommitFault(TCommitStep::Folder, path);
-        if (err == 0 && mkdir(path.c_str(), 0777) != 0 && !(errno == EEXIST && DirectoryExists(path))) err = errno;
+        if (err == 0 && mkdir(path.c_str(), 0777) != 0) err = errno;
+        // One made meanwhile counts only as a folder of its own, never a link.
+        if (err == EEXIST && IsRealFolder(path)) err = 0;
         if (err != 0) {
             const auto in = std::find_if(m_Files.begin(), m_Files.end(), [&](const auto& f) {
                 return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
             });
             const std::string& file = (*in)->target;
             return Fail(file, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", file.c_str(),
-                                     path.c_str(), std::strerror(err)));
+                                     path.c_str(), err == EEXIST ? "It is not a folder." : std::strerror(err)));
         }
     }
     return true;
@@ -239,41 +328,46 @@ bool TStagedFiles::WriteTexts() {
     return true;
 }
 
-// Every file to be replaced keeps a way back before the first rename: a
-// second name, or where there are no hard links, a move aside just before
-// its new file takes its place.
-bool TStagedFiles::KeepPrevious() {
-    for (size_t i = 0; i < m_Files.size(); ++i) {
-        TStaged& f = *m_Files[i];
-        if (!f.now.Exists()) continue;
-        const std::string kept = ExtractFilePath(f.target) + m_Journal.entries[i].kept;
-        if (!FileSystemLimits().hardLinks) {
-            f.keepByRename = true;
-            continue;
-        }
-        int err = CommitFault(TCommitStep::Keep, kept);
-        if (err == 0) err = HardLink(f.target, kept);
-        f.keepByRename = NoHardLinks(err);
-        if (err != 0 && !f.keepByRename) return Fail(f.target, FileError("replace", f.target, err));
-    }
+// The first file planned (a project's .qpf) comes into place last.
+bool TStagedFiles::Place() {
+    for (size_t i = m_Files.size(); i-- > 0;)
+        if (!PlaceOne(i)) return false;
+    SyncFolders(m_Root, m_Journal);
     return true;
 }
 
-// The first file planned (a project's .qpf) comes into place last.
-bool TStagedFiles::Place() {
-    for (size_t i = m_Files.size(); i-- > 0;) {
-        TStaged& f = *m_Files[i];
-        if (f.keepByRename) {
-            const std::string kept = ExtractFilePath(f.target) + m_Journal.entries[i].kept;
-            int err = CommitFault(TCommitStep::Keep, kept);
-            if (err == 0) err = RenameNoReplace(f.target, kept);
-            if (err != 0) return Fail(f.target, FileError("replace", f.target, err));
-        }
-        int err = CommitFault(TCommitStep::Rename, f.target);
-        if (err == 0 && std::rename(f.file.Path().c_str(), f.target.c_str()) != 0) err = errno;
-        if (err != 0) return Fail(f.target, FileError("replace", f.target, err));
+// Puts one new file in place: over nothing where nothing was, else over
+// the very file the plan saw, which goes to its kept name.
+bool TStagedFiles::PlaceOne(size_t i) {
+    TStaged& f = *m_Files[i];
+    const TJournalEntry& e = m_Journal.entries[i];
+    if (const std::string folder = LinkedFolderBelow(m_Root, f.relative); !folder.empty())
+        return Fail(f.target, LinkedFolderError(f.target, folder));
+    f.touched = true;
+    const std::string kept = e.kept.empty() ? std::string() : ExtractFilePath(f.target) + e.kept;
+    const TPlacing p = PutInPlace(f.file.Path(), f.target, f.now, kept, TCommitStep::Rename, TCommitStep::Keep);
+    if (p.result == TPlacing::Done) return true;
+    if (p.result == TPlacing::Changed) {
+        m_bChanged = true;
+        return Fail(f.target, ChangedSince(f.target, f.now, 0, p.found), kNothingWritten);
     }
-    SyncFolders(m_Root, m_Journal);
+    return Fail(f.target, FileError(f.now.Exists() ? "replace" : "create", f.target, p.err));
+}
+
+// Every new file is still the commit's: one saved over meanwhile is the
+// user's, and the project is not what this commit wrote.
+bool TStagedFiles::StillInPlace() {
+    for (size_t i = 0; i < m_Files.size(); ++i) {
+        const TStaged& f = *m_Files[i];
+        TFileState now;
+        if (const int err = LookAt(f.target, now); err != 0) return Fail(f.target, FileError("write", f.target, err));
+        if (now != TFileState{TKind::File, m_Journal.entries[i].fresh}) {
+            m_bChanged = true;
+            return Fail(f.target,
+                        Format("The file \"%s\" has been saved while the project was generated.", f.target.c_str()),
+                        kNothingWritten);
+        }
+    }
     return true;
 }
 
@@ -289,19 +383,19 @@ bool TStagedFiles::MarkDone() {
     return true;
 }
 
-bool TStagedFiles::Fail(const std::string& target, std::string message) {
+bool TStagedFiles::Fail(const std::string& target, std::string message, const char* whenAllBack) {
     if (m_Stage == TStage::Journaled) {
-        const TCommitRecovery back = TakeBack(m_Root, m_Root + kJournal, m_Journal, TCommitStep::Recovery);
-        if (!back.left.empty())
-            message = Sentence(message) +
-                      " These hidden files could not be put back or removed: " + QuotedList(back.left) + ".";
-        else if (!back.differing.empty())
-            message = Sentence(message) +
-                      " What this Generate had done could not be taken back: " + DifferingText(back) +
-                      ". Nothing more has been moved; the journal \"" + m_Root + kJournal +
-                      "\" keeps the way back for the next Generate.";
+        TTouched touched;
+        for (const auto& f : m_Files) touched.push_back(f->touched);
+        const TCommitRecovery back = TakeBack(m_Root, m_Root + kJournal, m_Journal, TCommitStep::Recovery, touched);
+        const std::string left = LeftByTakeBack(back);
+        message += left.empty() && whenAllBack ? whenAllBack : left;
+    } else if (whenAllBack) {
+        message += whenAllBack;
     }
-    m_Stage = TStage::Failed;
+    // A root folder made for nothing goes again.
+    if (m_bMadeRoot) rmdir(WithoutTrailingSeparator(m_Root).c_str());
+    m_Stage = TStage::Done;
     m_Error = std::move(message);
     m_FailedFile = target;
     return false;

@@ -11,14 +11,16 @@
 
 namespace platform {
 
-// The commit holds the root folder against any other writer, puts right an
-// interrupted commit found there, checks that every target is still what
-// the plan saw (what the user was asked about), writes the journal, makes
-// the folders its files need, writes the new texts under hidden names,
-// gives every file it replaces a hidden second name, renames the new files
-// into place (the first planned last), marks the journal done and removes
-// the previous files. A step that fails before the mark takes the group
-// back by the journal; nothing is left that the error does not name.
+// The hold takes the root folder against any other writer, puts right an
+// interrupted commit found there and checks that every target is still what
+// the plan saw (what the user was asked about). The commit then writes the
+// journal, makes the folders its files need, writes the new texts under
+// hidden names and puts each in place (the first planned last), proving in
+// the same step that what it replaces is what the plan saw; it checks that
+// every new file is still in place, marks the journal done and removes the
+// previous files. A step that fails, or a file found changed, before the
+// mark takes back exactly what the commit put in place; nothing is left
+// that the error does not name.
 class TStagedFiles {
 public:
     TStagedFiles();
@@ -45,11 +47,18 @@ public:
     // The targets that something had the name of when the plan was sealed.
     std::vector<std::string> ExistingTargets() const;
 
+    // Takes the hold, and checks the targets against the plan: false, with
+    // `error` and `failedFile` as for Commit, when another writer holds the
+    // folder, an interrupted commit cannot be put right or a target changed.
+    // The hold lasts until the commit ends or the group goes. A root folder
+    // that does not exist yet is made by the commit (and nothing can be held
+    // there before). Commit takes the hold itself when it was not taken.
+    bool Hold(std::string* error = nullptr, std::string* failedFile = nullptr);
     // True when every file is in place; else `error` names the file that
     // could not be put there and the reason, and `failedFile` is that file.
     bool Commit(std::string* error = nullptr, std::string* failedFile = nullptr);
-    // After Commit: whether another writer held the folder; whether a
-    // target changed since the plan was sealed; what the recovery before it
+    // After Hold or Commit: whether another writer held the folder; whether
+    // a target changed since the plan was sealed; what the recovery before it
     // did; what the removal of the previous files after a success left
     // (the journal, marked done, stays with it for the next commit).
     bool Busy() const { return m_bBusy; }
@@ -61,20 +70,28 @@ public:
     static TStagedFiles* Active();
 
 private:
-    friend class TPlanScope;
     struct TStaged;
-    enum class TStage { Planned, Sealed, Journaled, Done, Finished, Failed };
+    // Sealed: planned; Held: the hold taken and the targets checked;
+    // Journaled: the journal written, so that a failure takes it back; Done:
+    // committed or failed, never again.
+    enum class TStage { Planned, Sealed, Held, Journaled, Done };
 
+    bool TakeHold();
     bool Run();
+    bool MakeRoot();
     bool CheckAsked();
     bool ChooseNames();
     bool WriteJournal();
     bool MakeFolders();
     bool WriteTexts();
-    bool KeepPrevious();
     bool Place();
+    bool PlaceOne(size_t i);
+    bool StillInPlace();
     bool MarkDone();
-    bool Fail(const std::string& target, std::string message);
+    bool Report(bool ok, std::string* error, std::string* failedFile) const;
+    // Fails the group, taking back what the commit put in place; the
+    // message gets what that left, or `whenAllBack` when it left nothing.
+    bool Fail(const std::string& target, std::string message, const char* whenAllBack = nullptr);
     std::string Relative(const std::string& target) const;
 
     std::vector<std::unique_ptr<TStaged>> m_Files;
@@ -85,8 +102,9 @@ private:
     TJournal m_Journal;
     std::string m_Fault, m_FaultFile;  // a refused second write
     std::string m_Error, m_FailedFile;
-    bool m_bBusy = false, m_bChanged = false;
+    bool m_bBusy = false, m_bChanged = false, m_bMadeRoot = false;
     TCommitRecovery m_Recovery, m_Finish;
+    std::unique_ptr<TFolderHold> m_Hold;
 };
 
 // While one stands, WriteWholeFile and CreateDir on this thread plan into

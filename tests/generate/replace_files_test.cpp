@@ -510,11 +510,13 @@ INSTANTIATE_TEST_SUITE_P(Files, ReplaceBoardProjectOn, ::testing::Bool(),
 
 // After a Generate killed part-way the user goes on working: edits a new
 // file in place, puts a file of their own in another's place. The next
-// Generate moves nothing of it, says what differs and where the earlier
-// versions are, and so does every Generate after it until the user chooses.
+// Generate puts back every file it can prove, moves nothing of the user's,
+// names each file it leaves with every hidden file and what it holds, and so
+// does every Generate after it until the user chooses.
 TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
     ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
     MarkPrevious();
+    const auto previous = Snapshot(project);
     // The last two files (the pin table and the constraints) are in place.
     ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", platform::TCommitStep::Rename, 3));
     {
@@ -523,27 +525,39 @@ TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
     }
     ASSERT_TRUE(platform::WriteWholeFile(project + "top.htm", "<p>my own notes</p>\n"));
     const auto edited = Snapshot(project);
+    std::map<std::string, std::string> left;
     for (int again = 0; again < 2; ++again) {
         const size_t at = session->BoxLines().size();
         EXPECT_FALSE(Generate());
-        EXPECT_EQ(Snapshot(project), edited);
+        const auto now = Snapshot(project);
         const std::string boxes = BoxesSince(at);
         EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
                              "folder " +
                              project.substr(0, project.size() - 1) +
-                             " did not finish, and the folder is no longer as it left it: "),
+                             " did not finish. What it could prove has been put back as it was before it. These "
+                             "files are left as they stand: "),
                   0u)
             << boxes;
+        // The files it did not replace are the earlier project's; the two the user changed stay.
+        for (const auto& [name, bytes] : previous)
+            if (name != "top.sdc" && name != "top.htm") EXPECT_EQ(now.at(name), bytes) << name;
         for (const char* f : {"top.sdc", "top.htm"}) {
-            EXPECT_NE(boxes.find("\"" + project + f + "\" has changed since; its earlier version is in \"" + project +
-                                 ".quorrel-"),
-                      std::string::npos)
+            EXPECT_EQ(now.at(f), edited.at(f));
+            EXPECT_NE(
+                boxes.find("\"" + project + f + "\" holds a version changed since, and \"" + project + ".quorrel-"),
+                std::string::npos)
                 << boxes;
         }
-        EXPECT_NE(boxes.find("Nothing has been moved or removed."), std::string::npos) << boxes;
+        // Two earlier versions, each named, and nothing hidden besides.
+        const std::vector<std::string> hidden = HiddenFiles(now);
+        EXPECT_EQ(hidden.size(), 3u) << "the journal and two earlier versions";
+        for (const std::string& h : hidden) EXPECT_NE(boxes.find(project + h), std::string::npos) << h << boxes;
         EXPECT_NE(boxes.find("then remove the journal \"" + project + ".quorrel-commit.journal\""), std::string::npos)
             << boxes;
+        EXPECT_EQ(boxes.find("partly"), std::string::npos) << boxes;
         EXPECT_EQ(boxes.find("Confirmation: "), std::string::npos) << boxes;
+        if (again == 1) EXPECT_TRUE(now == left);
+        left = now;
     }
 }
 

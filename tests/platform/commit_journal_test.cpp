@@ -61,7 +61,7 @@ struct Folder {
 struct Hostile {
     const char* name;
     std::function<void(Folder&)> plant;
-    // The file the box names.
+    // The file the box names; none where nothing is refused (the user's files stay all the same).
     const char* named;
 };
 
@@ -125,9 +125,11 @@ const Hostile kHostile[] = {
          f.Write(f.done, Journal(NewFileLine("mydesign.v", "y")));
      },
      kJournalDone},
-    // In form, but what it names is not what the commit left: nothing moves.
+    // In form, but what it names is not what the commit left: nothing of
+    // the user's moves. (A file the commit would have added that holds other
+    // bytes is the user's, and stays where it is.)
     {"a new file whose bytes are not the user's file's",
-     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("mydesign.v", "another text\n"))); }, "mydesign.v"},
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("mydesign.v", "another text\n"))); }, nullptr},
     {"a previous file that is a link out of the folder",
      [](Folder& f) {
          ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), (f.root + kHidden2).c_str()), 0);
@@ -147,7 +149,7 @@ const Hostile kHostile[] = {
          f.Write(f.root + kHidden1, "planted\n");
          f.Write(f.done, Journal(NewFileLine("mydesign.v", "precious design\n")));
      },
-     kHidden1},
+     nullptr},
     {"a target below a linked sub-folder",
      [](Folder& f) {
          std::filesystem::create_directory_symlink(f.outside, f.root + "sub");
@@ -165,8 +167,15 @@ TEST(CommitJournal, OneTheProgramDidNotWriteMovesNothingOfTheUsers) {
         const auto start = std::chrono::steady_clock::now();
         const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-        EXPECT_TRUE(r.Failed());
         EXPECT_EQ(r.putBack + r.removed, 0) << "nothing was put back";
+        auto withoutJournal = [&](std::map<std::string, std::string> files) {
+            files.erase("proj/" + std::string(kJournal));
+            files.erase("proj/" + std::string(kJournalDone));
+            return files;
+        };
+        EXPECT_EQ(withoutJournal(Snapshot(f.dir.path())), withoutJournal(before));
+        if (!h.named) continue;
+        EXPECT_TRUE(r.Failed());
         const std::string box = RecoveryFailure(f.root, r);
         EXPECT_NE(box.find("\"" + f.root + h.named + "\""), std::string::npos) << box;
         EXPECT_EQ(Snapshot(f.dir.path()), before);

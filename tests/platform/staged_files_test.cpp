@@ -179,7 +179,9 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
         std::string error, failed;
         EXPECT_FALSE(g.Write(&error, &failed));
         EXPECT_EQ(failed, failing);
-        EXPECT_EQ(error, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO));
+        // A file that was not there is created, not replaced.
+        const char* verb = f == "new/c.txt" ? "create" : "replace";
+        EXPECT_EQ(error, std::string("Cannot ") + verb + " file \"" + failing + "\". " + std::strerror(EIO));
         EXPECT_EQ(Snapshot(g.dir.path()), before);
     }
     seams.RenameFault(nullptr);
@@ -265,18 +267,16 @@ std::string FileSystemName(const ::testing::TestParamInfo<int>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Files, StagedFilesOn, ::testing::Values(0, 1, 2), FileSystemName);
 
-// After a crash the user may go on working in the folder. The next commit
-// acts only when every file the journal names is proven by its bytes, and
-// then whatever their device and inode numbers; anything else is left as it
-// is, journal and hidden files too, and said.
-TEST(StagedFiles, ARecoveryActsOnlyOnWhatItProves) {
+// After a crash the user may go on working in the folder. Each entry of the
+// journal stands alone: the next commit puts back every one its bytes prove,
+// whatever the files' device and inode numbers, and leaves any other as it
+// stands, naming the file and every hidden file it keeps with what it holds.
+TEST(StagedFiles, ARecoveryPutsBackWhatItProvesAndNamesWhatItLeaves) {
     struct Case {
         const char* name;
         std::function<void(GroupFolder& g, const std::string& keptB)> change;
-        bool proven;
-        const char* named;  // a file the box names, relative to the folder
+        const char* says;  // the clause naming b.txt, with "KEPT" for its kept name; none: all put right
     };
-    auto write = [](const std::string& path, const std::string& text) { ASSERT_TRUE(WriteWholeFile(path, text)); };
     auto inPlace = [](const std::string& path, const std::string& text) {
         FILE* f = std::fopen(path.c_str(), "r+b");
         ASSERT_NE(f, nullptr);
@@ -284,19 +284,20 @@ TEST(StagedFiles, ARecoveryActsOnlyOnWhatItProves) {
         std::fclose(f);
     };
     const Case cases[] = {
-        {"nothing changed", [](GroupFolder&, const std::string&) {}, true, nullptr},
+        {"nothing changed", [](GroupFolder&, const std::string&) {}, nullptr},
         {"an in-place edit of a new file",
-         [&](GroupFolder& g, const std::string&) { inPlace(g.d + "b.txt", "edited"); }, false, "b.txt"},
-        {"a file of the user's put in its place",
+         [&](GroupFolder& g, const std::string&) { inPlace(g.d + "b.txt", "edited"); },
+         "b.txt\" holds a version changed since, and \"KEPT\" holds its earlier version"},
+        {"a file of the user's put in the place of an added one",
          [&](GroupFolder& g, const std::string&) {
              std::filesystem::remove(g.d + "new/c.txt");
-             write(g.d + "new/c.txt", "the user's own c");
+             ASSERT_TRUE(WriteWholeFile(g.d + "new/c.txt", "the user's own c"));
          },
-         false, "new/c.txt"},
-        {"a hidden file removed", [](GroupFolder&, const std::string& keptB) { std::filesystem::remove(keptB); }, false,
-         "b.txt"},
-        {"a hidden file changed", [&](GroupFolder&, const std::string& keptB) { inPlace(keptB, "XXX"); }, false,
-         "b.txt"},
+         nullptr},
+        {"a hidden file removed", [](GroupFolder&, const std::string& keptB) { std::filesystem::remove(keptB); },
+         "b.txt\" holds the interrupted Generate's text, and its earlier version is kept nowhere"},
+        {"a hidden file changed", [&](GroupFolder&, const std::string& keptB) { inPlace(keptB, "XXX"); },
+         "b.txt\" holds the interrupted Generate's text, and \"KEPT\" holds another version of it"},
         {"the folder copied elsewhere and back",
          [](GroupFolder& g, const std::string&) {
              const std::string copy = g.dir.path() + "copy";
@@ -305,13 +306,13 @@ TEST(StagedFiles, ARecoveryActsOnlyOnWhatItProves) {
              std::filesystem::remove_all(g.d);
              std::filesystem::rename(copy, g.d);
          },
-         true, nullptr},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GroupFolder g;
         const auto before = Snapshot(g.dir.path());
-        // Killed at its last rename: c.txt and b.txt are in place, a.txt not.
+        // Killed at its last rename: b.txt, new/c.txt and link.txt are in place, a.txt not.
         ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 4));
         std::string journal;
         ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
@@ -319,36 +320,79 @@ TEST(StagedFiles, ARecoveryActsOnlyOnWhatItProves) {
         ASSERT_TRUE(ParseJournal(journal, nullptr, parsed));
         const std::string keptB = g.d + parsed.entries[3].kept;
         c.change(g, keptB);
-        const auto changed = Snapshot(g.dir.path());
+        const std::string b = testing_support::ReadFile(g.d + "b.txt");
         const TCommitRecovery r = g.Recover();
-        if (c.proven) {
+        const auto after = Snapshot(g.dir.path());
+        // The entries it proves are as before the commit.
+        EXPECT_EQ(after.at("p/a.txt"), before.at("p/a.txt"));
+        EXPECT_EQ(after.at("p/link.txt"), before.at("p/link.txt"));
+        if (!c.says) {
             EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
-            EXPECT_EQ(Snapshot(g.dir.path()), before);
+            EXPECT_TRUE(Hidden(after).empty());
             continue;
         }
-        // Every byte of the user's kept, the journal and the hidden files too.
-        EXPECT_EQ(Snapshot(g.dir.path()), changed);
+        // b.txt is left as it stands, with every hidden file named.
+        EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"), b);
         const std::string box = RecoveryFailure(g.d, r);
-        EXPECT_NE(box.find("\"" + g.d + c.named + "\""), std::string::npos) << box;
-        EXPECT_NE(box.find("Nothing has been moved or removed."), std::string::npos) << box;
-        EXPECT_NE(box.find(g.d + kJournal), std::string::npos) << box;
-        // No later commit removes them on its own.
+        std::string says = c.says;
+        if (const size_t at = says.find("KEPT"); at != std::string::npos) says.replace(at, 4, keptB);
+        EXPECT_NE(box.find("\"" + g.d + says), std::string::npos) << box;
+        for (const std::string& hidden : Hidden(after))
+            EXPECT_NE(box.find("\"" + g.dir.path() + hidden + "\""), std::string::npos) << hidden << ": " << box;
+        EXPECT_EQ(box.find("Nothing has been moved"), std::string::npos) << box;
+        // No later commit moves them on its own.
         std::string error;
         EXPECT_FALSE(g.Write(&error));
-        EXPECT_EQ(Snapshot(g.dir.path()), changed);
+        EXPECT_EQ(Snapshot(g.dir.path()), after);
     }
 }
 
-// A look that fails (EIO, EACCES) is not taken for "no such file": at any
-// look of a recovery nothing is moved, and the journal stays to try again.
-TEST(StagedFiles, AFailedLookMovesNothing) {
+// What the box says, done literally, loses no version: the user keeps the
+// earlier version under the file's name, removes the hidden files named and
+// the journal, and finds the project as it was and no hidden file.
+TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 3));
+    ASSERT_TRUE(WriteWholeFile(g.d + "new/c.txt", "the user's edit of c"));
+    ASSERT_TRUE(WriteWholeFile(g.d + "b.txt", "the user's edit of b"));
+    const TCommitRecovery r = g.Recover();
+    const std::string box = RecoveryFailure(g.d, r);
+    ASSERT_TRUE(r.Failed());
+    EXPECT_EQ(box.find("partly"), std::string::npos) << "every other file is the earlier one: " << box;
+    // "Keep the version of each of these files that you want under the file's
+    // own name and remove the hidden files named here, then remove the journal".
+    const std::string earlierB = "and \"";
+    const size_t at = box.find("\"" + g.d + "b.txt\" holds a version changed since, and \"");
+    ASSERT_NE(at, std::string::npos) << box;
+    const size_t from = box.find(earlierB, at) + earlierB.size();
+    const std::string kept = box.substr(from, box.find('"', from) - from);
+    ASSERT_EQ(testing_support::ReadFile(kept), "old b");
+    std::filesystem::rename(kept, g.d + "b.txt");
+    for (const std::string& hidden : Hidden(Snapshot(g.dir.path()))) {
+        const std::string path = g.dir.path() + hidden;
+        EXPECT_NE(box.find("\"" + path + "\""), std::string::npos) << hidden;
+        std::filesystem::remove(path);
+    }
+    auto now = Snapshot(g.dir.path());
+    EXPECT_EQ(now.at("p/new/c.txt"), "644 the user's edit of c") << "an added file the user edited is theirs";
+    now.erase("p/new/c.txt");
+    now.erase("p/new");
+    EXPECT_EQ(now, before);
+}
+
+// A look that fails (EIO, EACCES) is not taken for "no such file": the
+// entry it belongs to is left as it is, the box asks for the file to be made
+// readable (never for the journal to be removed), and the next recovery puts
+// everything right.
+TEST(StagedFiles, AFailedLookLeavesItsEntryToBeReadAgain) {
     int looks = 0;
     for (int n = 1;; ++n) {
         for (const int err : {EIO, EACCES}) {
             SCOPED_TRACE(Format("look %d, %s", n, std::strerror(err)));
             GroupFolder g;
+            const auto before = Snapshot(g.dir.path());
             ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 4));
-            const auto killed = Snapshot(g.dir.path());
             testing_support::FileSeams seams;
             int seen = 0;
             seams.Fault(
@@ -360,11 +404,14 @@ TEST(StagedFiles, AFailedLookMovesNothing) {
             }
             ++looks;
             EXPECT_TRUE(r.Failed());
-            EXPECT_NE(RecoveryFailure(g.d, r).find(std::strerror(err)), std::string::npos);
-            EXPECT_EQ(Snapshot(g.dir.path()), killed);
+            const std::string box = RecoveryFailure(g.d, r);
+            EXPECT_NE(box.find(std::strerror(err)), std::string::npos) << box;
+            EXPECT_NE(box.find("readable"), std::string::npos) << box;
+            EXPECT_EQ(box.find("remove the"), std::string::npos) << box;
+            EXPECT_TRUE(PathExists(g.d + kJournal));
             seams.Fault(nullptr);
             EXPECT_FALSE(g.Recover().Failed());
-            EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+            EXPECT_EQ(Snapshot(g.dir.path()), before);
         }
     }
 }
@@ -407,7 +454,7 @@ TEST(StagedFiles, AfterASuccessAPreviousFileThatCannotBeReadStays) {
     std::string error;
     ASSERT_TRUE(staged.Commit(&error)) << error;
     EXPECT_TRUE(staged.Finish().Failed());
-    EXPECT_NE(DifferingText(staged.Finish()).find(std::strerror(EIO)), std::string::npos);
+    EXPECT_NE(UnreadableText(staged.Finish()).find(std::strerror(EIO)), std::string::npos);
     EXPECT_TRUE(PathExists(g.d + kJournalDone));
     EXPECT_EQ(Hidden(Snapshot(g.d)).size(), 4u) << "the done-mark and the three previous files";
     seams.Fault(nullptr);

@@ -1,0 +1,40 @@
+#pragma once
+// Putting a file in the place of another, proven by its bytes in the same
+// step that takes the other away: a file that is not what was expected (one
+// saved or changed meanwhile) is never replaced, and goes back to its name.
+//
+// Where the file system exchanges two names at once, the new file and the
+// old change places, and the old one is read under the name it got; else
+// the old one is moved aside and read, and the new one takes the free name
+// without replacing anything.
+#include <string>
+
+#include "platform/CommitSteps.h"
+#include "platform/FileState.h"
+
+namespace platform {
+
+struct TPlacing {
+    enum TResult { Done, Changed, Failed } result = Failed;
+    int err = 0;          // Failed: the errno value
+    bool unread = false;  // Failed as the target's file could not be read
+    TFileState found;     // Changed: what stood at the name instead
+    std::string aside;    // a name still holding the target's file, where it could not go back
+};
+
+// Moves what `target` holds, which must be `expected`, to `aside` (a free
+// name), the move as step `away`.
+TPlacing TakeAway(const std::string& target, const TFileState& expected, const std::string& aside, TCommitStep away);
+
+// Puts the file `from` at `target`, which must hold `expected` (nothing, or
+// these bytes). What it held ends at `aside` (a free name). The replacing
+// is step `place`, a move aside step `away`. On Changed and Failed every
+// file is back at its name, but where `aside` says otherwise.
+TPlacing PutInPlace(const std::string& from, const std::string& target, const TFileState& expected,
+                    const std::string& aside, TCommitStep place, TCommitStep away);
+
+// The two names change places at once; 0 or the errno value (EINVAL where
+// the file system cannot).
+int ExchangeNames(const std::string& a, const std::string& b);
+
+}  // namespace platform
