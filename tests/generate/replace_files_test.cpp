@@ -540,7 +540,9 @@ TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
             << boxes;
         // The files it did not replace are the earlier project's; the two the user changed stay.
         for (const auto& [name, bytes] : previous)
-            if (name != "top.sdc" && name != "top.htm") EXPECT_EQ(now.at(name), bytes) << name;
+            if (name != "top.sdc" && name != "top.htm") {
+                EXPECT_EQ(now.at(name), bytes) << name;
+            }
         for (const char* f : {"top.sdc", "top.htm"}) {
             EXPECT_EQ(now.at(f), edited.at(f));
             EXPECT_NE(
@@ -556,7 +558,9 @@ TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
             << boxes;
         EXPECT_EQ(boxes.find("partly"), std::string::npos) << boxes;
         EXPECT_EQ(boxes.find("Confirmation: "), std::string::npos) << boxes;
-        if (again == 1) EXPECT_TRUE(now == left);
+        if (again == 1) {
+            EXPECT_TRUE(now == left);
+        }
         left = now;
     }
 }
