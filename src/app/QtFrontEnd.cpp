@@ -71,7 +71,7 @@ public:
     }
     void accept() override {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty() && !forms::ConfirmReplace(model_, files.first().toStdString())) return;
+        if (!files.isEmpty() && !forms::ConfirmChoice(model_, files.first().toStdString())) return;
         QFileDialog::accept();
     }
 

@@ -2,7 +2,7 @@
 
 #include "forms/Application.h"
 #include "platform/Files.h"
-#include "platform/PathBlock.h"
+#include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -25,7 +25,7 @@ std::string MissingFolderText(const std::string& folder) {
     return platform::Format("The folder \"%s\" does not exist.", shown.c_str());
 }
 
-bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName) {
+bool ConfirmChoice(const TFileDialog& dialog, const std::string& fileName) {
     if (dialog.DialogKind() != TFileDialog::Kind::Save) return true;
     // A typed folder that does not exist is refused here, while the user can
     // still choose another: nothing after the dialog could write there.

@@ -8,7 +8,6 @@
 #include "generate/ProjectName.h"
 #include "platform/Assert.h"
 #include "platform/Files.h"
-#include "platform/PathBlock.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
