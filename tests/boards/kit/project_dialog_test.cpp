@@ -382,7 +382,7 @@ TEST_F(ReplaceQuestion, AFolderThatDoesNotExistIsRefusedInTheDialog) {
     };
     const Case cases[] = {
         {run + "nowhere/deep/mine.qpf", "The folder \"" + run + "nowhere/deep\" does not exist."},
-        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": " + run + "plain is a file."},
+        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": \"" + run + "plain\" is a file."},
     };
     forms::ScriptedUser& user = session->User();
     for (const Case& c : cases) {
