@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "app/WrapMarks.h"
 #include "forms/Form.h"
 #include "platform/Resources.h"
 
@@ -71,7 +74,7 @@ public:
     }
     void accept() override {
         const QStringList files = selectedFiles();
-        if (!files.isEmpty() && !forms::ConfirmReplace(model_, files.first().toStdString())) return;
+        if (!files.isEmpty() && !forms::ConfirmChoice(model_, files.first().toStdString())) return;
         QFileDialog::accept();
     }
 
@@ -86,14 +89,23 @@ private:
 // wraps here. Boxes of one paragraph keep Qt's sizing.
 // Its whole frame lies inside the screen's work area: a box capped at the
 // screen's width leaves room for the frame, and a box that grew after Qt
-// placed it is moved back inside. A long path wraps after a separator.
+// placed it is moved back inside. A long path wraps after a separator, a
+// name wider than half the screen anywhere, never after a hyphen.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
-        setText(text);
+        setText(Shown(text));
     }
+    void SetDetail(const QString& detail) { setInformativeText(Shown(detail)); }
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override {
+        QMessageBox::keyPressEvent(e);
+        // A path copied from the box is pasted as the text says it.
+        if (e->matches(QKeySequence::Copy))
+            if (QClipboard* clipboard = QGuiApplication::clipboard())
+                clipboard->setText(WithoutWrapMarks(clipboard->text()));
+    }
     bool event(QEvent* e) override {
         // Qt sizes the box again on every layout request; one of ours
         // must not be narrowed by it.
@@ -114,6 +126,8 @@ private:
         const QScreen* s = screen();
         return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     }
+
+    QString Shown(const QString& text) const { return WithWrapMarks(text, fontMetrics(), WorkArea().width() / 2); }
 
     // The window manager's frame around the box: its own once reported;
     // until then that of the window it belongs to, which the same window
@@ -275,7 +289,7 @@ platform::MsgResult QtFrontEnd::ShowMessage(platform::MsgType type, const std::s
     SyncNow();
     MessageBox box(DialogParent(), QString::fromStdString(text));
     // Under the text, without a click: what failed and why.
-    if (!detail.empty()) box.setInformativeText(QString::fromStdString(detail));
+    if (!detail.empty()) box.SetDetail(QString::fromStdString(detail));
     box.setWindowTitle(type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type));
     switch (type) {
         case platform::MsgType::Error: box.setIcon(QMessageBox::Critical); break;

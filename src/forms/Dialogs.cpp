@@ -2,7 +2,7 @@
 
 #include "forms/Application.h"
 #include "platform/Files.h"
-#include "platform/PathBlock.h"
+#include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -21,11 +21,11 @@ std::string MissingFolderText(const std::string& folder) {
     const std::string shown = platform::WithoutTrailingSeparator(folder);
     const std::string inTheWay = platform::FileInTheWay(folder);
     if (!inTheWay.empty())
-        return platform::Format("There is no folder \"%s\": %s is a file.", shown.c_str(), inTheWay.c_str());
+        return platform::Format("There is no folder \"%s\": \"%s\" is a file.", shown.c_str(), inTheWay.c_str());
     return platform::Format("The folder \"%s\" does not exist.", shown.c_str());
 }
 
-bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName) {
+bool ConfirmChoice(const TFileDialog& dialog, const std::string& fileName) {
     if (dialog.DialogKind() != TFileDialog::Kind::Save) return true;
     // A typed folder that does not exist is refused here, while the user can
     // still choose another: nothing after the dialog could write there.

@@ -56,7 +56,7 @@ std::string WithDefaultExt(const std::string& fileName, const std::string& defau
 // true when `fileName` is new, or when a dialog that prompts before
 // replacing got the user's Yes. No is the question's default button. A
 // refusal or a No leaves the dialog open, as a desktop's save dialog does.
-bool ConfirmReplace(const TFileDialog& dialog, const std::string& fileName);
+bool ConfirmChoice(const TFileDialog& dialog, const std::string& fileName);
 // The box's text for a chosen folder that does not exist.
 std::string MissingFolderText(const std::string& folder);
 

@@ -63,7 +63,7 @@ bool ScriptedUser::ExecuteFileDialog(TFileDialog& dialog) {
         fileDialogs.back().answered = answer.has_value();
         if (!answer) return false;
         const std::string file = WithDefaultExt(*answer, dialog.DefaultExt);
-        if (!ConfirmReplace(dialog, file)) continue;
+        if (!ConfirmChoice(dialog, file)) continue;
         dialog.FileName = file;
         return true;
     }

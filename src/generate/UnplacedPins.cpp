@@ -62,7 +62,7 @@ std::string UnplacedPinsWarning(const TUnplacedPins& p) {
         MustBeAssigned(p.names.size()));
 }
 
-std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects) {
+std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects, bool stoppedPartWay) {
     std::string lines;
     int count = 0;
     size_t pins = 0;
@@ -76,9 +76,12 @@ std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects) {
                         PinTable(p).c_str());
     }
     if (count == 0) return {};
-    const std::string which = projects.size() == 1
-                                  ? std::string("The only project")
-                                  : Format("%d of the %d projects", count, static_cast<int>(projects.size()));
+    // After a batch that stopped, the projects counted are not all of the
+    // batch's: the words say which ones they are.
+    const char* generated = stoppedPartWay ? " it generated" : "";
+    const std::string which =
+        projects.size() == 1 ? Format("The only project%s", generated)
+                             : Format("%d of the %d projects%s", count, static_cast<int>(projects.size()), generated);
     return Format("%s %s without an FPGA location yet:", which.c_str(),
                   pins == 1    ? "has a pin"
                   : count == 1 ? "has pins"

@@ -23,5 +23,6 @@ TUnplacedPins FindUnplacedPins(const TMainBoard& board, const std::string& qpfFi
 // The warning after one Generate; empty when every port has its location.
 std::string UnplacedPinsWarning(const TUnplacedPins& project);
 // The warning at the end of a batch, over the projects it wrote: one text
-// naming each project with such pins; empty when there is none.
-std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects);
+// naming each project with such pins; empty when there is none. After a
+// batch that stopped part-way, it counts them as the projects it generated.
+std::string UnplacedPinsWarning(const std::vector<TUnplacedPins>& projects, bool stoppedPartWay = false);

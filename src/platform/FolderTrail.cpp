@@ -22,4 +22,13 @@ std::string NearestExistingFolder(const std::string& path) {
     return p.empty() ? p : IncludeTrailingSeparator(p);
 }
 
+std::string FileInTheWay(const std::string& path) {
+    const std::string whole = WithoutTrailingSeparator(path);
+    for (size_t at = whole.find(kPathSep, 1);; at = whole.find(kPathSep, at + 1)) {
+        const std::string part = whole.substr(0, at);
+        if (!DirectoryExists(part)) return PathExists(part) ? part : std::string();
+        if (at == std::string::npos) return {};
+    }
+}
+
 }  // namespace platform

@@ -21,15 +21,19 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
 #include "app/QtFrontEnd.h"
+#include "app/WrapMarks.h"
 #include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/ProjectDialog.h"
 #include "forms/Application.h"
+#include "generate/ProjectName.h"
 #include "model/MainBoard.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
@@ -261,7 +265,7 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             ++asked;
-            question = box->text();
+            question = app::WithoutWrapMarks(box->text());
             EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
             EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
             overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
@@ -313,7 +317,7 @@ TEST_F(WindowTest, TheProjectDialogRefusesAFolderThatDoesNotExistAndStays) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             ++boxes;
-            told = box->text();
+            told = app::WithoutWrapMarks(box->text());
             overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
             box->button(QMessageBox::Ok)->click();
         });
@@ -466,8 +470,8 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return QTimer::singleShot(20, &context, answer);
         ++boxes;
-        text = box->text();
-        informative = box->informativeText();
+        text = app::WithoutWrapMarks(box->text());
+        informative = app::WithoutWrapMarks(box->informativeText());
         detailed = box->detailedText();
         box->button(QMessageBox::Ok)->click();
     };
@@ -484,24 +488,65 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
     EXPECT_EQ(informative, "");
 }
 
+// How a wrapping label of `width` lays out a text: its widest line, and a
+// line that ends in a hyphen where the text goes on (a word that reads as
+// hyphenated), if any.
+struct LaidOut {
+    int widest = 0;
+    QString hyphenated;
+};
+
+LaidOut LayOut(const QString& text, const QFont& font, int width) {
+    LaidOut laid;
+    for (QString paragraph : text.split('\n')) {
+        paragraph.remove('\r');
+        QTextLayout layout(paragraph, font);
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            laid.widest = std::max(laid.widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
+            const QString shown = app::WithoutWrapMarks(paragraph.mid(line.textStart(), line.textLength())).trimmed();
+            if (shown.endsWith('-') && line.textStart() + line.textLength() < paragraph.size()) laid.hyphenated = shown;
+        }
+        layout.endLayout();
+    }
+    return laid;
+}
+
 // A box with a path longer than the screen is wide, of several lines or of
-// one paragraph: its frame lies inside the work area and the path wraps,
-// nothing of it cut off. Runs on every screen size, as the host's test.
+// one paragraph, or with a project name of 127 characters: its frame lies
+// inside the work area and the text wraps, nothing of it cut off, after a
+// separator or inside the long name, never after a hyphen. Runs on every
+// screen size, as the host's test.
 TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
     app::QtFrontEnd fe;
     QObject context;
-    const std::string deep = "/home/someone/" + std::string(12, 'x') + "/" + [] {
+    const std::string deep = "/home/some-one/" + std::string(12, 'x') + "/" + [] {
         std::string levels;
-        for (int i = 0; i < 12; ++i) levels += "a_rather_deep_folder_" + std::to_string(i) + "/";
+        for (int i = 0; i < 12; ++i) levels += "a-rather-deep-folder-" + std::to_string(i) + "/";
         return levels;
     }() + "CodeGenerated/GALLOWYN/A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED/";
-    const std::string texts[] = {
-        "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n" + deep,
-        "See " + deep + "A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED.htm for the pins.",
+    std::string longest;
+    while (longest.size() < kMaxProjectName) longest += "A_PROJECT_NAME_OF_THE_LONGEST_KIND_";
+    longest.resize(kMaxProjectName);
+    const std::string success = "Generate Quartus Project successfully.\r\nThe project is located in the folder:\r\n";
+    struct Row {
+        std::string text;
+        bool pathWiderThanScreen;
     };
-    for (const std::string& text : texts) {
+    const Row rows[] = {
+        {success + deep, true},
+        {"See " + deep + "A_PROJECT_WITH_A_VERY_LONG_NAME_INDEED.htm for the pins.", true},
+        {success + "/home/some-one/my-projects/CodeGenerated/GALLOWYN/" + longest + "/", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
         QRect frame, label;
         int needed = 0, unbroken = 0;
+        LaidOut laid;
         std::function<void()> answer = [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return QTimer::singleShot(20, &context, answer);
@@ -512,13 +557,18 @@ TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
             label = QRect(l->mapTo(box, QPoint(0, 0)), l->size());
             needed = l->heightForWidth(l->width());
             unbroken = l->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
+            laid = LayOut(l->text(), l->font(), l->contentsRect().width());
+            EXPECT_EQ(app::WithoutWrapMarks(box->text()).toStdString(), row.text);
             box->button(QMessageBox::Ok)->click();
         };
         QTimer::singleShot(20, &context, answer);
-        platform::ShowInformation(text);
-        ASSERT_GT(unbroken, AvailableArea().width()) << "the path fits on one line: no test";
-        EXPECT_TRUE(AvailableArea().contains(frame)) << text;
-        EXPECT_LE(needed, label.height()) << "the text is cut: " << text;
-        EXPECT_LE(label.right(), frame.width()) << text;
+        platform::ShowInformation(row.text);
+        if (row.pathWiderThanScreen)
+            ASSERT_GT(unbroken, AvailableArea().width()) << "the path fits on one line: no test";
+        EXPECT_TRUE(AvailableArea().contains(frame));
+        EXPECT_LE(needed, label.height()) << "the text is cut";
+        EXPECT_LE(label.right(), frame.width());
+        EXPECT_LE(laid.widest, label.width()) << "a line runs past the box";
+        EXPECT_EQ(laid.hyphenated.toStdString(), "") << "a line breaks at a hyphen";
     }
 }

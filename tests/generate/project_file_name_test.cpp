@@ -95,6 +95,8 @@ TEST_F(ProjectFileName, AcceptedNamesGiveFilesTheToolsRead) {
         {"Module.qpf", "proj/", "Module"},  // Verilog's words are lower case
         {"_x9.qpf", "proj/", "_x9"},
         {"top.txt", "proj/", "top"},
+        // The extension chosen is dropped: a tab in it reaches no file name.
+        {"top.q\tpf", "proj/", "top"},
         {std::string(127, 'a') + ".qpf", "proj/", std::string(127, 'a')},
         // The user may leave the proposed folder in the dialog.
         {"../x.qpf", "", "x"},

@@ -425,12 +425,12 @@ TEST_F(GallowynPanelTest, SaveSettingAfterGenerateProposesACfgAndAsksBeforeRepla
     }
 
     // Generating over an existing project asks first, naming the project and
-    // its controller, which may be another project's: No
+    // its controller, which other projects may share: No
     // goes back to the dialog (cancelled here, nothing written); Yes replaces it.
     const std::string projectQuestion =
-        "The project GALLOWYN already exists in this folder, and it also writes another file that exists "
-        "there:\r\nEXT_PLL_CTRL.v\r\nGenerating it again replaces its files and this one, your changes to them "
-        "included.\r\nDo you want to replace them?";
+        "The project GALLOWYN already exists in this folder, with its controller EXT_PLL_CTRL.v, which other "
+        "projects in this folder may share.\r\nGenerating it again replaces its files and its controller, your "
+        "changes to them included.\r\nDo you want to replace it?";
     user.ClearRecord();
     user.AnswerFileDialog(qpf);
     user.AnswerBox(platform::MsgResult::No);

@@ -409,8 +409,8 @@ TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpen
     const std::string project = panel->EditProjectName->Text();
     const std::string folder = dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/";
     // The file in the way is named, not the system's "File exists".
-    const std::string told = "Cannot create folder \"" + platform::WithoutTrailingSeparator(folder) + "\". " +
-                             dir.path() + "CodeGenerated is a file.";
+    const std::string told = "Cannot create folder \"" + platform::WithoutTrailingSeparator(folder) + "\". \"" +
+                             dir.path() + "CodeGenerated\" is a file.";
     user.CancelFileDialog();
     user.Click(panel->ButtonGen);
     ASSERT_EQ(user.boxes.size(), 1u);

@@ -114,12 +114,14 @@ TEST_F(ReplaceQuestion, AnotherProjectsEditedControllerIsNamedAndReturnKeepsEver
             EXPECT_EQ(box.text.find(platform::Format("and %zu more\r\n", existing.size() - 3)), at) << box.text;
         }
 
-        // The project itself again: its controllers may be another
-        // project's, so they are named too.
+        // The project itself again: its controllers are named as its own,
+        // one in the sentence, more on lines of their own.
         EXPECT_FALSE(session->Generate(folder + "other.qpf"));
-        EXPECT_EQ(LastBox().text.find("The project other already exists in this folder, and it also writes "), 0u)
+        EXPECT_EQ(LastBox().text.find("The project other already exists in this folder, with its controller"), 0u)
             << LastBox().text;
-        EXPECT_NE(LastBox().text.find("\r\n" + existing[0] + "\r\n"), std::string::npos) << LastBox().text;
+        const std::string named =
+            existing.size() == 1 ? "controller " + existing[0] + ", " : "\r\n" + existing[0] + "\r\n";
+        EXPECT_NE(LastBox().text.find(named), std::string::npos) << LastBox().text;
         EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
         EXPECT_EQ(Snapshot(folder), before);
         session.reset();
@@ -173,8 +175,8 @@ TEST_F(ReplaceQuestion, AnExistingProjectNamesAnotherProjectsControllerItWouldRe
     const auto& box = LastBox();
     EXPECT_EQ(box.type, platform::MsgType::Confirmation);
     EXPECT_EQ(box.defaultButton, MsgDefault::No);
-    EXPECT_EQ(box.text.find("The project DEF2 already exists in this folder, and it also writes other files that "
-                            "exist there:\r\n"),
+    EXPECT_EQ(box.text.find("The project DEF2 already exists in this folder, with its controllers, which other "
+                            "projects in this folder may share:\r\n"),
               0u)
         << box.text;
     EXPECT_NE(box.text.find("\r\n" + edited + "\r\n"), std::string::npos) << box.text;
@@ -382,7 +384,7 @@ TEST_F(ReplaceQuestion, AFolderThatDoesNotExistIsRefusedInTheDialog) {
     };
     const Case cases[] = {
         {run + "nowhere/deep/mine.qpf", "The folder \"" + run + "nowhere/deep\" does not exist."},
-        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": " + run + "plain is a file."},
+        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": \"" + run + "plain\" is a file."},
     };
     forms::ScriptedUser& user = session->User();
     for (const Case& c : cases) {
@@ -428,7 +430,8 @@ TEST(ProjectDialog, RefusesNamesThatAreNoVerilogIdentifier) {
 
 // The questions' words: a few files named and the rest counted, in the
 // singular for one; the short question for a project that replaces only
-// its own files; a batch's naming its one existing project.
+// its own files, its controllers named as its own; a batch's naming its one
+// existing project.
 TEST(ReplaceQuestionText, NamesAFewFilesCountsTheRestAndAgreesInNumber) {
     const std::string qpf = "/p/mine.qpf";
     struct Case {
@@ -446,13 +449,13 @@ TEST(ReplaceQuestionText, NamesAFewFilesCountsTheRestAndAgreesInNumber) {
          "it, your changes to it included.\r\nDo you want to replace it?"},
         // A file of the same name in a sub-folder is not the project's own.
         {{"/p/mine.qpf", "/p/mine.v", "/p/c/mine.v"},
-         "The project mine already exists in this folder, and it also writes another file that exists "
-         "there:\r\nc/mine.v\r\nGenerating it again replaces its files and this one, your changes to them "
-         "included.\r\nDo you want to replace them?"},
+         "The project mine already exists in this folder, with its controller c/mine.v, which other projects in "
+         "this folder may share.\r\nGenerating it again replaces its files and its controller, your changes to "
+         "them included.\r\nDo you want to replace it?"},
         {{"/p/mine.qpf", "/p/x.v", "/p/c/y.v", "/p/z.v", "/p/w.v"},
-         "The project mine already exists in this folder, and it also writes other files that exist "
-         "there:\r\nx.v\r\nc/y.v\r\nz.v\r\nand 1 more\r\nGenerating it again replaces its files and these, "
-         "your changes to them included.\r\nDo you want to replace them?"},
+         "The project mine already exists in this folder, with its controllers, which other projects in this "
+         "folder may share:\r\nx.v\r\nc/y.v\r\nz.v\r\nand 1 more\r\nGenerating it again replaces its files and "
+         "its controllers, your changes to them included.\r\nDo you want to replace it?"},
     };
     for (const Case& c : cases) EXPECT_EQ(ProjectFilesQuestion(qpf, c.existing), c.question) << c.question;
     EXPECT_EQ(BatchReplaceQuestion({"B_HSMC_NONE"}, 35, "/b/"),

@@ -173,6 +173,15 @@ TEST(UnplacedPins, ABatchNamesEachProjectWithUnplacedPins) {
               "B_TWO: 2 of its 20 pins (X[0] and X[1]), listed in B_TWO.htm\r\n"
               "B_THREE: 1 of its 30 pins (Y), listed in B_THREE.htm\r\n"
               "Their locations must be assigned before the board is programmed.");
+    // A batch that stopped part-way counts only the projects it wrote, and says so.
+    EXPECT_EQ(UnplacedPinsWarning(std::vector<TUnplacedPins>{placed, two}, true),
+              "1 of the 2 projects it generated has pins without an FPGA location yet:\r\n"
+              "B_TWO: 2 of its 20 pins (X[0] and X[1]), listed in B_TWO.htm\r\n"
+              "Their locations must be assigned before the board is programmed.");
+    EXPECT_EQ(UnplacedPinsWarning(std::vector<TUnplacedPins>{three}, true),
+              "The only project it generated has a pin without an FPGA location yet:\r\n"
+              "B_THREE: 1 of its 30 pins (Y), listed in B_THREE.htm\r\n"
+              "Its location must be assigned before the board is programmed.");
 }
 
 // The README's first paragraph names the boards whose tables are still

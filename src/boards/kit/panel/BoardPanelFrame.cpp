@@ -482,6 +482,6 @@ bool TBoardPanelBase::BatchGenerate() {
         forms::WarningBox(BatchStoppedText(names, unplaced.size()));
     }
     // Once for the batch, over the projects it wrote.
-    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced));
+    ShowUnplacedPinsWarning(UnplacedPinsWarning(unplaced, !ok));
     return ok;
 }

@@ -8,7 +8,6 @@
 #include "generate/ProjectName.h"
 #include "platform/Assert.h"
 #include "platform/Files.h"
-#include "platform/PathBlock.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -54,17 +53,20 @@ std::string ProjectFilesQuestion(const std::string& qpfFile, const std::vector<s
     const std::string project = platform::FileStem(qpfFile);
     const std::string qpf = platform::ChangeFileExt(qpfFile, ".qpf");
     // The project's own files are <project>.* beside its .qpf; anything else
-    // (a controller, in the folder or below it) may be another project's.
-    std::vector<std::string> others;
+    // it writes (in the folder or below it) is a controller of its own,
+    // which the folder's other projects may use as well.
+    std::vector<std::string> controllers;
     for (const std::string& f : existing)
-        if (platform::ExtractFilePath(f) != folder || platform::FileStem(f) != project) others.push_back(f);
+        if (platform::ExtractFilePath(f) != folder || platform::FileStem(f) != project) controllers.push_back(f);
     if (std::find(existing.begin(), existing.end(), qpf) != existing.end()) {
-        if (others.empty()) return ProjectReplaceQuestion(qpf);
-        const bool one = others.size() == 1;
-        return "The project " + project + " already exists in this folder, and it also writes " +
-               (one ? "another file that exists" : "other files that exist") + " there:\r\n" +
-               NamedFiles(folder, others) + "Generating it again replaces its files and " +
-               (one ? "this one" : "these") + ", your changes to them included.\r\nDo you want to replace them?";
+        if (controllers.empty()) return ProjectReplaceQuestion(qpf);
+        const bool one = controllers.size() == 1;
+        const std::string shared = "which other projects in this folder may share";
+        return "The project " + project + " already exists in this folder, with its " +
+               (one ? "controller " + controllers.front().substr(folder.size()) + ", " + shared + ".\r\n"
+                    : "controllers, " + shared + ":\r\n" + NamedFiles(folder, controllers)) +
+               "Generating it again replaces its files and its controller" + (one ? "" : "s") +
+               ", your changes to them included.\r\nDo you want to replace it?";
     }
     const bool one = existing.size() == 1;
     return "The project " + project + " writes " + (one ? "a file that already exists" : "files that already exist") +
@@ -105,9 +107,9 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
         // A file where one of the folders belongs is named: the system's
         // "File exists" would read as if the project existed.
         const std::string inTheWay = platform::FileInTheWay(folder);
-        forms::ErrorBox(platform::Format("Cannot create folder \"%s\". %s",
-                                         platform::WithoutTrailingSeparator(folder).c_str(),
-                                         inTheWay.empty() ? std::strerror(err) : (inTheWay + " is a file.").c_str()));
+        forms::ErrorBox(
+            platform::Format("Cannot create folder \"%s\". %s", platform::WithoutTrailingSeparator(folder).c_str(),
+                             inTheWay.empty() ? std::strerror(err) : ("\"" + inTheWay + "\" is a file.").c_str()));
         initialDir = FallbackFolder(folder, generated);
     }
     dialog->InitialDir = initialDir;

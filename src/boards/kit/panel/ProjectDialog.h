@@ -33,8 +33,9 @@ std::string ProjectReplaceQuestion(const std::string& qpfFile);
 // The question before a Generate into `qpfFile` replaces `existing` (full
 // paths: the files of its plan that exist); empty when it replaces none. An
 // existing project that replaces only its own files (<project>.* beside the
-// .qpf) asks ProjectReplaceQuestion; any other file it replaces (another
-// project's controller) is named, a few of them, then how many more.
+// .qpf) asks ProjectReplaceQuestion; one that replaces controllers too (any
+// other file it writes) names them as its own, which the folder's other
+// projects may share: a few of them, then how many more.
 std::string ProjectFilesQuestion(const std::string& qpfFile, const std::vector<std::string>& existing);
 // The question before a batch of `total` projects replaces the projects
 // named in `existing` (not empty) in `folder`; a single one is named.
