@@ -563,8 +563,9 @@ TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
         };
         QTimer::singleShot(20, &context, answer);
         platform::ShowInformation(row.text);
-        if (row.pathWiderThanScreen)
+        if (row.pathWiderThanScreen) {
             ASSERT_GT(unbroken, AvailableArea().width()) << "the path fits on one line: no test";
+        }
         EXPECT_TRUE(AvailableArea().contains(frame));
         EXPECT_LE(needed, label.height()) << "the text is cut";
         EXPECT_LE(label.right(), frame.width());

@@ -638,3 +638,145 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
     TJournal parsed;
     EXPECT_TRUE(ParseJournal(journal, nullptr, parsed));
 }
+
+// The user saves a file under a target's name at any moment of the commit:
+// a file appearing where none was, one changed in place, one saved by
+// rename. Before its last read of that file the commit stops: the user's
+// bytes stay at their name, the rest of the folder is as before, and every
+// hidden file left is named; after it the user's bytes stay all the same.
+TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
+    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary,
+                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Look,
+                                 TCommitStep::Done,    TCommitStep::Removal};
+    const struct {
+        const char* how;
+        const char* target;
+        const char* mode;  // how the user's program opens the file it saves
+    } saves[] = {
+        {"appears", "new/c.txt", "wbx"}, {"changed in place", "a.txt", "r+b"}, {"saved by rename", "a.txt", "wb"}};
+    // False where there was nothing to change in place, or a name taken.
+    auto save = [](const std::string& path, const char* mode) {
+        const bool byRename = std::string(mode) == "wb";
+        const std::string written = byRename ? path + "~" : path;
+        ForceDirectories(ExtractFilePath(path));
+        std::FILE* f = std::fopen(written.c_str(), mode);
+        if (!f) return false;
+        std::fputs("the user's", f);
+        std::fclose(f);
+        return !byRename || std::rename(written.c_str(), path.c_str()) == 0;
+    };
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    int stops = 0;
+    for (const auto& s : saves) {
+        for (const TCommitStep step : steps) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(Format("%s at step %d, %d", s.how, static_cast<int>(step), n));
+                GroupFolder g;
+                const std::string target = g.d + s.target;
+                auto before = Snapshot(g.dir.path());
+                TStagedFiles staged;
+                ASSERT_TRUE(g.Plan(staged));
+                int seen = 0;
+                // Once every file is in place, the commit reads each again
+                // before its done-mark: a save after that read is a save
+                // over the written project.
+                int renames = 0;
+                bool saved = false, checked = false, afterCheck = false;
+                std::string userBytes;
+                seams.Fault([&](TCommitStep at, const std::string& path) {
+                    renames += at == TCommitStep::Rename;
+                    checked = checked || at == TCommitStep::Done;
+                    if (at == step && ++seen == n && save(target, s.mode)) {
+                        saved = true;
+                        afterCheck = checked;
+                        userBytes = testing_support::ReadFile(target);
+                    }
+                    checked = checked || (renames == 4 && at == TCommitStep::Look && path == target);
+                    return 0;
+                });
+                std::string error;
+                const bool committed = staged.Commit(&error);
+                seams.Fault(nullptr);
+                if (seen < n) break;
+                if (!saved) continue;
+                const auto after = Snapshot(g.dir.path());
+                EXPECT_EQ(testing_support::ReadFile(target), userBytes);
+                if (afterCheck) continue;
+                ++stops;
+                EXPECT_FALSE(committed);
+                EXPECT_NE(error.find("\"" + target + "\""), std::string::npos) << error;
+                for (const std::string& hidden : Hidden(after))
+                    EXPECT_NE(error.find("\"" + g.dir.path() + hidden + "\""), std::string::npos) << hidden << error;
+                // The rest as before: what the user saved, and the earlier
+                // version where the box names it, aside.
+                auto rest = after;
+                for (const std::string& hidden : Hidden(after)) rest.erase(hidden);
+                rest.erase("p/" + std::string(s.target));
+                before.erase("p/" + std::string(s.target));
+                if (rest.count("p/new")) before["p/new"] = "folder";
+                EXPECT_EQ(rest, before);
+            }
+        }
+    }
+    EXPECT_GE(stops, 30);
+}
+
+// The recovery's own failures keep the journal: a folder that cannot be
+// removed (rmdir failing other than "not empty") is named, and the next
+// recovery removes it; a temporary cut short where temporaries have names
+// from the start (a power cut on a FAT stick) is the commit's own when every
+// target still holds its earlier text, and goes without a box.
+TEST(StagedFiles, TheRecoverysOwnFailuresAndLeftovers) {
+    {
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+        testing_support::FileSeams seams;
+        seams.Fault([&](TCommitStep s, const std::string& path) {
+            return s == TCommitStep::Recovery && path == g.d + "new" ? EIO : 0;
+        });
+        const TCommitRecovery r = g.Recover();
+        EXPECT_TRUE(r.Failed());
+        EXPECT_TRUE(PathExists(g.d + kJournal));
+        EXPECT_NE(RecoveryFailure(g.d, r).find("\"new\""), std::string::npos) << RecoveryFailure(g.d, r);
+        seams.Fault(nullptr);
+        EXPECT_FALSE(g.Recover().Failed());
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+    {
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Keep, 1, {false, false, false}));
+        std::string journal;
+        ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
+        TJournal parsed;
+        ASSERT_TRUE(ParseJournal(journal, nullptr, parsed));
+        const std::string temporary = g.d + parsed.entries[0].temporary;
+        ASSERT_TRUE(PathExists(temporary));
+        ASSERT_EQ(truncate(temporary.c_str(), 3), 0);
+        const TCommitRecovery r = g.Recover();
+        EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+}
+
+// A folder that takes no journal is told as read-only, not as a failure to
+// write the hidden journal.
+TEST(StagedFiles, AReadOnlyFolderIsToldAsSuch) {
+    const struct {
+        int err;
+        const char* says;
+    } cases[] = {{EACCES, "is read-only."}, {EROFS, "is on a read-only file system."}};
+    for (const auto& c : cases) {
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        testing_support::FileSeams seams;
+        seams.Fault([&](TCommitStep s, const std::string&) { return s == TCommitStep::Journal ? c.err : 0; });
+        std::string error;
+        EXPECT_FALSE(g.Write(&error));
+        EXPECT_EQ(error, "Cannot create file \"" + g.d + "a.txt\". The folder " + g.d.substr(0, g.d.size() - 1) + " " +
+                             c.says);
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+}
