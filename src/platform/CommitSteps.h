@@ -15,6 +15,7 @@ enum class TCommitStep {
     Journal,    // the journal written
     Folder,     // a folder made
     Temporary,  // a new text written under its hidden name
+    Mode,       // the permission bits of a replaced file copied to its new file
     Keep,       // a file to be replaced given its hidden second name
     Rename,     // a new file put in place
     Done,       // the journal marked done

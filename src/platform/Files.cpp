@@ -61,27 +61,14 @@ bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
     return true;
 }
 
-bool DeleteFile(const std::string& path) { return unlink(path.c_str()) == 0; }
-
 long long FileSize(const std::string& path) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
     return static_cast<long long>(st.st_size);
 }
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
-    out.clear();
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    char buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
-    return ok;
-}
-
-TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err) {
+TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err,
+                          TLinks links) {
     text.clear();
     if (err) *err = 0;
     auto refuse = [&](const std::string& reason) {
@@ -93,7 +80,8 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
         if (err) *err = e;
         return refuse(std::strerror(e));
     };
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int follow = links == TLinks::Follow ? 0 : O_NOFOLLOW;
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | follow | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return TFileRead::Missing;
         // O_NOFOLLOW says ELOOP for a link as the last part of the name.
@@ -153,6 +141,19 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
+// Gives the new file the permission bits of the file it replaces where the
+// umask or the file system gave it others. A file system that keeps no bits
+// of its own (a FAT mount through FUSE answers ENOSYS) is no failure: its
+// files have the bits it gives them.
+int CopyMode(int fd, mode_t mode, const std::string& path) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return errno;
+    if ((st.st_mode & 0777) == mode) return 0;
+    int err = CommitFault(TCommitStep::Mode, path);
+    if (err == 0 && fchmod(fd, mode) != 0) err = errno;
+    return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
+}
+
 }  // namespace
 
 std::string NextHiddenName() {
@@ -198,6 +199,9 @@ int TNewFile::Write(const std::string& folder, const std::string& name, std::str
     m_Path.clear();
     if (created) *created = false;
     const std::string dir = folder.empty() ? std::string(".") : folder;
+    // Never a set-ID or sticky bit: a file the superuser writes over a
+    // user's set-ID program must not become a set-ID program of its own.
+    mode &= 0777;
     const mode_t create = mode != 0 ? mode : 0644;
     const bool unnamed = FileSystemLimits().unnamedFiles;
     int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create) : -1;
@@ -211,7 +215,7 @@ int TNewFile::Write(const std::string& folder, const std::string& name, std::str
     m_Fd = fd;
     int err = WriteAll(m_Fd, data);
     // A copy keeps the mode of what it copies, whatever the umask took from it.
-    if (err == 0 && mode != 0 && fchmod(m_Fd, mode) != 0) err = errno;
+    if (err == 0 && mode != 0) err = CopyMode(m_Fd, mode, folder + name);
     // The data must be on disk before a name points at it, or a crash could
     // leave an empty file where the previous one was.
     if (err == 0 && fsync(m_Fd) != 0) err = errno;
@@ -252,8 +256,9 @@ std::string ReplaceRefusal(const std::string& path) {
     if (S_ISDIR(st.st_mode)) return FileError("write", path, EISDIR);
     if (!S_ISREG(st.st_mode)) return {};
     // The write bits count for the superuser too, who passes every access check.
-    if ((st.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-        return refuse("The file is read-only.");
+    const bool writable = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+    if (!writable && errno == EROFS) return refuse("The folder is on a read-only file system.");
+    if ((st.st_mode & 0222) == 0 || !writable) return refuse("The file is read-only.");
     // In a folder with the sticky bit only the owner of the file or of the
     // folder may replace it.
     struct stat folder;
@@ -282,17 +287,25 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     if (const int fault = CommitFault(TCommitStep::Temporary, path); fault != 0)
         return refuse(FileError("write", path, fault));
     const std::string folder = ExtractFilePath(path);
+    // The replaced file's permission bits go to its new file, as they do for
+    // a project's files: a private settings file stays private.
+    struct stat st;
+    const mode_t mode = lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
     TNewFile file;
     bool created = false;
     int err = EEXIST;
     for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
         const std::string name = NextHiddenName();
-        err = file.Write(folder, name, data, 0, &created);
+        err = file.Write(folder, name, data, mode, &created);
         if (err == 0) err = file.Publish(name);
         if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     }
     if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
-    if (std::rename(file.Path().c_str(), path.c_str()) == 0) return true;
+    if (std::rename(file.Path().c_str(), path.c_str()) == 0) {
+        // The rename survives a crash only once the folder is on disk.
+        SyncFolder(folder);
+        return true;
+    }
     err = errno;
     file.Remove();
     return refuse(FileError("write", path, err));

@@ -21,15 +21,12 @@ bool CreateDir(const std::string& path);
 // appended to `made` (outermost first) when given. False, errno set, when a
 // level cannot be made.
 bool ForceDirectories(const std::string& path, std::vector<std::string>* made = nullptr);
-bool DeleteFile(const std::string& path);
 // True when the path itself is a symbolic link (to anything or nothing).
 bool IsLink(const std::string& path);
 // True when anything has this name: a file, a folder, a link (even one to nothing).
 bool PathExists(const std::string& path);
 // Size in bytes, or -1 when the file cannot be read.
 long long FileSize(const std::string& path);
-
-bool ReadWholeFile(const std::string& path, std::string& out);
 
 // What ReadRegularFile found under a name.
 enum class TFileRead {
@@ -43,8 +40,11 @@ enum class TFileRead {
 // A link, a folder, a device, an unreadable file or a larger one is
 // Refused, with the reason in `why` (and in `err` the errno value of a
 // failed open or read, else 0); its bytes are not read.
+// A file the user chose by name may be reached through links (Follow): then
+// what is at the links' end is held to the same rules.
+enum class TLinks { Refuse, Follow };
 TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why = nullptr,
-                          int* err = nullptr);
+                          int* err = nullptr, TLinks links = TLinks::Refuse);
 
 // "Cannot <verb> file "<path>". <reason>", the reason the system's text
 // for `err` in the second form.
@@ -57,7 +57,9 @@ std::string FileError(const char* verb, const std::string& path, int err);
 // the target itself is replaced, never written through. A target the user
 // made read-only (no write permission for this user) is not replaced: that
 // fails before anything is written. A failed write leaves the previous file
-// whole and no temporary file.
+// whole and no temporary file. The new file has the permission bits of the
+// file it replaces (as TNewFile::Write copies them), and the folder is
+// synced after the rename.
 // On failure `error` names the file and the reason: "Cannot create file ..."
 // when no temporary file could be made, "Cannot replace file ..." when the
 // target may not be replaced, "Cannot write file ..." otherwise.
@@ -69,7 +71,9 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
                     TWriteFailure* failure = nullptr);
 
 // Empty when the file at `path` may be replaced by a rename (or does not
-// exist), else the message that refuses it.
+// exist), else the message that refuses it: "The file is read-only." for a
+// file without write permission, "The folder is on a read-only file
+// system." for one on a read-only mount.
 std::string ReplaceRefusal(const std::string& path);
 
 // A new file written whole and synced before any name points at it. Where
@@ -89,8 +93,10 @@ public:
     // empty for the current folder) that is to be called `name` (made
     // exclusively: a name that is taken fails with EEXIST); 0 or the errno
     // value, and then nothing is left. A `mode` of 0 gives the usual mode
-    // under the umask, any other is given exactly. `created` tells whether
-    // the file could be made.
+    // under the umask; of any other only the permission bits (0777) are
+    // taken, and given exactly where the file system keeps them (one that
+    // cannot, ENOSYS, EOPNOTSUPP or EPERM, leaves the file with its own).
+    // `created` tells whether the file could be made.
     int Write(const std::string& folder, const std::string& name, std::string_view data, mode_t mode = 0,
               bool* created = nullptr);
     // Gives the file the name `name` in its folder, never over another

@@ -48,9 +48,13 @@ bool AttachCard(TMainBoard* board, uint8_t master, uint8_t cardId, const char* p
 
 bool LoadSettingsRecord(void* record, std::size_t size, const std::string& file, uint8_t boardId, TRecordHead head) {
     // Read as a regular file of at most the record's size, whatever was put
-    // in the file's place since it was chosen (a FIFO is not waited on).
+    // in the file's place since it was chosen (a FIFO is not waited on). A
+    // link is followed: the user chose the name, and its record is the one asked for.
     std::string bytes;
-    if (platform::ReadRegularFile(file, size, bytes) != platform::TFileRead::Read || bytes.size() != size) return false;
+    if (platform::ReadRegularFile(file, size, bytes, nullptr, nullptr, platform::TLinks::Follow) !=
+            platform::TFileRead::Read ||
+        bytes.size() != size)
+        return false;
     const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
     if (b[head.boardIdOffset] != boardId || HeadSize(b, head) != static_cast<int32_t>(size)) return false;
     std::memcpy(record, bytes.data(), size);

@@ -8,7 +8,7 @@
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/StdCtrls.h"
 #include "platform/DateTime.h"
-#include "platform/Files.h"
+#include "support/FileBytes.h"
 #include "tools/PanelDriver.h"
 
 namespace fs = std::filesystem;
@@ -55,7 +55,7 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
          it.increment(ec)) {
         if (!it->is_regular_file()) continue;
         std::string bytes;
-        platform::ReadWholeFile(it->path().string(), bytes);
+        testing_support::ReadBytes(it->path().string(), bytes);
         files[fs::relative(it->path(), folder).string()] = bytes;
     }
     return files;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Files.h"
+#include "support/FileBytes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     }
     for (const std::string& path : inputs) {
         std::string bytes;
-        if (!platform::ReadWholeFile(path, bytes)) {
+        if (!testing_support::ReadBytes(path, bytes)) {
             std::fprintf(stderr, "cannot read %s\n", path.c_str());
             return 1;
         }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/Files.h"
+#include "support/FileBytes.h"
 
 namespace fuzz_support {
 
@@ -14,7 +14,7 @@ std::vector<Seed> SettingsSeeds() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(CorpusFolder() + "settings", ec)) {
         std::string bytes;
-        if (!entry.is_regular_file() || !platform::ReadWholeFile(entry.path().string(), bytes) || bytes.empty())
+        if (!entry.is_regular_file() || !testing_support::ReadBytes(entry.path().string(), bytes) || bytes.empty())
             continue;
         seeds.push_back({entry.path().filename().string(), static_cast<uint8_t>(bytes[0]), bytes.substr(1)});
     }

@@ -25,7 +25,7 @@ TEST(FileGuard, NamesEveryChangeOutsideItsFolder) {
     // Up from the root and into the other folder, by the path's text alone.
     const std::string other = std::filesystem::path(elsewhere.Path()).parent_path().filename().string();
     platform::CreateDir(root.Path() + "a/../../" + other + "/d");
-    platform::DeleteFile(elsewhere.Path() + "out.txt");
+    testing_support::RemoveFile(elsewhere.Path() + "out.txt");
     ASSERT_GE(guard.Outside().size(), 3u);
     for (const std::string& o : guard.Outside()) EXPECT_NE(o.find(elsewhere.Path()), std::string::npos) << o;
 }

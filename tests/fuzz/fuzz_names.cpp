@@ -37,9 +37,9 @@
 #include "fuzz/Seeds.h"
 #include "generate/DeclaredModules.h"
 #include "generate/ProjectName.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
+#include "support/FileBytes.h"
 #include "tools/PanelDriver.h"
 
 using namespace fuzz_support;
@@ -62,7 +62,8 @@ void SaveAccepted(panel_driver::PanelSession& session, const std::string& run, u
     if (!folder || !*folder) return;
     session.SaveSetting(run + "accepted.cfg");
     std::string record;
-    if (!platform::ReadWholeFile(run + "accepted.cfg", record)) Fail("Save Setting wrote no file for an accepted name");
+    if (!testing_support::ReadBytes(run + "accepted.cfg", record))
+        Fail("Save Setting wrote no file for an accepted name");
     // Named by the record's bytes: inputs that come to the same state keep one file.
     char hash[24];
     std::snprintf(
@@ -120,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 const std::string file = entry.path().string();
                 if (platform::SameText(platform::FileStem(file), stem)) Fail(what + "a controller file " + file);
                 std::string text;
-                if (!platform::ReadWholeFile(file, text)) Fail(what + "cannot read " + file);
+                if (!testing_support::ReadBytes(file, text)) Fail(what + "cannot read " + file);
                 for (const std::string& m : DeclaredModules(text))
                     if (platform::SameText(m, stem)) Fail(what + "the controller " + file + " declares " + m);
             }

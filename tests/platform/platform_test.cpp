@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <clocale>
@@ -73,15 +78,55 @@ TEST(Files, WriteIsAtomicAndReportsFailure) {
     testing_support::TempDir dir;
     std::string f = dir.path() + "x.txt";
     ASSERT_TRUE(WriteWholeFile(f, "hello"));
-    std::string back;
-    ASSERT_TRUE(ReadWholeFile(f, back));
-    EXPECT_EQ(back, "hello");
+    EXPECT_EQ(testing_support::ReadFile(f), "hello");
     std::string err;
     EXPECT_FALSE(WriteWholeFile(dir.path() + "missing/y.txt", "x", &err));
     EXPECT_FALSE(err.empty());
     EXPECT_TRUE(ForceDirectories(dir.path() + "p/q/r"));
     EXPECT_TRUE(DirectoryExists(dir.path() + "p/q/r"));
     EXPECT_FALSE(CreateDir(dir.path() + "s/t"));
+}
+
+// A file on a read-only mount is told by its file system, not as a file
+// made read-only; the mount is made in a child's own mount namespace, where
+// the machine lets one be made.
+TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
+    testing_support::TempDir dir;
+    const std::string f = dir.path() + "x.txt";
+    ASSERT_TRUE(WriteWholeFile(f, "x"));
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        const char* folder = dir.path().c_str();
+        // Without the right to a mount namespace, one inside a user namespace
+        // of its own, where the user is root and its files root's.
+        const std::string map = Format("0 %u 1", unsigned(getuid()));
+        auto mapUser = [&] {
+            const int fd = open("/proc/self/uid_map", O_WRONLY | O_CLOEXEC);
+            const bool mapped = fd >= 0 && write(fd, map.data(), map.size()) == static_cast<ssize_t>(map.size());
+            if (fd >= 0) close(fd);
+            return mapped;
+        };
+        const bool own = unshare(CLONE_NEWNS) == 0 || (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && mapUser());
+        const bool mounted = own && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+                             mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
+                             mount(nullptr, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        std::string error = "no mount";
+        if (mounted) WriteWholeFile(f, "y", &error);
+        _exit(write(out[1], error.data(), error.size()) == static_cast<ssize_t>(error.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (said == "no mount") GTEST_SKIP() << "no mount namespace here";
+    EXPECT_EQ(said, "Cannot replace file \"" + f + "\". The folder is on a read-only file system.");
+    EXPECT_EQ(testing_support::ReadFile(f), "x");
 }
 
 TEST(IniFile, RoundTripAndDefaults) {
@@ -93,8 +138,13 @@ TEST(IniFile, RoundTripAndDefaults) {
         ini.WriteInteger("Quorrel", "MainBoard", 12);
         ASSERT_TRUE(ini.UpdateFile());
     }
+    // Written again over a private file, it stays private.
+    ASSERT_EQ(chmod(f.c_str(), 0600), 0);
     TIniFile again(f);
     EXPECT_EQ(again.ReadInteger("quorrel", "mainboard", 0), 12);
+    again.WriteInteger("Quorrel", "MainBoard", 13);
+    ASSERT_TRUE(again.UpdateFile());
+    EXPECT_EQ(std::filesystem::status(f).permissions(), std::filesystem::perms(0600));
     ASSERT_TRUE(WriteWholeFile(f, "[Quorrel]\nMainBoard=abc\n"));
     EXPECT_EQ(TIniFile(f).ReadInteger("Quorrel", "MainBoard", 7), 7);
 }

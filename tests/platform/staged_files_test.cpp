@@ -65,8 +65,9 @@ std::vector<std::string> Hidden(const std::map<std::string, std::string>& snapsh
 }
 
 // A folder with an earlier group's files: two replaced (one private to its
-// owner), one a link that is replaced (not written through), and a group
-// that adds a file in a new sub-folder.
+// owner, one writable by everyone, whose new file the usual umask makes
+// otherwise), one a link that is replaced (not written through), and a
+// group that adds a file in a new sub-folder.
 struct GroupFolder {
     testing_support::TempDir dir;
     const std::string d = dir.path() + "p/";
@@ -77,6 +78,7 @@ struct GroupFolder {
         EXPECT_TRUE(CreateDir(d));
         EXPECT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
         EXPECT_TRUE(WriteWholeFile(d + "b.txt", "old b"));
+        EXPECT_EQ(chmod((d + "a.txt").c_str(), 0666), 0);
         EXPECT_EQ(chmod((d + "b.txt").c_str(), 0600), 0);
         EXPECT_TRUE(WriteWholeFile(outside, "outside"));
         std::filesystem::create_symlink(outside, d + "link.txt");
@@ -101,6 +103,7 @@ struct GroupFolder {
     bool WriteKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits = {}) {
         const pid_t child = fork();
         if (child == 0) {
+            umask(022);
             SetFileSystemLimits(limits);
             int seen = 0;
             SetCommitFault([&](TCommitStep s, const std::string&) {
@@ -196,11 +199,12 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
 // one: before its done-mark the previous files whole, after it the new ones;
 // never a hidden file or an empty folder of its own left.
 TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary, TCommitStep::Keep,
-                                 TCommitStep::Rename,  TCommitStep::Done,   TCommitStep::Removal,   TCommitStep::Look};
+    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder,  TCommitStep::Temporary,
+                                 TCommitStep::Mode,    TCommitStep::Keep,    TCommitStep::Rename,
+                                 TCommitStep::Done,    TCommitStep::Removal, TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0;
+    int kills = 0, modeKills = 0;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
@@ -208,6 +212,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             const auto before = Snapshot(g.dir.path());
             if (!g.WriteKilledAt(step, n, Limits())) break;
             ++kills;
+            modeKills += step == TCommitStep::Mode;
             // Killed after its done-mark (a removal, or a look that proves
             // what it removes): the new files stay.
             const bool forward = PathExists(g.d + kJournalDone);
@@ -223,6 +228,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
         }
     }
     EXPECT_GE(kills, 24);
+    EXPECT_EQ(modeKills, 1) << "a.txt's bits copied, b.txt's made so";
 }
 
 // A recovery killed at any of its own steps, back or forward, is put right
@@ -539,6 +545,63 @@ TEST(StagedFiles, ATargetThatCannotBeReplacedFailsBeforeAnythingMoves) {
     EXPECT_FALSE(g.Write(&error, &failed));
     EXPECT_EQ(error, "Cannot replace file \"" + b + "\". The file is read-only.");
     EXPECT_EQ(Snapshot(g.dir.path()), frozen);
+}
+
+// A replaced file's permission bits go to its new file, in a group and in a
+// single write (the settings files): only the 0777 bits, never a set-ID or
+// sticky bit; copied only where the new file was made with others (here by
+// the umask); and a file system that keeps no bits (fchmod failing with
+// ENOSYS on a FAT mount through FUSE, EOPNOTSUPP, EPERM) is no failure.
+TEST(StagedFiles, AReplacedFilesPermissionBitsAreCarried) {
+    const struct {
+        const char* what;
+        mode_t before, mask;
+        int fault;
+        mode_t after;  // 0: the write fails
+        bool copied;   // fchmod asked for
+    } cases[] = {
+        {"private", 0600, 022, 0, 0600, false},
+        {"set-user-ID", 04755, 022, 0, 0755, false},
+        {"set-group-ID", 02755, 022, 0, 0755, false},
+        {"sticky", 01664, 022, 0, 0664, true},
+        {"kept from the umask", 0640, 077, 0, 0640, true},
+        {"no bits kept: ENOSYS", 0640, 077, ENOSYS, 0600, true},
+        {"no bits kept: EOPNOTSUPP", 0640, 077, EOPNOTSUPP, 0600, true},
+        {"no bits kept: EPERM", 0640, 077, EPERM, 0600, true},
+        {"a failing disk", 0640, 077, EIO, 0, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool grouped : {false, true}) {
+            SCOPED_TRACE(Format("%s%s", c.what, grouped ? ", in a group" : ""));
+            testing_support::TempDir dir;
+            const std::string f = dir.path() + "f.txt";
+            ASSERT_TRUE(WriteWholeFile(f, "old"));
+            ASSERT_EQ(chmod(f.c_str(), c.before), 0);
+            testing_support::FileSeams seams;
+            int asked = 0;
+            seams.Fault([&](TCommitStep s, const std::string&) {
+                if (s != TCommitStep::Mode) return 0;
+                ++asked;
+                return c.fault;
+            });
+            const mode_t mask = umask(c.mask);
+            std::string error;
+            bool written = false;
+            if (grouped) {
+                TStagedFiles staged;
+                PlanInto(staged, dir.path(), [&] { EXPECT_TRUE(WriteWholeFile(f, "new")); });
+                written = staged.Commit(&error);
+            } else {
+                written = WriteWholeFile(f, "new", &error);
+            }
+            umask(mask);
+            EXPECT_EQ(asked, c.copied ? 1 : 0);
+            EXPECT_EQ(written, c.after != 0) << error;
+            EXPECT_EQ(Snapshot(dir.path()).at("f.txt"),
+                      written ? Format("%o new", unsigned(c.after)) : Format("%o old", unsigned(c.before)));
+            EXPECT_EQ(testing_support::FilesIn(dir.path()), std::vector<std::string>{"f.txt"});
+        }
+    }
 }
 
 // The group's own folders are never reached through a link: a link where

@@ -105,13 +105,21 @@ TEST_F(SettingsTest, LoadTakesOnlyAWholeRecordOfThisBoard) {
     EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "missing.cfg"));
     platform::CreateDir(dir.path() + "folder.cfg");
     EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "folder.cfg"));
-    // A FIFO put in the file's place is not waited on.
+    // A FIFO put in the file's place is not waited on, nor one a link leads to.
     ASSERT_EQ(mkfifo((dir.path() + "fifo.cfg").c_str(), 0644), 0);
     EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "fifo.cfg"));
+    std::filesystem::create_symlink(dir.path() + "fifo.cfg", dir.path() + "to-fifo.cfg");
+    EXPECT_FALSE(s.Load(&s.m_Config, dir.path() + "to-fifo.cfg"));
     EXPECT_TRUE(user.boxes.empty());
 
     EXPECT_TRUE(s.Load(&s.m_Config, Write("x.cfg", whole)));
     EXPECT_EQ(Bytes(&s.m_Config, sizeof s.m_Config), whole);
+    // A record the user chose through a link loads as the file itself.
+    const RUSKETH_LIKE_CONFIG linked = RuskethRecord("linked");
+    Write("real.cfg", Bytes(&linked, sizeof linked));
+    std::filesystem::create_symlink(dir.path() + "real.cfg", dir.path() + "link.cfg");
+    EXPECT_TRUE(s.Load(&s.m_Config, dir.path() + "link.cfg"));
+    EXPECT_EQ(FieldText(s.m_Config.szProjectName), "linked");
 }
 
 TEST_F(SettingsTest, FrisandeAndRuskethRecordsOfEqualLengthRefuseEachOther) {
@@ -143,6 +151,10 @@ TEST_F(SettingsTest, SaveStampsTheBoardIdAndSize) {
     EXPECT_EQ(saved.substr(8, 4), std::string("abc\0", 4));
     TConfigBase<RUSKETH_LIKE_CONFIG> t(kRusketh);
     EXPECT_TRUE(t.LoadDefault());
+    // Saved again over a private record, it stays private.
+    ASSERT_EQ(chmod(DefaultSettingsPath().c_str(), 0600), 0);
+    ASSERT_TRUE(s.SaveDefault());
+    EXPECT_EQ(std::filesystem::status(DefaultSettingsPath()).permissions(), std::filesystem::perms(0600));
 }
 
 TEST_F(SettingsTest, LoadDefaultWithoutAFileIsFalse) {

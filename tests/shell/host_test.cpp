@@ -253,7 +253,7 @@ TEST_F(HostWindowTest, ExitAndTheWindowsCloseButtonBothRunThePanelsCloseHandlerO
     EXPECT_EQ(TFormTestPanel::log, (std::vector<std::string>{"created 12", "closed", "destroyed"}));
     EXPECT_EQ(testing_support::ReadFile(dir.path() + "default.cfg").size(), sizeof(TEST_PANEL_CONFIG));
 
-    platform::DeleteFile(dir.path() + "default.cfg");
+    testing_support::RemoveFile(dir.path() + "default.cfg");
     TFormTestPanel::log.clear();
     forms::Application().ResetTerminated();
     {

@@ -52,7 +52,7 @@ const std::string kLarge = kSettings + std::string(1 << 20, ';');
 
 bool HasBytes(const std::string& path, const std::string& bytes) {
     std::string now;
-    return platform::ReadWholeFile(path, now) && now == bytes;
+    return testing_support::ReadBytes(path, now) && now == bytes;
 }
 
 const Planted kPlanted[] = {

@@ -12,6 +12,7 @@
 #include "boards/tovrelle/UI_TOVRELLE.h"
 #include "model/DaughterBoard.h"
 #include "settings/RecordText.h"
+#include "support/FileBytes.h"
 #include "support/HostedPanel.h"
 
 namespace batch_boards {
@@ -76,7 +77,7 @@ protected:
     // The record of the controls, as Save Setting writes it.
     std::string SavedRecord() {
         const std::string path = this->dir.path() + "saved.cfg";
-        platform::DeleteFile(path);  // a new file each time: no question before replacing
+        testing_support::RemoveFile(path);  // a new file each time: no question before replacing
         this->user.AnswerFileDialog(path);
         this->user.Click(this->panel->ButtonSave);
         return testing_support::ReadFile(path);

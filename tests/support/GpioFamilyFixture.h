@@ -112,7 +112,7 @@ protected:
     // The record of the controls, as Save Setting writes it.
     std::string SavedRecord() {
         const std::string path = dir.path() + "saved.cfg";
-        platform::DeleteFile(path);  // a new file each time: no question before replacing
+        testing_support::RemoveFile(path);  // a new file each time: no question before replacing
         user.AnswerFileDialog(path);
         user.Click(panel->ButtonSave);
         return testing_support::ReadFile(path);

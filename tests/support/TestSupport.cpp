@@ -98,7 +98,7 @@ std::vector<int> ConfiguredEnabledBoards() {
 
 std::string ReadFile(const std::string& path) {
     std::string s;
-    platform::ReadWholeFile(path, s);
+    testing_support::ReadBytes(path, s);
     return s;
 }
 
@@ -123,7 +123,7 @@ void ExpectGolden(const std::string& actual, const std::string& goldenRelPath) {
         return;
     }
     std::string expected;
-    ASSERT_TRUE(platform::ReadWholeFile(path, expected)) << "missing golden file " << path;
+    ASSERT_TRUE(testing_support::ReadBytes(path, expected)) << "missing golden file " << path;
     EXPECT_EQ(actual, expected) << "differs from golden file " << path;
 }
 

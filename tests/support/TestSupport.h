@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/StagedFiles.h"
+#include "support/FileBytes.h"
 
 namespace testing_support {
 

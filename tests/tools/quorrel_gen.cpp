@@ -12,12 +12,14 @@
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
 // that kind of the project's commit, as a crash would: journal (the journal
 // written), folder (a folder made), temporary (a new file's text written),
-// keep (a replaced file given its hidden second name), rename (a file put
-// in place), done (the journal marked done), removal (a previous file
-// removed), recovery (a step putting right an earlier Generate), look (a
-// file read to prove what it holds). --kill-at-rename N is --kill-at
-// rename:N. --like-fat makes files as a file system without unnamed files,
-// hard links or rename flags must (FAT, exFAT, many FUSE mounts).
+// mode (a replaced file's permission bits copied to its new file, where it
+// was given others), keep (a replaced file given its hidden second name),
+// rename (a file put in place), done (the journal marked done), removal (a
+// previous file removed), recovery (a step putting right an earlier
+// Generate), look (a file read to prove what it holds). --kill-at-rename N
+// is --kill-at rename:N. --like-fat makes files as a file system without
+// unnamed files, hard links or rename flags must (FAT, exFAT, many FUSE
+// mounts).
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
 #include <algorithm>
@@ -84,10 +86,9 @@ int main(int argc, char** argv) {
     if (!kill.empty()) {
         using platform::TCommitStep;
         static const std::pair<const char*, TCommitStep> kSteps[] = {
-            {"journal", TCommitStep::Journal},     {"folder", TCommitStep::Folder},
-            {"temporary", TCommitStep::Temporary}, {"keep", TCommitStep::Keep},
-            {"rename", TCommitStep::Rename},       {"done", TCommitStep::Done},
-            {"removal", TCommitStep::Removal},     {"recovery", TCommitStep::Recovery},
+            {"journal", TCommitStep::Journal}, {"folder", TCommitStep::Folder},   {"temporary", TCommitStep::Temporary},
+            {"mode", TCommitStep::Mode},       {"keep", TCommitStep::Keep},       {"rename", TCommitStep::Rename},
+            {"done", TCommitStep::Done},       {"removal", TCommitStep::Removal}, {"recovery", TCommitStep::Recovery},
             {"look", TCommitStep::Look},
         };
         const size_t colon = kill.find(':');

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "boards/kit/Reminders.h"
-#include "platform/Files.h"
 #include "support/BatchBoardChecks.h"
+#include "support/FileBytes.h"
 
 using namespace batch_boards;
 using testing_support::ReadFile;
@@ -92,7 +92,7 @@ TEST_F(JunivarPanelTest, PrefixChecksAndTheDefaultGpioSetting) {
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.message});
         }
         for (const std::string& pin : c.pins) EXPECT_NE(Qsf().find(pin), std::string::npos) << pin;
-        platform::DeleteFile(dir.path() + "out/P.qsf");
+        testing_support::RemoveFile(dir.path() + "out/P.qsf");
     }
 }
 

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "forms/Graphics.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
+#include "support/FileBytes.h"
 #include "support/KitFixture.h"
 
 using namespace kit_test;
@@ -160,7 +160,7 @@ protected:
         FrameRoles::Keep(*panel);
         FrameRoles::SaveDefault(*panel);
         std::string bytes = testing_support::ReadFile(DefaultCfg());
-        platform::DeleteFile(DefaultCfg());
+        testing_support::RemoveFile(DefaultCfg());
         return bytes;
     }
     // One step: the changed controls (all of them the first time), the boxes
@@ -212,7 +212,7 @@ TEST_P(ControlTreeTest, EveryPanelsControlsStayAsTheGoldenFileHasThem) {
 
     // The fixture record into a fresh panel.
     End();
-    platform::DeleteFile(DefaultCfg());
+    testing_support::RemoveFile(DefaultCfg());
     Start();
     last = TreeOf(panel);
     user.ClearRecord();

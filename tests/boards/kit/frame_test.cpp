@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "shell/UI_Selector.h"
+#include "support/FileBytes.h"
 
 using namespace kit_test;
 using testing_support::ReadFile;
@@ -116,7 +117,7 @@ TEST_P(KitPanelTest, DefaultCfgIsWrittenAtTheVariantsSavePointOnly) {
     Start();
     const TSavePoint point = Variants().savePoint;
     End();
-    platform::DeleteFile(DefaultCfg());
+    testing_support::RemoveFile(DefaultCfg());
     struct Case {
         const char* how;
         bool exit;  // Exit pressed, else the host destroyed without closing the panel
@@ -127,7 +128,7 @@ TEST_P(KitPanelTest, DefaultCfgIsWrittenAtTheVariantsSavePointOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
-        platform::DeleteFile(DefaultCfg());
+        testing_support::RemoveFile(DefaultCfg());
         Start();
         user.Type(panel->EditProjectName, "kit_saved");
         if (c.exit) {

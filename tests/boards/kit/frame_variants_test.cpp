@@ -93,12 +93,12 @@ TYPED_TEST(Frame, SavePointsWriteDefaultCfgWhereTheVariantSays) {
         EXPECT_EQ(this->ProjectName(), c.loadsAtStart ? "fromfile" : "KIT");
         this->user.Type(this->panel->EditProjectName, "typed");
 
-        platform::DeleteFile(this->DefaultCfg());
+        testing_support::RemoveFile(this->DefaultCfg());
         const int closes = this->host.closes;
         this->user.Click(this->panel->ButtonExit);
         EXPECT_EQ(this->host.closes, closes + 1);
         EXPECT_EQ(platform::FileExists(this->DefaultCfg()), c.savesAtExit);
-        platform::DeleteFile(this->DefaultCfg());
+        testing_support::RemoveFile(this->DefaultCfg());
         this->panel.reset();
         EXPECT_EQ(platform::FileExists(this->DefaultCfg()), c.savesAtDestruction);
         if (c.savesAtDestruction) {

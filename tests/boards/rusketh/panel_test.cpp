@@ -7,6 +7,7 @@
 #include "boards/kit/MasterIndexes.h"
 #include "boards/rusketh/RuskethFixture.h"
 #include "platform/Assert.h"
+#include "support/FileBytes.h"
 
 using namespace rusketh_test;
 
@@ -139,7 +140,7 @@ TEST_F(RuskethPanelTest, ChecksRunBeforeAnyDialogWithTheirMessages) {
                 EXPECT_TRUE(Generate());
             } else {
                 if (k.message.empty()) {
-                    platform::DeleteFile(dir.path() + "checked.cfg");  // no question before replacing
+                    testing_support::RemoveFile(dir.path() + "checked.cfg");  // no question before replacing
                     user.AnswerFileDialog(dir.path() + "checked.cfg");
                 }
                 user.Click(button);

@@ -3,6 +3,7 @@
 // files, and the oscillator warnings before Generate.
 #include "boards/stratix_v/StratixVFixture.h"
 #include "platform/Files.h"
+#include "support/FileBytes.h"
 
 using namespace s5_test;
 using platform::MsgResult;
@@ -159,6 +160,6 @@ TYPED_TEST(ClockChipTest, OscillatorWarningsAskBeforeTheProjectDialog) {
         if (!c.generated) {
             EXPECT_EQ(this->user.boxes.size(), c.warnings.size());
         }
-        platform::DeleteFile(folder + "W.qsf");
+        testing_support::RemoveFile(folder + "W.qsf");
     }
 }
