@@ -163,6 +163,34 @@ TFileRead ReadJournalFile(const std::string& path, std::string& text, TJournalFo
 
 }  // namespace
 
+namespace {
+
+TJournalFound Refused(const std::string& path, std::string refusal) {
+    TJournalFound found;
+    found.phase = TJournalFound::Refused;
+    found.path = path;
+    found.refusal = std::move(refusal);
+    return found;
+}
+
+// The journal read from `journal`, and its done-mark `done` beside it: the
+// done-mark made as a second name of the journal, the journal's own name not
+// yet removed, holds the same bytes.
+TJournalFound Beside(const std::string& journal, const std::string& done, const std::string& text,
+                     TJournalFound found) {
+    std::string marked;
+    if (ReadJournalFile(done, marked, found) == TFileRead::Refused) return found;
+    if (marked != text)
+        return Refused(
+            done, Refusal(done, "It stands beside the journal of a Generate that did not finish.", "remove the file"));
+    found.phase = TJournalFound::Forward;
+    found.path = done;
+    found.leftovers.push_back(journal);
+    return found;
+}
+
+}  // namespace
+
 TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) {
     TJournalFound found;
     const std::string journal = root + kJournal, done = root + kJournalDone, start = root + kJournalNew;
@@ -173,17 +201,18 @@ TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) 
     const TFileRead started = ReadJournalFile(start, text, found);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
-        if (!IsJournalStart(text)) {
-            found.phase = TJournalFound::Refused;
-            found.path = start;
-            found.refusal = Refusal(start, "It is not in the form this program writes.", "remove the file");
-            return found;
-        }
+        if (!IsJournalStart(text))
+            return Refused(start, Refusal(start, "It is not in the form this program writes.", "remove the file"));
         found.leftovers.push_back(start);
     }
     const TFileRead back = ReadJournalFile(journal, text, found);
     if (back == TFileRead::Refused) return found;
-    if (back == TFileRead::Missing) {
+    if (back == TFileRead::Read && PathExists(done)) {
+        found = Beside(journal, done, text, std::move(found));
+    } else if (back == TFileRead::Read) {
+        found.phase = TJournalFound::Back;
+        found.path = journal;
+    } else {
         const TFileRead forward = ReadJournalFile(done, text, found);
         if (forward == TFileRead::Refused) return found;
         if (forward == TFileRead::Missing) {
@@ -192,34 +221,14 @@ TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) 
         }
         found.phase = TJournalFound::Forward;
         found.path = done;
-    } else if (PathExists(done)) {
-        // The done-mark made as a second name of the journal, the journal's
-        // own name not yet removed: the same bytes under both.
-        std::string marked;
-        const TFileRead forward = ReadJournalFile(done, marked, found);
-        if (forward == TFileRead::Refused) return found;
-        if (marked != text) {
-            found.phase = TJournalFound::Refused;
-            found.path = done;
-            found.refusal =
-                Refusal(done, "It stands beside the journal of a Generate that did not finish.", "remove the file");
-            return found;
-        }
-        found.phase = TJournalFound::Forward;
-        found.path = done;
-        found.leftovers.push_back(journal);
-    } else {
-        found.phase = TJournalFound::Back;
-        found.path = journal;
     }
+    if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false;
-    if (!ParseJournal(text, isTarget, found.journal, &namesOthers)) {
-        found.phase = TJournalFound::Refused;
-        found.refusal = Refusal(
-            found.path,
-            namesOthers ? "It names files this program does not write." : "It is not in the form this program writes.",
-            "remove the file");
-    }
+    if (!ParseJournal(text, isTarget, found.journal, &namesOthers))
+        return Refused(found.path, Refusal(found.path,
+                                           namesOthers ? "It names files this program does not write."
+                                                       : "It is not in the form this program writes.",
+                                           "remove the file"));
     return found;
 }
 

@@ -75,6 +75,10 @@ std::string TStagedFiles::Refusal(const std::string& target) {
     Q_ASSERT(m_bOpen);
     const std::string relative = Relative(target);
     if (relative.empty()) return FileError("create", target, std::string("It lies outside the project's folder."));
+    // The journal names each file on a line of tab-separated fields.
+    if (std::any_of(relative.begin(), relative.end(), [](unsigned char c) { return c < ' ' || c == 127; }))
+        return FileError("create", target,
+                         std::string("Its name holds a tab, a line break or another control character."));
     const bool twice =
         std::any_of(m_Files.begin(), m_Files.end(), [&](const auto& f) { return f->relative == relative; });
     if (twice) {

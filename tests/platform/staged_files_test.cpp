@@ -686,6 +686,15 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
         });
         EXPECT_EQ(error.find("written twice") != std::string::npos, c.refused) << c.second << ": " << error;
     }
+    // A name the journal's lines cannot hold is refused for what it is.
+    for (const char* name : {"a\tb.txt", "sub\n/a.txt"}) {
+        GroupFolder g;
+        TStagedFiles staged;
+        std::string error;
+        PlanInto(staged, g.d, [&] { EXPECT_FALSE(WriteWholeFile(g.d + name, "x", &error)); });
+        EXPECT_EQ(error, "Cannot create file \"" + g.d + name +
+                             "\". Its name holds a tab, a line break or another control character.");
+    }
     GroupFolder g;
     TStagedFiles staged;
     PlanInto(staged, g.d, [&] { EXPECT_TRUE(WriteWholeFile(g.d + "sub//a.txt", "a")); });
