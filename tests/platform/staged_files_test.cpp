@@ -852,3 +852,20 @@ TEST(StagedFiles, AReadOnlyFolderIsToldAsSuch) {
         EXPECT_EQ(Snapshot(g.dir.path()), before);
     }
 }
+
+// A journal its reader would refuse as too large is never written: the
+// group fails before anything is made.
+TEST(StagedFiles, AGroupTooLargeForItsJournalWritesNothing) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    TStagedFiles staged;
+    PlanInto(staged, g.d, [&] {
+        for (int i = 0; i < 1000; ++i) EXPECT_TRUE(WriteWholeFile(g.d + Format("file%03d.txt", i), "x"));
+    });
+    std::string error;
+    EXPECT_FALSE(staged.Commit(&error));
+    EXPECT_EQ(error, Format("Cannot create file \"%sfile000.txt\". The project has more files than its journal can name "
+                            "(%zu bytes at most).",
+                            g.d.c_str(), kJournalBound));
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
