@@ -78,24 +78,29 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::str
 }
 
 bool TQuorrel::Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-                       std::string* failure) {
+                       std::string* failure, bool folderAtCommit) {
     // An interrupted Generate in the folder first: the plan, and the
     // question after it, then see the user's own files.
     return PutBackInterruptedCommit(platform::ExtractFilePath(fileName), failure) &&
-           Plan(board, fileName, plan, failure);
+           Plan(board, fileName, plan, failure, folderAtCommit);
 }
 
-bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-                    std::string* failure) {
+bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan, std::string* failure,
+                    bool folderAtCommit) {
     if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
-    // The project's folder is the caller's to make.
+    // The project's folder is the caller's to make, or the commit's one
+    // level below a folder that exists: nothing is made for a plan that a
+    // No, a failure or a crash leaves unwritten.
     const std::string folder = platform::ExtractFilePath(fileName);
     if (!folder.empty() && !platform::DirectoryExists(folder)) {
         const std::string qpf = platform::ChangeFileExt(fileName, ".qpf");
-        const bool taken = platform::PathExists(platform::WithoutTrailingSeparator(folder));
-        platform::ShowError(FailedToCreate(qpf), platform::FileError("create", qpf, taken ? ENOTDIR : ENOENT));
-        return false;
+        const std::string where = platform::WithoutTrailingSeparator(folder);
+        const bool taken = platform::PathExists(where);
+        if (taken || !folderAtCommit || !platform::DirectoryExists(platform::ExtractFilePath(where))) {
+            platform::ShowError(FailedToCreate(qpf), platform::FileError("create", qpf, taken ? ENOTDIR : ENOENT));
+            return false;
+        }
     }
     // A project that no longer matches itself (a new .v beside an old .qsf)
     // is worse than the previous one: the files are put in place together.
@@ -112,10 +117,33 @@ bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TS
     return planned;
 }
 
-bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
+namespace {
+
+// The failure of a hold or a commit: in `failure` when it has no box of its
+// own, else in "Failed to create file".
+bool Refused(const platform::TStagedFiles& plan, const std::string& error, const std::string& failed,
+             std::string* failure) {
+    if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
+        if (failure) *failure = error;
+        return false;
+    }
+    platform::ShowError(FailedToCreate(failed), error);
+    return false;
+}
+
+}  // namespace
+
+bool TQuorrel::Hold(platform::TStagedFiles& plan, std::string* failure) {
+    std::string error, failed;
+    const bool held = plan.Hold(&error, &failed);
+    ShowRecovered(plan.Root(), plan.Recovery());
+    return held || Refused(plan, error, failed, failure);
+}
+
+bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, bool ofBatch) {
     std::string error, failed;
     const bool committed = plan.Commit(&error, &failed);
-    ShowRecovered(plan.Root(), plan.Recovery());
+    if (!ofBatch) ShowRecovered(plan.Root(), plan.Recovery());
     if (committed) {
         const platform::TCommitRecovery& finish = plan.Finish();
         if (!finish.left.empty())
@@ -135,12 +163,11 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure) {
                                   platform::SavedText(finish) + ". It stays in the folder.");
         return true;
     }
-    if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
-        if (failure) *failure = error;
-        return false;
-    }
-    platform::ShowError(FailedToCreate(failed), error);
-    return false;
+    // A journal left in the folder keeps what the take-back could not undo.
+    if (ofBatch && error.find("Nothing has been written") == std::string::npos &&
+        !platform::PathExists(plan.Root() + platform::kJournal))
+        error += " Nothing of this project has been written.";
+    return Refused(plan, error, failed, failure);
 }
 
 bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {

@@ -21,7 +21,7 @@ public:
     // (PutBackInterruptedCommit), then plans the project (Plan): what a
     // question before replacing files is asked about.
     bool Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-                 std::string* failure = nullptr);
+                 std::string* failure = nullptr, bool folderAtCommit = false);
 
     // Every file the project holds, with its text, into `plan` (a group the
     // caller made, which this roots at the project's folder): the .qpf,
@@ -32,9 +32,18 @@ public:
     // rule or names a controller file or module the board's projects hold
     // (ignoring case), or pins that CheckPinNames refuses; then sorts the
     // board's pins. A step that failed without a box of its own (the pin
-    // table page) leaves the file and the reason in `failure`.
+    // table page) leaves the file and the reason in `failure`. The project's
+    // folder must exist, unless `folderAtCommit` (a batch's project): then a
+    // missing one, one level below a folder that exists, is made by the
+    // commit.
     bool Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-              std::string* failure = nullptr);
+              std::string* failure = nullptr, bool folderAtCommit = false);
+    // Holds the project's folder against any other Generate from now until
+    // its commit, and checks that the plan's files are still what the
+    // question saw (TStagedFiles::Hold): what a batch does for each of its
+    // projects before it writes the first. An interrupted Generate found
+    // there is put right, told in its box. Failures as Commit's.
+    bool Hold(platform::TStagedFiles& plan, std::string* failure = nullptr);
     // Puts the plan in place whole or not at all, holding the project's
     // folder against any other Generate meanwhile (TStagedFiles::Commit).
     // An interrupted Generate found there first is put right, told in its
@@ -42,8 +51,12 @@ public:
     // A failure that shows no box of its own (another Generate holds the
     // folder, a file changed since the plan, an interrupted Generate that
     // cannot be put right) leaves its text in `failure`; others show
-    // "Failed to create file".
-    bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr);
+    // "Failed to create file". `ofBatch`: the plan is a batch's project,
+    // held by Hold (which told its put-right), and a failure that took back
+    // all the commit did says that nothing of this project has been
+    // written, where its text does not say so already: other projects of
+    // the batch may have been.
+    bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr, bool ofBatch = false);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
     // a broken project: duplicate names (names that differ only in case are

@@ -30,6 +30,7 @@
 #include "platform/Resources.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
+#include "support/ToolChecks.h"
 #include "tools/PanelDriver.h"
 
 using namespace testing_support;
@@ -604,6 +605,21 @@ TEST_F(ReplaceBoardProject, AFileSavedAfterThePlanIsNeverReplaced) {
             EXPECT_EQ(Snapshot(project).size(), 1u);
         }
     }
+}
+
+// quorrel-gen --at-question: a proj.v saved into an empty folder while the
+// question would be open (none is asked there) is kept with its bytes, and
+// nothing else is written or told as done.
+TEST(AtTheQuestion, AFileSavedIntoAnEmptyFolderIsKept) {
+    TempDir dir;
+    const std::string folder = dir.path() + "proj/";
+    ASSERT_TRUE(platform::CreateDir(folder));
+    const ToolRun run = RunTestTool("quorrel-gen", "--board 12 --at-question \"printf 'my own\\n' > '" + folder +
+                                                       "proj.v'\" " + folder + "proj.qpf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(Snapshot(folder), (std::map<std::string, std::string>{{"proj.v", "my own\n"}}));
+    EXPECT_NE(run.out.find("The file \"" + folder + "proj.v\" has appeared since"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("successfully"), std::string::npos) << run.out;
 }
 
 // The journal names only the files of one Generate: the project's five files

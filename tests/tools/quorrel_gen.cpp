@@ -7,7 +7,7 @@
 // "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
-//               [--kill-at STEP:N] [--kill-at-rename N] [--like-fat] OUT.qpf
+//               [--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
 // that kind of the project's commit, as a crash would: journal (the journal
@@ -20,15 +20,21 @@
 // is --kill-at rename:N. --like-fat makes files as a file system without
 // unnamed files, hard links or rename flags must (FAT, exFAT, many FUSE
 // mounts).
+// --at-question CMD runs "sh -c CMD" at the moment the window would ask
+// its question before replacing files, whether it asks or not (the project
+// planned, an earlier Generate put right, nothing held or written yet; for
+// a batch, at the batch's one question): a test changes the folder there.
 //
 // Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <utility>
 
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "platform/CommitSteps.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
@@ -41,14 +47,14 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] OUT.qpf\n");
+                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string board, cfg, time, kill, out;
+    std::string board, cfg, time, kill, atQuestion, out;
     bool ctrl = false, yes = false, fat = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -58,6 +64,9 @@ int main(int argc, char** argv) {
             yes = true;
         } else if (opt == "--like-fat") {
             fat = true;
+        } else if (opt == "--at-question") {
+            if (i + 1 >= argc) return Usage("missing value after --at-question");
+            atQuestion = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
@@ -104,6 +113,12 @@ int main(int argc, char** argv) {
         });
     }
     if (fat) platform::SetFileSystemLimits({false, false, false});
+    if (!atQuestion.empty())
+        SetQuestionMoment([atQuestion] {
+            std::fflush(nullptr);
+            if (const int status = std::system(atQuestion.c_str()); status != 0)
+                std::fprintf(stderr, "quorrel-gen: --at-question command ended with status %d\n", status);
+        });
 
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -198,7 +199,8 @@ TEST_F(ReplaceQuestion, TheSettingsFilesQuestionDefaultsToNo) {
 }
 
 // A batch over its own earlier projects asks once, before its first
-// project, how many of them exist; Return writes nothing.
+// project, how many of them exist; Return writes nothing. While the
+// question is open no project folder has been made for it.
 TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     Open(20, "holvenne");
     const std::string base = run + "batch/";
@@ -210,50 +212,83 @@ TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     fs::remove_all(base + projects[0]);
     ASSERT_TRUE(platform::WriteWholeFile(base + projects[1] + "/" + projects[1] + ".v", "// my own edit\n"));
     const auto before = Snapshot(base);
+    int questions = 0;
+    SetQuestionMoment([&] {
+        ++questions;
+        EXPECT_EQ(Snapshot(base), before);
+    });
 
     EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    SetQuestionMoment(nullptr);
+    EXPECT_EQ(questions, 1);
     EXPECT_EQ(Snapshot(base), before);
     ASSERT_EQ(session->User().boxes.size(), shown + 1);
     EXPECT_EQ(LastBox().text, BatchReplaceQuestion({projects.begin() + 1, projects.end()}, projects.size(), base));
     EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
 }
 
-// A batch that another Generate stops part-way says which of its projects
-// it has generated and which not, after the box of the project it stopped at.
-TEST_F(ReplaceQuestion, ABatchStoppedPartWayNamesWhatItWroteAndWhatNot) {
+// A batch holds every project's folder and checks it before it writes the
+// first: another Generate holding one of them at the question stops the
+// batch with nothing written. A batch that a failing write stops part-way
+// says in the box of that project that nothing of it has been written, then
+// which of its projects it has generated and which not.
+TEST_F(ReplaceQuestion, ABatchStoppedNamesWhatItWroteAndWhatNot) {
     Open(20, "holvenne");
     const std::string base = run + "batch/";
     ASSERT_TRUE(platform::CreateDir(base));
     ASSERT_TRUE(session->Generate(base + "mine.qpf")) << session->BoxLines();
     const std::vector<std::string> projects = FilesIn(base);
     ASSERT_GT(projects.size(), 3u);
-    // Once two projects are in place, another Generate holds the rest.
-    std::vector<std::string> done;
-    std::vector<std::unique_ptr<platform::TFolderLock>> held;
-    testing_support::FileSeams seams;
-    seams.Fault([&](platform::TCommitStep step, const std::string& path) {
-        if (step != platform::TCommitStep::Done) return 0;
-        done.push_back(platform::ExtractFileName(platform::WithoutTrailingSeparator(platform::ExtractFilePath(path))));
-        if (done.size() == 2)
-            for (const std::string& p : projects)
-                if (std::find(done.begin(), done.end(), p) == done.end())
-                    held.push_back(std::make_unique<platform::TFolderLock>(base + p + "/"));
-        return 0;
-    });
     session->User().PressReturn(false);
-    const size_t shown = session->User().boxes.size();
-    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
     const auto& boxes = session->User().boxes;
-    ASSERT_GE(boxes.size(), shown + 3) << session->BoxLines();
-    const auto& stopped = boxes.back();
-    EXPECT_EQ(stopped.type, platform::MsgType::Warning);
-    EXPECT_EQ(
-        stopped.text.find(platform::Format("The batch stopped part-way: 2 of its %zu projects have been "
-                                           "generated (%s and %s); %zu have not (",
-                                           projects.size(), done[0].c_str(), done[1].c_str(), projects.size() - 2)),
-        0u)
-        << stopped.text;
-    EXPECT_EQ(boxes[boxes.size() - 2].text.find("Another Generate is writing into the folder"), 0u);
+    auto folderOf = [](const std::string& path) {
+        return platform::ExtractFileName(platform::WithoutTrailingSeparator(platform::ExtractFilePath(path)));
+    };
+    for (const bool atTheQuestion : {true, false}) {
+        SCOPED_TRACE(atTheQuestion ? "another Generate at the question" : "a full disk at the third project");
+        const auto before = Snapshot(base);
+        std::vector<std::string> done;
+        std::string third;
+        std::unique_ptr<platform::TFolderLock> held;
+        testing_support::FileSeams seams;
+        if (atTheQuestion)
+            SetQuestionMoment([&] { held = std::make_unique<platform::TFolderLock>(base + projects[2] + "/"); });
+        seams.Fault([&](platform::TCommitStep step, const std::string& path) {
+            if (step == platform::TCommitStep::Done) done.push_back(folderOf(path));
+            if (step != platform::TCommitStep::Temporary || done.size() != 2) return 0;
+            third = folderOf(path);
+            return ENOSPC;
+        });
+        const size_t shown = boxes.size();
+        EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+        SetQuestionMoment(nullptr);
+        if (atTheQuestion) {
+            EXPECT_TRUE(held && held->Held());
+            EXPECT_TRUE(done.empty());
+            EXPECT_EQ(Snapshot(base), before);
+            ASSERT_GE(boxes.size(), shown + 2) << session->BoxLines();
+            EXPECT_EQ(boxes.back().text, platform::FolderBusyError(base + projects[2] + "/"));
+            continue;
+        }
+        ASSERT_EQ(done.size(), 2u);
+        ASSERT_GE(boxes.size(), shown + 3) << session->BoxLines();
+        const auto& failed = boxes[boxes.size() - 2];
+        EXPECT_EQ(failed.text.find("Failed to create file " + third + "."), 0u) << failed.text;
+        EXPECT_EQ(failed.detail.find("Cannot "), 0u) << failed.detail;
+        EXPECT_NE(failed.detail.find(" Nothing of this project has been written."), std::string::npos) << failed.detail;
+        for (const auto& [name, bytes] : Snapshot(base))
+            if (name.rfind(third + "/", 0) == 0) {
+                EXPECT_EQ(bytes, before.at(name)) << name;
+            }
+        const auto& stopped = boxes.back();
+        EXPECT_EQ(stopped.type, platform::MsgType::Warning);
+        EXPECT_EQ(stopped.text.find(platform::Format("The batch stopped part-way: 2 of its %zu projects have been "
+                                                     "generated (%s and %s); %zu have not (%s",
+                                                     projects.size(), done[0].c_str(), done[1].c_str(),
+                                                     projects.size() - 2, third.c_str())),
+                  0u)
+            << stopped.text;
+    }
 }
 
 TEST(BatchStoppedText, NamesTheProjectsAndAgreesInNumber) {

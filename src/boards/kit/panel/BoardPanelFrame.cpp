@@ -32,6 +32,15 @@ bool Reported(Step&& step) {
     return false;
 }
 
+std::function<void()>& QuestionMoment() {
+    static std::function<void()> seam;
+    return seam;
+}
+
+void AtQuestion() {
+    if (QuestionMoment()) QuestionMoment()();
+}
+
 void ShowUnplacedPinsWarning(const std::string& warning) {
     if (!warning.empty()) forms::WarningBox(warning);
 }
@@ -86,6 +95,8 @@ bool GpioHeaderNameChecks(const uint8_t cardIds[2], const std::string prefixes[2
         if (cardIds[j] > 0 && !(message = PrefixNameError(Format("GPIO-%d", j), prefixes[j])).empty()) return false;
     return true;
 }
+
+void SetQuestionMoment(std::function<void()> seam) { QuestionMoment() = std::move(seam); }
 
 std::string BatchProjectName(const char* nameFormat, uint8_t cardId) {
     std::string shortName = DaughterShortName(cardId);
@@ -312,9 +323,9 @@ std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
 }
 
 bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
-                                  TUnplacedPins* unplaced) {
+                                  TUnplacedPins* unplaced, bool ofBatch) {
     const auto board = BuildBoard();
-    if (!board || !TQuorrel().Prepare(*board, path, plan, failure)) return false;
+    if (!board || !TQuorrel().Prepare(*board, path, plan, failure, ofBatch)) return false;
     // The model as the plan sorted it: the names in the order the files list them.
     if (unplaced) *unplaced = FindUnplacedPins(*board, path);
     return true;
@@ -343,6 +354,7 @@ void TBoardPanelBase::ButtonGenClick(forms::TControl*) {
         planned = qpf;
         failure.clear();
         ready = Reported([&] { return PlanProject(qpf, *plan, &failure, &unplaced); });
+        if (ready) AtQuestion();
         // A plan that failed ends the dialog; its failure is told after it.
         return ready ? ProjectFilesQuestion(qpf, plan->ExistingTargets()) : std::string();
     };
@@ -388,7 +400,7 @@ std::string TBoardPanelBase::BatchProjectFile(const std::string& base, const std
     return base + name + platform::kPathSep + name + ".qpf";
 }
 
-bool TBoardPanelBase::ForEachBatchProject(const TBatchPlan& plan, const std::string& base, platform::TFolderTrail& made,
+bool TBoardPanelBase::ForEachBatchProject(const TBatchPlan& plan, const std::string& base,
                                           const std::function<bool(const std::string& qpf)>& step) {
     for (size_t s = 0; s < plan.stages.size(); ++s) {
         const TBatchStage& stage = plan.stages[s];
@@ -410,8 +422,6 @@ bool TBoardPanelBase::ForEachBatchProject(const TBatchPlan& plan, const std::str
                 platform::ShowException(platform::LinkedFolderError(qpf, linked));
                 return false;
             }
-            const std::string folder = base + name;
-            if (!platform::DirectoryExists(folder)) made.Make(folder);
             if (!step(qpf)) return false;
         }
     }
@@ -444,9 +454,12 @@ bool TBoardPanelBase::BatchGenerate() {
         return done;
     };
     // Every project planned first, each folder's interrupted Generate put
-    // right: then one question for the whole batch, naming how many of its
-    // projects would replace files, before anything is written; then the
-    // plans are put in place as they were made.
+    // right (a missing project folder is made only at its commit): then one
+    // question for the whole batch, naming how many of its projects would
+    // replace files, before anything is written; then every project is held
+    // and checked against what the question saw, so that a file changed
+    // meanwhile stops the batch before its first project is written; then
+    // the plans are put in place as they were made.
     struct TPlanned {
         std::unique_ptr<platform::TStagedFiles> files;
         TUnplacedPins pins;
@@ -454,10 +467,10 @@ bool TBoardPanelBase::BatchGenerate() {
     };
     std::vector<TPlanned> planned;
     if (ok)
-        ok = ForEachBatchProject(plan, base, made, [&](const std::string& qpf) {
+        ok = ForEachBatchProject(plan, base, [&](const std::string& qpf) {
             std::string failure;
             TPlanned p{std::make_unique<platform::TStagedFiles>(), {}, platform::FileStem(qpf)};
-            const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins); });
+            const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins, true); });
             if (done) planned.push_back(std::move(p));
             return told(done, failure);
         });
@@ -468,11 +481,16 @@ bool TBoardPanelBase::BatchGenerate() {
     std::vector<std::string> existing;  // the projects that would replace files
     for (const TPlanned& p : planned)
         if (!p.files->ExistingTargets().empty()) existing.push_back(p.name);
+    if (ok) AtQuestion();
     if (ok && !existing.empty()) ok = platform::AskReplace(BatchReplaceQuestion(existing, planned.size(), base));
+    for (size_t i = 0; ok && i < planned.size(); ++i) {
+        std::string failure;
+        ok = told(Reported([&] { return TQuorrel().Hold(*planned[i].files, &failure); }), failure);
+    }
     std::vector<TUnplacedPins> unplaced;  // of each project written
     for (size_t i = 0; ok && i < planned.size(); ++i) {
         std::string failure;
-        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure); }), failure);
+        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure, true); }), failure);
         if (ok) unplaced.push_back(std::move(planned[i].pins));
     }
     // Stopped part-way: which projects are new and which are not.

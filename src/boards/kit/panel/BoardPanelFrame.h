@@ -110,6 +110,12 @@ std::string BatchProjectName(const char* nameFormat, uint8_t cardId);
 // empty texts for an 80-pin card where the rule says so; none when the
 // edits keep the user's text.
 std::vector<std::string> BatchStepPrefixes(const TBatchPrefixRule& rule, uint8_t cardId);
+// Called when a Generate would ask its question, whether it asks or not:
+// its plan is made and an interrupted Generate put right, nothing is held
+// or written yet (for a batch: every project planned, before the batch's
+// one question). A seam for tools that change the folder at that moment;
+// the program sets none. Null ends it.
+void SetQuestionMoment(std::function<void()> seam);
 // What a batch that stopped part-way tells: the first `written` of its
 // `projects` have been generated, the others not.
 std::string BatchStoppedText(const std::vector<std::string>& projects, size_t written);
@@ -284,18 +290,19 @@ private:
     // The .qpf of the batch step's project `name` in the batch's folder `base`.
     static std::string BatchProjectFile(const std::string& base, const std::string& name);
     // Sets the controls to each project of the batch in turn and gives
-    // `step` its .qpf, in a folder of its own below `base` (made when
-    // missing, noted in `made`); false when a step failed or a project's
+    // `step` its .qpf, in a folder of its own below `base` (made by the
+    // project's commit, not here); false when a step failed or a project's
     // folder is a link (told in the exception box).
-    bool ForEachBatchProject(const TBatchPlan& plan, const std::string& base, platform::TFolderTrail& made,
+    bool ForEachBatchProject(const TBatchPlan& plan, const std::string& base,
                              const std::function<bool(const std::string& qpf)>& step);
     // The model from the controls; null, told in a box, when refused.
     std::unique_ptr<TMainBoard> BuildBoard();
     // Puts right an interrupted Generate in the project's folder, then makes
     // the plan of the project (nothing is written); false when either fails.
     // `unplaced` gets the project's pins that have no FPGA location.
+    // `ofBatch`: a missing project folder is the commit's to make.
     bool PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
-                     TUnplacedPins* unplaced = nullptr);
+                     TUnplacedPins* unplaced = nullptr, bool ofBatch = false);
     const TPanelVariants m_Variants;
     bool m_bLastGenerate = false;
 };
