@@ -163,9 +163,7 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, bool o
                                   platform::SavedText(finish) + ". It stays in the folder.");
         return true;
     }
-    // A journal left in the folder keeps what the take-back could not undo.
-    if (ofBatch && error.find("Nothing has been written") == std::string::npos &&
-        !platform::PathExists(plan.Root() + platform::kJournal))
+    if (ofBatch && plan.NothingWritten() && error.find("Nothing has been written") == std::string::npos)
         error += " Nothing of this project has been written.";
     return Refused(plan, error, failed, failure);
 }

@@ -139,10 +139,12 @@ std::string Refusal(const std::string& path, const std::string& why, const char*
 // A journal of the program's own that cannot be read keeps the way back
 // all the same: it is to be made readable, not removed.
 std::string Unreadable(const std::string& path, const std::string& why) {
+    const bool done = ExtractFileName(path) == kJournalDone;
     return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder that did not finish. %s "
-        "Nothing has been changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), Sentence(why).c_str());
+        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+        "changed; make the file readable to put the project right and generate into this folder.",
+        path.c_str(), done ? "that had put the project's files in place" : "that did not finish",
+        Sentence(why).c_str());
 }
 
 // Reads `path`: Read, Missing, or the refusal that names it.

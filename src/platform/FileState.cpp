@@ -72,7 +72,8 @@ int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
     state = {};
     if (const int fault = CommitFault(TCommitStep::Look, path); fault != 0) return fault;
     struct stat st;
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+    // A file where a folder of the path belongs: nothing has the name.
+    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
     if (mode) *mode = st.st_mode & 07777;
     if (S_ISLNK(st.st_mode)) {
         std::string to(static_cast<size_t>(st.st_size) + 1, '\0');

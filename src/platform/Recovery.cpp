@@ -76,8 +76,10 @@ public:
             }
             n->holds = Classify(n->state, e);
         }
-        // A target is never written part-way: an empty one is the user's.
+        // Only a temporary is ever a file the commit made and had not yet
+        // written: an empty target or kept file is someone's.
         if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
+        if (x.kept.holds == THolds::Empty) x.kept.holds = THolds::Other;
         return readable;
     }
 
@@ -120,7 +122,8 @@ public:
             const std::string folder = m_Root + *it;
             int err = CommitFault(m_Step, folder);
             if (err == 0 && rmdir(folder.c_str()) != 0) err = errno;
-            if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT) m_Out.left.push_back(folder);
+            if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
+                m_Out.left.push_back(folder);
         }
     }
 
@@ -147,10 +150,7 @@ private:
         if (aside.path.empty()) return Leave(x);
         const TPlacing p = PutInPlace(earlier.path, x.target.path, x.target.state, aside.path, m_Step, m_Step);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);
-        if (p.result == TPlacing::Changed) {
-            x.target.holds = THolds::Other;
-            return Leave(x);
-        }
+        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x);
         ++m_Out.putBack;
         earlier.holds = THolds::Nothing;
         aside.holds = x.target.holds == THolds::Nothing ? THolds::Nothing : THolds::New;
@@ -162,7 +162,8 @@ private:
         if (x.temporary.holds != THolds::Nothing && !Remove(x.temporary)) return;
         const TPlacing p = TakeAway(x.target.path, x.target.state, x.temporary.path, m_Step);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
-        if (p.result == TPlacing::Changed) return;  // the user's meanwhile
+        // The user's meanwhile: it stays, and so does whatever did not go back.
+        if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
         ++m_Out.putBack;
         x.temporary.holds = THolds::New;
         Remove(x.temporary);
@@ -176,6 +177,20 @@ private:
             m_Out.left.push_back(moved);
     }
 
+    // After a move that met a file saved meanwhile: what each name holds now.
+    void LookAgainAndLeave(TEntry& x) {
+        for (TName* n : {&x.target, &x.kept, &x.temporary}) {
+            if (n->path.empty()) continue;
+            if (LookAt(n->path, n->state) != 0) {
+                n->holds = THolds::Other;
+                continue;
+            }
+            n->holds = Classify(n->state, *x.e);
+        }
+        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
+        Leave(x);
+    }
+
     // Left as it stands, but for the commit's own text; said whole.
     void Leave(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary})
@@ -187,7 +202,9 @@ private:
             const bool isEarlier = n->holds == THolds::Earlier;
             kept = kept || isEarlier;
             clause += Format(", and \"%s\" holds %s", n->path.c_str(),
-                             isEarlier ? "its earlier version" : "another version of it");
+                             isEarlier   ? "its earlier version"
+                             : n->Ours() ? "the interrupted Generate's text"
+                                         : "another version of it");
         }
         if (!kept && x.e->previous.Exists()) clause += ", and its earlier version is kept nowhere";
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
@@ -201,8 +218,13 @@ private:
 
 // The journal goes last, once nothing it names is left to try again.
 TCommitRecovery Closed(TCommitRecovery out, const std::string& path, TCommitStep step) {
-    if (!out.left.empty() || (!out.Failed() && !RemoveJournal(path, step))) out.left.push_back(path);
+    if (!out.Failed() && !RemoveJournal(path, step)) out.left.push_back(path);
     return out;
+}
+
+// A write cut short leaves a regular file shorter than its text.
+bool IsCutShort(const TFileState& s, const TJournalEntry& e) {
+    return s.kind == TKind::File && s.digest.size < e.fresh.size;
 }
 
 // Where temporaries have names from the start, a power cut can leave one
@@ -226,7 +248,8 @@ TCommitRecovery TakeBack(const std::string& root, const std::string& path, const
     for (size_t i = 0; i < entries.size(); ++i) readable[i] = recovery.Look(journal.entries[i], entries[i], true);
     if (out.unreadable.empty() && CutShortIsOurs(entries))
         for (TEntry& x : entries)
-            if (x.temporary.holds == THolds::Other) x.temporary.holds = THolds::Empty;
+            if (x.temporary.holds == THolds::Other && IsCutShort(x.temporary.state, *x.e))
+                x.temporary.holds = THolds::Empty;
     for (size_t i = 0; i < entries.size(); ++i) {
         if (!readable[i]) continue;
         if (touched.empty() || touched[i])
@@ -268,10 +291,13 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
     }
     // The journal's way leads nowhere outside the folder.
     for (const TJournalEntry& e : found.journal.entries)
-        if (const std::string linked = LinkedFolderBelow(folder, e.target); !linked.empty())
-            out.differing.push_back(Format("the folder \"%s\" of \"%s\" is now a symbolic link", linked.c_str(),
-                                           (folder + e.target).c_str()));
-    if (!out.differing.empty()) return out;
+        if (const std::string linked = LinkedFolderBelow(folder, e.target); !linked.empty()) {
+            out.refusal = Format(
+                "Cannot put right an earlier Generate into the folder %s: the folder \"%s\" of \"%s\" is now a "
+                "symbolic link. Nothing has been changed; put the folder back in its place, then generate again.",
+                WithoutTrailingSeparator(folder).c_str(), linked.c_str(), (folder + e.target).c_str());
+            return out;
+        }
     // Its commit made nothing yet, or the journal stands under its next name
     // too: the second name goes first, so that a kill meanwhile leaves one.
     for (const std::string& name : found.leftovers)
@@ -310,28 +336,32 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
                         "versions it kept have not all been removed",
                         where.c_str())
                   : Format("An earlier Generate into the folder %s did not finish", where.c_str());
-    const std::string others =
-        r.differing.empty() ? std::string() : " These files are left as they stand: " + DifferingText(r) + ".";
+    const std::string others = LeftAsTheyStand(r);
     if (!r.unreadable.empty())
         return Format(
             "%s, and these files cannot be read: %s. What cannot be read has not been moved or removed.%s Make these "
             "files readable and generate again; the journal \"%s\" keeps the way back.",
             opening.c_str(), UnreadableText(r).c_str(), others.c_str(), r.journal.c_str());
-    if (!r.differing.empty())
+    if (!r.left.empty()) {
+        std::vector<std::string> names;  // as the user finds them in the folder
+        for (const std::string& path : r.left)
+            names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);
         return Format(
-            "%s. What it could prove has been put back as it was before it.%s%s Keep the version of each of these "
-            "files that you want under the file's own name and remove the hidden files named here, then remove the "
-            "journal \"%s\" to generate into this folder again.",
-            opening.c_str(), others.c_str(),
-            r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "",
-            r.journal.c_str());
-    std::vector<std::string> names;  // as the user finds them in the folder
-    for (const std::string& path : r.left)
-        names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);
+            "%s, and it could not be put right: %s could not be moved or removed.%s The journal \"%s\" keeps the way "
+            "back: make the folder and these files writable, then generate again.",
+            opening.c_str(), QuotedList(names).c_str(), others.c_str(), ExtractFileName(r.journal).c_str());
+    }
     return Format(
-        "%s, and it could not be put right: %s could not be moved or removed. The journal keeps the way back: make "
-        "the folder and these files writable, then generate again.",
-        opening.c_str(), QuotedList(names).c_str());
+        "%s. What it could prove has been put back as it was before it.%s Keep the version of each of these files "
+        "that you want under the file's own name and remove the hidden files named here, then remove the journal "
+        "\"%s\" to generate into this folder again.",
+        opening.c_str(), others.c_str(), r.journal.c_str());
+}
+
+std::string LeftAsTheyStand(const TCommitRecovery& r) {
+    if (r.differing.empty()) return {};
+    return " These files are left as they stand: " + DifferingText(r) + "." +
+           (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
 TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) : m_Lock(folder) {

@@ -64,6 +64,9 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
 std::string DifferingText(const TCommitRecovery& recovery);
 std::string UnreadableText(const TCommitRecovery& recovery);
 std::string SavedText(const TCommitRecovery& recovery);
+// " These files are left as they stand: …", with the project's state,
+// where any are; else empty.
+std::string LeftAsTheyStand(const TCommitRecovery& recovery);
 // The failure text for a recovery that failed in `folder`.
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 

@@ -134,17 +134,18 @@ bool IsRealFolder(const std::string& path) {
 // What a take-back left, for the end of the message of the failure that
 // caused it; empty when it left nothing.
 std::string LeftByTakeBack(const TCommitRecovery& back) {
+    const std::string others = LeftAsTheyStand(back);
     if (!back.unreadable.empty())
-        return " These files cannot be read: " + UnreadableText(back) + ". The journal \"" + back.journal +
-               "\" keeps the way back: make them readable and generate again.";
+        return " These files cannot be read: " + UnreadableText(back) + "." + others + " The journal \"" +
+               back.journal + "\" keeps the way back: make them readable and generate again.";
+    if (!back.left.empty())
+        return " These files could not be put back or removed: " + QuotedList(back.left) + "." + others +
+               " The journal \"" + back.journal + "\" keeps the way back for the next Generate.";
     if (!back.differing.empty())
-        return " These files are left as they stand: " + DifferingText(back) +
-               ". Keep the version of each that you want under the file's own name and remove the hidden files named "
+        return others +
+               " Keep the version of each that you want under the file's own name and remove the hidden files named "
                "here, then remove the journal \"" +
                back.journal + "\" to generate into this folder again.";
-    if (!back.left.empty())
-        return " These files could not be put back or removed: " + QuotedList(back.left) + ". The journal \"" +
-               back.journal + "\" keeps the way back for the next Generate.";
     return {};
 }
 
@@ -363,6 +364,8 @@ bool TStagedFiles::PlaceOne(size_t i) {
 bool TStagedFiles::StillInPlace() {
     for (size_t i = 0; i < m_Files.size(); ++i) {
         const TStaged& f = *m_Files[i];
+        if (const std::string folder = LinkedFolderBelow(m_Root, f.relative); !folder.empty())
+            return Fail(f.target, LinkedFolderError(f.target, folder));
         TFileState now;
         if (const int err = LookAt(f.target, now); err != 0) return Fail(f.target, FileError("write", f.target, err));
         if (now != TFileState{TKind::File, m_Journal.entries[i].fresh}) {
@@ -393,6 +396,7 @@ bool TStagedFiles::Fail(const std::string& target, std::string message, const ch
         for (const auto& f : m_Files) touched.push_back(f->touched);
         const TCommitRecovery back = TakeBack(m_Root, m_Root + kJournal, m_Journal, TCommitStep::Recovery, touched);
         const std::string left = LeftByTakeBack(back);
+        m_bNothingWritten = left.empty();
         message += left.empty() && whenAllBack ? whenAllBack : left;
     } else if (whenAllBack) {
         message += whenAllBack;

@@ -62,6 +62,8 @@ public:
     // did; what the removal of the previous files after a success left
     // (the journal, marked done, stays with it for the next commit).
     bool Busy() const { return m_bBusy; }
+    // After a failed Hold or Commit: nothing of the group stays in the folder.
+    bool NothingWritten() const { return m_bNothingWritten; }
     bool Changed() const { return m_bChanged; }
     const TCommitRecovery& Recovery() const { return m_Recovery; }
     const TCommitRecovery& Finish() const { return m_Finish; }
@@ -102,7 +104,7 @@ private:
     TJournal m_Journal;
     std::string m_Fault, m_FaultFile;  // a refused second write
     std::string m_Error, m_FailedFile;
-    bool m_bBusy = false, m_bChanged = false, m_bMadeRoot = false;
+    bool m_bBusy = false, m_bChanged = false, m_bMadeRoot = false, m_bNothingWritten = true;
     TCommitRecovery m_Recovery, m_Finish;
     std::unique_ptr<TFolderHold> m_Hold;
 };

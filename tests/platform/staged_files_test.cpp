@@ -4,6 +4,7 @@
 // what it can prove by the bytes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -864,8 +865,58 @@ TEST(StagedFiles, AGroupTooLargeForItsJournalWritesNothing) {
     });
     std::string error;
     EXPECT_FALSE(staged.Commit(&error));
-    EXPECT_EQ(error, Format("Cannot create file \"%sfile000.txt\". The project has more files than its journal can name "
-                            "(%zu bytes at most).",
-                            g.d.c_str(), kJournalBound));
+    EXPECT_EQ(error,
+              Format("Cannot create file \"%sfile000.txt\". The project has more files than its journal can name "
+                     "(%zu bytes at most).",
+                     g.d.c_str(), kJournalBound));
     EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
+// A program that still holds a replaced file open and writes after the
+// commit took it away writes into the kept file: that file is not removed,
+// and the words say what it holds.
+TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
+    GroupFolder g;
+    const int fd = open((g.d + "a.txt").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep s, const std::string&) {
+        if (s == TCommitStep::Done) {
+            EXPECT_EQ(pwrite(fd, "saved meanwhile", 15, 0), 15);
+        }
+        return 0;
+    });
+    TStagedFiles staged;
+    ASSERT_TRUE(g.Plan(staged));
+    std::string error;
+    EXPECT_TRUE(staged.Commit(&error)) << error;
+    close(fd);
+    const std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(testing_support::ReadFile(g.dir.path() + hidden[0]), "saved meanwhile");
+    EXPECT_EQ(SavedText(staged.Finish()),
+              "\"" + g.dir.path() + hidden[0] + "\" holds a version of a.txt saved during the Generate");
+    EXPECT_FALSE(g.Recover().Failed());
+    EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
+}
+
+// A file put where a folder of the commit belongs is no file that cannot be
+// read: the commit stops, and the next recovery has nothing to refuse.
+TEST(StagedFiles, AFileWhereAFolderBelongsIsNoUnreadableFile) {
+    GroupFolder g;
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep s, const std::string& path) {
+        if (s == TCommitStep::Folder) {
+            EXPECT_TRUE(WriteWholeFile(path, "the user's"));
+        }
+        return 0;
+    });
+    std::string error;
+    EXPECT_FALSE(g.Write(&error));
+    EXPECT_EQ(error, "Cannot create file \"" + g.d + "new/c.txt\": its folder \"" + g.d +
+                         "new\" cannot be made. It is not a folder.");
+    seams.Fault(nullptr);
+    EXPECT_FALSE(g.Recover().Failed());
+    EXPECT_TRUE(Hidden(Snapshot(g.dir.path())).empty());
+    EXPECT_EQ(testing_support::ReadFile(g.d + "new"), "the user's");
 }
