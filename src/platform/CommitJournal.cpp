@@ -87,18 +87,28 @@ std::string JournalText(const TJournal& journal) {
     for (const TJournalEntry& e : journal.entries)
         text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
                 e.temporary + "\t" + DigestText(e.fresh) + "\n";
-    return text;
+    return text + kJournalEnd + "\n";
 }
 
-bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers) {
+bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers,
+                  bool* cutShort) {
     journal = {};
     if (namesOthers) *namesOthers = false;
+    if (cutShort) *cutShort = false;
     const std::string header = std::string(kJournalHeader) + "\n";
-    if (text.compare(0, header.size(), header) != 0 || text.back() != '\n') return false;
-    for (size_t at = header.size(); at < text.size();) {
+    const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
+    const bool ends = text.compare(0, header.size(), header) == 0;
+    if ((!ends && text.compare(0, earlier.size(), earlier) != 0) || text.back() != '\n') return false;
+    bool ended = false;
+    for (size_t at = ends ? header.size() : earlier.size(); at < text.size();) {
         const size_t end = text.find('\n', at);
         const std::vector<std::string> f = Fields(text.substr(at, end - at));
         at = end + 1;
+        if (ends && f.size() == 1 && f[0] == kJournalEnd) {
+            if (at != text.size()) return false;
+            ended = true;
+            break;
+        }
         if (f.size() == 2 && f[0] == "folder" && IsBelow(f[1]) && journal.entries.empty()) {
             journal.folders.push_back(f[1]);
             continue;
@@ -106,6 +116,10 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
         TJournalEntry e;
         if (f.empty() || f[0] != "file" || !ParseEntry(f, e)) return false;
         journal.entries.push_back(std::move(e));
+    }
+    if (ends && !ended) {
+        if (cutShort) *cutShort = true;
+        return false;
     }
     if (!Consistent(journal)) return false;
     std::vector<std::string> targets;
@@ -122,11 +136,14 @@ namespace {
 // The start of a journal of ours: a part of the header, or the header and
 // lines, the last perhaps cut short.
 bool IsJournalStart(const std::string& text) {
-    const std::string header = std::string(kJournalHeader) + "\n";
-    if (text.size() <= header.size()) return header.compare(0, text.size(), text) == 0;
-    return text.compare(0, header.size(), header) == 0 && std::all_of(text.begin(), text.end(), [](char c) {
-               return c == '\n' || c == '\t' || (c >= ' ' && c < 127);
-           });
+    for (const char* form : {kJournalHeader, kJournalHeaderWithoutEnd}) {
+        const std::string header = std::string(form) + "\n";
+        if (text.size() <= header.size() && header.compare(0, text.size(), text) == 0) return true;
+        if (text.size() > header.size() && text.compare(0, header.size(), header) == 0)
+            return std::all_of(text.begin(), text.end(),
+                               [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
+    }
+    return false;
 }
 
 std::string Refusal(const std::string& path, const std::string& why, const char* remedy) {
@@ -225,11 +242,12 @@ TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) 
         found.path = done;
     }
     if (found.phase == TJournalFound::Refused) return found;
-    bool namesOthers = false;
-    if (!ParseJournal(text, isTarget, found.journal, &namesOthers))
+    bool namesOthers = false, cutShort = false;
+    if (!ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort))
         return Refused(found.path, Refusal(found.path,
-                                           namesOthers ? "It names files this program does not write."
-                                                       : "It is not in the form this program writes.",
+                                           cutShort      ? "It is cut short: its last line is missing."
+                                           : namesOthers ? "It names files this program does not write."
+                                                         : "It is not in the form this program writes.",
                                            "remove the file"));
     return found;
 }

@@ -2,7 +2,10 @@
 // The journal of a group of files being put in place (TStagedFiles): its
 // text, and its whole life as a file in the group's root folder.
 //
-// Its first line is kJournalHeader. A "folder" line names a folder the
+// Its first line is kJournalHeader, its last kJournalEnd, so that a journal
+// cut at a line end is told from a whole one (a journal of the previous form,
+// kJournalHeaderWithoutEnd, has no last line and is followed as before). A
+// "folder" line names a folder the
 // commit makes (outermost first); a "file" line names one target (relative
 // to the root) with what it held before (nothing, a file or a link, with
 // the size and digest of its bytes), the hidden name that keeps it, the
@@ -27,7 +30,9 @@ namespace platform {
 constexpr const char* kJournal = ".quorrel-commit.journal";
 constexpr const char* kJournalDone = ".quorrel-commit.done";
 constexpr const char* kJournalNew = ".quorrel-commit.new";
-constexpr const char* kJournalHeader = "quorrel commit journal 2";
+constexpr const char* kJournalHeader = "quorrel commit journal 3";
+constexpr const char* kJournalEnd = "end";
+constexpr const char* kJournalHeaderWithoutEnd = "quorrel commit journal 2";
 // A journal is a few KiB; anything larger is not one of ours.
 constexpr size_t kJournalBound = 64 * 1024;
 
@@ -51,8 +56,10 @@ using TTargetRule = std::function<bool(const std::vector<std::string>& targets)>
 std::string JournalText(const TJournal& journal);
 // False when any line is not one this program writes (a journal is all
 // ours or not followed at all); `namesOthers` is set when it is in form but
-// its targets break `isTarget`.
-bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers = nullptr);
+// its targets break `isTarget`, `cutShort` when its lines are in form but
+// its last line is missing.
+bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers = nullptr,
+                  bool* cutShort = nullptr);
 
 // What stands in a root folder of a commit.
 struct TJournalFound {

@@ -31,7 +31,9 @@ namespace {
 
 std::string Digest(const std::string& bytes) { return DigestText(DigestOf(bytes)); }
 
-std::string Journal(const std::string& lines) { return std::string(kJournalHeader) + "\n" + lines; }
+std::string Journal(const std::string& lines) {
+    return std::string(kJournalHeader) + "\n" + lines + kJournalEnd + "\n";
+}
 
 const char kHidden1[] = ".quorrel-0000000000000001.tmp";
 const char kHidden2[] = ".quorrel-0000000000000002.tmp";
@@ -200,6 +202,8 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
              f.Write(f.done, Journal(NewFileLine("top.v", "y")));
          },
          "It stands beside the journal of a Generate that did not finish."},
+        {[](Folder& f) { f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x")); },
+         "It is cut short: its last line is missing. Nothing has been changed; remove the file"},
     };
     for (const auto& c : cases) {
         Folder f;

@@ -388,6 +388,25 @@ TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
     EXPECT_EQ(now, before);
 }
 
+// A journal of the form the previous version wrote (no last line) is
+// followed as before.
+TEST(StagedFiles, AJournalOfThePreviousFormIsFollowed) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 3));
+    std::string journal;
+    ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
+    const std::string header = std::string(kJournalHeader) + "\n", end = std::string(kJournalEnd) + "\n";
+    ASSERT_EQ(journal.compare(journal.size() - end.size(), end.size(), end), 0) << journal;
+    journal = std::string(kJournalHeaderWithoutEnd) + "\n" +
+              journal.substr(header.size(), journal.size() - header.size() - end.size());
+    std::filesystem::remove(g.d + kJournal);
+    ASSERT_TRUE(WriteWholeFile(g.d + kJournal, journal));
+    const TCommitRecovery r = g.Recover();
+    EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
 // A look that fails (EIO, EACCES) is not taken for "no such file": the
 // entry it belongs to is left as it is, the box asks for the file to be made
 // readable (never for the journal to be removed), and the next recovery puts
@@ -708,6 +727,7 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
     std::string error;
     ASSERT_TRUE(staged.Commit(&error)) << error;
     EXPECT_NE(journal.find("folder\tsub\nfile\tsub/a.txt\t-\t-\t-\t"), std::string::npos) << journal;
+    EXPECT_EQ(journal.substr(journal.size() - 4), "end\n");
     TJournal parsed;
     EXPECT_TRUE(ParseJournal(journal, nullptr, parsed));
 }
