@@ -76,6 +76,12 @@ public:
             }
             n->holds = Classify(n->state, e);
         }
+        // A temporary holding the new text is the commit's own, even where
+        // that text is the earlier one to the byte (a project generated
+        // again unchanged): a kept name or the target is what keeps that.
+        if (x.temporary.holds == THolds::Earlier && x.temporary.state.kind == TKind::File &&
+            x.temporary.state.digest == e.fresh)
+            x.temporary.holds = THolds::New;
         // Only a temporary is ever a file the commit made and had not yet
         // written: an empty target or kept file is someone's.
         if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;

@@ -940,3 +940,33 @@ TEST(StagedFiles, AFileWhereAFolderBelongsIsNoUnreadableFile) {
     EXPECT_TRUE(Hidden(Snapshot(g.dir.path())).empty());
     EXPECT_EQ(testing_support::ReadFile(g.d + "new"), "the user's");
 }
+
+// A file generated again unchanged, saved over by the user while the commit
+// runs: the commit's own copy of the same bytes is no earlier version to
+// keep, so nothing is left and nothing is asked of the user.
+TEST(StagedFiles, AFileSavedOverAnUnchangedOneLeavesNoHiddenFile) {
+    GroupFolder g;
+    ASSERT_TRUE(WriteWholeFile(g.d + "same.txt", "same"));
+    TStagedFiles staged;
+    PlanInto(staged, g.d, [&] {
+        EXPECT_TRUE(WriteWholeFile(g.d + "same.txt", "same"));
+        EXPECT_TRUE(WriteWholeFile(g.d + "other.txt", "other"));
+    });
+    testing_support::FileSeams seams;
+    int renames = 0;
+    seams.Fault([&](TCommitStep s, const std::string&) {
+        if (s == TCommitStep::Rename && ++renames == 2) {
+            EXPECT_TRUE(WriteWholeFile(g.d + "same.txt.new", "the user's"));
+            std::filesystem::rename(g.d + "same.txt.new", g.d + "same.txt");
+        }
+        return 0;
+    });
+    std::string error;
+    EXPECT_FALSE(staged.Commit(&error));
+    EXPECT_EQ(error, "The file \"" + g.d +
+                         "same.txt\" has changed since the project's files were checked. Nothing has been written; "
+                         "generate again to be asked about it.");
+    EXPECT_EQ(testing_support::ReadFile(g.d + "same.txt"), "the user's");
+    EXPECT_FALSE(PathExists(g.d + "other.txt"));
+    EXPECT_TRUE(Hidden(Snapshot(g.dir.path())).empty());
+}
