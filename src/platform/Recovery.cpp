@@ -167,12 +167,21 @@ private:
     void RemoveAdded(TEntry& x) {
         if (x.temporary.holds != THolds::Nothing && !Remove(x.temporary)) return;
         const TPlacing p = TakeAway(x.target.path, x.target.state, x.temporary.path, m_Step);
+        // Where nothing can be renamed (a full disk may refuse even that),
+        // the file goes by its name once it is read to be the commit's.
+        if (p.result == TPlacing::Failed && !p.unread) return RemoveIfStill(x);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
         // The user's meanwhile: it stays, and so does whatever did not go back.
         if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
         ++m_Out.putBack;
         x.temporary.holds = THolds::New;
         Remove(x.temporary);
+    }
+
+    void RemoveIfStill(TEntry& x) {
+        TFileState now;
+        if (LookAt(x.target.path, now) != 0 || now != x.target.state) return m_Out.left.push_back(x.target.path);
+        if (Remove(x.target)) ++m_Out.putBack;
     }
 
     // A move that failed: the file it could not read, or the one it could not move.
