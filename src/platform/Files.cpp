@@ -311,12 +311,12 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     return refuse(FileError("write", path, err));
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to) {
+int RenameNoReplace(const std::string& from, const std::string& to, bool bySecondName) {
     const bool flags = FileSystemLimits().renameFlags;
     if (flags && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (flags && errno != EINVAL && errno != ENOSYS) return errno;
     // A file system that cannot say so: a second name, then the first goes.
-    const int err = HardLink(from, to);
+    const int err = bySecondName ? HardLink(from, to) : EPERM;
     if (err == 0) {
         if (unlink(from.c_str()) == 0) return 0;
         // Not renamed after all: the second name goes again.

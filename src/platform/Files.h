@@ -124,9 +124,12 @@ constexpr int kHiddenNameTries = 32;
 
 // Renames `from` to `to` only where nothing has the name `to` (EEXIST
 // otherwise); 0 or the errno value. A file system without the flag for it
-// and without hard links gets a plain rename after a look: the caller holds
-// the folder's lock, and `to` is a name of the program's own.
-int RenameNoReplace(const std::string& from, const std::string& to);
+// gets a second name and then the first one's removal, or where there are
+// no hard links (or `bySecondName` is false) a plain rename after a look:
+// the caller holds the folder's lock, and `to` is a name of the program's
+// own. A `from` that others may save at takes `bySecondName` false, as a
+// file saved there between the second name and the removal would go.
+int RenameNoReplace(const std::string& from, const std::string& to, bool bySecondName = true);
 // A second name for the entry itself (no link followed); 0 or the errno
 // value. True for the errno values of a file system without hard links.
 int HardLink(const std::string& from, const std::string& to);

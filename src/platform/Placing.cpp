@@ -2,9 +2,6 @@
 
 #include <fcntl.h>
 #include <stdio.h>
-#include <sys/stat.h>
-
-#include <cstdio>
 
 #include <cerrno>
 
@@ -46,21 +43,6 @@ TPlacing Exchanged(const std::string& from, const std::string& target, const TFi
     return Result(TPlacing::Done);
 }
 
-// Moves whatever the user-visible `target` holds to the hidden name
-// `aside`, in one step: never as a second name and then the first one's
-// removal, which would remove a file saved at the target between the two.
-// The caller holds the folder's lock, and `aside` is a name of its own.
-int MoveAside(const std::string& target, const std::string& aside) {
-    if (FileSystemLimits().renameFlags &&
-        renameat2(AT_FDCWD, target.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (FileSystemLimits().renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
-    struct stat st;
-    if (lstat(aside.c_str(), &st) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return std::rename(target.c_str(), aside.c_str()) == 0 ? 0 : errno;
-}
-
 }  // namespace
 
 int ExchangeNames(const std::string& a, const std::string& b) {
@@ -70,7 +52,8 @@ int ExchangeNames(const std::string& a, const std::string& b) {
 
 TPlacing TakeAway(const std::string& target, const TFileState& expected, const std::string& aside, TCommitStep away) {
     int err = CommitFault(away, aside);
-    if (err == 0) err = MoveAside(target, aside);
+    // Whatever the target holds moves in one step, never as a second name.
+    if (err == 0) err = RenameNoReplace(target, aside, false);
     if (err == ENOENT) return Result(TPlacing::Changed);  // gone meanwhile
     if (err != 0) return Result(TPlacing::Failed, err);
     TPlacing r;

@@ -70,22 +70,11 @@ public:
         for (TName* n : {&x.target, &x.kept, &x.temporary}) {
             if (n->path.empty() || (n == &x.target && !target)) continue;
             if (const int err = LookAt(n->path, n->state); err != 0) {
-                m_Out.unreadable.push_back(Format("\"%s\" (%s)", n->path.c_str(), std::strerror(err)));
+                m_Out.unreadable.push_back(CannotRead(n->path, err));
                 readable = false;
-                continue;
             }
-            n->holds = Classify(n->state, e);
         }
-        // A temporary holding the new text is the commit's own, even where
-        // that text is the earlier one to the byte (a project generated
-        // again unchanged): a kept name or the target is what keeps that.
-        if (x.temporary.holds == THolds::Earlier && x.temporary.state.kind == TKind::File &&
-            x.temporary.state.digest == e.fresh)
-            x.temporary.holds = THolds::New;
-        // Only a temporary is ever a file the commit made and had not yet
-        // written: an empty target or kept file is someone's.
-        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
-        if (x.kept.holds == THolds::Empty) x.kept.holds = THolds::Other;
+        Tell(x);
         return readable;
     }
 
@@ -134,6 +123,25 @@ public:
     }
 
 private:
+    static std::string CannotRead(const std::string& path, int err) {
+        return Format("\"%s\" (%s)", path.c_str(), std::strerror(err));
+    }
+
+    // What each name of `x` holds, told from the state looked at.
+    static void Tell(TEntry& x) {
+        for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, *x.e);
+        // A temporary holding the new text is the commit's own, even where
+        // that text is the earlier one to the byte (a project generated
+        // again unchanged): a kept name or the target is what keeps that.
+        if (x.temporary.holds == THolds::Earlier && x.temporary.state.kind == TKind::File &&
+            x.temporary.state.digest == x.e->fresh)
+            x.temporary.holds = THolds::New;
+        // Only a temporary is ever a file the commit made and had not yet
+        // written: an empty target or kept file is someone's.
+        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
+        if (x.kept.holds == THolds::Empty) x.kept.holds = THolds::Other;
+    }
+
     bool Remove(TName& n) {
         if (CommitFault(m_Step, n.path) == 0 && (unlink(n.path.c_str()) == 0 || errno == ENOENT)) {
             ++m_Out.removed;
@@ -187,22 +195,17 @@ private:
     // A move that failed: the file it could not read, or the one it could not move.
     void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
         if (p.unread)
-            m_Out.unreadable.push_back(Format("\"%s\" (%s)", target.c_str(), std::strerror(p.err)));
+            m_Out.unreadable.push_back(CannotRead(target, p.err));
         else
             m_Out.left.push_back(moved);
     }
 
-    // After a move that met a file saved meanwhile: what each name holds now.
+    // After a move that met a file saved meanwhile: what each name holds
+    // now, a name that cannot be read taken for another version.
     void LookAgainAndLeave(TEntry& x) {
-        for (TName* n : {&x.target, &x.kept, &x.temporary}) {
-            if (n->path.empty()) continue;
-            if (LookAt(n->path, n->state) != 0) {
-                n->holds = THolds::Other;
-                continue;
-            }
-            n->holds = Classify(n->state, *x.e);
-        }
-        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
+        for (TName* n : {&x.target, &x.kept, &x.temporary})
+            if (!n->path.empty() && LookAt(n->path, n->state) != 0) n->state = {TKind::Other, {}};
+        Tell(x);
         Leave(x);
     }
 
