@@ -159,8 +159,11 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, bool o
                 ". They stay in the folder with the journal; make them readable, and the next Generate into it "
                 "removes them.");
         if (!finish.saved.empty())
-            platform::ShowWarning("The project has been generated, but a file of it was saved while it was: " +
-                                  platform::SavedText(finish) + ". It stays in the folder.");
+            platform::ShowWarning(
+                "The project has been generated, and a version of a file it replaced was saved while it was "
+                "written: " +
+                platform::SavedText(finish) + ". " + platform::OneOrMany(finish.saved.size(), "It stays", "They stay") +
+                " in the folder.");
         return true;
     }
     if (ofBatch && plan.NothingWritten() && error.find("Nothing has been written") == std::string::npos)
@@ -206,8 +209,9 @@ void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitR
     if (!recovery.saved.empty())
         platform::ShowWarning(
             platform::Format("An earlier Generate into the folder %s was interrupted after it had "
-                             "put the project's files in place: %s. It stays in the folder.",
-                             where.c_str(), platform::SavedText(recovery).c_str()));
+                             "put the project's files in place: %s. %s in the folder.",
+                             where.c_str(), platform::SavedText(recovery).c_str(),
+                             platform::OneOrMany(recovery.saved.size(), "It stays", "They stay")));
 }
 
 bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {

@@ -355,30 +355,38 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
                         where.c_str())
                   : Format("An earlier Generate into the folder %s did not finish", where.c_str());
     const std::string others = LeftAsTheyStand(r);
-    if (!r.unreadable.empty())
+    const size_t unread = r.unreadable.size();
+    if (unread > 0)
         return Format(
-            "%s, and these files cannot be read: %s. What cannot be read has not been moved or removed.%s Make these "
-            "files readable and generate again; the journal \"%s\" keeps the way back.",
-            opening.c_str(), UnreadableText(r).c_str(), others.c_str(), r.journal.c_str());
+            "%s, and %s cannot be read: %s. What cannot be read has not been moved or removed.%s Make %s readable and "
+            "generate again; the journal \"%s\" keeps the way back.",
+            opening.c_str(), OneOrMany(unread, "this file", "these files"), UnreadableText(r).c_str(), others.c_str(),
+            OneOrMany(unread, "it", "them"), r.journal.c_str());
     if (!r.left.empty()) {
         std::vector<std::string> names;  // as the user finds them in the folder
         for (const std::string& path : r.left)
             names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);
         return Format(
             "%s, and it could not be put right: %s could not be moved or removed.%s The journal \"%s\" keeps the way "
-            "back: make the folder and these files writable, then generate again.",
-            opening.c_str(), QuotedList(names).c_str(), others.c_str(), ExtractFileName(r.journal).c_str());
+            "back: make the folder and %s writable, then generate again.",
+            opening.c_str(), QuotedList(names).c_str(), others.c_str(), ExtractFileName(r.journal).c_str(),
+            OneOrMany(names.size(), "this file", "these files"));
     }
     return Format(
-        "%s. What it could prove has been put back as it was before it.%s Keep the version of each of these files "
-        "that you want under the file's own name and remove the hidden files named here, then remove the journal "
-        "\"%s\" to generate into this folder again.",
-        opening.c_str(), others.c_str(), r.journal.c_str());
+        "%s. What it could prove has been put back as it was before it.%s %s and remove each hidden file named here, "
+        "then remove the journal \"%s\" to generate into this folder again.",
+        opening.c_str(), others.c_str(), KeepTheVersion(r.differing.size()), r.journal.c_str());
+}
+
+const char* KeepTheVersion(size_t files) {
+    return OneOrMany(files, "Keep the version of this file that you want under its own name",
+                     "Keep the version of each of these files that you want under the file's own name");
 }
 
 std::string LeftAsTheyStand(const TCommitRecovery& r) {
     if (r.differing.empty()) return {};
-    return " These files are left as they stand: " + DifferingText(r) + "." +
+    return OneOrMany(r.differing.size(), " This file is left as it stands: ", " These files are left as they stand: ") +
+           DifferingText(r) + "." +
            (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 

@@ -67,6 +67,9 @@ std::string SavedText(const TCommitRecovery& recovery);
 // " These files are left as they stand: …", with the project's state,
 // where any are; else empty.
 std::string LeftAsTheyStand(const TCommitRecovery& recovery);
+// What the user is to do with the `files` left as they stand: "Keep the
+// version of each of these files that you want …".
+const char* KeepTheVersion(size_t files);
 // The failure text for a recovery that failed in `folder`.
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 

@@ -135,17 +135,20 @@ bool IsRealFolder(const std::string& path) {
 // caused it; empty when it left nothing.
 std::string LeftByTakeBack(const TCommitRecovery& back) {
     const std::string others = LeftAsTheyStand(back);
-    if (!back.unreadable.empty())
-        return " These files cannot be read: " + UnreadableText(back) + "." + others + " The journal \"" +
-               back.journal + "\" keeps the way back: make them readable and generate again.";
-    if (!back.left.empty())
-        return " These files could not be put back or removed: " + QuotedList(back.left) + "." + others +
-               " The journal \"" + back.journal + "\" keeps the way back for the next Generate.";
+    const size_t unread = back.unreadable.size(), left = back.left.size();
+    if (unread > 0)
+        return OneOrMany(unread, " This file cannot be read: ", " These files cannot be read: ") +
+               UnreadableText(back) + "." + others + " The journal \"" + back.journal + "\" keeps the way back: make " +
+               OneOrMany(unread, "it", "them") + " readable and generate again.";
+    if (left > 0)
+        return OneOrMany(left, " This file could not be put back or removed: ",
+                         " These files could not be put back or removed: ") +
+               QuotedList(back.left) + "." + others + " The journal \"" + back.journal +
+               "\" keeps the way back for the next Generate.";
     if (!back.differing.empty())
-        return others +
-               " Keep the version of each that you want under the file's own name and remove the hidden files named "
-               "here, then remove the journal \"" +
-               back.journal + "\" to generate into this folder again.";
+        return others + " " + KeepTheVersion(back.differing.size()) +
+               " and remove each hidden file named here, then remove the journal \"" + back.journal +
+               "\" to generate into this folder again.";
     return {};
 }
 

@@ -13,6 +13,8 @@ std::string Format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormat(const char* fmt, va_list ap);
 // Each text in double quotes, separated by ", ".
 std::string QuotedList(const std::vector<std::string>& texts);
+// `one` for a count of one, else `many`: "this file" or "these files".
+inline const char* OneOrMany(size_t count, const char* one, const char* many) { return count == 1 ? one : many; }
 // The text ending in a full stop, so that another sentence can follow it
 // (the system's error texts end without one).
 std::string Sentence(std::string text);

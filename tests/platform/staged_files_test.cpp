@@ -355,7 +355,7 @@ TEST(StagedFiles, ARecoveryPutsBackWhatItProvesAndNamesWhatItLeaves) {
 }
 
 // What the box says, done literally, loses no version: the user keeps the
-// earlier version under the file's name, removes the hidden files named and
+// earlier version under the file's name, removes each hidden file named and
 // the journal, and finds the project as it was and no hidden file.
 TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
     GroupFolder g;
@@ -367,8 +367,8 @@ TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
     const std::string box = RecoveryFailure(g.d, r);
     ASSERT_TRUE(r.Failed());
     EXPECT_EQ(box.find("partly"), std::string::npos) << "every other file is the earlier one: " << box;
-    // "Keep the version of each of these files that you want under the file's
-    // own name and remove the hidden files named here, then remove the journal".
+    // "Keep the version of this file that you want under its own name and
+    // remove each hidden file named here, then remove the journal".
     const std::string earlierB = "and \"";
     const size_t at = box.find("\"" + g.d + "b.txt\" holds a version changed since, and \"");
     ASSERT_NE(at, std::string::npos) << box;
