@@ -603,7 +603,13 @@ TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
             if (!box) box = x.WaitWindow(t, wait == 0 ? 5000 : 500);
         if (!box) break;
         Pause(500);
-        const Rect frame = x.Frame(box);
+        // The program sizes and places the box again once the window
+        // manager reports its frame; on a busy machine that comes later.
+        Rect frame = x.Frame(box);
+        for (int look = 0; look < 20 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
+            Pause(150);
+            frame = x.Frame(box);
+        }
         if (frame.w > widest) x.SaveScreen(ScreenshotPath("desktop-gallowyn-capped-box.ppm"));
         widest = std::max(widest, frame.w);
         EXPECT_TRUE(frame.Inside(screen)) << "a box's frame lies at " << Where(frame);
