@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
             {"journal", TCommitStep::Journal}, {"folder", TCommitStep::Folder},   {"temporary", TCommitStep::Temporary},
             {"mode", TCommitStep::Mode},       {"keep", TCommitStep::Keep},       {"rename", TCommitStep::Rename},
             {"done", TCommitStep::Done},       {"removal", TCommitStep::Removal}, {"recovery", TCommitStep::Recovery},
-            {"look", TCommitStep::Look},
+            {"look", TCommitStep::Look},       {"copy", TCommitStep::Copy},
         };
         const size_t colon = kill.find(':');
         int killAt = 0;
