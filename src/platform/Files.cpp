@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -168,6 +170,40 @@ int CopyMode(int fd, mode_t mode, const std::string* path) {
     return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
 }
 
+// The kernel's own bound on the links one name may pass through.
+constexpr int kLinkHops = 40;
+
+// The name a chain of symbolic links starting at `path` ends at, each
+// link's text read in turn and a relative one taken from the link's own
+// folder, as the kernel would open it. The end need not exist; its folder,
+// where it does, is given as the system names it (no "..", no link), so
+// that a message names the file as a user finds it. 0 or the errno value:
+// ELOOP for a chain longer than the kernel would follow.
+int LinkEnd(const std::string& path, std::string& end) {
+    end = path;
+    for (int hop = 0; hop <= kLinkHops; ++hop) {
+        struct stat st;
+        // What cannot be looked at is left to the write, which says why.
+        if (lstat(end.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            if (hop == 0) return 0;
+            const std::string folder = ExtractFilePath(end);
+            if (char* real = realpath(folder.empty() ? "." : folder.c_str(), nullptr)) {
+                end = IncludeTrailingSeparator(real) + ExtractFileName(end);
+                std::free(real);
+            }
+            return 0;
+        }
+        if (hop == kLinkHops) break;
+        char text[PATH_MAX];
+        const ssize_t n = readlink(end.c_str(), text, sizeof text);
+        if (n < 0) return errno;
+        if (static_cast<size_t>(n) == sizeof text) return ENAMETOOLONG;
+        const std::string target(text, static_cast<size_t>(n));
+        end = !target.empty() && target.front() == kPathSep ? target : ExtractFilePath(end) + target;
+    }
+    return ELOOP;
+}
+
 }  // namespace
 
 std::string NextHiddenName() {
@@ -285,12 +321,17 @@ std::string ReplaceRefusal(const std::string& path) {
     return {};
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error, TWriteFailure* failure) {
+bool WriteWholeFile(const std::string& name, std::string_view data, std::string* error, TWriteFailure* failure,
+                    TLinks links) {
     auto refuse = [&](const std::string& message, TWriteFailure kind = TWriteFailure::Write) {
         if (error) *error = message;
         if (failure) *failure = kind;
         return false;
     };
+    // The file that is replaced: the name itself, or the end of its links.
+    std::string path = name;
+    if (links == TLinks::Follow)
+        if (const int err = LinkEnd(name, path); err != 0) return refuse(FileError("write", name, err));
     if (TStagedFiles* staged = TStagedFiles::Active()) {
         std::string refusal = staged->Refusal(path);
         if (refusal.empty()) refusal = ReplaceRefusal(path);

@@ -71,9 +71,15 @@ std::string FileError(const char* verb, const std::string& path, int err);
 // While a group of files is being planned on this thread (TStagedFiles),
 // the text goes to the group instead and nothing is written yet.
 // `failure` tells which: Create when no new file could be made.
+// A symbolic link at `path` is replaced like any file (Refuse), or, for a
+// name the user chose and reads through links (Follow), followed to the
+// file at the chain's end, which is replaced in its own folder while the
+// links stay; a link to nothing makes the file it names. The messages then
+// name that file; a chain that never ends is "Cannot write file ..." with
+// the system's reason for a loop.
 enum class TWriteFailure { Create, Write };
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr,
-                    TWriteFailure* failure = nullptr);
+                    TWriteFailure* failure = nullptr, TLinks links = TLinks::Refuse);
 
 // Empty when the file at `path` may be replaced by a rename (or does not
 // exist), else the message that refuses it: "The file is read-only." for a

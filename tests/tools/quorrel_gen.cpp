@@ -8,6 +8,7 @@
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
 //               [--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf
+//   quorrel-gen --board ID [--cfg FILE] --save-setting FILE
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
 // that kind of the project's commit, as a crash would: journal (the journal
@@ -25,7 +26,12 @@
 // planned, an earlier Generate put right, nothing held or written yet; for
 // a batch, at the batch's one question): a test changes the folder there.
 //
-// Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+// --save-setting FILE saves the panel's settings (those of --cfg when given)
+// to FILE as Save Setting does, its replace question answered Yes, and
+// generates nothing.
+//
+// Exits 0 when Generate wrote the project (or the settings were saved), 1
+// when it did not, 2 on bad usage.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
@@ -47,14 +53,15 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf\n");
+                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf\n"
+                 "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string board, cfg, time, kill, atQuestion, out;
+    std::string board, cfg, time, kill, atQuestion, saveSetting, out;
     bool ctrl = false, yes = false, fat = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -64,9 +71,9 @@ int main(int argc, char** argv) {
             yes = true;
         } else if (opt == "--like-fat") {
             fat = true;
-        } else if (opt == "--at-question") {
-            if (i + 1 >= argc) return Usage("missing value after --at-question");
-            atQuestion = argv[++i];
+        } else if (opt == "--at-question" || opt == "--save-setting") {
+            if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
+            (opt == "--at-question" ? atQuestion : saveSetting) = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
@@ -85,7 +92,8 @@ int main(int argc, char** argv) {
     int boardId = 0;
     if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255)
         return Usage("--board takes a board id");
-    if (out.empty()) return Usage("no .qpf file given");
+    if (saveSetting.empty() && out.empty()) return Usage("no .qpf file given");
+    if (!saveSetting.empty() && !out.empty()) return Usage("--save-setting generates nothing: no .qpf file is taken");
     if (!time.empty()) {
         std::tm t{};
         if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
@@ -131,6 +139,13 @@ int main(int argc, char** argv) {
     }
     session.User().PressReturn(!yes);
     if (!cfg.empty()) session.LoadSetting(cfg);
+    if (!saveSetting.empty()) {
+        // Save Setting's question before replacing a file is answered Yes.
+        session.User().PressReturn(false);
+        const bool saved = session.SaveSetting(saveSetting);
+        std::fputs(session.BoxLines().c_str(), stdout);
+        return saved ? 0 : 1;
+    }
     const bool ok = session.Generate(out);
     std::fputs(session.BoxLines().c_str(), stdout);
     return ok ? 0 : 1;
