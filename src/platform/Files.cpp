@@ -345,12 +345,12 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     TFolder folder;
     if (const int err = folder.Open(ExtractFilePath(path)); err != 0)
         return refuse(FileError("create", path, err), TWriteFailure::Create);
-    const std::string name = ExtractFileName(path);
+    const std::string leaf = ExtractFileName(path);
     // The replaced file's permission bits go to its new file, as they do for
     // a project's files: a private settings file stays private.
     struct stat st;
     const mode_t mode =
-        fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
+        fstatat(folder.Fd(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
     TNewFile file;
     bool created = false;
     int err = EEXIST;
@@ -361,7 +361,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
         if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     }
     if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
-    if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), name.c_str()) == 0) {
+    if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), leaf.c_str()) == 0) {
         // The rename survives a crash only once the folder is on disk.
         folder.Sync();
         return true;
