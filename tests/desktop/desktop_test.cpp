@@ -568,34 +568,53 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 
+// The program as built (the Gallowyn alone), copied into a folder
+// `levels` deep (each named `name` and its number), in an X session of
+// `width` x `height`: Start starts it there, presses Generate and takes
+// the dialog's proposal with Return.
+struct GenerateDeepInFolders {
+    GenerateDeepInFolders(const std::string& name, int levels, int width, int height) : x(width, height) {
+        for (int i = 0; i < levels; ++i) folder += name + std::to_string(i) + "/";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(QUORREL_PROGRAM, folder + "quorrel");
+    }
+    void Start() {
+        ASSERT_NE(layout.panel, nullptr);
+        ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        pid = x.Start({folder + "quorrel"}, folder);
+        ASSERT_GT(pid, 0);
+        const std::string caption = layout.host->Caption();
+        host = x.WaitWindow(caption, 10000);
+        ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+        Pause(500);
+        const Rect client = x.Client(host);
+        const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
+        ASSERT_TRUE(gen.Inside(client) && gen.Inside(x.Screen())) << "Generate is not in the first view";
+        ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+        Pause(1000);
+        ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    }
+
+    PanelLayout layout{MAINBOARD_GALLOWYN};
+    testing_support::TempDir top;
+    std::string folder = top.path();
+    desktop_test::XSession x;
+    pid_t pid = -1;
+    unsigned long host = 0;
+};
+
 // The program deep in folders: the success box names a folder wider than
 // the screen. Capped at the screen's width, the box lies inside the screen
 // with its frame, as every other box of the Generate does.
 TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
-    PanelLayout layout(MAINBOARD_GALLOWYN);
-    ASSERT_NE(layout.panel, nullptr);
-    const std::string caption = layout.host->Caption();
-    testing_support::TempDir top;
-    std::string folder = top.path();
-    for (int i = 0; i < 12; ++i) folder += "a_rather_deep_folder_" + std::to_string(i) + "/";
-    std::filesystem::create_directories(folder);
-    const std::string program = folder + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(1600, 1200);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    GenerateDeepInFolders g("a_rather_deep_folder_", 12, 1600, 1200);
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
     const Rect screen = x.Screen();
-    const pid_t pid = x.Start({program}, folder);
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, 10000);
-    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Pause(500);
-    const Rect gen = Offset(InForm(layout.panel->ButtonGen), x.Client(host));
-    ASSERT_TRUE(gen.Inside(screen)) << "Generate is not on the screen";
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    const std::string& folder = g.folder;
+    const pid_t pid = g.pid;
+    const unsigned long host = g.host;
     int boxes = 0, widest = 0;
     for (int wait = 0; wait < 10; ++wait) {
         unsigned long box = 0;
@@ -789,32 +808,12 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
 // folder selected with the mouse is the primary selection, and Ctrl+C
 // copies it; the folder copied exists.
 TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
-    PanelLayout layout(MAINBOARD_GALLOWYN);
-    ASSERT_NE(layout.panel, nullptr);
-    const std::string caption = layout.host->Caption();
-    testing_support::TempDir top;
-    std::string folder = top.path();
-    for (int i = 0; i < 6; ++i) folder += "a-rather-deep-folder-" + std::to_string(i) + "/";
-    std::filesystem::create_directories(folder);
-    const std::string program = folder + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    const std::string project = folder + "CodeGenerated/GALLOWYN/GALLOWYN/";
+    GenerateDeepInFolders g("a-rather-deep-folder-", 6, 800, 600);
+    const std::string project = g.folder + "CodeGenerated/GALLOWYN/GALLOWYN/";
     const std::string whole =
         "Generate Quartus Project successfully.\nThe project is located in the folder:\n" + project;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(800, 600);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-    const pid_t pid = x.Start({program}, folder);
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, 10000);
-    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Pause(500);
-    const Rect gen = Offset(InForm(layout.panel->ButtonGen), x.Client(host));
-    ASSERT_TRUE(gen.Inside(x.Client(host))) << "Generate is not in the first view";
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
     const unsigned long box = x.WaitWindow("Information", 5000);
     ASSERT_NE(box, 0u) << "no box after Generate";
     // Placed again once the window manager reports its frame.
@@ -855,8 +854,8 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
             for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
         Pause(300);
     }
-    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(g.pid, 10000), 0);
 }
 
 }  // namespace
