@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QLabel>
 #include <QPainter>
@@ -21,7 +22,7 @@ QMarginsF Margins(const QTextDocument& document) {
     return {f.leftMargin(), f.topMargin(), f.rightMargin(), f.bottomMargin()};
 }
 
-// The first position after `start` at which a line of at most `width`
+// The furthest position after `start` at which a line of at most `width`
 // pixels may end (spaces at its end take no room), or, when none fits, the
 // nearest one: `x` holds each position's offset on one unbroken line.
 qsizetype LineEnd(const QString& text, const QList<bool>& ends, const QList<qreal>& x, qsizetype start, qreal width) {
@@ -56,7 +57,7 @@ qreal BoxTextLayout::LayOut(const QTextBlock& block, qreal width) const {
     layout->beginLayout();
     QTextLine whole = layout->createLine();
     if (whole.isValid()) {
-        whole.setNumColumns(int(text.size()));
+        whole.setNumColumns(std::numeric_limits<int>::max());
         for (qsizetype at = 0; at <= text.size(); ++at) x[at] = whole.cursorToX(int(at));
     }
     layout->endLayout();
