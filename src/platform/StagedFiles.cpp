@@ -130,7 +130,11 @@ std::string ChangedSince(const std::string& target, const TFileState& asked, int
 // caused it; empty when it left nothing.
 std::string LeftByTakeBack(const TCommitRecovery& back) {
     const std::string others = LeftAsTheyStand(back);
-    if (!back.moved.empty()) return " " + Sentence(MovedText(back)) + others + " " + PutTheFolderBack(back);
+    if (!back.moved.empty()) {
+        std::string moved = Sentence(MovedText(back));
+        moved[0] = 'T';  // "the folder …" opens the sentence
+        return " " + moved + others + " " + PutTheFolderBack(back);
+    }
     const size_t unread = back.unreadable.size(), left = back.left.size();
     if (unread > 0)
         return OneOrMany(unread, " This file cannot be read: ", " These files cannot be read: ") +

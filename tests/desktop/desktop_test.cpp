@@ -625,7 +625,7 @@ TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
         // The program sizes and places the box again once the window
         // manager reports its frame; on a busy machine that comes later.
         Rect frame = x.Frame(box);
-        for (int look = 0; look < 20 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
+        for (int look = 0; look < 60 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
             Pause(150);
             frame = x.Frame(box);
         }
