@@ -1,6 +1,7 @@
 #include "generate/FileGenerator.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 
 #include "platform/Files.h"
@@ -46,7 +47,7 @@ std::vector<std::string> FileGenerator::Lines() const {
 bool FileGenerator::SaveToFile(const std::string& fileName, std::string* error) const {
     const std::string folder = platform::ExtractFilePath(fileName);
     if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::ForceDirectories(folder)) {
-        if (error) *error = platform::FolderError(fileName);
+        if (error) *error = platform::FolderError(fileName, errno);
         return false;
     }
     return platform::WriteWholeFile(fileName, m_Text, error);

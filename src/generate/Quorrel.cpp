@@ -12,6 +12,7 @@
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Assert.h"
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
 #include "platform/Paths.h"
@@ -78,15 +79,15 @@ bool TQuorrel::Generate(TMainBoard& board, const std::string& fileName, std::str
 }
 
 bool TQuorrel::Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-                       std::string* failure, bool folderAtCommit) {
+                       std::string* failure, TProjectFolder folder) {
     // An interrupted Generate in the folder first: the plan, and the
     // question after it, then see the user's own files.
     return PutBackInterruptedCommit(platform::ExtractFilePath(fileName), failure) &&
-           Plan(board, fileName, plan, failure, folderAtCommit);
+           Plan(board, fileName, plan, failure, folder);
 }
 
 bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan, std::string* failure,
-                    bool folderAtCommit) {
+                    TProjectFolder made) {
     if (!CheckProjectFileName(fileName, board.GetMainBoardId()) || !CheckPinNames(board)) return false;
     board.SortConnectorPins();
     // The project's folder is the caller's to make, or the commit's one
@@ -96,9 +97,12 @@ bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TS
     if (!folder.empty() && !platform::DirectoryExists(folder)) {
         const std::string qpf = platform::ChangeFileExt(fileName, ".qpf");
         const std::string where = platform::WithoutTrailingSeparator(folder);
-        const bool taken = platform::PathExists(where);
-        if (taken || !folderAtCommit || !platform::DirectoryExists(platform::ExtractFilePath(where))) {
-            platform::ShowError(FailedToCreate(qpf), platform::FileError("create", qpf, taken ? ENOTDIR : ENOENT));
+        if (platform::PathExists(where)) {
+            platform::ShowError(FailedToCreate(qpf), platform::FileInTheWay(qpf, where));
+            return false;
+        }
+        if (made != TProjectFolder::MadeAtCommit || !platform::DirectoryExists(platform::ExtractFilePath(where))) {
+            platform::ShowError(FailedToCreate(qpf), platform::FileError("create", qpf, ENOENT));
             return false;
         }
     }
@@ -119,56 +123,44 @@ bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TS
 
 namespace {
 
-// The failure of a hold or a commit: in `failure` when it has no box of its
-// own, else in "Failed to create file".
-bool Refused(const platform::TStagedFiles& plan, const std::string& error, const std::string& failed,
-             std::string* failure) {
-    if (plan.Busy() || plan.Changed() || plan.Recovery().Failed()) {
-        if (failure) *failure = error;
-        return false;
+// A failure that has no box of its own (another Generate, a file changed
+// since the question, an interrupted Generate that cannot be put right)
+// goes to `failure`; any other shows "Failed to create file".
+bool Refused(const platform::TCommitOutcome& outcome, const std::string& error, std::string* failure) {
+    using TKind = platform::TCommitOutcome::TKind;
+    switch (outcome.kind) {
+        case TKind::Done: return true;
+        case TKind::Busy:
+        case TKind::Changed:
+        case TKind::Refused:
+            if (failure) *failure = error;
+            return false;
+        case TKind::Failed: break;
     }
-    platform::ShowError(FailedToCreate(failed), error);
+    platform::ShowError(FailedToCreate(outcome.file), error);
     return false;
 }
 
 }  // namespace
 
 bool TQuorrel::Hold(platform::TStagedFiles& plan, std::string* failure) {
-    std::string error, failed;
-    const bool held = plan.Hold(&error, &failed);
-    ShowRecovered(plan.Root(), plan.Recovery());
-    return held || Refused(plan, error, failed, failure);
+    const platform::TCommitOutcome held = plan.Hold();
+    ShowRecovered(plan.Root(), held.recovery);
+    return Refused(held, held.error, failure);
 }
 
-bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, bool ofBatch) {
-    std::string error, failed;
-    const bool committed = plan.Commit(&error, &failed);
-    if (!ofBatch) ShowRecovered(plan.Root(), plan.Recovery());
-    if (committed) {
-        const platform::TCommitRecovery& finish = plan.Finish();
-        if (!finish.left.empty())
-            platform::ShowWarning(
-                "The project has been generated, but the previous versions of its files, or the journal that names "
-                "them, could not all be removed from the folder: " +
-                platform::QuotedList(finish.left) + ". The next Generate into the folder removes them.");
-        else if (!finish.unreadable.empty())
-            platform::ShowWarning(
-                "The project has been generated, but the previous versions of its files could not be checked before "
-                "they are removed: " +
-                platform::UnreadableText(finish) +
-                ". They stay in the folder with the journal; make them readable, and the next Generate into it "
-                "removes them.");
-        if (!finish.saved.empty())
-            platform::ShowWarning(
-                "The project has been generated, and a version of a file it replaced was saved while it was "
-                "written: " +
-                platform::SavedText(finish) + ". " + platform::OneOrMany(finish.saved.size(), "It stays", "They stay") +
-                " in the folder.");
+bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, TCommitOf of) {
+    const platform::TCommitOutcome done = plan.Commit();
+    if (of == TCommitOf::Project) ShowRecovered(plan.Root(), done.recovery);
+    if (done.Ok()) {
+        for (const std::string& warning : platform::FinishWarnings(done.finish)) platform::ShowWarning(warning);
         return true;
     }
-    if (ofBatch && plan.NothingWritten() && error.find("Nothing has been written") == std::string::npos)
-        error += " Nothing of this project has been written.";
-    return Refused(plan, error, failed, failure);
+    // Other projects of a batch may have been written: a step that failed
+    // says that this one was not, where nothing of it stays.
+    const bool tellNothing =
+        of == TCommitOf::Batch && done.kind == platform::TCommitOutcome::TKind::Failed && done.nothingWritten;
+    return Refused(done, tellNothing ? platform::NothingOfThisProject(done.error) : done.error, failure);
 }
 
 bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {
@@ -181,7 +173,7 @@ bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* 
             *failure = hold.Busy() ? platform::FolderBusyError(folder)
                                    : platform::Format("Cannot open folder \"%s\". %s",
                                                       platform::WithoutTrailingSeparator(folder).c_str(),
-                                                      std::strerror(hold.Error()));
+                                                      platform::Sentence(std::strerror(hold.Error())).c_str());
         return false;
     }
     if (hold.Recovery().Failed()) {
@@ -193,25 +185,10 @@ bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* 
 }
 
 void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitRecovery& recovery) {
-    if (recovery.Failed()) return;
-    const std::string where = platform::WithoutTrailingSeparator(folder);
-    if (recovery.putBack + recovery.removed > 0) {
-        const char* what = recovery.putBack > 0
-                               ? "The project's files have been put back as they were before it, and the hidden files "
-                                 "it left have been removed."
-                           : recovery.forward
-                               ? "It had put the project's files in place; the hidden files it left have been removed."
-                               : "It had not replaced any of the project's files; the hidden files it left have been "
-                                 "removed.";
-        platform::ShowInformation(
-            platform::Format("An earlier Generate into the folder %s was interrupted. %s", where.c_str(), what));
-    }
-    if (!recovery.saved.empty())
-        platform::ShowWarning(
-            platform::Format("An earlier Generate into the folder %s was interrupted after it had "
-                             "put the project's files in place: %s. %s in the folder.",
-                             where.c_str(), platform::SavedText(recovery).c_str(),
-                             platform::OneOrMany(recovery.saved.size(), "It stays", "They stay")));
+    if (const std::string told = platform::RecoveredInformation(folder, recovery); !told.empty())
+        platform::ShowInformation(told);
+    if (const std::string warning = platform::RecoveredWarning(folder, recovery); !warning.empty())
+        platform::ShowWarning(warning);
 }
 
 bool TQuorrel::IsGeneratedProject(const std::vector<std::string>& targets) {
@@ -360,7 +337,7 @@ bool TQuorrel::ExportResource(const std::string& fileName, const std::string& re
             error = platform::Format("Cannot create file \"%s\": the program has no resource %s.", fileName.c_str(),
                                      resourceName.c_str());
         else if (!folder.empty() && !platform::DirectoryExists(folder) && !platform::CreateDir(folder))
-            error = platform::FolderError(fileName);
+            error = platform::FolderError(fileName, errno);
         else if (platform::WriteWholeFile(fileName, *data, &error))
             return true;
     } catch (const std::exception& e) {

@@ -12,6 +12,12 @@ class TStagedFiles;
 struct TCommitRecovery;
 }  // namespace platform
 
+// Whose the project's folder is to make: the caller's (it must exist), or
+// the commit's (a batch's project, one level below a folder that exists).
+enum class TProjectFolder { Existing, MadeAtCommit };
+// A commit alone, or one of a batch's projects.
+enum class TCommitOf { Project, Batch };
+
 class TQuorrel {
 public:
     // Writes the project beside `fileName` (its extension is replaced):
@@ -21,7 +27,7 @@ public:
     // (PutBackInterruptedCommit), then plans the project (Plan): what a
     // question before replacing files is asked about.
     bool Prepare(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-                 std::string* failure = nullptr, bool folderAtCommit = false);
+                 std::string* failure = nullptr, TProjectFolder folder = TProjectFolder::Existing);
 
     // Every file the project holds, with its text, into `plan` (a group the
     // caller made, which this roots at the project's folder): the .qpf,
@@ -33,11 +39,9 @@ public:
     // (ignoring case), or pins that CheckPinNames refuses; then sorts the
     // board's pins. A step that failed without a box of its own (the pin
     // table page) leaves the file and the reason in `failure`. The project's
-    // folder must exist, unless `folderAtCommit` (a batch's project): then a
-    // missing one, one level below a folder that exists, is made by the
-    // commit.
+    // folder must exist, unless `folder` says the commit makes it.
     bool Plan(TMainBoard& board, const std::string& fileName, platform::TStagedFiles& plan,
-              std::string* failure = nullptr, bool folderAtCommit = false);
+              std::string* failure = nullptr, TProjectFolder folder = TProjectFolder::Existing);
     // Holds the project's folder against any other Generate from now until
     // its commit, and checks that the plan's files are still what the
     // question saw (TStagedFiles::Hold): what a batch does for each of its
@@ -51,12 +55,11 @@ public:
     // A failure that shows no box of its own (another Generate holds the
     // folder, a file changed since the plan, an interrupted Generate that
     // cannot be put right) leaves its text in `failure`; others show
-    // "Failed to create file". `ofBatch`: the plan is a batch's project,
-    // held by Hold (which told its put-right), and a failure that took back
-    // all the commit did says that nothing of this project has been
-    // written, where its text does not say so already: other projects of
-    // the batch may have been.
-    bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr, bool ofBatch = false);
+    // "Failed to create file". Of a batch, the plan was held by Hold (which
+    // told its put-right), and a step that failed with nothing of the
+    // project left says so: other projects of the batch may have been
+    // written.
+    bool Commit(platform::TStagedFiles& plan, std::string* failure = nullptr, TCommitOf of = TCommitOf::Project);
 
     // Refuses, with a box naming the pin, a model whose used pins would give
     // a broken project: duplicate names (names that differ only in case are

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -154,22 +155,13 @@ bool IsJournalStart(const std::string& text) {
     return false;
 }
 
-std::string Refusal(const std::string& path, const std::string& why, const char* remedy) {
-    return Format(
-        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "
-        "Nothing has been changed; %s to generate into this folder.",
-        path.c_str(), Sentence(why).c_str(), remedy);
-}
-
-// A journal of the program's own that cannot be read keeps the way back
-// all the same: it is to be made readable, not removed.
-std::string Unreadable(const std::string& path, const std::string& why) {
-    const bool done = ExtractFileName(path) == kJournalDone;
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(why).c_str());
+// Every refusal of a journal: its path and the message naming it.
+TJournalFound Refused(const std::string& path, std::string refusal) {
+    TJournalFound found;
+    found.phase = TJournalFound::Refused;
+    found.path = path;
+    found.refusal = std::move(refusal);
+    return found;
 }
 
 // Reads `name` of `root`: Read, Missing, or the refusal that names it.
@@ -180,27 +172,12 @@ TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::str
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
     if (read != TFileRead::Refused) return read;
-    found.phase = TJournalFound::Refused;
-    found.path = path;
     struct stat st;
     const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-    if (err == EACCES || err == EPERM || err == EIO)
-        found.refusal = Unreadable(path, why);
-    else
-        found.refusal = Refusal(path, why, folder ? "remove the folder" : "remove the file");
+    found = Refused(path, err == EACCES || err == EPERM || err == EIO
+                              ? JournalUnreadable(path, name == kJournalDone, why)
+                              : JournalRefusal(path, why, folder ? "remove the folder" : "remove the file"));
     return read;
-}
-
-}  // namespace
-
-namespace {
-
-TJournalFound Refused(const std::string& path, std::string refusal) {
-    TJournalFound found;
-    found.phase = TJournalFound::Refused;
-    found.path = path;
-    found.refusal = std::move(refusal);
-    return found;
 }
 
 // The journal read from `journal`, and its done-mark `done` beside it: the
@@ -211,8 +188,8 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     std::string marked;
     if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
     if (marked != text)
-        return Refused(
-            done, Refusal(done, "It stands beside the journal of a Generate that did not finish.", "remove the file"));
+        return Refused(done, JournalRefusal(done, "It stands beside the journal of a Generate that did not finish.",
+                                            "remove the file"));
     found.phase = TJournalFound::Forward;
     found.path = done;
     found.leftovers.push_back(kJournal);
@@ -232,7 +209,8 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     if (started == TFileRead::Read) {
         const std::string start = root.PathOf(kJournalNew);
         if (!IsJournalStart(text))
-            return Refused(start, Refusal(start, "It is not in the form this program writes.", "remove the file"));
+            return Refused(start,
+                           JournalRefusal(start, "It is not in the form this program writes.", "remove the file"));
         found.leftovers.push_back(kJournalNew);
     }
     const TFileRead back = ReadJournalFile(root, kJournal, text, found);
@@ -256,11 +234,11 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false, cutShort = false;
     if (!ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort))
-        return Refused(found.path, Refusal(found.path,
-                                           cutShort      ? "It is cut short: its last line is missing."
-                                           : namesOthers ? "It names files this program does not write."
-                                                         : "It is not in the form this program writes.",
-                                           "remove the file"));
+        return Refused(found.path, JournalRefusal(found.path,
+                                                  cutShort      ? "It is cut short: its last line is missing."
+                                                  : namesOthers ? "It names files this program does not write."
+                                                                : "It is not in the form this program writes.",
+                                                  "remove the file"));
     return found;
 }
 

@@ -14,6 +14,8 @@
 #include <utility>
 
 #include "platform/CommitSteps.h"
+#include "platform/CommitWords.h"
+#include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
@@ -308,7 +310,7 @@ std::string ReplaceRefusal(const std::string& path) {
     if (!S_ISREG(st.st_mode)) return {};
     // The write bits count for the superuser too, who passes every access check.
     const bool writable = faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
-    if (!writable && errno == EROFS) return refuse("The folder is on a read-only file system.");
+    if (!writable && errno == EROFS) return refuse(ReadOnlyFolder(ExtractFilePath(path)).c_str());
     if ((st.st_mode & 0222) == 0 || !writable) return refuse("The file is read-only.");
     // In a folder with the sticky bit only the owner of the file or of the
     // folder may replace it.
@@ -468,12 +470,14 @@ void SyncFolder(const std::string& folder) {
     close(fd);
 }
 
-std::string FolderError(const std::string& path) {
-    return Format("Cannot create file \"%s\": its folder cannot be made. %s", path.c_str(), std::strerror(errno));
-}
-
-std::string LinkedFolderError(const std::string& path, const std::string& folder) {
-    return Format("Cannot create file \"%s\": its folder \"%s\" is a symbolic link.", path.c_str(), folder.c_str());
+std::string FolderError(const std::string& path, int err) {
+    // A file where a folder of the path belongs is told as such, not as
+    // the reason the system gives for the level it could not make.
+    if (err == EEXIST || err == ENOTDIR)
+        if (const std::string part = FileInTheWay(ExtractFilePath(path)); !part.empty())
+            return platform::FileInTheWay(path, part);
+    return Format("Cannot create file \"%s\": its folder cannot be made. %s", path.c_str(),
+                  Sentence(std::strerror(err)).c_str());
 }
 
 std::string LinkedFolderBelow(const std::string& root, const std::string& relative) {

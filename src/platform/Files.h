@@ -161,11 +161,9 @@ bool NoHardLinks(int err);
 // Makes the folder's entries reach the disk, so that renames in it survive a crash.
 void SyncFolder(const std::string& folder);
 
-// The message for a file whose folder could not be made, naming the file;
-// call it right after the failure, as it reads errno.
-std::string FolderError(const std::string& path);
-// The message for a file whose folder is a link where a folder belongs.
-std::string LinkedFolderError(const std::string& path, const std::string& folder);
+// The message for a file whose folder could not be made, naming the file,
+// for the errno value `err` of the failure.
+std::string FolderError(const std::string& path, int err);
 // The first folder of `relative` (a path below `root`, which ends in a
 // separator) that is a symbolic link, as root + its part of the path; empty
 // when none is. The root itself is the caller's and may be reached through links.

@@ -40,11 +40,4 @@ TFolderLock::~TFolderLock() {
 
 bool TFolderLock::Busy() const { return m_Error == EWOULDBLOCK || m_Error == EAGAIN; }
 
-std::string FolderBusyError(const std::string& folder) {
-    return Format(
-        "Another Generate is writing into the folder %s. Nothing has been written; generate again once it has "
-        "finished.",
-        WithoutTrailingSeparator(folder).c_str());
-}
-
 }  // namespace platform

@@ -26,7 +26,4 @@ private:
     int m_Error = 0;
 };
 
-// The message for a folder another writer holds.
-std::string FolderBusyError(const std::string& folder);
-
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
@@ -135,15 +136,17 @@ TAction Decide(const TEntry& x, TPhase phase) {
     return TAction::Leave;
 }
 
-const char* TargetHolds(THolds h) {
+// The words' kind of what a name holds: a file the commit made and had
+// not finished is the interrupted Generate's text too.
+THolding Holding(THolds h) {
     switch (h) {
-        case THolds::Earlier: return "holds its earlier version";
-        case THolds::New: return "holds the interrupted Generate's text";
-        case THolds::Nothing: return "is missing";
-        case THolds::Ours:
+        case THolds::Nothing: return THolding::Nothing;
+        case THolds::Earlier: return THolding::Earlier;
+        case THolds::New:
+        case THolds::Ours: return THolding::New;
         case THolds::Other: break;
     }
-    return "holds a version changed since";
+    return THolding::Other;
 }
 
 class TRecovery {
@@ -167,7 +170,7 @@ public:
             return false;
         }
         if (r.how == TFolderSet::TReach::Failed) {
-            m_Out.unreadable.push_back(CannotRead(r.at, r.err));
+            m_Out.unreadable.push_back({r.at, r.err});
             return false;
         }
         x.folder = r.folder;
@@ -175,7 +178,7 @@ public:
         for (TName* n : {&x.target, &x.kept, &x.temporary}) {
             if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
             if (const int err = LookAt(x.folder, n->name, n->state); err != 0) {
-                m_Out.unreadable.push_back(CannotRead(n->path, err));
+                m_Out.unreadable.push_back({n->path, err});
                 readable = false;
             }
         }
@@ -208,10 +211,6 @@ public:
     }
 
 private:
-    static std::string CannotRead(const std::string& path, int err) {
-        return Format("\"%s\" (%s)", path.c_str(), std::strerror(err));
-    }
-
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
         for (const std::string& m : m_Out.moved)
@@ -240,8 +239,7 @@ private:
     void Forward(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Other)
-                m_Out.saved.push_back(Format("\"%s\" holds a version of %s saved during the Generate", n->path.c_str(),
-                                             x.e->target.c_str()));
+                m_Out.saved.push_back({n->path, x.e->target});
             else if (n->holds != THolds::Nothing)
                 Remove(x, *n);
         }
@@ -287,7 +285,7 @@ private:
     // A move that failed: the file it could not read, or the one it could not move.
     void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
         if (p.unread)
-            m_Out.unreadable.push_back(CannotRead(target, p.err));
+            m_Out.unreadable.push_back({target, p.err});
         else
             m_Out.left.push_back(moved);
     }
@@ -302,24 +300,23 @@ private:
         Leave(x);
     }
 
-    // Left as it stands, but for the commit's own text; said whole.
+    // Left as it stands, but for the commit's own text; said whole. A
+    // target that is the user's own (not the earlier text nor the new) is
+    // told as changed since.
     void Leave(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary})
             if (n->holds == THolds::New || n->holds == THolds::Ours) Remove(x, *n);
-        std::string clause = Format("\"%s\" %s", x.target.path.c_str(), TargetHolds(x.target.holds));
+        TLeftEntry left;
+        left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
         bool kept = x.target.holds == THolds::Earlier;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;
-            const bool isEarlier = n->holds == THolds::Earlier;
-            kept = kept || isEarlier;
-            clause += Format(", and \"%s\" holds %s", n->path.c_str(),
-                             isEarlier                   ? "its earlier version"
-                             : n->holds == THolds::Other ? "another version of it"
-                                                         : "the interrupted Generate's text");
+            kept = kept || n->holds == THolds::Earlier;
+            left.hidden.push_back({n->path, Holding(n->holds)});
         }
-        if (!kept && x.e->previous.Exists()) clause += ", and its earlier version is kept nowhere";
+        left.earlierKeptNowhere = !kept && x.e->previous.Exists();
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
-        m_Out.differing.push_back(std::move(clause));
+        m_Out.differing.push_back(std::move(left));
     }
 
     TFolderSet& m_Folders;
@@ -410,10 +407,7 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // The journal's way leads nowhere outside the folder.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = Format(
-                "Cannot put right an earlier Generate into the folder %s: the folder \"%s\" of \"%s\" is now a "
-                "symbolic link. Nothing has been changed; put the folder back in its place, then generate again.",
-                WithoutTrailingSeparator(folder).c_str(), r.at.c_str(), (folder + e.target).c_str());
+            out.refusal = LinkedJournalFolder(folder, r.at, folder + e.target);
             return out;
         }
     // Its commit made nothing yet, or the journal stands under its next name
@@ -433,89 +427,10 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
     TFolderSet folders;
     TCommitRecovery out;
     if (const int err = folders.Open(folder); err != 0) {
-        out.unreadable.push_back(Format("\"%s\" (%s)", folder.c_str(), std::strerror(err)));
+        out.unreadable.push_back({folder, err});
         return out;
     }
     return RecoverInterruptedCommit(folders, isTarget);
-}
-
-namespace {
-
-std::string Joined(const std::vector<std::string>& clauses) {
-    std::string out;
-    for (const std::string& c : clauses) out += (out.empty() ? "" : "; ") + c;
-    return out;
-}
-
-}  // namespace
-
-std::string DifferingText(const TCommitRecovery& r) { return Joined(r.differing); }
-
-std::string UnreadableText(const TCommitRecovery& r) { return Joined(r.unreadable); }
-
-std::string SavedText(const TCommitRecovery& r) { return Joined(r.saved); }
-
-std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
-    if (!r.refusal.empty()) return r.refusal;
-    const std::string where = WithoutTrailingSeparator(folder);
-    const std::string opening =
-        r.forward ? Format(
-                        "An earlier Generate into the folder %s put the project's files in place, but the previous "
-                        "versions it kept have not all been removed",
-                        where.c_str())
-                  : Format("An earlier Generate into the folder %s did not finish", where.c_str());
-    const std::string others = LeftAsTheyStand(r);
-    if (!r.moved.empty())
-        return Format("%s, and %s%s. %s", opening.c_str(), MovedText(r).c_str(), others.c_str(),
-                      PutTheFolderBack(r).c_str());
-    const size_t unread = r.unreadable.size();
-    if (unread > 0)
-        return Format(
-            "%s, and %s cannot be read: %s. What cannot be read has not been moved or removed.%s Make %s readable and "
-            "generate again; the journal \"%s\" keeps the way back.",
-            opening.c_str(), OneOrMany(unread, "this file", "these files"), UnreadableText(r).c_str(), others.c_str(),
-            OneOrMany(unread, "it", "them"), r.journal.c_str());
-    if (!r.left.empty()) {
-        std::vector<std::string> names;  // as the user finds them in the folder
-        for (const std::string& path : r.left)
-            names.push_back(path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path);
-        return Format(
-            "%s, and it could not be put right: %s could not be moved or removed.%s The journal \"%s\" keeps the way "
-            "back: make the folder and %s writable, then generate again.",
-            opening.c_str(), QuotedList(names).c_str(), others.c_str(), ExtractFileName(r.journal).c_str(),
-            OneOrMany(names.size(), "this file", "these files"));
-    }
-    return Format(
-        "%s. What it could prove has been put back as it was before it.%s %s and remove each hidden file named here, "
-        "then remove the journal \"%s\" to generate into this folder again.",
-        opening.c_str(), others.c_str(), KeepTheVersion(r.differing.size()), r.journal.c_str());
-}
-
-std::string MovedText(const TCommitRecovery& r) {
-    const size_t n = r.moved.size();
-    return Format(
-        "%s %s %s been replaced by a symbolic link or another folder since it wrote into %s: nothing in %s "
-        "has been moved or removed",
-        OneOrMany(n, "the folder", "the folders"), QuotedList(r.moved).c_str(), OneOrMany(n, "has", "have"),
-        OneOrMany(n, "it", "them"), OneOrMany(n, "it", "them"));
-}
-
-std::string PutTheFolderBack(const TCommitRecovery& r) {
-    return Format("Put %s back in %s place, then generate again; the journal \"%s\" keeps the way back.",
-                  OneOrMany(r.moved.size(), "the folder", "the folders"), OneOrMany(r.moved.size(), "its", "their"),
-                  r.journal.c_str());
-}
-
-const char* KeepTheVersion(size_t files) {
-    return OneOrMany(files, "Keep the version of this file that you want under its own name",
-                     "Keep the version of each of these files that you want under the file's own name");
-}
-
-std::string LeftAsTheyStand(const TCommitRecovery& r) {
-    if (r.differing.empty()) return {};
-    return OneOrMany(r.differing.size(), " This file is left as it stands: ", " These files are left as they stand: ") +
-           DifferingText(r) + "." +
-           (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
 TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) {

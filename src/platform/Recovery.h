@@ -19,19 +19,45 @@
 
 namespace platform {
 
+// What a name of the journal holds, as the words tell it.
+enum class THolding { Nothing, Earlier, New, Other };
+
+struct TLeftName {
+    std::string path;
+    THolding holds = THolding::Nothing;
+};
+
+// An entry left as it stands: its target and each hidden file beside it.
+struct TLeftEntry {
+    TLeftName target;
+    std::vector<TLeftName> hidden;
+    bool earlierKeptNowhere = false;  // it had an earlier version, and no name holds it
+};
+
+// A name that could not be read, with the errno value of the failure.
+struct TUnreadable {
+    std::string path;
+    int err = 0;
+};
+
+// A hidden file holding a version of a target saved while its commit ran.
+struct TSavedVersion {
+    std::string path;    // the hidden file
+    std::string target;  // the target, relative to the root
+};
+
 struct TCommitRecovery {
     std::string journal;   // the journal followed (or refused)
     bool forward = false;  // its commit had put every file in place
     int putBack = 0;       // targets made what they were before the commit
     int removed = 0;       // hidden files removed
-    // Entries left as they stand, one clause each naming the target and
-    // every hidden file of it with what it holds.
-    std::vector<std::string> differing;
-    // Names that could not be read, with the reason; their entries stay.
-    std::vector<std::string> unreadable;
-    // Hidden files holding a version of a target saved while its commit
-    // ran (not the text it replaced): left in the folder for the user.
-    std::vector<std::string> saved;
+    // Entries left as they stand, each with every hidden file of it.
+    std::vector<TLeftEntry> differing;
+    // Names that could not be read; their entries stay.
+    std::vector<TUnreadable> unreadable;
+    // Hidden files holding a version of a target saved while its commit ran
+    // (not the text it replaced): left in the folder for the user.
+    std::vector<TSavedVersion> saved;
     // Files and folders that could not be moved or removed.
     std::vector<std::string> left;
     // Folders of the journal's targets that a symbolic link or another
@@ -67,24 +93,6 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget);
 // The same for the folder `folder` (ending in a separator), opened for it.
 TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
-
-// What is left, clause by clause; what could not be read; what was saved meanwhile.
-std::string DifferingText(const TCommitRecovery& recovery);
-std::string UnreadableText(const TCommitRecovery& recovery);
-std::string SavedText(const TCommitRecovery& recovery);
-// " These files are left as they stand: …", with the project's state,
-// where any are; else empty.
-std::string LeftAsTheyStand(const TCommitRecovery& recovery);
-// "the folder "…" has been replaced by a symbolic link or another folder
-// since it wrote into it: nothing in it has been moved or removed", and what
-// the user is to do then.
-std::string MovedText(const TCommitRecovery& recovery);
-std::string PutTheFolderBack(const TCommitRecovery& recovery);
-// What the user is to do with the `files` left as they stand: "Keep the
-// version of each of these files that you want …".
-const char* KeepTheVersion(size_t files);
-// The failure text for a recovery that failed in `folder`.
-std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 
 // Holds `folder` for one writer and puts right an interrupted commit found
 // there: the one way every writer into a project folder begins.

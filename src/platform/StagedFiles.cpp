@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "platform/Assert.h"
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
@@ -23,6 +24,8 @@ namespace platform {
 namespace {
 
 thread_local TStagedFiles* t_plan = nullptr;
+
+using TOutcome = TCommitOutcome::TKind;
 
 // One spelling per file, so that "a/./b", "a//b" and "a/b" are one target.
 // A path with no part that starts with "." and no doubled separator is
@@ -113,68 +116,25 @@ std::vector<std::string> TStagedFiles::ExistingTargets() const {
     return out;
 }
 
-namespace {
-
-constexpr const char* kNothingWritten = " Nothing has been written; generate again to be asked about it.";
-
-// What became of a target since the plan saw it.
-std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
-    const char* what = askedError != 0   ? "could not be read when the project's files were checked"
-                       : !asked.Exists() ? "has appeared since the project's files were checked"
-                       : !now.Exists()   ? "has been removed since the project's files were checked"
-                                         : "has changed since the project's files were checked";
-    return Format("The file \"%s\" %s.", target.c_str(), what);
-}
-
-// What a take-back left, for the end of the message of the failure that
-// caused it; empty when it left nothing.
-std::string LeftByTakeBack(const TCommitRecovery& back) {
-    const std::string others = LeftAsTheyStand(back);
-    if (!back.moved.empty()) {
-        std::string moved = Sentence(MovedText(back));
-        moved[0] = 'T';  // "the folder …" opens the sentence
-        return " " + moved + others + " " + PutTheFolderBack(back);
-    }
-    const size_t unread = back.unreadable.size(), left = back.left.size();
-    if (unread > 0)
-        return OneOrMany(unread, " This file cannot be read: ", " These files cannot be read: ") +
-               UnreadableText(back) + "." + others + " The journal \"" + back.journal + "\" keeps the way back: make " +
-               OneOrMany(unread, "it", "them") + " readable and generate again.";
-    if (left > 0)
-        return OneOrMany(left, " This file could not be put back or removed: ",
-                         " These files could not be put back or removed: ") +
-               QuotedList(back.left) + "." + others + " The journal \"" + back.journal +
-               "\" keeps the way back for the next Generate.";
-    if (!back.differing.empty())
-        return others + " " + KeepTheVersion(back.differing.size()) +
-               " and remove each hidden file named here, then remove the journal \"" + back.journal +
-               "\" to generate into this folder again.";
-    return {};
-}
-
-}  // namespace
-
-bool TStagedFiles::Hold(std::string* error, std::string* failedFile) {
-    Q_ASSERT(m_bOpen && m_Stage == TStage::Sealed);
-    return Report(m_Fault.empty() ? TakeHold() : Fail(m_FaultFile, m_Fault), error, failedFile);
-}
-
-bool TStagedFiles::Commit(std::string* error, std::string* failedFile) {
+TCommitOutcome TStagedFiles::Hold() {
     Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
+    if (m_Stage == TStage::Done) return Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root)), m_Outcome;
+    if (m_Stage == TStage::Sealed) m_Fault.empty() ? TakeHold() : Fail(TOutcome::Failed, m_FaultFile, m_Fault);
+    return m_Outcome;
+}
+
+TCommitOutcome TStagedFiles::Commit() {
+    Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
+    if (m_Stage == TStage::Done) return Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root)), m_Outcome;
     bool ok = m_Stage == TStage::Held;
-    if (m_Stage == TStage::Sealed) ok = m_Fault.empty() ? TakeHold() : Fail(m_FaultFile, m_Fault);
-    if (ok) ok = Run();
+    if (m_Stage == TStage::Sealed) ok = m_Fault.empty() ? TakeHold() : Fail(TOutcome::Failed, m_FaultFile, m_Fault);
+    if (ok) Run();
     // One writer at a time in the root folder, from the recovery of an
     // earlier commit to the last removal of this one.
     m_Hold.reset();
+    m_Folders = nullptr;
     m_Stage = TStage::Done;
-    return Report(ok, error, failedFile);
-}
-
-bool TStagedFiles::Report(bool ok, std::string* error, std::string* failedFile) const {
-    if (!ok && error) *error = m_Error;
-    if (!ok && failedFile) *failedFile = m_FailedFile;
-    return ok;
+    return m_Outcome;
 }
 
 bool TStagedFiles::TakeHold() {
@@ -183,22 +143,22 @@ bool TStagedFiles::TakeHold() {
     if (!m_Root.empty() && !PathExists(WithoutTrailingSeparator(m_Root))) {
         for (const auto& f : m_Files)
             if (f->asked.Exists() || f->askedError != 0) {
-                m_bChanged = true;
-                return Fail(f->target, ChangedSince(f->target, f->asked, f->askedError, {}) + kNothingWritten);
+                return Fail(TOutcome::Changed, f->target, ChangedSince(f->target, f->asked, f->askedError, {}),
+                            NothingWritten({}));
             }
         m_Stage = TStage::Held;
         return true;
     }
     m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule);
-    m_bBusy = m_Hold->Busy();
-    if (m_bBusy) return Fail(m_Root, FolderBusyError(m_Root));
+    if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
     if (!m_Hold->Held()) {
         const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-        return Fail(first, FileError("create", first, m_Hold->Error()));
+        return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
     }
     m_Folders = &m_Hold->Folders();
-    m_Recovery = m_Hold->Recovery();
-    if (m_Recovery.Failed()) return Fail(m_Recovery.journal, RecoveryFailure(m_Root, m_Recovery));
+    m_Outcome.recovery = m_Hold->Recovery();
+    if (m_Outcome.recovery.Failed())
+        return Fail(TOutcome::Refused, m_Outcome.recovery.journal, RecoveryFailure(m_Root, m_Outcome.recovery));
     if (!CheckAsked()) return false;
     if (m_Stage == TStage::Sealed) m_Stage = TStage::Held;
     return true;
@@ -207,7 +167,7 @@ bool TStagedFiles::TakeHold() {
 bool TStagedFiles::Run() {
     if (!(ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && Place() && StillInPlace() && MarkDone()))
         return false;
-    m_Finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
+    m_Outcome.finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
     return true;
 }
 
@@ -221,11 +181,12 @@ bool TStagedFiles::MakeRoot() {
     if (err == 0 && mkdir(root.c_str(), 0777) == 0) m_bMadeRoot = true;
     if (!m_bMadeRoot && err == 0) {
         struct stat st;
-        err = errno == EEXIST && lstat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : errno;
+        err = errno;
+        if (err == EEXIST && lstat(root.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            return Fail(TOutcome::Failed, first, FileInTheWay(first, root));
+        if (err == EEXIST) err = 0;
     }
-    if (err != 0)
-        return Fail(first, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", first.c_str(),
-                                  root.c_str(), std::strerror(err)));
+    if (err != 0) return Fail(TOutcome::Failed, first, FolderCannotBeMade(first, root, err));
     if (!TakeHold()) return false;
     // Hidden names chosen before the folder was there must still be free.
     return m_bMadeRoot || ChooseNames();
@@ -236,18 +197,20 @@ bool TStagedFiles::CheckAsked() {
     for (const auto& f : m_Files) {
         const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f->relative));
         if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
-            return Fail(f->target, LinkedFolderError(f->target, r.at));
-        if (r.how == TFolderSet::TReach::Failed) return Fail(f->target, FileError("replace", f->target, r.err));
-        if (const std::string why = ReplaceRefusal(f->target); !why.empty()) return Fail(f->target, why);
+            return Fail(TOutcome::Failed, f->target, LinkedFolderError(f->target, r.at));
+        if (r.how == TFolderSet::TReach::Failed)
+            return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, r.err));
+        if (const std::string why = ReplaceRefusal(f->target); !why.empty())
+            return Fail(TOutcome::Failed, f->target, why);
         // A folder that is missing, or a file in its place, holds nothing.
         if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
-            return Fail(f->target, FileError("replace", f->target, err));
+            return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
-            return Fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
-        if (f->now != f->asked || f->askedError != 0) {
-            m_bChanged = true;
-            return Fail(f->target, ChangedSince(f->target, f->asked, f->askedError, f->now) + kNothingWritten);
-        }
+            return Fail(TOutcome::Failed, f->target,
+                        FileError("replace", f->target, std::string("It is not a regular file.")));
+        if (f->now != f->asked || f->askedError != 0)
+            return Fail(TOutcome::Changed, f->target, ChangedSince(f->target, f->asked, f->askedError, f->now),
+                        NothingWritten(f->now));
         if (f->now.kind != TKind::File) f->mode = 0;
     }
     return true;
@@ -291,18 +254,19 @@ bool TStagedFiles::ChooseNames() {
                     folder = nullptr;
                     continue;
                 case TFolderSet::TReach::NotFolder:
-                    return Fail(f->target, Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.",
-                                                  f->target.c_str(), r.at.c_str()));
+                    return Fail(TOutcome::Failed, f->target, FileInTheWay(f->target, r.at));
                 case TFolderSet::TReach::Link:
-                case TFolderSet::TReach::Moved: return Fail(f->target, LinkedFolderError(f->target, r.at));
-                case TFolderSet::TReach::Failed: return Fail(f->target, FileError("create", f->target, r.err));
+                case TFolderSet::TReach::Moved:
+                    return Fail(TOutcome::Failed, f->target, LinkedFolderError(f->target, r.at));
+                case TFolderSet::TReach::Failed:
+                    return Fail(TOutcome::Failed, f->target, FileError("create", f->target, r.err));
             }
         }
         const std::string beside = ExtractFilePath(f->target);
         TJournalEntry e{f->relative, f->now, f->now.Exists() ? fresh(folder, beside) : std::string(),
                         fresh(folder, beside), DigestOf(f->text)};
         if (e.temporary.empty() || (f->now.Exists() && e.kept.empty()))
-            return Fail(f->target, FileError("create", f->target, EEXIST));
+            return Fail(TOutcome::Failed, f->target, FileError("create", f->target, EEXIST));
         m_Journal.entries.push_back(std::move(e));
     }
     return true;
@@ -313,13 +277,8 @@ bool TStagedFiles::WriteJournal() {
     const std::string text = JournalText(m_Journal);
     const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
     TJournal read;
-    if (text.size() > kJournalBound)
-        return Fail(first, FileError("create", first,
-                                     Format("The project has more files than its journal can name "
-                                            "(%zu bytes at most).",
-                                            kJournalBound)));
-    if (!ParseJournal(text, m_TargetRule, read))
-        return Fail(first, FileError("create", first, std::string("The project's files are not all its own.")));
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
+    if (!ParseJournal(text, m_TargetRule, read)) return Fail(TOutcome::Failed, first, NotAllItsOwn(first));
     // A root folder to be made is made just before its journal, never
     // before this step: a crash here leaves no folder behind.
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
@@ -328,16 +287,12 @@ bool TStagedFiles::WriteJournal() {
         m_Journal.madeRoot = m_bMadeRoot;
     }
     if (err == 0) err = CreateJournal(m_Folders->Root(), m_Journal);
-    if (err != 0) {
-        // The journal is the first file made: a folder that takes none is told as such.
-        const std::string folder = WithoutTrailingSeparator(m_Root.empty() ? std::string(".") : m_Root);
-        if (err == EROFS)
-            return Fail(first, FileError("create", first, "The folder " + folder + " is on a read-only file system."));
-        if (err == EACCES || err == EPERM)
-            return Fail(first, FileError("create", first, "The folder " + folder + " is read-only."));
-        const std::string journal = m_Root + kJournal;
-        return Fail(journal, FileError("write", journal, err));
-    }
+    // The journal is the first file made: its failure is told of the
+    // project's first file, and a folder that takes none as such.
+    if (err == EROFS) return Fail(TOutcome::Failed, first, FileError("create", first, ReadOnlyFolder(m_Root)));
+    if (err == EACCES || err == EPERM)
+        return Fail(TOutcome::Failed, first, FileError("create", first, NotWritable(m_Root)));
+    if (err != 0) return Fail(TOutcome::Failed, first, FileError("create", first, err));
     m_Stage = TStage::Journaled;
     return true;
 }
@@ -352,8 +307,8 @@ bool TStagedFiles::MakeFolders() {
                 return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
             });
             const std::string& file = (*in)->target;
-            return Fail(file, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", file.c_str(),
-                                     path.c_str(), err == EEXIST ? "It is not a folder." : std::strerror(err)));
+            return Fail(TOutcome::Failed, file,
+                        err == EEXIST ? FileInTheWay(file, path) : FolderCannotBeMade(file, path, err));
         }
     }
     return true;
@@ -365,9 +320,9 @@ const TFolder* TStagedFiles::FolderOfFile(const TStaged& f) {
     const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f.relative));
     if (r.how == TFolderSet::TReach::Open) return r.folder;
     if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
-        Fail(f.target, LinkedFolderError(f.target, r.at));
+        Fail(TOutcome::Failed, f.target, LinkedFolderError(f.target, r.at));
     else
-        Fail(f.target, FileError("write", f.target, r.err != 0 ? r.err : ENOENT));
+        Fail(TOutcome::Failed, f.target, FileError("write", f.target, r.err != 0 ? r.err : ENOENT));
     return nullptr;
 }
 
@@ -384,7 +339,7 @@ bool TStagedFiles::WriteTexts() {
         bool created = err != 0;
         if (err == 0) err = f.file.Write(*folder, name, f.text, static_cast<mode_t>(f.mode), &created);
         if (err == 0) err = f.file.Publish(name);
-        if (err != 0) return Fail(f.target, FileError(created ? "write" : "create", f.target, err));
+        if (err != 0) return Fail(TOutcome::Failed, f.target, FileError(created ? "write" : "create", f.target, err));
     }
     return true;
 }
@@ -408,11 +363,9 @@ bool TStagedFiles::PlaceOne(size_t i) {
     const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
                                   TCommitStep::Keep);
     if (p.result == TPlacing::Done) return true;
-    if (p.result == TPlacing::Changed) {
-        m_bChanged = true;
-        return Fail(f.target, ChangedSince(f.target, f.now, 0, p.found), kNothingWritten);
-    }
-    return Fail(f.target, FileError(f.now.Exists() ? "replace" : "create", f.target, p.err));
+    if (p.result == TPlacing::Changed)
+        return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
+    return Fail(TOutcome::Failed, f.target, FileError(f.now.Exists() ? "replace" : "create", f.target, p.err));
 }
 
 // Every new file is still the commit's: one saved over meanwhile is the
@@ -424,13 +377,9 @@ bool TStagedFiles::StillInPlace() {
         if (!folder) return false;
         TFileState now;
         if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
-            return Fail(f.target, FileError("write", f.target, err));
-        if (now != TFileState{TKind::File, m_Journal.entries[i].fresh}) {
-            m_bChanged = true;
-            return Fail(f.target,
-                        Format("The file \"%s\" has been saved while the project was generated.", f.target.c_str()),
-                        kNothingWritten);
-        }
+            return Fail(TOutcome::Failed, f.target, FileError("write", f.target, err));
+        if (now != TFileState{TKind::File, m_Journal.entries[i].fresh})
+            return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target), NothingWritten(now));
     }
     return true;
 }
@@ -441,30 +390,30 @@ bool TStagedFiles::StillInPlace() {
 bool TStagedFiles::MarkDone() {
     if (const int err = MarkJournalDone(m_Folders->Root()); err != 0) {
         const std::string done = m_Root + kJournalDone;
-        return Fail(done, FileError(err == EEXIST ? "create" : "write", done, err));
+        return Fail(TOutcome::Failed, done, FileError(err == EEXIST ? "create" : "write", done, err));
     }
     m_Stage = TStage::Done;
     return true;
 }
 
-bool TStagedFiles::Fail(const std::string& target, std::string message, const char* whenAllBack) {
+bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::string& message,
+                        const std::string& whenAllBack) {
+    m_Outcome.kind = kind;
+    m_Outcome.file = target;
     if (m_Stage == TStage::Journaled) {
-        TTouched touched;
-        for (const auto& f : m_Files) touched.push_back(f->touched);
         // Only what the commit began to put in place is taken back; the
         // root it made goes with the journal where it is left empty.
+        TTouched touched;
+        for (const auto& f : m_Files) touched.push_back(f->touched);
         const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
-        const std::string left = LeftByTakeBack(back);
-        m_bNothingWritten = left.empty();
-        message += left.empty() && whenAllBack ? whenAllBack : left;
+        m_Outcome.nothingWritten = !back.Failed();
+        m_Outcome.error = WithTakeBack(message, back, whenAllBack);
     } else {
-        if (whenAllBack) message += whenAllBack;
+        m_Outcome.error = Then(message, whenAllBack);
         // A root folder made for nothing goes again.
         if (m_bMadeRoot) rmdir(WithoutTrailingSeparator(m_Root).c_str());
     }
     m_Stage = TStage::Done;
-    m_Error = std::move(message);
-    m_FailedFile = target;
     return false;
 }
 

@@ -11,6 +11,26 @@
 
 namespace platform {
 
+// What a hold or a commit came to.
+struct TCommitOutcome {
+    enum class TKind {
+        Done,     // held, or every file in place
+        Busy,     // another writer holds the folder: nothing has been written
+        Changed,  // a target is not what the question saw: the user's file stays
+        Refused,  // an interrupted commit in the folder could not be put right
+        Failed,   // a step failed
+    };
+    TKind kind = TKind::Done;
+    std::string file;   // the file a failure concerns
+    std::string error;  // what is told of the failure: whole sentences
+    // After a failure: nothing of the group stays in the folder, and the
+    // error says so where its kind is Busy or Changed.
+    bool nothingWritten = true;
+    TCommitRecovery recovery;  // what the recovery before it did
+    TCommitRecovery finish;    // after a commit: what the removal of the previous files left
+    bool Ok() const { return kind == TKind::Done; }
+};
+
 // The hold takes the root folder against any other writer, puts right an
 // interrupted commit found there and checks that every target is still what
 // the plan saw (what the user was asked about). The commit then writes the
@@ -47,26 +67,16 @@ public:
     // The targets that something had the name of when the plan was sealed.
     std::vector<std::string> ExistingTargets() const;
 
-    // Takes the hold, and checks the targets against the plan: false, with
-    // `error` and `failedFile` as for Commit, when another writer holds the
-    // folder, an interrupted commit cannot be put right or a target changed.
-    // The hold lasts until the commit ends or the group goes. A root folder
-    // that does not exist yet is made by the commit (and nothing can be held
-    // there before). Commit takes the hold itself when it was not taken.
-    bool Hold(std::string* error = nullptr, std::string* failedFile = nullptr);
-    // True when every file is in place; else `error` names the file that
-    // could not be put there and the reason, and `failedFile` is that file.
-    bool Commit(std::string* error = nullptr, std::string* failedFile = nullptr);
-    // After Hold or Commit: whether another writer held the folder; whether
-    // a target changed since the plan was sealed; what the recovery before it
-    // did; what the removal of the previous files after a success left
-    // (the journal, marked done, stays with it for the next commit).
-    bool Busy() const { return m_bBusy; }
-    // After a failed Hold or Commit: nothing of the group stays in the folder.
-    bool NothingWritten() const { return m_bNothingWritten; }
-    bool Changed() const { return m_bChanged; }
-    const TCommitRecovery& Recovery() const { return m_Recovery; }
-    const TCommitRecovery& Finish() const { return m_Finish; }
+    // Takes the hold, and checks the targets against the plan: not Done
+    // when another writer holds the folder, an interrupted commit cannot be
+    // put right or a target changed. The hold lasts until the commit ends or
+    // the group goes. A root folder that does not exist yet is made by the
+    // commit (and nothing can be held there before). Commit takes the hold
+    // itself when it was not taken.
+    TCommitOutcome Hold();
+    // Done when every file is in place. A group is committed once: a second
+    // Commit fails, in words.
+    TCommitOutcome Commit();
 
     // The group WriteWholeFile and CreateDir plan into on this thread, if any.
     static TStagedFiles* Active();
@@ -91,10 +101,10 @@ private:
     const TFolder* FolderOfFile(const TStaged& f);
     bool StillInPlace();
     bool MarkDone();
-    bool Report(bool ok, std::string* error, std::string* failedFile) const;
     // Fails the group, taking back what the commit put in place; the
     // message gets what that left, or `whenAllBack` when it left nothing.
-    bool Fail(const std::string& target, std::string message, const char* whenAllBack = nullptr);
+    bool Fail(TCommitOutcome::TKind kind, const std::string& target, const std::string& message,
+              const std::string& whenAllBack = {});
     std::string Relative(const std::string& target) const;
 
     std::vector<std::unique_ptr<TStaged>> m_Files;
@@ -104,9 +114,8 @@ private:
     TStage m_Stage = TStage::Planned;
     TJournal m_Journal;
     std::string m_Fault, m_FaultFile;  // a refused second write
-    std::string m_Error, m_FailedFile;
-    bool m_bBusy = false, m_bChanged = false, m_bMadeRoot = false, m_bNothingWritten = true;
-    TCommitRecovery m_Recovery, m_Finish;
+    bool m_bMadeRoot = false;
+    TCommitOutcome m_Outcome;
     std::unique_ptr<TFolderHold> m_Hold;
     TFolderSet* m_Folders = nullptr;  // the hold's: the root and the folders below it
 };

@@ -532,12 +532,11 @@ TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
         EXPECT_FALSE(Generate());
         const auto now = Snapshot(project);
         const std::string boxes = BoxesSince(at);
-        EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
-                             "folder " +
-                             project.substr(0, project.size() - 1) +
-                             " did not finish. What it could prove has been put back as it was before it. These "
-                             "files are left as they stand: "),
-                  0u)
+        EXPECT_EQ(
+            boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
+                       "folder " +
+                       project.substr(0, project.size() - 1) + " did not finish. These files are left as they stand: "),
+            0u)
             << boxes;
         // The files it did not replace are the earlier project's; the two the user changed stay.
         for (const auto& [name, bytes] : previous)
@@ -665,11 +664,11 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_EQ(Snapshot(project), killed);
     const std::string boxes = BoxesSince(at);
     EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the folder " +
-                         project.substr(0, project.size() - 1) + " did not finish, and it could not be put right: "),
+                         project.substr(0, project.size() - 1) + " did not finish. \"" + project + ".quorrel-"),
               0u)
         << boxes;
     EXPECT_NE(boxes.find("make the folder and these files writable, then generate again."), std::string::npos) << boxes;
-    for (const std::string& h : hidden) EXPECT_NE(boxes.find("\"" + h + "\""), std::string::npos) << h;
+    for (const std::string& h : hidden) EXPECT_NE(boxes.find("\"" + project + h + "\""), std::string::npos) << h;
     ASSERT_TRUE(Generate()) << BoxesSince(at);
     EXPECT_TRUE(HiddenFiles(Snapshot(project)).empty());
 }

@@ -16,6 +16,7 @@
 #include <map>
 
 #include "platform/CommitJournal.h"
+#include "platform/CommitWords.h"
 #include "platform/FileState.h"
 #include "platform/Files.h"
 #include "platform/Recovery.h"
@@ -246,9 +247,10 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
             EXPECT_TRUE(WriteWholeFile(f.root + "top.v", "new top\n"));
         }
         staged.Seal();
-        const bool ok = staged.Commit(error);
-        EXPECT_EQ(staged.Busy(), !ok);
-        return ok;
+        const TCommitOutcome outcome = staged.Commit();
+        if (error) *error = outcome.error;
+        EXPECT_EQ(outcome.kind == TCommitOutcome::TKind::Busy, !outcome.Ok());
+        return outcome.Ok();
     };
     std::string error;
     {

@@ -141,7 +141,8 @@ TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     if (said == "no mount") GTEST_SKIP() << "no mount namespace here";
-    EXPECT_EQ(said, "Cannot replace file \"" + f + "\". The folder is on a read-only file system.");
+    EXPECT_EQ(said, "Cannot replace file \"" + f + "\". The folder \"" + f.substr(0, f.rfind('/')) +
+                        "\" is on a read-only file system.");
     EXPECT_EQ(testing_support::ReadFile(f), "x");
 }
 

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "platform/CommitJournal.h"
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Recovery.h"
@@ -28,6 +29,15 @@
 using namespace platform;
 
 namespace {
+
+// Commits `staged`: true when every file is in place, else the error told
+// and the file it concerns.
+bool Commit(TStagedFiles& staged, std::string* error = nullptr, std::string* failed = nullptr) {
+    const TCommitOutcome outcome = staged.Commit();
+    if (error) *error = outcome.error;
+    if (failed) *failed = outcome.file;
+    return outcome.Ok();
+}
 
 // Plans what `write` writes into a group rooted at `root` and seals it.
 void PlanInto(TStagedFiles& staged, const std::string& root, const std::function<void()>& write) {
@@ -97,7 +107,7 @@ struct GroupFolder {
     }
     bool Write(std::string* error = nullptr, std::string* failed = nullptr) {
         TStagedFiles staged;
-        return Plan(staged, error) && staged.Commit(error, failed);
+        return Plan(staged, error) && ::Commit(staged, error, failed);
     }
     // The group written in a child killed just before the `n`th step of
     // kind `step`; true when it died there.
@@ -477,10 +487,11 @@ TEST(StagedFiles, AfterASuccessAPreviousFileThatCannotBeReadStays) {
     });
     TStagedFiles staged;
     ASSERT_TRUE(g.Plan(staged));
-    std::string error;
-    ASSERT_TRUE(staged.Commit(&error)) << error;
-    EXPECT_TRUE(staged.Finish().Failed());
-    EXPECT_NE(UnreadableText(staged.Finish()).find(std::strerror(EIO)), std::string::npos);
+    const TCommitOutcome committed = staged.Commit();
+    ASSERT_TRUE(committed.Ok()) << committed.error;
+    EXPECT_TRUE(committed.finish.Failed());
+    ASSERT_FALSE(committed.finish.unreadable.empty());
+    EXPECT_EQ(committed.finish.unreadable[0].err, EIO);
     EXPECT_TRUE(PathExists(g.d + kJournalDone));
     EXPECT_EQ(Hidden(Snapshot(g.d)).size(), 4u) << "the done-mark and the three previous files";
     seams.Fault(nullptr);
@@ -502,10 +513,10 @@ TEST(StagedFiles, TheFolderIsHeldToWhatThePlanSaw) {
         ASSERT_TRUE(ForceDirectories(g.d + "new"));
         ASSERT_TRUE(WriteWholeFile(file, "the user's, saved after the question"));
         const auto saved = Snapshot(g.dir.path());
-        std::string error, failed;
-        EXPECT_FALSE(staged.Commit(&error, &failed));
-        EXPECT_TRUE(staged.Changed());
-        EXPECT_EQ(failed, file);
+        const TCommitOutcome outcome = staged.Commit();
+        const std::string& error = outcome.error;
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+        EXPECT_EQ(outcome.file, file);
         EXPECT_NE(error.find("\"" + file + "\" has " + (std::string(change) == "appears" ? "appeared" : "changed")),
                   std::string::npos)
             << error;
@@ -549,7 +560,7 @@ TEST(StagedFiles, ATargetThatCannotBeReplacedFailsBeforeAnythingMoves) {
         TStagedFiles staged;
         ASSERT_TRUE(g.Plan(staged));
         ASSERT_EQ(chmod(b.c_str(), 0444), 0);
-        EXPECT_FALSE(staged.Commit(&error, &failed));
+        EXPECT_FALSE(::Commit(staged, &error, &failed));
         EXPECT_EQ(failed, b);
     }
     EXPECT_EQ(Snapshot(g.dir.path()), before);
@@ -610,7 +621,7 @@ TEST(StagedFiles, AReplacedFilesPermissionBitsAreCarried) {
             if (grouped) {
                 TStagedFiles staged;
                 PlanInto(staged, dir.path(), [&] { EXPECT_TRUE(WriteWholeFile(f, "new")); });
-                written = staged.Commit(&error);
+                written = ::Commit(staged, &error);
             } else {
                 written = WriteWholeFile(f, "new", &error);
             }
@@ -646,7 +657,7 @@ TEST(StagedFiles, FollowNoLinkBelowTheRoot) {
         PlanInto(staged, g.d, [&] { EXPECT_TRUE(WriteWholeFile(g.d + "new/c.txt", "c")); });
         std::filesystem::rename(g.d + "new", g.dir.path() + "moved");
         std::filesystem::create_directory_symlink(elsewhere, g.d + "new");
-        EXPECT_FALSE(staged.Commit(&error));
+        EXPECT_FALSE(::Commit(staged, &error));
         std::filesystem::remove(g.d + "new");
         std::filesystem::remove_all(g.dir.path() + "moved");
     }
@@ -659,7 +670,7 @@ TEST(StagedFiles, FollowNoLinkBelowTheRoot) {
     std::filesystem::create_directory_symlink(g.d, root);
     TStagedFiles staged;
     PlanInto(staged, root + "/", [&] { EXPECT_TRUE(WriteWholeFile(root + "/a.txt", "through the root")); });
-    EXPECT_TRUE(staged.Commit(&error)) << error;
+    EXPECT_TRUE(::Commit(staged, &error)) << error;
     EXPECT_EQ(testing_support::ReadFile(g.d + "a.txt"), "through the root");
 }
 
@@ -677,7 +688,7 @@ TEST(StagedFiles, ASecondWriteToOneTargetFailsTheGroup) {
     });
     EXPECT_EQ(error, "Cannot write file \"" + g.d + "./a.txt\". The file is written twice.");
     std::string commitError, failed;
-    EXPECT_FALSE(staged.Commit(&commitError, &failed));
+    EXPECT_FALSE(::Commit(staged, &commitError, &failed));
     EXPECT_EQ(commitError, error);
     EXPECT_EQ(failed, g.d + "./a.txt");
     EXPECT_EQ(Snapshot(g.dir.path()), before);
@@ -725,7 +736,7 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
         return 0;
     });
     std::string error;
-    ASSERT_TRUE(staged.Commit(&error)) << error;
+    ASSERT_TRUE(::Commit(staged, &error)) << error;
     EXPECT_NE(journal.find("folder\tsub\nfile\tsub/a.txt\t-\t-\t-\t"), std::string::npos) << journal;
     EXPECT_EQ(journal.substr(journal.size() - 4), "end\n");
     TJournal parsed;
@@ -792,7 +803,7 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                     return 0;
                 });
                 std::string error;
-                const bool committed = staged.Commit(&error);
+                const bool committed = ::Commit(staged, &error);
                 seams.Fault(nullptr);
                 if (seen < n) break;
                 if (!saved) continue;
@@ -824,42 +835,71 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
     EXPECT_GE(stops, 30);
 }
 
-// The recovery's own failures keep the journal: a folder that cannot be
-// removed (rmdir failing other than "not empty") is named, and the next
-// recovery removes it; a temporary cut short where temporaries have names
-// from the start (a power cut on a FAT stick) is the commit's own when every
-// target still holds its earlier text, and goes without a box.
-TEST(StagedFiles, TheRecoverysOwnFailuresAndLeftovers) {
-    {
+// A folder the recovery cannot remove (rmdir failing other than "not
+// empty") keeps the journal and is named; the next recovery removes it.
+TEST(StagedFiles, AFolderTheRecoveryCannotRemoveKeepsTheJournal) {
+    GroupFolder g;
+    const auto before = Snapshot(g.dir.path());
+    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep s, const std::string& path) {
+        return s == TCommitStep::Recovery && path == g.d + "new" ? EIO : 0;
+    });
+    const TCommitRecovery r = g.Recover();
+    EXPECT_TRUE(r.Failed());
+    EXPECT_TRUE(PathExists(g.d + kJournal));
+    EXPECT_NE(RecoveryFailure(g.d, r).find("\"" + g.d + "new\" could not be moved or removed."), std::string::npos)
+        << RecoveryFailure(g.d, r);
+    seams.Fault(nullptr);
+    EXPECT_FALSE(g.Recover().Failed());
+    EXPECT_EQ(Snapshot(g.dir.path()), before);
+}
+
+// A hidden file shorter than it should be, after a kill, is told by whose it
+// can be. A temporary cut short where temporaries have names from the start
+// (a power cut on a FAT stick) is the commit's own while every target still
+// holds its earlier text: it goes without a box. After an exchange the
+// temporary's name holds the replaced file, which a program still holding it
+// open may write a shorter version into; once every file is in place a kept
+// file may be emptied by a program that is rewriting it: both are someone's,
+// kept and named.
+TEST(StagedFiles, AShortHiddenFileIsToldByWhoseItCanBe) {
+    const struct {
+        const char* what;
+        TCommitStep step;
+        TFileSystemLimits limits;
+        bool kept;    // the hidden file is the first entry's kept name, else its temporary
+        off_t size;   // what it is cut to
+        bool theirs;  // kept and named, else removed without a box
+    } cases[] = {
+        {"a temporary cut short on a FAT stick", TCommitStep::Keep, {false, false, false}, false, 3, false},
+        {"a shorter version of the replaced file", TCommitStep::Keep, {}, false, 3, true},
+        {"an empty kept file once the files are in place", TCommitStep::Removal, {}, true, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         GroupFolder g;
         const auto before = Snapshot(g.dir.path());
-        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
-        testing_support::FileSeams seams;
-        seams.Fault([&](TCommitStep s, const std::string& path) {
-            return s == TCommitStep::Recovery && path == g.d + "new" ? EIO : 0;
-        });
-        const TCommitRecovery r = g.Recover();
-        EXPECT_TRUE(r.Failed());
-        EXPECT_TRUE(PathExists(g.d + kJournal));
-        EXPECT_NE(RecoveryFailure(g.d, r).find("\"new\""), std::string::npos) << RecoveryFailure(g.d, r);
-        seams.Fault(nullptr);
-        EXPECT_FALSE(g.Recover().Failed());
-        EXPECT_EQ(Snapshot(g.dir.path()), before);
-    }
-    {
-        GroupFolder g;
-        const auto before = Snapshot(g.dir.path());
-        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Keep, 1, {false, false, false}));
+        ASSERT_TRUE(g.WriteKilledAt(c.step, 1, c.limits));
+        const bool forward = PathExists(g.d + kJournalDone);
         std::string journal;
-        ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
+        ASSERT_EQ(ReadRegularFile(g.d + (forward ? kJournalDone : kJournal), kJournalBound, journal), TFileRead::Read);
         TJournal parsed;
         ASSERT_TRUE(ParseJournal(journal, nullptr, parsed));
-        const std::string temporary = g.d + parsed.entries[0].temporary;
-        ASSERT_TRUE(PathExists(temporary));
-        ASSERT_EQ(truncate(temporary.c_str(), 3), 0);
+        // The entry the commit put in place first: the last planned.
+        const TJournalEntry& e = c.step == TCommitStep::Removal ? parsed.entries.front() : parsed.entries.back();
+        const std::string hidden = ExtractFilePath(g.d + e.target) + (c.kept ? e.kept : e.temporary);
+        ASSERT_TRUE(PathExists(hidden)) << hidden;
+        ASSERT_EQ(truncate(hidden.c_str(), c.size), 0);
         const TCommitRecovery r = g.Recover();
-        EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
-        EXPECT_EQ(Snapshot(g.dir.path()), before);
+        if (!c.theirs) {
+            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+            EXPECT_EQ(Snapshot(g.dir.path()), before);
+            continue;
+        }
+        EXPECT_TRUE(PathExists(hidden));
+        const std::string told = forward ? RecoveredWarning(g.d, r) : RecoveryFailure(g.d, r);
+        EXPECT_NE(told.find("\"" + hidden + "\" holds "), std::string::npos) << told;
     }
 }
 
@@ -877,8 +917,8 @@ TEST(StagedFiles, AReadOnlyFolderIsToldAsSuch) {
         seams.Fault([&](TCommitStep s, const std::string&) { return s == TCommitStep::Journal ? c.err : 0; });
         std::string error;
         EXPECT_FALSE(g.Write(&error));
-        EXPECT_EQ(error, "Cannot create file \"" + g.d + "a.txt\". The folder " + g.d.substr(0, g.d.size() - 1) + " " +
-                             c.says);
+        EXPECT_EQ(error, "Cannot create file \"" + g.d + "a.txt\". The folder \"" + g.d.substr(0, g.d.size() - 1) +
+                             "\" " + c.says);
         EXPECT_EQ(Snapshot(g.dir.path()), before);
     }
 }
@@ -893,7 +933,7 @@ TEST(StagedFiles, AGroupTooLargeForItsJournalWritesNothing) {
         for (int i = 0; i < 1000; ++i) EXPECT_TRUE(WriteWholeFile(g.d + Format("file%03d.txt", i), "x"));
     });
     std::string error;
-    EXPECT_FALSE(staged.Commit(&error));
+    EXPECT_FALSE(::Commit(staged, &error));
     EXPECT_EQ(error,
               Format("Cannot create file \"%sfile000.txt\". The project has more files than its journal can name "
                      "(%zu bytes at most).",
@@ -917,14 +957,18 @@ TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
     });
     TStagedFiles staged;
     ASSERT_TRUE(g.Plan(staged));
-    std::string error;
-    EXPECT_TRUE(staged.Commit(&error)) << error;
+    const TCommitOutcome done = staged.Commit();
+    EXPECT_TRUE(done.Ok()) << done.error;
     close(fd);
     const std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
     ASSERT_EQ(hidden.size(), 1u);
     EXPECT_EQ(testing_support::ReadFile(g.dir.path() + hidden[0]), "saved meanwhile");
-    EXPECT_EQ(SavedText(staged.Finish()),
-              "\"" + g.dir.path() + hidden[0] + "\" holds a version of a.txt saved during the Generate");
+    EXPECT_EQ(
+        FinishWarnings(done.finish),
+        std::vector<std::string>{
+            "The project has been generated, and a version of a file it replaced was saved while it was written: \"" +
+            g.dir.path() + hidden[0] +
+            "\" holds a version of a.txt saved during the Generate. It stays in the folder."});
     EXPECT_FALSE(g.Recover().Failed());
     EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
 }
@@ -942,8 +986,7 @@ TEST(StagedFiles, AFileWhereAFolderBelongsIsNoUnreadableFile) {
     });
     std::string error;
     EXPECT_FALSE(g.Write(&error));
-    EXPECT_EQ(error, "Cannot create file \"" + g.d + "new/c.txt\": its folder \"" + g.d +
-                         "new\" cannot be made. It is not a folder.");
+    EXPECT_EQ(error, "Cannot create file \"" + g.d + "new/c.txt\": \"" + g.d + "new\" is a file, not a folder.");
     seams.Fault(nullptr);
     EXPECT_FALSE(g.Recover().Failed());
     EXPECT_TRUE(Hidden(Snapshot(g.dir.path())).empty());
@@ -971,7 +1014,7 @@ TEST(StagedFiles, AFileSavedOverAnUnchangedOneLeavesNoHiddenFile) {
         return 0;
     });
     std::string error;
-    EXPECT_FALSE(staged.Commit(&error));
+    EXPECT_FALSE(::Commit(staged, &error));
     EXPECT_EQ(error, "The file \"" + g.d +
                          "same.txt\" has changed since the project's files were checked. Nothing has been written; "
                          "generate again to be asked about it.");
@@ -1047,7 +1090,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                     return 0;
                 });
                 std::string error;
-                const bool committed = staged.Commit(&error);
+                const bool committed = ::Commit(staged, &error);
                 seams.Fault(nullptr);
                 if (seen < n) break;
                 ++swaps;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <iterator>
 #include <sstream>
 
@@ -166,7 +167,7 @@ bool ExportControllers(const std::string& projectDir, bool chipA, bool chipB, co
     if (!chipA && !chipB) return ok;
     const std::string folder = projectDir + kFolder + platform::kPathSep;
     if (!platform::DirectoryExists(folder)) ok = platform::CreateDir(folder);
-    if (!ok && failure) *failure = platform::FolderError(folder + kCommonFiles[0]);
+    if (!ok && failure) *failure = platform::FolderError(folder + kCommonFiles[0], errno);
     auto write = [&](const char* const(&files)[4], const char* prefix) {
         for (const char* f : files)
             if (ok) ok = TConfigBoard::ExportResource(folder + f, ResourceName(prefix, f), failure);

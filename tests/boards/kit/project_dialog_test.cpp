@@ -17,6 +17,7 @@
 #include "boards/kit/panel/ProjectDialog.h"
 #include "generate/ProjectName.h"
 #include "platform/CommitJournal.h"
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/FolderLock.h"
 #include "platform/Paths.h"

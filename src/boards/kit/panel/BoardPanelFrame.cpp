@@ -7,6 +7,7 @@
 #include "generate/ProjectName.h"
 #include "model/DaughterBoard.h"
 #include "model/PinParsing.h"
+#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/FolderTrail.h"
 #include "platform/Messages.h"
@@ -323,9 +324,9 @@ std::unique_ptr<TMainBoard> TBoardPanelBase::BuildBoard() {
 }
 
 bool TBoardPanelBase::PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
-                                  TUnplacedPins* unplaced, bool ofBatch) {
+                                  TUnplacedPins* unplaced, TProjectFolder folder) {
     const auto board = BuildBoard();
-    if (!board || !TQuorrel().Prepare(*board, path, plan, failure, ofBatch)) return false;
+    if (!board || !TQuorrel().Prepare(*board, path, plan, failure, folder)) return false;
     // The model as the plan sorted it: the names in the order the files list them.
     if (unplaced) *unplaced = FindUnplacedPins(*board, path);
     return true;
@@ -470,7 +471,8 @@ bool TBoardPanelBase::BatchGenerate() {
         ok = ForEachBatchProject(plan, base, [&](const std::string& qpf) {
             std::string failure;
             TPlanned p{std::make_unique<platform::TStagedFiles>(), {}, platform::FileStem(qpf)};
-            const bool done = Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins, true); });
+            const bool done =
+                Reported([&] { return PlanProject(qpf, *p.files, &failure, &p.pins, TProjectFolder::MadeAtCommit); });
             if (done) planned.push_back(std::move(p));
             return told(done, failure);
         });
@@ -490,7 +492,7 @@ bool TBoardPanelBase::BatchGenerate() {
     std::vector<TUnplacedPins> unplaced;  // of each project written
     for (size_t i = 0; ok && i < planned.size(); ++i) {
         std::string failure;
-        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure, true); }), failure);
+        ok = told(Reported([&] { return TQuorrel().Commit(*planned[i].files, &failure, TCommitOf::Batch); }), failure);
         if (ok) unplaced.push_back(std::move(planned[i].pins));
     }
     // Stopped part-way: which projects are new and which are not.

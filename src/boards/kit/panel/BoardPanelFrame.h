@@ -300,9 +300,9 @@ private:
     // Puts right an interrupted Generate in the project's folder, then makes
     // the plan of the project (nothing is written); false when either fails.
     // `unplaced` gets the project's pins that have no FPGA location.
-    // `ofBatch`: a missing project folder is the commit's to make.
+    // `folder`: whose a missing project folder is to make.
     bool PlanProject(const std::string& path, platform::TStagedFiles& plan, std::string* failure,
-                     TUnplacedPins* unplaced = nullptr, bool ofBatch = false);
+                     TUnplacedPins* unplaced = nullptr, TProjectFolder folder = TProjectFolder::Existing);
     const TPanelVariants m_Variants;
     bool m_bLastGenerate = false;
 };

@@ -1,0 +1,279 @@
+#include "platform/CommitWords.h"
+
+#include <cstring>
+
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace platform {
+namespace {
+
+std::string Reason(int err) { return Sentence(std::strerror(err)); }
+
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+template <typename T, typename F>
+std::string Joined(const std::vector<T>& items, F clause) {
+    std::string out;
+    for (const T& item : items) out += (out.empty() ? "" : "; ") + clause(item);
+    return out;
+}
+
+std::string UnreadableText(const TCommitRecovery& r) {
+    return Joined(r.unreadable,
+                  [](const TUnreadable& u) { return Format("\"%s\" (%s)", u.path.c_str(), std::strerror(u.err)); });
+}
+
+std::string SavedText(const TCommitRecovery& r) {
+    return Joined(r.saved, [](const TSavedVersion& s) {
+        return Format("\"%s\" holds a version of %s saved during the Generate", s.path.c_str(), s.target.c_str());
+    });
+}
+
+const char* TargetHolds(THolding h) {
+    switch (h) {
+        case THolding::Earlier: return "holds its earlier version";
+        case THolding::New: return "holds the interrupted Generate's text";
+        case THolding::Nothing: return "is missing";
+        case THolding::Other: break;
+    }
+    return "holds a version changed since";
+}
+
+const char* HiddenHolds(THolding h) {
+    switch (h) {
+        case THolding::Earlier: return "its earlier version";
+        case THolding::New: return "the interrupted Generate's text";
+        case THolding::Nothing:
+        case THolding::Other: break;
+    }
+    return "another version of it";
+}
+
+std::string DifferingText(const TCommitRecovery& r) {
+    return Joined(r.differing, [](const TLeftEntry& e) {
+        std::string clause = Format("\"%s\" %s", e.target.path.c_str(), TargetHolds(e.target.holds));
+        for (const TLeftName& n : e.hidden)
+            clause += Format(", and \"%s\" holds %s", n.path.c_str(), HiddenHolds(n.holds));
+        if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
+        return clause;
+    });
+}
+
+// "This file is left as it stands: …", with the project's state; empty
+// where none is.
+std::string LeftAsTheyStand(const TCommitRecovery& r) {
+    if (r.differing.empty()) return {};
+    return OneOrMany(r.differing.size(), "This file is left as it stands: ", "These files are left as they stand: ") +
+           DifferingText(r) + "." +
+           (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
+}
+
+// What the user is to do with the files left as they stand, so that doing
+// it literally loses no version.
+std::string KeepTheVersion(const TCommitRecovery& r) {
+    bool hidden = false;
+    for (const TLeftEntry& e : r.differing) hidden = hidden || !e.hidden.empty();
+    return Format("%s%s, then remove the journal \"%s\" to generate into this folder again.",
+                  OneOrMany(r.differing.size(), "Keep the version of this file that you want under its own name",
+                            "Keep the version of each of these files that you want under the file's own name"),
+                  hidden ? " and remove each hidden file named here" : "", r.journal.c_str());
+}
+
+std::string MovedText(const TCommitRecovery& r) {
+    const size_t n = r.moved.size();
+    return Format(
+        "%s %s %s been replaced by a symbolic link or another folder since the Generate wrote into %s: nothing in "
+        "%s has been moved or removed. Put %s back in %s place, then generate again; the journal \"%s\" keeps the "
+        "way back.",
+        OneOrMany(n, "The folder", "The folders"), QuotedList(r.moved).c_str(), OneOrMany(n, "has", "have"),
+        OneOrMany(n, "it", "them"), OneOrMany(n, "it", "them"), OneOrMany(n, "the folder", "the folders"),
+        OneOrMany(n, "its", "their"), r.journal.c_str());
+}
+
+// What a recovery left, as sentences after its opening; empty where it
+// left nothing.
+std::string WhatIsLeft(const TCommitRecovery& r) {
+    const std::string others = LeftAsTheyStand(r);
+    if (!r.moved.empty()) return Then(others, MovedText(r));
+    const size_t unread = r.unreadable.size();
+    if (unread > 0)
+        return Then(Format("%s: %s. What cannot be read has not been moved or removed.",
+                           OneOrMany(unread, "This file cannot be read", "These files cannot be read"),
+                           UnreadableText(r).c_str()),
+                    Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
+                                        OneOrMany(unread, "it", "them"), r.journal.c_str())));
+    if (!r.left.empty())
+        return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
+                    Then(others, Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then "
+                                        "generate again.",
+                                        r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"))));
+    if (!r.differing.empty()) return Then(others, KeepTheVersion(r));
+    return {};
+}
+
+}  // namespace
+
+std::string Then(std::string first, const std::string& more) {
+    if (more.empty()) return first;
+    if (first.empty()) return more;
+    return Sentence(std::move(first)) + " " + more;
+}
+
+std::string FolderBusyError(const std::string& folder) {
+    return Format(
+        "Another Generate is writing into the folder %s. Nothing has been written; generate again once it has "
+        "finished.",
+        WithoutTrailingSeparator(folder).c_str());
+}
+
+std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
+    const char* what = askedError != 0   ? "could not be read when the project's files were checked"
+                       : !asked.Exists() ? "has appeared since the project's files were checked"
+                       : !now.Exists()   ? "has been removed since the project's files were checked"
+                                         : "has changed since the project's files were checked";
+    return Format("The file \"%s\" %s.", target.c_str(), what);
+}
+
+std::string NothingWritten(const TFileState& now) {
+    return now.Exists() ? "Nothing has been written; generate again to be asked about it."
+                        : "Nothing has been written; generate again.";
+}
+
+std::string SavedWhileGenerated(const std::string& target) {
+    return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
+}
+
+std::string FileInTheWay(const std::string& file, const std::string& part) {
+    return Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.", file.c_str(), part.c_str());
+}
+
+std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err) {
+    return Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", file.c_str(), folder.c_str(),
+                  Reason(err).c_str());
+}
+
+std::string LinkedFolderError(const std::string& file, const std::string& folder) {
+    return Format("Cannot create file \"%s\": its folder \"%s\" is a symbolic link.", file.c_str(), folder.c_str());
+}
+
+std::string ReadOnlyFolder(const std::string& folder) {
+    return Format("The folder \"%s\" is on a read-only file system.",
+                  WithoutTrailingSeparator(folder.empty() ? std::string(".") : folder).c_str());
+}
+
+std::string NotWritable(const std::string& folder) {
+    return Format("The folder \"%s\" is read-only.",
+                  WithoutTrailingSeparator(folder.empty() ? std::string(".") : folder).c_str());
+}
+
+std::string JournalTooLarge(const std::string& file, size_t bound) {
+    return FileError("create", file,
+                     Format("The project has more files than its journal can name (%zu bytes at most).", bound));
+}
+
+std::string NotAllItsOwn(const std::string& file) {
+    return FileError("create", file, std::string("The project's files are not all its own."));
+}
+
+std::string AlreadyCommitted(const std::string& folder) {
+    return Format("The files planned for the folder %s have been written or refused already; generate again.",
+                  WithoutTrailingSeparator(folder).c_str());
+}
+
+std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack) {
+    const std::string left = WhatIsLeft(back);
+    if (!left.empty()) return Then(message, left);
+    return Then(message, whenAllBack);
+}
+
+std::string NothingOfThisProject(const std::string& message) {
+    return Then(message, "Nothing of this project has been written.");
+}
+
+std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
+    if (!r.refusal.empty()) return r.refusal;
+    const std::string where = WithoutTrailingSeparator(folder);
+    std::string opening =
+        r.forward ? Format(
+                        "An earlier Generate into the folder %s put the project's files in place, but the previous "
+                        "versions it kept have not all been removed.",
+                        where.c_str())
+                  : Format("An earlier Generate into the folder %s did not finish.", where.c_str());
+    // What went right meanwhile is said too: the next look starts from it.
+    if (!r.forward && r.putBack > 0)
+        opening += " The files it could prove have been put back as they were before that Generate.";
+    return Then(opening, WhatIsLeft(r));
+}
+
+std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
+    return Format(
+        "Cannot put right an earlier Generate into the folder %s: the folder \"%s\" of \"%s\" is now a symbolic link. "
+        "Nothing has been changed; put the folder back in its place, then generate again.",
+        WithoutTrailingSeparator(folder).c_str(), link.c_str(), file.c_str());
+}
+
+std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy) {
+    return Format(
+        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "
+        "Nothing has been changed; %s to generate into this folder.",
+        path.c_str(), Sentence(why).c_str(), remedy);
+}
+
+std::string JournalUnreadable(const std::string& path, bool done, const std::string& why) {
+    return Format(
+        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+        "changed; make the file readable to put the project right and generate into this folder.",
+        path.c_str(), done ? "that had put the project's files in place" : "that did not finish",
+        Sentence(why).c_str());
+}
+
+std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
+    // A version saved meanwhile has a warning of its own, which says it all.
+    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
+    const char* what =
+        r.putBack > 0 ? "The project's files have been put back as they were before it, and the hidden files it "
+                        "left have been removed."
+        : r.forward   ? "It had put the project's files in place; the hidden files it left have been removed."
+                      : "The project's files are as they were before it; the hidden files it left have "
+                        "been removed.";
+    return Format("An earlier Generate into the folder %s was interrupted. %s",
+                  WithoutTrailingSeparator(folder).c_str(), what);
+}
+
+std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
+    if (r.Failed() || r.saved.empty()) return {};
+    return Format(
+        "An earlier Generate into the folder %s was interrupted after it had put the project's files in place: %s. "
+        "%s in the folder.%s",
+        WithoutTrailingSeparator(folder).c_str(), SavedText(r).c_str(),
+        OneOrMany(r.saved.size(), "It stays", "They stay"),
+        r.removed > 0 ? " The other hidden files it left have been removed." : "");
+}
+
+std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
+    std::vector<std::string> out;
+    if (!finish.left.empty())
+        out.push_back(
+            "The project has been generated, but the previous versions of its files, or the journal that names them, "
+            "could not all be removed from the folder: " +
+            QuotedList(finish.left) + ". The next Generate into the folder removes them.");
+    else if (!finish.unreadable.empty())
+        out.push_back(
+            "The project has been generated, but the previous versions of its files could not be checked before they "
+            "are removed: " +
+            UnreadableText(finish) +
+            ". They stay in the folder with the journal; make them readable, and the next Generate into it removes "
+            "them.");
+    if (!finish.saved.empty())
+        out.push_back(
+            "The project has been generated, and a version of a file it replaced was saved while it was written: " +
+            SavedText(finish) + ". " + OneOrMany(finish.saved.size(), "It stays", "They stay") + " in the folder.");
+    return out;
+}
+
+}  // namespace platform

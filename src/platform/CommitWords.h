@@ -1,0 +1,58 @@
+#pragma once
+// Every sentence told of a commit of a group of files, of its take-back and
+// of the recovery of an interrupted one: made here alone, from what the
+// commit and the recovery found. Each text is whole sentences, each closed,
+// so that one can follow another.
+#include <string>
+#include <vector>
+
+#include "platform/FileState.h"
+#include "platform/Recovery.h"
+
+namespace platform {
+
+// `first` closed as a sentence, then `more` (nothing where it is empty).
+std::string Then(std::string first, const std::string& more);
+
+// The commit.
+std::string FolderBusyError(const std::string& folder);
+// What became of `target` since the question: `asked` then (or `askedError`
+// where it could not be read), `now`.
+std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now);
+// That nothing has been written, and what to do: generate again, to be
+// asked about the file where it is there to ask about.
+std::string NothingWritten(const TFileState& now);
+std::string SavedWhileGenerated(const std::string& target);
+// A file `part` where a folder of `file`'s path belongs.
+std::string FileInTheWay(const std::string& file, const std::string& part);
+std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err);
+// `file`'s folder `folder` is a symbolic link.
+std::string LinkedFolderError(const std::string& file, const std::string& folder);
+// The reason for a folder on a read-only mount, and for one this user may
+// not write into.
+std::string ReadOnlyFolder(const std::string& folder);
+std::string NotWritable(const std::string& folder);
+std::string JournalTooLarge(const std::string& file, size_t bound);
+std::string NotAllItsOwn(const std::string& file);
+std::string AlreadyCommitted(const std::string& folder);
+// `message` and what the take-back `back` after it left: where it left
+// nothing, `whenAllBack` (which may be empty).
+std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack);
+// The sentence that says nothing of the group has been written, where its
+// failure does not say so itself.
+std::string NothingOfThisProject(const std::string& message);
+
+// The recovery.
+std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
+std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file);
+std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy);
+std::string JournalUnreadable(const std::string& path, bool done, const std::string& why);
+// After a recovery that put a folder right: the information, and the
+// warning of versions saved meanwhile; empty where there is none.
+std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& recovery);
+std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& recovery);
+// After a commit: a warning for what the removal of the previous versions
+// left, and one for versions saved meanwhile; none where there is nothing.
+std::vector<std::string> FinishWarnings(const TCommitRecovery& finish);
+
+}  // namespace platform
