@@ -3,6 +3,7 @@
 // too; each such question defaults to No, a batch asks once, and a Generate
 // that is cancelled or refused leaves no folder it made.
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -228,68 +229,80 @@ TEST_F(ReplaceQuestion, ABatchOverExistingProjectsAsksOnce) {
     EXPECT_EQ(LastBox().defaultButton, MsgDefault::No);
 }
 
+// A Holvenne batch written once into `base`: its projects, sorted.
+std::vector<std::string> WriteBatch(panel_driver::PanelSession& session, const std::string& base) {
+    EXPECT_TRUE(platform::CreateDir(base));
+    EXPECT_TRUE(session.Generate(base + "mine.qpf")) << session.BoxLines();
+    return FilesIn(base);
+}
+
 // A batch holds every project's folder and checks it before it writes the
 // first: another Generate holding one of them at the question stops the
-// batch with nothing written. A batch that a failing write stops part-way
-// says in the box of that project that nothing of it has been written, then
-// which of its projects it has generated and which not.
-TEST_F(ReplaceQuestion, ABatchStoppedNamesWhatItWroteAndWhatNot) {
+// batch with nothing written.
+TEST_F(ReplaceQuestion, ABatchHeldOffAtTheQuestionWritesNothing) {
     Open(20, "holvenne");
     const std::string base = run + "batch/";
-    ASSERT_TRUE(platform::CreateDir(base));
-    ASSERT_TRUE(session->Generate(base + "mine.qpf")) << session->BoxLines();
-    const std::vector<std::string> projects = FilesIn(base);
+    const std::vector<std::string> projects = WriteBatch(*session, base);
+    ASSERT_GT(projects.size(), 3u);
+    session->User().PressReturn(false);
+    const auto& boxes = session->User().boxes;
+    const auto before = Snapshot(base);
+    std::unique_ptr<platform::TFolderLock> held;
+    SetQuestionMoment([&] { held = std::make_unique<platform::TFolderLock>(base + projects[2] + "/"); });
+    const size_t shown = boxes.size();
+    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    SetQuestionMoment(nullptr);
+    EXPECT_TRUE(held && held->Held());
+    EXPECT_EQ(Snapshot(base), before);
+    ASSERT_GE(boxes.size(), shown + 2) << session->BoxLines();
+    EXPECT_EQ(boxes.back().text, platform::FolderBusyError(base + projects[2] + "/"));
+}
+
+// A batch that a full disk stops part-way, at the rename of its third
+// project's first file, says in the box of that project what failed and,
+// in a sentence of its own, that nothing of it has been written; then which
+// of its projects it has generated and which not.
+TEST_F(ReplaceQuestion, ABatchStoppedPartWayNamesWhatItWroteAndWhatNot) {
+    Open(20, "holvenne");
+    const std::string base = run + "batch/";
+    const std::vector<std::string> projects = WriteBatch(*session, base);
     ASSERT_GT(projects.size(), 3u);
     session->User().PressReturn(false);
     const auto& boxes = session->User().boxes;
     auto folderOf = [](const std::string& path) {
         return platform::ExtractFileName(platform::WithoutTrailingSeparator(platform::ExtractFilePath(path)));
     };
-    for (const bool atTheQuestion : {true, false}) {
-        SCOPED_TRACE(atTheQuestion ? "another Generate at the question" : "a full disk at the third project");
-        const auto before = Snapshot(base);
-        std::vector<std::string> done;
-        std::string third;
-        std::unique_ptr<platform::TFolderLock> held;
-        testing_support::FileSeams seams;
-        if (atTheQuestion)
-            SetQuestionMoment([&] { held = std::make_unique<platform::TFolderLock>(base + projects[2] + "/"); });
-        seams.Fault([&](platform::TCommitStep step, const std::string& path) {
-            if (step == platform::TCommitStep::Done) done.push_back(folderOf(path));
-            if (step != platform::TCommitStep::Temporary || done.size() != 2) return 0;
-            third = folderOf(path);
-            return ENOSPC;
-        });
-        const size_t shown = boxes.size();
-        EXPECT_FALSE(session->Generate(base + "mine.qpf"));
-        SetQuestionMoment(nullptr);
-        if (atTheQuestion) {
-            EXPECT_TRUE(held && held->Held());
-            EXPECT_TRUE(done.empty());
-            EXPECT_EQ(Snapshot(base), before);
-            ASSERT_GE(boxes.size(), shown + 2) << session->BoxLines();
-            EXPECT_EQ(boxes.back().text, platform::FolderBusyError(base + projects[2] + "/"));
-            continue;
+    const auto before = Snapshot(base);
+    std::vector<std::string> done;
+    std::string failing;
+    testing_support::FileSeams seams;
+    seams.Fault([&](platform::TCommitStep step, const std::string& path) {
+        if (step == platform::TCommitStep::Done) done.push_back(folderOf(path));
+        if (step != platform::TCommitStep::Rename || done.size() != 2) return 0;
+        failing = path;
+        return ENOSPC;
+    });
+    const size_t shown = boxes.size();
+    EXPECT_FALSE(session->Generate(base + "mine.qpf"));
+    ASSERT_EQ(done.size(), 2u);
+    ASSERT_GE(boxes.size(), shown + 3) << session->BoxLines();
+    const std::string third = folderOf(failing);
+    const auto& failed = boxes[boxes.size() - 2];
+    EXPECT_EQ(failed.text, "Failed to create file " + platform::ExtractFileName(failing));
+    EXPECT_EQ(failed.detail, "Cannot replace file \"" + failing + "\". " + std::strerror(ENOSPC) +
+                                 ". Nothing of this project has been written.");
+    for (const auto& [name, bytes] : Snapshot(base))
+        if (name.rfind(third + "/", 0) == 0) {
+            EXPECT_EQ(bytes, before.at(name)) << name;
         }
-        ASSERT_EQ(done.size(), 2u);
-        ASSERT_GE(boxes.size(), shown + 3) << session->BoxLines();
-        const auto& failed = boxes[boxes.size() - 2];
-        EXPECT_EQ(failed.text.find("Failed to create file " + third + "."), 0u) << failed.text;
-        EXPECT_EQ(failed.detail.find("Cannot "), 0u) << failed.detail;
-        EXPECT_NE(failed.detail.find(" Nothing of this project has been written."), std::string::npos) << failed.detail;
-        for (const auto& [name, bytes] : Snapshot(base))
-            if (name.rfind(third + "/", 0) == 0) {
-                EXPECT_EQ(bytes, before.at(name)) << name;
-            }
-        const auto& stopped = boxes.back();
-        EXPECT_EQ(stopped.type, platform::MsgType::Warning);
-        EXPECT_EQ(stopped.text.find(platform::Format("The batch stopped part-way: 2 of its %zu projects have been "
-                                                     "generated (%s and %s); %zu have not (%s",
-                                                     projects.size(), done[0].c_str(), done[1].c_str(),
-                                                     projects.size() - 2, third.c_str())),
-                  0u)
-            << stopped.text;
-    }
+    const auto& stopped = boxes.back();
+    EXPECT_EQ(stopped.type, platform::MsgType::Warning);
+    EXPECT_EQ(stopped.text.find(platform::Format("The batch stopped part-way: 2 of its %zu projects have been "
+                                                 "generated (%s and %s); %zu have not (%s",
+                                                 projects.size(), done[0].c_str(), done[1].c_str(), projects.size() - 2,
+                                                 third.c_str())),
+              0u)
+        << stopped.text;
 }
 
 TEST(BatchStoppedText, NamesTheProjectsAndAgreesInNumber) {
