@@ -212,6 +212,7 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
             return Refused(start,
                            JournalRefusal(start, "It is not in the form this program writes.", "remove the file"));
         found.leftovers.push_back(kJournalNew);
+        found.journal.madeRoot = text.rfind(std::string(kJournalHeader) + "\nroot\tmade\n", 0) == 0;
     }
     const TFileRead back = ReadJournalFile(root, kJournal, text, found);
     if (back == TFileRead::Refused) return found;

@@ -399,6 +399,14 @@ int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::str
             close(in);
             return err;
         }
+        // Marked as a copy under way until it is whole: a save, a write or
+        // a truncation by anyone else gives it another time. (A crash just
+        // after a write and before the mark leaves a file the recovery
+        // cannot tell from a user's: it is named, never removed.)
+        const struct timespec marked[2] = {kCopyMark, kCopyMark};
+        futimens(out, marked);
+        struct stat made;
+        const bool known = fstat(out, &made) == 0;
         // The bits of the file copied, which took the replaced file's bits already.
         int err = CopyMode(out, st.st_mode & 0777, nullptr);
         std::string bytes;
@@ -413,17 +421,21 @@ int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::str
         }
         // Half the file, then the rest: a seam stands between the two.
         const size_t half = bytes.size() / 2;
+        // Each write gives the file the time of day: the mark goes on again.
         if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(0, half));
+        if (err == 0) futimens(out, marked);
         if (err == 0) err = CommitFault(TCommitStep::Copy, folder.PathOf(to));
         if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(half));
+        if (err == 0) futimens(out, nullptr);
         if (err == 0 && fsync(out) != 0) err = errno;
         close(in);
         close(out);
-        // What was made goes again, as long as the name is still that file.
+        // What was made goes again, as long as the name is still that very
+        // file and no one has written into it.
         if (err != 0) {
-            struct stat made;
-            if (fstatat(dir, to.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(made.st_mode) &&
-                made.st_size <= static_cast<off_t>(bytes.size()))
+            struct stat there;
+            if (known && fstatat(dir, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == made.st_dev &&
+                there.st_ino == made.st_ino && IsCopyMark(there))
                 unlinkat(dir, to.c_str(), 0);
             return err;
         }
@@ -436,6 +448,15 @@ int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::str
 
 }  // namespace
 
+bool IsCopyMark(const struct stat& st) {
+    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
+}
+
+bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
+    struct stat st;
+    return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
+}
+
 int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move) {
     const int dir = folder.Fd();
     const TFileSystemLimits& limits = FileSystemLimits();
@@ -445,11 +466,11 @@ int RenameNoReplace(const TFolder& folder, const std::string& from, const std::s
     int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
     if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
     if (err == 0) {
-        if (unlinkat(dir, from.c_str(), 0) == 0) return 0;
-        // Not renamed after all: the second name goes again.
-        const int stays = errno;
-        unlinkat(dir, to.c_str(), 0);
-        return stays;
+        // In place all the same where the first name cannot go, as after a
+        // copy: the second name is never removed again, as others may have
+        // saved at it by then; whoever finishes the commit removes the first.
+        unlinkat(dir, from.c_str(), 0);
+        return 0;
     }
     if (!NoHardLinks(err)) return err;
     if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to);

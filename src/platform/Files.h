@@ -2,6 +2,7 @@
 // File-system services: existence, folders, whole-file read and write, and
 // the new files that a write or a group of writes makes before any name
 // points at them.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -157,6 +158,13 @@ enum class TMove {
 int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move);
 // True for the errno values of a file system without hard links.
 bool NoHardLinks(int err);
+// The time a file copied into its place carries until it is whole
+// (1980-01-02, within what every file system keeps): no save, write or
+// truncation leaves it.
+constexpr struct timespec kCopyMark = {315619200, 0};
+bool IsCopyMark(const struct stat& st);
+// Whether the regular file `name` of `folder` carries it.
+bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
 
 // Makes the folder's entries reach the disk, so that renames in it survive a crash.
 void SyncFolder(const std::string& folder);

@@ -127,6 +127,14 @@ int TFolderSet::Make(const std::string& relative) {
     return made.how == TReach::Failed ? made.err : EEXIST;
 }
 
+void TFolderSet::RemoveRootIfEmpty(const std::function<int(const std::string&)>& fault) {
+    if (m_bKeepRoot || m_Root.Path().empty()) return;
+    const std::string root = WithoutTrailingSeparator(m_Root.Path());
+    struct stat there, held;
+    if (fault(root) == 0 && lstat(root.c_str(), &there) == 0 && fstat(m_Root.Fd(), &held) == 0 && SameFile(there, held))
+        rmdir(root.c_str());
+}
+
 int TFolderSet::Remove(const std::string& relative) {
     const TReached parent = Reach(FolderOf(relative));
     if (parent.how != TReach::Open) return ENOENT;

@@ -4,6 +4,7 @@
 // the root is opened level by level without following a link, so that one
 // swapped for a link, or for another folder, while the commit runs is never
 // acted through; it is found changed instead.
+#include <functional>
 #include <map>
 #include <string>
 
@@ -76,6 +77,16 @@ public:
 private:
     TFolder m_Root;
     std::map<std::string, TFolder> m_Below;
+    bool m_bKeepRoot = false;
+
+public:
+    // Whether a commit is to write into the root after a recovery there:
+    // then the recovery keeps a root folder it would remove as left empty.
+    void KeepRoot(bool keep) { m_bKeepRoot = keep; }
+    bool KeepsRoot() const { return m_bKeepRoot; }
+    // Removes the root where it is still the folder opened and is empty
+    // (the recovery's step `fault` first); nothing where it is kept.
+    void RemoveRootIfEmpty(const std::function<int(const std::string&)>& fault);
 };
 
 // The folder part of a relative path, without its separator.

@@ -68,11 +68,12 @@ struct TEntry {
 //   version the user saved into a file the commit took away (after an
 //   exchange the temporary's name holds the replaced file, which a program
 //   still holding it open may write a shorter version into);
-// - a target whose bytes are the start of the new text in the temporary,
-//   or of the earlier version in the kept name, is a copy cut short (a
-//   file put in place by a copy, where it could not be renamed there),
-//   the commit's own, where the earlier version is safe: there was none,
-//   or the kept name holds it.
+// - a target that still carries the mark of a copy under way and whose
+//   bytes are the start of the new text in the temporary, or of the
+//   earlier version in the kept name, is a copy cut short (a file put in
+//   place by a copy, where it could not be renamed there), the commit's
+//   own, where the earlier version is safe: there was none, or the kept
+//   name holds it. Anyone's save, write or truncation removes the mark.
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
@@ -91,7 +92,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
         t.holds = THolds::Ours;
     const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
-    if (x.folder && earlierSafe && x.target.state.kind == TKind::File) {
+    if (x.folder && earlierSafe && x.target.state.kind == TKind::File && IsCopyUnderWay(*x.folder, x.target.name)) {
         const uint64_t size = x.target.state.digest.size;
         const bool fromTemporary = t.holds == THolds::New && size < e.fresh.size;
         const bool fromKept = x.kept.holds == THolds::Earlier && size < e.previous.digest.size;
@@ -333,14 +334,8 @@ TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::stri
         out.left.push_back(folders.Root().PathOf(name));
         return out;
     }
-    if (journal.madeRoot && !folders.RootPath().empty()) {
-        const std::string root = WithoutTrailingSeparator(folders.RootPath());
-        struct stat there, held;
-        // Only the folder held, where it still is.
-        if (CommitFault(step, root) == 0 && lstat(root.c_str(), &there) == 0 &&
-            fstat(folders.Root().Fd(), &held) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
-            rmdir(root.c_str());
-    }
+    if (journal.madeRoot)
+        folders.RemoveRootIfEmpty([step](const std::string& root) { return CommitFault(step, root); });
     return out;
 }
 
@@ -417,6 +412,10 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
             out.left.push_back(folders.Root().PathOf(name));
             return out;
         }
+    // The start of a journal of a commit that made the root: nothing else
+    // of it was made.
+    if (found.phase == TJournalFound::Started && found.journal.madeRoot)
+        folders.RemoveRootIfEmpty([](const std::string& root) { return CommitFault(TCommitStep::Recovery, root); });
     const std::string name = ExtractFileName(found.path);
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
     if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
@@ -433,11 +432,12 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
     return RecoverInterruptedCommit(folders, isTarget);
 }
 
-TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) {
+TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget, THoldFor holdFor) {
     m_Error = m_Folders.Open(folder);
     if (m_Error != 0) return;
     m_Lock = std::make_unique<TFolderLock>(m_Folders.Root());
-    if (m_Lock->Held()) m_Recovery = RecoverInterruptedCommit(m_Folders, isTarget);
+    m_Folders.KeepRoot(holdFor != THoldFor::Recovery);
+    if (m_Lock->Held() && holdFor != THoldFor::MadeFolder) m_Recovery = RecoverInterruptedCommit(m_Folders, isTarget);
 }
 
 }  // namespace platform

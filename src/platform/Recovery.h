@@ -96,9 +96,14 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
 
 // Holds `folder` for one writer and puts right an interrupted commit found
 // there: the one way every writer into a project folder begins.
+// What a folder is held for: a recovery alone (a root folder a commit made
+// goes where the recovery leaves it empty), a commit that follows the
+// recovery, or a commit into a folder it has just made (nothing to recover).
+enum class THoldFor { Recovery, Commit, MadeFolder };
+
 class TFolderHold {
 public:
-    TFolderHold(const std::string& folder, const TTargetRule& isTarget);
+    TFolderHold(const std::string& folder, const TTargetRule& isTarget, THoldFor holdFor = THoldFor::Recovery);
     bool Held() const { return m_Error == 0 && m_Lock && m_Lock->Held(); }
     bool Busy() const { return m_Lock && m_Lock->Busy(); }
     int Error() const { return m_Error != 0 ? m_Error : m_Lock ? m_Lock->Error() : 0; }

@@ -149,7 +149,7 @@ bool TStagedFiles::TakeHold() {
         m_Stage = TStage::Held;
         return true;
     }
-    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule);
+    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, THoldFor::Commit);
     if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
     if (!m_Hold->Held()) {
         const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
@@ -187,9 +187,17 @@ bool TStagedFiles::MakeRoot() {
         if (err == EEXIST) err = 0;
     }
     if (err != 0) return Fail(TOutcome::Failed, first, FolderCannotBeMade(first, root, err));
-    if (!TakeHold()) return false;
-    // Hidden names chosen before the folder was there must still be free.
-    return m_bMadeRoot || ChooseNames();
+    // Made meanwhile by another: held and checked as any folder that was
+    // there, and the hidden names chosen again.
+    if (!m_bMadeRoot) return TakeHold() && ChooseNames();
+    // Made here: held at once, with nothing in it to put right, and its
+    // journal written next; what the plan saw is checked after it, so that
+    // any failure from here on goes the way back, the folder with it.
+    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, THoldFor::MadeFolder);
+    if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
+    if (!m_Hold->Held()) return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
+    m_Folders = &m_Hold->Folders();
+    return true;
 }
 
 // Every target is what the plan saw, and may be replaced.
@@ -294,7 +302,7 @@ bool TStagedFiles::WriteJournal() {
         return Fail(TOutcome::Failed, first, FileError("create", first, NotWritable(m_Root)));
     if (err != 0) return Fail(TOutcome::Failed, first, FileError("create", first, err));
     m_Stage = TStage::Journaled;
-    return true;
+    return !m_bMadeRoot || CheckAsked();
 }
 
 bool TStagedFiles::MakeFolders() {
@@ -405,13 +413,22 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         // root it made goes with the journal where it is left empty.
         TTouched touched;
         for (const auto& f : m_Files) touched.push_back(f->touched);
+        m_Folders->KeepRoot(false);
         const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
         m_Outcome.nothingWritten = !back.Failed();
         m_Outcome.error = WithTakeBack(message, back, whenAllBack);
     } else {
         m_Outcome.error = Then(message, whenAllBack);
-        // A root folder made for nothing goes again.
-        if (m_bMadeRoot) rmdir(WithoutTrailingSeparator(m_Root).c_str());
+        // A root folder made for nothing goes again, but one another
+        // writer holds.
+        if (m_bMadeRoot && kind != TOutcome::Busy) {
+            if (m_Folders) {
+                m_Folders->KeepRoot(false);
+                m_Folders->RemoveRootIfEmpty([](const std::string&) { return 0; });
+            } else {
+                rmdir(WithoutTrailingSeparator(m_Root).c_str());
+            }
+        }
     }
     m_Stage = TStage::Done;
     return false;
