@@ -35,6 +35,10 @@ inline void CopyPart(char* to, std::string_view part) {
 }  // namespace
 
 void AppendText(std::string& text, std::initializer_list<std::string_view> parts) {
+    AppendText(text, std::span(parts.begin(), parts.size()));
+}
+
+void AppendText(std::string& text, std::span<const std::string_view> parts) {
     size_t at = text.size(), size = at;
     for (std::string_view part : parts) size += part.size();
     // Growing by at least half keeps the copies of a long text few.
@@ -56,7 +60,7 @@ void FileGenerator::AddLine(const char* fmt, ...) {
     m_PieceEnds.push_back(m_Text.size());
 }
 
-void FileGenerator::AddPiece(std::initializer_list<std::string_view> parts) {
+void FileGenerator::AddPiece(std::span<const std::string_view> parts) {
     AppendText(m_Text, parts);
     m_PieceEnds.push_back(m_Text.size());
 }
