@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "app/WrapMarks.h"
+#include "app/BoxTextLayout.h"
 #include "forms/Form.h"
 #include "platform/Resources.h"
 
@@ -90,21 +90,36 @@ private:
 // Its whole frame lies inside the screen's work area: a box capped at the
 // screen's width leaves room for the frame, and a box that grew after Qt
 // placed it is moved back inside. A long path wraps after a separator, a
-// name wider than half the screen anywhere, never after a hyphen.
+// name wider than half the screen anywhere, never after a hyphen; the
+// labels hold the text as given, so that a selection copies it as it is.
+// Ctrl+C with nothing selected copies the whole text.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
-        setText(Shown(text));
+        setTextFormat(Qt::PlainText);
+        setText(text);
+        LayOut("qt_msgbox_label");
     }
-    void SetDetail(const QString& detail) { setInformativeText(Shown(detail)); }
+    void SetDetail(const QString& detail) {
+        setInformativeText(detail);
+        LayOut("qt_msgbox_informativelabel");
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
+        // A label that loses the focus loses its selection: nothing is
+        // selected when a key reaches the box.
+        if (e->matches(QKeySequence::Copy)) return CopyWholeText();
         QMessageBox::keyPressEvent(e);
-        // A path copied from the box is pasted as the text says it.
-        if (e->matches(QKeySequence::Copy))
-            if (QClipboard* clipboard = QGuiApplication::clipboard())
-                clipboard->setText(WithoutWrapMarks(clipboard->text()));
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->matches(QKeySequence::Copy) &&
+            !label->hasSelectedText()) {
+            CopyWholeText();
+            return true;
+        }
+        return QMessageBox::eventFilter(watched, e);
     }
     bool event(QEvent* e) override {
         // Qt sizes the box again on every layout request; one of ours
@@ -127,7 +142,18 @@ private:
         return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
     }
 
-    QString Shown(const QString& text) const { return WithWrapMarks(text, fontMetrics(), WorkArea().width() / 2); }
+    void LayOut(const char* name) {
+        if (auto* label = findChild<QLabel*>(QLatin1String(name))) {
+            LayOutAsABox(*label, WorkArea().width() / 2);
+            label->installEventFilter(this);
+        }
+    }
+
+    // The box's text and detail, each line ended as on this system.
+    void CopyWholeText() const {
+        QString all = informativeText().isEmpty() ? text() : text() + '\n' + informativeText();
+        if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(all.replace("\r\n", "\n"));
+    }
 
     // The window manager's frame around the box: its own once reported;
     // until then that of the window it belongs to, which the same window

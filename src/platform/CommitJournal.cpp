@@ -1,5 +1,7 @@
 #include "platform/CommitJournal.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,6 +85,7 @@ bool Consistent(const TJournal& j) {
 
 std::string JournalText(const TJournal& journal) {
     std::string text = std::string(kJournalHeader) + "\n";
+    if (journal.madeRoot) text += "root\tmade\n";
     for (const std::string& folder : journal.folders) text += "folder\t" + folder + "\n";
     for (const TJournalEntry& e : journal.entries)
         text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
@@ -108,6 +111,11 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             if (at != text.size()) return false;
             ended = true;
             break;
+        }
+        if (ends && f.size() == 2 && f[0] == "root" && f[1] == "made" && !journal.madeRoot && journal.folders.empty() &&
+            journal.entries.empty()) {
+            journal.madeRoot = true;
+            continue;
         }
         if (f.size() == 2 && f[0] == "folder" && IsBelow(f[1]) && journal.entries.empty()) {
             journal.folders.push_back(f[1]);
@@ -164,19 +172,22 @@ std::string Unreadable(const std::string& path, const std::string& why) {
         Sentence(why).c_str());
 }
 
-// Reads `path`: Read, Missing, or the refusal that names it.
-TFileRead ReadJournalFile(const std::string& path, std::string& text, TJournalFound& found) {
+// Reads `name` of `root`: Read, Missing, or the refusal that names it.
+TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::string& text, TJournalFound& found) {
+    const std::string path = root.PathOf(name);
     std::string why;
     int err = CommitFault(TCommitStep::Look, path);
     if (err != 0) why = std::strerror(err);
-    const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(path, kJournalBound, text, &why, &err);
+    const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
     if (read != TFileRead::Refused) return read;
     found.phase = TJournalFound::Refused;
     found.path = path;
+    struct stat st;
+    const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     if (err == EACCES || err == EPERM || err == EIO)
         found.refusal = Unreadable(path, why);
     else
-        found.refusal = Refusal(path, why, DirectoryExists(path) ? "remove the folder" : "remove the file");
+        found.refusal = Refusal(path, why, folder ? "remove the folder" : "remove the file");
     return read;
 }
 
@@ -195,51 +206,52 @@ TJournalFound Refused(const std::string& path, std::string refusal) {
 // The journal read from `journal`, and its done-mark `done` beside it: the
 // done-mark made as a second name of the journal, the journal's own name not
 // yet removed, holds the same bytes.
-TJournalFound Beside(const std::string& journal, const std::string& done, const std::string& text,
-                     TJournalFound found) {
+TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found) {
+    const std::string done = root.PathOf(kJournalDone);
     std::string marked;
-    if (ReadJournalFile(done, marked, found) == TFileRead::Refused) return found;
+    if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
     if (marked != text)
         return Refused(
             done, Refusal(done, "It stands beside the journal of a Generate that did not finish.", "remove the file"));
     found.phase = TJournalFound::Forward;
     found.path = done;
-    found.leftovers.push_back(journal);
+    found.leftovers.push_back(kJournal);
     return found;
 }
 
 }  // namespace
 
-TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) {
+TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     TJournalFound found;
-    const std::string journal = root + kJournal, done = root + kJournalDone, start = root + kJournalNew;
     std::string text;
     // The start of a journal: left by a commit killed while it wrote it, or
     // (where a rename is a second name and then the first one's removal)
     // beside the journal it became.
-    const TFileRead started = ReadJournalFile(start, text, found);
+    const TFileRead started = ReadJournalFile(root, kJournalNew, text, found);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
+        const std::string start = root.PathOf(kJournalNew);
         if (!IsJournalStart(text))
             return Refused(start, Refusal(start, "It is not in the form this program writes.", "remove the file"));
-        found.leftovers.push_back(start);
+        found.leftovers.push_back(kJournalNew);
     }
-    const TFileRead back = ReadJournalFile(journal, text, found);
+    const TFileRead back = ReadJournalFile(root, kJournal, text, found);
     if (back == TFileRead::Refused) return found;
-    if (back == TFileRead::Read && PathExists(done)) {
-        found = Beside(journal, done, text, std::move(found));
+    struct stat st;
+    if (back == TFileRead::Read && fstatat(root.Fd(), kJournalDone, &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        found = Beside(root, text, std::move(found));
     } else if (back == TFileRead::Read) {
         found.phase = TJournalFound::Back;
-        found.path = journal;
+        found.path = root.PathOf(kJournal);
     } else {
-        const TFileRead forward = ReadJournalFile(done, text, found);
+        const TFileRead forward = ReadJournalFile(root, kJournalDone, text, found);
         if (forward == TFileRead::Refused) return found;
         if (forward == TFileRead::Missing) {
             if (!found.leftovers.empty()) found.phase = TJournalFound::Started;
             return found;
         }
         found.phase = TJournalFound::Forward;
-        found.path = done;
+        found.path = root.PathOf(kJournalDone);
     }
     if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false, cutShort = false;
@@ -252,18 +264,18 @@ TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget) 
     return found;
 }
 
-void SyncFolders(const std::string& root, const TJournal& journal) {
+void SyncFolders(TFolderSet& folders, const TJournal& journal) {
     std::vector<std::string> done;
     for (const TJournalEntry& e : journal.entries) {
-        const std::string folder = ExtractFilePath(root + e.target);
+        const std::string folder = FolderOf(e.target);
         if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
         done.push_back(folder);
-        SyncFolder(folder);
+        const TFolderSet::TReached r = folders.Reach(folder);
+        if (r.folder) r.folder->Sync();
     }
 }
 
-int CreateJournal(const std::string& root, const TJournal& journal) {
-    if (const int fault = CommitFault(TCommitStep::Journal, root + kJournal); fault != 0) return fault;
+int CreateJournal(const TFolder& root, const TJournal& journal) {
     TNewFile file;
     int err = file.Write(root, kJournalNew, JournalText(journal));
     // Never over another's: a name that is taken fails.
@@ -272,22 +284,21 @@ int CreateJournal(const std::string& root, const TJournal& journal) {
         file.Remove();
         return err;
     }
-    SyncFolder(root);
+    root.Sync();
     return 0;
 }
 
-int MarkJournalDone(const std::string& root) {
-    const std::string done = root + kJournalDone;
-    if (const int fault = CommitFault(TCommitStep::Done, done); fault != 0) return fault;
-    const int err = RenameNoReplace(root + kJournal, done);
-    if (err == 0) SyncFolder(root);
+int MarkJournalDone(const TFolder& root) {
+    if (const int fault = CommitFault(TCommitStep::Done, root.PathOf(kJournalDone)); fault != 0) return fault;
+    const int err = RenameNoReplace(root, kJournal, kJournalDone, TMove::Hidden);
+    if (err == 0) root.Sync();
     return err;
 }
 
-bool RemoveJournal(const std::string& path, TCommitStep step) {
-    if (CommitFault(step, path) != 0) return false;
-    const bool gone = unlink(path.c_str()) == 0 || errno == ENOENT;
-    SyncFolder(ExtractFilePath(path));
+bool RemoveJournal(const TFolder& root, const std::string& name, TCommitStep step) {
+    if (CommitFault(step, root.PathOf(name)) != 0) return false;
+    const bool gone = unlinkat(root.Fd(), name.c_str(), 0) == 0 || errno == ENOENT;
+    root.Sync();
     return gone;
 }
 

@@ -5,7 +5,8 @@
 // Its first line is kJournalHeader, its last kJournalEnd, so that a journal
 // cut at a line end is told from a whole one (a journal of the previous form,
 // kJournalHeaderWithoutEnd, has no last line and is followed as before). A
-// "folder" line names a folder the
+// "root" line says that the commit made the root folder itself, which goes
+// again where the way back leaves it empty. A "folder" line names a folder the
 // commit makes (outermost first); a "file" line names one target (relative
 // to the root) with what it held before (nothing, a file or a link, with
 // the size and digest of its bytes), the hidden name that keeps it, the
@@ -24,6 +25,7 @@
 
 #include "platform/CommitSteps.h"
 #include "platform/FileState.h"
+#include "platform/Folder.h"
 
 namespace platform {
 
@@ -33,7 +35,8 @@ constexpr const char* kJournalNew = ".quorrel-commit.new";
 constexpr const char* kJournalHeader = "quorrel commit journal 3";
 constexpr const char* kJournalEnd = "end";
 constexpr const char* kJournalHeaderWithoutEnd = "quorrel commit journal 2";
-// A journal is a few KiB; anything larger is not one of ours.
+// A journal names a project's files in a few KiB; anything over this bound
+// is not one of ours.
 constexpr size_t kJournalBound = 64 * 1024;
 
 struct TJournalEntry {
@@ -45,6 +48,7 @@ struct TJournalEntry {
 };
 
 struct TJournal {
+    bool madeRoot = false;             // the commit made the root folder
     std::vector<std::string> folders;  // made by the commit, relative, outermost first
     std::vector<TJournalEntry> entries;
 };
@@ -66,27 +70,28 @@ struct TJournalFound {
     enum TPhase { None, Started, Back, Forward, Refused } phase = None;
     std::string path;  // the journal (or its start) found
     TJournal journal;
-    // Names of the program's own to remove once the journal is followed:
-    // the start of a journal, or the journal's name beside its done-mark.
+    // Names in the root of the program's own to remove once the journal is
+    // followed: the start of a journal, or the journal's name beside its
+    // done-mark.
     std::vector<std::string> leftovers;
     std::string refusal;  // Refused: the message naming it
 };
-// Reads the journal in `root` (ending in a separator) without following a
-// link or waiting on a FIFO: Started for a kJournalNew alone that is the
-// start of one of ours, Back for a journal, Forward for one marked done.
-TJournalFound FindJournal(const std::string& root, const TTargetRule& isTarget);
+// Reads the journal in the open `root` without following a link or waiting
+// on a FIFO: Started for a kJournalNew alone that is the start of one of
+// ours, Back for a journal, Forward for one marked done.
+TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget);
 
 // Makes the entries of each folder the journal's targets lie in reach the
 // disk, each folder once.
-void SyncFolders(const std::string& root, const TJournal& journal);
+void SyncFolders(TFolderSet& folders, const TJournal& journal);
 
 // Writes the journal of a commit into `root`, whole and synced, under
 // kJournal and never over another; 0 or the errno value, and then nothing
-// is left.
-int CreateJournal(const std::string& root, const TJournal& journal);
+// is left. Its step (TCommitStep::Journal) is the caller's.
+int CreateJournal(const TFolder& root, const TJournal& journal);
 // Renames the journal to kJournalDone; 0 or the errno value.
-int MarkJournalDone(const std::string& root);
-// Removes the journal file `path` as step `step`; false when it stays.
-bool RemoveJournal(const std::string& path, TCommitStep step);
+int MarkJournalDone(const TFolder& root);
+// Removes the journal file `name` of `root` as step `step`; false when it stays.
+bool RemoveJournal(const TFolder& root, const std::string& name, TCommitStep step);
 
 }  // namespace platform

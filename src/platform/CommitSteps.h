@@ -18,6 +18,7 @@ enum class TCommitStep {
     Mode,       // the permission bits of a replaced file copied to its new file
     Keep,       // a file to be replaced given its hidden second name
     Rename,     // a new file put in place
+    Copy,       // half of a file copied into its place, where it cannot be renamed there
     Done,       // the journal marked done
     Removal,    // a previous file removed after the files are in place
     Recovery,   // a file moved or removed putting right an earlier commit

@@ -15,6 +15,8 @@
 #include <string>
 
 #include "platform/CommitSteps.h"
+#include "platform/Folder.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -50,16 +52,18 @@ bool ParseDigest(std::string_view text, TDigest& d) {
 
 namespace {
 
-// The digest of an open regular file's bytes, read to its end.
-int DigestFile(int fd, TDigest& digest) {
+// The digest of an open regular file's first `limit` bytes (to its end
+// where it is shorter).
+int DigestFile(int fd, TDigest& digest, uint64_t limit = ~0ull) {
     XXH3_state_t* state = XXH3_createState();
     if (!state) return ENOMEM;
     XXH3_128bits_reset(state);
     uint64_t size = 0;
     char buf[65536];
     int err = 0;
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
+    while (size < limit) {
+        const size_t want = limit - size < sizeof buf ? static_cast<size_t>(limit - size) : sizeof buf;
+        const ssize_t n = read(fd, buf, want);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) err = errno;
         if (n <= 0) break;
@@ -72,18 +76,33 @@ int DigestFile(int fd, TDigest& digest) {
     return err;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
+
 }  // namespace
 
 int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
-    state = {};
-    if (const int fault = CommitFault(TCommitStep::Look, path); fault != 0) return fault;
-    struct stat st;
+    TFolder folder;
     // A file where a folder of the path belongs: nothing has the name.
-    if (lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? 0 : errno;
+    if (const int err = folder.Open(ExtractFilePath(path)); err != 0) {
+        state = {};
+        if (const int fault = CommitFault(TCommitStep::Look, path); fault != 0) return fault;
+        return err == ENOENT || err == ENOTDIR ? 0 : err;
+    }
+    return LookAt(&folder, ExtractFileName(path), state, mode);
+}
+
+int LookAt(const TFolder* folder, const std::string& name, TFileState& state, unsigned* mode) {
+    state = {};
+    if (const int fault = CommitFault(TCommitStep::Look, folder ? folder->PathOf(name) : name); fault != 0)
+        return fault;
+    if (!folder) return 0;
+    const int dir = folder->Fd();
+    struct stat st;
+    if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT ? 0 : errno;
     if (mode) *mode = st.st_mode & 07777;
     if (S_ISLNK(st.st_mode)) {
         std::string to(static_cast<size_t>(st.st_size) + 1, '\0');
-        const ssize_t n = readlink(path.c_str(), to.data(), to.size());
+        const ssize_t n = readlinkat(dir, name.c_str(), to.data(), to.size());
         if (n < 0) return errno;
         to.resize(static_cast<size_t>(n));
         state = {TKind::Link, DigestOf(to)};
@@ -93,7 +112,7 @@ int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
         state.kind = TKind::Other;
         return 0;
     }
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = openat(dir, name.c_str(), kReadFlags);
     if (fd < 0) return errno == ENOENT ? EAGAIN : errno;  // gone meanwhile: not a look to trust
     struct stat opened;
     int err = fstat(fd, &opened) != 0 ? errno : 0;
@@ -107,6 +126,16 @@ int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
     }
     state.kind = TKind::File;
     return 0;
+}
+
+bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start) {
+    if (start.kind != TKind::File) return false;
+    const int fd = openat(folder.Fd(), name.c_str(), kReadFlags);
+    if (fd < 0) return false;
+    TDigest head;
+    const int err = DigestFile(fd, head, start.digest.size);
+    close(fd);
+    return err == 0 && head == start.digest;
 }
 
 }  // namespace platform

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class TFolder;
+
 struct TDigest {
     uint64_t size = 0;
     uint64_t high = 0, low = 0;  // a 128-bit hash of the bytes
@@ -38,5 +40,11 @@ struct TFileState {
 // look that failed, which says nothing of what is there. A regular file is
 // read whole to digest it; `mode` gets its permission bits when given.
 int LookAt(const std::string& path, TFileState& state, unsigned* mode = nullptr);
+// The same for `name` in the open folder `folder` (no folder given: nothing
+// has the name, as where the folder is missing).
+int LookAt(const TFolder* folder, const std::string& name, TFileState& state, unsigned* mode = nullptr);
+// Whether the regular file `name` of `folder` begins with the bytes that
+// `start` (a file's state) tells of; false where it cannot be read.
+bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start);
 
 }  // namespace platform

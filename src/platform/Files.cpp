@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -67,8 +69,10 @@ long long FileSize(const std::string& path) {
     return static_cast<long long>(st.st_size);
 }
 
-TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err,
-                          TLinks links) {
+namespace {
+
+TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std::string& text, std::string* why,
+                            int* err, TLinks links) {
     text.clear();
     if (err) *err = 0;
     auto refuse = [&](const std::string& reason) {
@@ -81,7 +85,7 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
         return refuse(std::strerror(e));
     };
     const int follow = links == TLinks::Follow ? 0 : O_NOFOLLOW;
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | follow | O_CLOEXEC | O_NOCTTY);
+    const int fd = openat(dir, path.c_str(), O_RDONLY | O_NONBLOCK | follow | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT) return TFileRead::Missing;
         // O_NOFOLLOW says ELOOP for a link as the last part of the name.
@@ -113,6 +117,18 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
     return TFileRead::Read;
 }
 
+}  // namespace
+
+TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err,
+                          TLinks links) {
+    return ReadRegularFileAt(AT_FDCWD, path, bound, text, why, err, links);
+}
+
+TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
+                          std::string* why, int* err) {
+    return ReadRegularFileAt(folder.Fd(), name, bound, text, why, err, TLinks::Refuse);
+}
+
 std::string FileError(const char* verb, const std::string& path, const std::string& reason) {
     return Format("Cannot %s file \"%s\". %s", verb, path.c_str(), reason.c_str());
 }
@@ -141,17 +157,51 @@ int WriteAll(int fd, std::string_view data) {
     return 0;
 }
 
-// Gives the new file the permission bits of the file it replaces where the
-// umask or the file system gave it others. A file system that keeps no bits
-// of its own (a FAT mount through FUSE answers ENOSYS) is no failure: its
-// files have the bits it gives them.
-int CopyMode(int fd, mode_t mode, const std::string& path) {
+// Gives the new file the permission bits `mode` where the umask or the file
+// system gave it others. A file system that keeps no bits of its own (a FAT
+// mount through FUSE answers ENOSYS) is no failure: its files have the bits
+// it gives them. The change is step Mode, at `path`, where one is given.
+int CopyMode(int fd, mode_t mode, const std::string* path) {
     struct stat st;
     if (fstat(fd, &st) != 0) return errno;
     if ((st.st_mode & 0777) == mode) return 0;
-    int err = CommitFault(TCommitStep::Mode, path);
+    int err = path ? CommitFault(TCommitStep::Mode, *path) : 0;
     if (err == 0 && fchmod(fd, mode) != 0) err = errno;
     return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
+}
+
+// The kernel's own bound on the links one name may pass through.
+constexpr int kLinkHops = 40;
+
+// The name a chain of symbolic links starting at `path` ends at, each
+// link's text read in turn and a relative one taken from the link's own
+// folder, as the kernel would open it. The end need not exist; its folder,
+// where it does, is given as the system names it (no "..", no link), so
+// that a message names the file as a user finds it. 0 or the errno value:
+// ELOOP for a chain longer than the kernel would follow.
+int LinkEnd(const std::string& path, std::string& end) {
+    end = path;
+    for (int hop = 0; hop <= kLinkHops; ++hop) {
+        struct stat st;
+        // What cannot be looked at is left to the write, which says why.
+        if (lstat(end.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) {
+            if (hop == 0) return 0;
+            const std::string folder = ExtractFilePath(end);
+            if (char* real = realpath(folder.empty() ? "." : folder.c_str(), nullptr)) {
+                end = IncludeTrailingSeparator(real) + ExtractFileName(end);
+                std::free(real);
+            }
+            return 0;
+        }
+        if (hop == kLinkHops) break;
+        char text[PATH_MAX];
+        const ssize_t n = readlink(end.c_str(), text, sizeof text);
+        if (n < 0) return errno;
+        if (static_cast<size_t>(n) == sizeof text) return ENAMETOOLONG;
+        const std::string target(text, static_cast<size_t>(n));
+        end = !target.empty() && target.front() == kPathSep ? target : ExtractFilePath(end) + target;
+    }
+    return ELOOP;
 }
 
 }  // namespace
@@ -181,8 +231,8 @@ TNewFile& TNewFile::operator=(TNewFile&& other) noexcept {
     if (this != &other) {
         Close();
         m_Fd = std::exchange(other.m_Fd, -1);
-        m_Folder = std::move(other.m_Folder);
-        m_Path = std::move(other.m_Path);
+        m_Folder = other.m_Folder;
+        m_Name = std::move(other.m_Name);
     }
     return *this;
 }
@@ -192,30 +242,31 @@ void TNewFile::Close() {
     m_Fd = -1;
 }
 
-int TNewFile::Write(const std::string& folder, const std::string& name, std::string_view data, mode_t mode,
-                    bool* created) {
+std::string TNewFile::Path() const { return m_Name.empty() || !m_Folder ? std::string() : m_Folder->PathOf(m_Name); }
+
+int TNewFile::Write(const TFolder& folder, const std::string& name, std::string_view data, mode_t mode, bool* created) {
     Close();
-    m_Folder = folder;
-    m_Path.clear();
+    m_Folder = &folder;
+    m_Name.clear();
     if (created) *created = false;
-    const std::string dir = folder.empty() ? std::string(".") : folder;
     // Never a set-ID or sticky bit: a file the superuser writes over a
     // user's set-ID program must not become a set-ID program of its own.
     mode &= 0777;
     const mode_t create = mode != 0 ? mode : 0644;
     const bool unnamed = FileSystemLimits().unnamedFiles;
-    int fd = unnamed ? open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, create) : -1;
+    int fd = unnamed ? openat(folder.Fd(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, create) : -1;
     // A file system that cannot make a file without a name: the name now.
     if (fd < 0 && (!unnamed || errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
-        fd = open((folder + name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create);
-        if (fd >= 0) m_Path = folder + name;
+        fd = openat(folder.Fd(), name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, create);
+        if (fd >= 0) m_Name = name;
     }
     if (fd < 0) return errno;
     if (created) *created = true;
     m_Fd = fd;
     int err = WriteAll(m_Fd, data);
     // A copy keeps the mode of what it copies, whatever the umask took from it.
-    if (err == 0 && mode != 0) err = CopyMode(m_Fd, mode, folder + name);
+    const std::string path = folder.PathOf(name);
+    if (err == 0 && mode != 0) err = CopyMode(m_Fd, mode, &path);
     // The data must be on disk before a name points at it, or a crash could
     // leave an empty file where the previous one was.
     if (err == 0 && fsync(m_Fd) != 0) err = errno;
@@ -224,28 +275,28 @@ int TNewFile::Write(const std::string& folder, const std::string& name, std::str
         Close();
         return err;
     }
-    if (!m_Path.empty()) Close();
+    if (!m_Name.empty()) Close();
     return 0;
 }
 
 int TNewFile::Publish(const std::string& name) {
-    const std::string path = m_Folder + name;
+    if (!m_Folder) return EBADF;
     if (m_Fd >= 0) {
         const std::string proc = Format("/proc/self/fd/%d", m_Fd);
-        if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
+        if (linkat(AT_FDCWD, proc.c_str(), m_Folder->Fd(), name.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
         Close();
     } else {
-        if (m_Path.empty()) return EBADF;
-        if (path != m_Path)
-            if (const int err = RenameNoReplace(m_Path, path); err != 0) return err;
+        if (m_Name.empty()) return EBADF;
+        if (name != m_Name)
+            if (const int err = RenameNoReplace(*m_Folder, m_Name, name, TMove::Hidden); err != 0) return err;
     }
-    m_Path = path;
+    m_Name = name;
     return 0;
 }
 
 void TNewFile::Remove() {
-    if (!m_Path.empty()) unlink(m_Path.c_str());
-    m_Path.clear();
+    if (!m_Name.empty() && m_Folder) unlinkat(m_Folder->Fd(), m_Name.c_str(), 0);
+    m_Name.clear();
 }
 
 std::string ReplaceRefusal(const std::string& path) {
@@ -270,12 +321,17 @@ std::string ReplaceRefusal(const std::string& path) {
     return {};
 }
 
-bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error, TWriteFailure* failure) {
+bool WriteWholeFile(const std::string& name, std::string_view data, std::string* error, TWriteFailure* failure,
+                    TLinks links) {
     auto refuse = [&](const std::string& message, TWriteFailure kind = TWriteFailure::Write) {
         if (error) *error = message;
         if (failure) *failure = kind;
         return false;
     };
+    // The file that is replaced: the name itself, or the end of its links.
+    std::string path = name;
+    if (links == TLinks::Follow)
+        if (const int err = LinkEnd(name, path); err != 0) return refuse(FileError("write", name, err));
     if (TStagedFiles* staged = TStagedFiles::Active()) {
         std::string refusal = staged->Refusal(path);
         if (refusal.empty()) refusal = ReplaceRefusal(path);
@@ -286,24 +342,28 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     if (const std::string refusal = ReplaceRefusal(path); !refusal.empty()) return refuse(refusal);
     if (const int fault = CommitFault(TCommitStep::Temporary, path); fault != 0)
         return refuse(FileError("write", path, fault));
-    const std::string folder = ExtractFilePath(path);
+    TFolder folder;
+    if (const int err = folder.Open(ExtractFilePath(path)); err != 0)
+        return refuse(FileError("create", path, err), TWriteFailure::Create);
+    const std::string leaf = ExtractFileName(path);
     // The replaced file's permission bits go to its new file, as they do for
     // a project's files: a private settings file stays private.
     struct stat st;
-    const mode_t mode = lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
+    const mode_t mode =
+        fstatat(folder.Fd(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
     TNewFile file;
     bool created = false;
     int err = EEXIST;
     for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
-        const std::string name = NextHiddenName();
-        err = file.Write(folder, name, data, mode, &created);
-        if (err == 0) err = file.Publish(name);
+        const std::string hidden = NextHiddenName();
+        err = file.Write(folder, hidden, data, mode, &created);
+        if (err == 0) err = file.Publish(hidden);
         if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     }
     if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
-    if (std::rename(file.Path().c_str(), path.c_str()) == 0) {
+    if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), leaf.c_str()) == 0) {
         // The rename survives a crash only once the folder is on disk.
-        SyncFolder(folder);
+        folder.Sync();
         return true;
     }
     err = errno;
@@ -311,30 +371,92 @@ bool WriteWholeFile(const std::string& path, std::string_view data, std::string*
     return refuse(FileError("write", path, err));
 }
 
-int RenameNoReplace(const std::string& from, const std::string& to, bool bySecondName) {
-    const bool flags = FileSystemLimits().renameFlags;
-    if (flags && renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (flags && errno != EINVAL && errno != ENOSYS) return errno;
+namespace {
+
+// The file `from` copied into a file made exclusively as `to` (a link made
+// anew), synced before the copy counts, then `from` removed. A crash part
+// way leaves at `to` a file that begins with `from`'s bytes.
+int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to) {
+    const int dir = folder.Fd();
+    struct stat st;
+    if (fstatat(dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    if (S_ISLNK(st.st_mode)) {
+        std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = readlinkat(dir, from.c_str(), text.data(), text.size());
+        if (n < 0) return errno;
+        text.resize(static_cast<size_t>(n));
+        if (symlinkat(text.c_str(), dir, to.c_str()) != 0) return errno;
+    } else {
+        if (!S_ISREG(st.st_mode)) return EINVAL;
+        const int in = openat(dir, from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (in < 0) return errno;
+        const int out =
+            openat(dir, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+        if (out < 0) {
+            const int err = errno;
+            close(in);
+            return err;
+        }
+        // The bits of the file copied, which took the replaced file's bits already.
+        int err = CopyMode(out, st.st_mode & 0777, nullptr);
+        std::string bytes;
+        char buf[65536];
+        for (;;) {
+            if (err != 0) break;
+            const ssize_t n = read(in, buf, sizeof buf);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) err = errno;
+            if (n <= 0) break;
+            bytes.append(buf, static_cast<size_t>(n));
+        }
+        // Half the file, then the rest: a seam stands between the two.
+        const size_t half = bytes.size() / 2;
+        if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(0, half));
+        if (err == 0) err = CommitFault(TCommitStep::Copy, folder.PathOf(to));
+        if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(half));
+        if (err == 0 && fsync(out) != 0) err = errno;
+        close(in);
+        close(out);
+        // What was made goes again, as long as the name is still that file.
+        if (err != 0) {
+            struct stat made;
+            if (fstatat(dir, to.c_str(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(made.st_mode) &&
+                made.st_size <= static_cast<off_t>(bytes.size()))
+                unlinkat(dir, to.c_str(), 0);
+            return err;
+        }
+    }
+    // In place all the same where the first name cannot go: it holds the
+    // same bytes, and whoever finishes the commit removes it.
+    unlinkat(dir, from.c_str(), 0);
+    return 0;
+}
+
+}  // namespace
+
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move) {
+    const int dir = folder.Fd();
+    const TFileSystemLimits& limits = FileSystemLimits();
+    if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (limits.renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
     // A file system that cannot say so: a second name, then the first goes.
-    const int err = bySecondName ? HardLink(from, to) : EPERM;
+    int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
+    if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
     if (err == 0) {
-        if (unlink(from.c_str()) == 0) return 0;
+        if (unlinkat(dir, from.c_str(), 0) == 0) return 0;
         // Not renamed after all: the second name goes again.
         const int stays = errno;
-        unlink(to.c_str());
+        unlinkat(dir, to.c_str(), 0);
         return stays;
     }
     if (!NoHardLinks(err)) return err;
-    // Nor that: a name nothing has, taken by a plain rename under the lock.
+    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to);
+    // Nor that: a name of the program's own, taken by a plain rename after
+    // a look under the lock.
     struct stat st;
-    if (lstat(to.c_str(), &st) == 0) return EEXIST;
+    if (fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
     if (errno != ENOENT) return errno;
-    return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
-int HardLink(const std::string& from, const std::string& to) {
-    if (!FileSystemLimits().hardLinks) return EPERM;
-    return link(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+    return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
 }
 
 bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }

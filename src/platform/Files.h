@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Folder.h"
+
 namespace platform {
 
 bool FileExists(const std::string& path);
@@ -45,6 +47,9 @@ enum class TFileRead {
 enum class TLinks { Refuse, Follow };
 TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why = nullptr,
                           int* err = nullptr, TLinks links = TLinks::Refuse);
+// The same for `name` in the open `folder`, never following a link.
+TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
+                          std::string* why = nullptr, int* err = nullptr);
 
 // "Cannot <verb> file "<path>". <reason>", the reason the system's text
 // for `err` in the second form.
@@ -66,9 +71,15 @@ std::string FileError(const char* verb, const std::string& path, int err);
 // While a group of files is being planned on this thread (TStagedFiles),
 // the text goes to the group instead and nothing is written yet.
 // `failure` tells which: Create when no new file could be made.
+// A symbolic link at `path` is replaced like any file (Refuse), or, for a
+// name the user chose and reads through links (Follow), followed to the
+// file at the chain's end, which is replaced in its own folder while the
+// links stay; a link to nothing makes the file it names. The messages then
+// name that file; a chain that never ends is "Cannot write file ..." with
+// the system's reason for a loop.
 enum class TWriteFailure { Create, Write };
 bool WriteWholeFile(const std::string& path, std::string_view data, std::string* error = nullptr,
-                    TWriteFailure* failure = nullptr);
+                    TWriteFailure* failure = nullptr, TLinks links = TLinks::Refuse);
 
 // Empty when the file at `path` may be replaced by a rename (or does not
 // exist), else the message that refuses it: "The file is read-only." for a
@@ -89,28 +100,30 @@ public:
     TNewFile(const TNewFile&) = delete;
     TNewFile& operator=(const TNewFile&) = delete;
 
-    // Writes `data` into a new file of `folder` (ending in a separator, or
-    // empty for the current folder) that is to be called `name` (made
+    // Writes `data` into a new file of the open `folder` (which must stay
+    // open while this file is used) that is to be called `name` (made
     // exclusively: a name that is taken fails with EEXIST); 0 or the errno
     // value, and then nothing is left. A `mode` of 0 gives the usual mode
     // under the umask; of any other only the permission bits (0777) are
     // taken, and given exactly where the file system keeps them (one that
     // cannot, ENOSYS, EOPNOTSUPP or EPERM, leaves the file with its own).
     // `created` tells whether the file could be made.
-    int Write(const std::string& folder, const std::string& name, std::string_view data, mode_t mode = 0,
+    int Write(const TFolder& folder, const std::string& name, std::string_view data, mode_t mode = 0,
               bool* created = nullptr);
     // Gives the file the name `name` in its folder, never over another
     // (EEXIST); 0 or the errno value.
     int Publish(const std::string& name);
     // Removes the file's name, if it has one of its own making.
     void Remove();
-    // Its name (empty while it has none).
-    const std::string& Path() const { return m_Path; }
+    // Its name in its folder (empty while it has none), and its path as shown.
+    const std::string& Name() const { return m_Name; }
+    std::string Path() const;
 
 private:
     void Close();
     int m_Fd = -1;
-    std::string m_Folder, m_Path;
+    const TFolder* m_Folder = nullptr;
+    std::string m_Name;
 };
 
 // A fresh hidden name for a file this layer makes: ".quorrel-" and sixteen
@@ -122,17 +135,27 @@ bool IsHiddenName(const std::string& name);
 // only by chance or because something was planted there.
 constexpr int kHiddenNameTries = 32;
 
-// Renames `from` to `to` only where nothing has the name `to` (EEXIST
-// otherwise); 0 or the errno value. A file system without the flag for it
-// gets a second name and then the first one's removal, or where there are
-// no hard links (or `bySecondName` is false) a plain rename after a look:
-// the caller holds the folder's lock, and `to` is a name of the program's
-// own. A `from` that others may save at takes `bySecondName` false, as a
-// file saved there between the second name and the removal would go.
-int RenameNoReplace(const std::string& from, const std::string& to, bool bySecondName = true);
-// A second name for the entry itself (no link followed); 0 or the errno
-// value. True for the errno values of a file system without hard links.
-int HardLink(const std::string& from, const std::string& to);
+// What the two names of a move are, for a file system that has no rename
+// flag to refuse a name that is taken.
+enum class TMove {
+    // Both are the program's own hidden names: a second name and then the
+    // first one's removal, or, without hard links, a plain rename after a
+    // look (the caller holds the folder's lock).
+    Hidden,
+    // From a name others may save at to a hidden one: in one step, never as
+    // a second name and then the first one's removal, as a file saved at the
+    // first name in between would go with it.
+    Aside,
+    // To a name others may save at: never a look and then a rename, as a
+    // file saved there in between would be replaced; a second name, or the
+    // file copied into a file made exclusively under that name, synced, and
+    // then the first name removed.
+    IntoPlace,
+};
+// Renames `from` to `to` in the open `folder` only where nothing has the
+// name `to` (EEXIST otherwise); 0 or the errno value.
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move);
+// True for the errno values of a file system without hard links.
 bool NoHardLinks(int err);
 
 // Makes the folder's entries reach the disk, so that renames in it survive a crash.

@@ -11,8 +11,18 @@
 
 namespace platform {
 
-TFolderLock::TFolderLock(const std::string& folder) {
-    m_Fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+TFolderLock::TFolderLock(const TFolder& folder) {
+    // A description of its own: the lock lasts as long as this holds it.
+    m_Fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Lock();
+}
+
+TFolderLock::TFolderLock(const std::string& path) {
+    m_Fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Lock();
+}
+
+void TFolderLock::Lock() {
     if (m_Fd < 0) {
         m_Error = errno;
         return;

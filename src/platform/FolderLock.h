@@ -3,11 +3,15 @@
 // the whole of a commit; no file is made for it.
 #include <string>
 
+#include "platform/Folder.h"
+
 namespace platform {
 
 class TFolderLock {
 public:
-    explicit TFolderLock(const std::string& folder);
+    explicit TFolderLock(const TFolder& folder);
+    // The folder at `path`, opened for it.
+    explicit TFolderLock(const std::string& path);
     ~TFolderLock();
     TFolderLock(const TFolderLock&) = delete;
     TFolderLock& operator=(const TFolderLock&) = delete;
@@ -17,6 +21,7 @@ public:
     int Error() const { return m_Error; }
 
 private:
+    void Lock();
     int m_Fd = -1;
     int m_Error = 0;
 };

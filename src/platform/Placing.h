@@ -6,11 +6,12 @@
 // Where the file system exchanges two names at once, the new file and the
 // old change places, and the old one is read under the name it got; else
 // the old one is moved aside and read, and the new one takes the free name
-// without replacing anything.
+// without replacing anything. Every name is one of an open folder.
 #include <string>
 
 #include "platform/CommitSteps.h"
 #include "platform/FileState.h"
+#include "platform/Folder.h"
 
 namespace platform {
 
@@ -24,17 +25,19 @@ struct TPlacing {
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free
 // name), the move as step `away`.
-TPlacing TakeAway(const std::string& target, const TFileState& expected, const std::string& aside, TCommitStep away);
+TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileState& expected,
+                  const std::string& aside, TCommitStep away);
 
 // Puts the file `from` at `target`, which must hold `expected` (nothing, or
-// these bytes). What it held ends at `aside` (a free name). The replacing
-// is step `place`, a move aside step `away`. On Changed and Failed every
-// file is back at its name, but where `aside` says otherwise.
-TPlacing PutInPlace(const std::string& from, const std::string& target, const TFileState& expected,
-                    const std::string& aside, TCommitStep place, TCommitStep away);
+// these bytes). What it held ends at `aside` (a free name). The call that
+// puts the new file there is step `place`, a move aside step `away`. On
+// Changed and Failed every file is back at its name, but where `aside`
+// says otherwise.
+TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
+                    const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
 
 // The two names change places at once; 0 or the errno value (EINVAL where
 // the file system cannot).
-int ExchangeNames(const std::string& a, const std::string& b);
+int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b);
 
 }  // namespace platform

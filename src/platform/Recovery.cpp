@@ -1,5 +1,6 @@
 #include "platform/Recovery.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,40 +15,132 @@ namespace platform {
 namespace {
 
 // What a name of an entry holds, told against the journal.
-enum class THolds { Nothing, Earlier, New, Empty, Other };
-
-THolds Classify(const TFileState& s, const TJournalEntry& e) {
-    if (!s.Exists()) return THolds::Nothing;
-    if (s == e.previous) return THolds::Earlier;
-    if (s.kind == TKind::File && s.digest == e.fresh) return THolds::New;
-    // A file made for the commit that never got a byte.
-    if (s.kind == TKind::File && s.digest.size == 0) return THolds::Empty;
-    return THolds::Other;
-}
-
-struct TName {
-    std::string path;
-    TFileState state;
-    THolds holds = THolds::Nothing;
-    // The commit's own: its text, or a file made for it.
-    bool Ours() const { return holds == THolds::New || holds == THolds::Empty; }
+enum class THolds {
+    Nothing,
+    Earlier,  // the text the target held before the commit
+    New,      // the commit's new text
+    Ours,     // a file the commit made and had not finished: an empty or cut-short temporary, a copy cut short
+    Other,    // another version: someone's
 };
 
-// One entry: its target and its two hidden names (kept, temporary).
+// Which of an entry's names the commit may have acted on.
+enum class TPhase {
+    Back,       // it may have put the entry's file in place: the way back
+    Untouched,  // it had not begun to put it in place
+    Forward,    // it put every file in place: only the hidden names go
+};
+
+struct TName {
+    std::string name;  // in the entry's folder; empty for a kept name the entry has not
+    std::string path;  // as shown
+    TFileState state;
+    THolds holds = THolds::Nothing;
+};
+
+// One entry: its target and its two hidden names (kept, temporary), all
+// in the one folder that `folder` is open on (null where that folder is
+// missing or is no folder: then nothing has any of the names).
 struct TEntry {
     const TJournalEntry* e = nullptr;
+    const TFolder* folder = nullptr;
     TName target, kept, temporary;
     bool EarlierAtTarget() const {
         return target.holds == THolds::Earlier || (!e->previous.Exists() && target.holds == THolds::Nothing);
     }
+    TName* Earlier() {
+        return kept.holds == THolds::Earlier ? &kept : temporary.holds == THolds::Earlier ? &temporary : nullptr;
+    }
+    const TName* Earlier() const { return const_cast<TEntry*>(this)->Earlier(); }
 };
+
+// What each name of `x` holds, from the states looked at. Every rule that
+// tells a name is here:
+// - a name holding the text the target held is its earlier version, but a
+//   temporary holding the new text, which is the commit's own even where
+//   that text is the earlier one to the byte (a project generated again
+//   unchanged): a kept name or the target is what keeps that;
+// - only a temporary is ever a file the commit made and had not yet
+//   written: an empty temporary is the commit's own, an empty target or
+//   kept file is someone's (a writer truncating it);
+// - a temporary shorter than the new text is a write cut short, the
+//   commit's own, only where `cutShortIsOurs`: where no name could hold a
+//   version the user saved into a file the commit took away (after an
+//   exchange the temporary's name holds the replaced file, which a program
+//   still holding it open may write a shorter version into);
+// - a target whose bytes are the start of the new text in the temporary,
+//   or of the earlier version in the kept name, is a copy cut short (a
+//   file put in place by a copy, where it could not be renamed there),
+//   the commit's own, where the earlier version is safe: there was none,
+//   or the kept name holds it.
+void Tell(TEntry& x, bool cutShortIsOurs) {
+    const TJournalEntry& e = *x.e;
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) {
+        const TFileState& s = n->state;
+        const bool file = s.kind == TKind::File;
+        n->holds = !s.Exists()                   ? THolds::Nothing
+                   : s == e.previous             ? THolds::Earlier
+                   : file && s.digest == e.fresh ? THolds::New
+                   : file && s.digest.size == 0  ? THolds::Ours
+                                                 : THolds::Other;
+    }
+    TName& t = x.temporary;
+    if (t.holds == THolds::Earlier && t.state.kind == TKind::File && t.state.digest == e.fresh) t.holds = THolds::New;
+    if (x.target.holds == THolds::Ours) x.target.holds = THolds::Other;
+    if (x.kept.holds == THolds::Ours) x.kept.holds = THolds::Other;
+    if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
+        t.holds = THolds::Ours;
+    const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
+    if (x.folder && earlierSafe && x.target.state.kind == TKind::File) {
+        const uint64_t size = x.target.state.digest.size;
+        const bool fromTemporary = t.holds == THolds::New && size < e.fresh.size;
+        const bool fromKept = x.kept.holds == THolds::Earlier && size < e.previous.digest.size;
+        if ((fromTemporary && BeginsWith(*x.folder, t.name, x.target.state)) ||
+            (fromKept && BeginsWith(*x.folder, x.kept.name, x.target.state)))
+            x.target.holds = THolds::Ours;
+    }
+}
+
+// What becomes of an entry, decided by what its names hold: one row a case,
+// the first that fits.
+//
+//   phase      target               kept          temporary   action
+//   any        (its folder a link or another folder)          MovedAway: left, the journal kept
+//   Forward    -                    another       -           Keep the saved version, name it
+//   Forward    -                    -             another     (the same)
+//   Forward    -                    any other     any other   RemoveHidden
+//   Untouched  -                    anything      -           Leave
+//   Untouched  -                    -             another     Leave
+//   Untouched  -                    nothing       any other   RemoveHidden
+//   Back       a copy cut short     -             -           it goes first; then as for nothing
+//   Back       -                    another       -           Leave
+//   Back       -                    -             another     Leave
+//   Back       earlier (or nothing where there was nothing)   RemoveHidden
+//   Back       new or nothing       an earlier version kept   PutBack
+//   Back       new or nothing       nothing was there before  RemoveAdded
+//   Back       another              no earlier version kept   RemoveHidden (the target is the user's)
+//   Back       otherwise                                      Leave
+enum class TAction { RemoveHidden, PutBack, RemoveAdded, Leave };
+
+TAction Decide(const TEntry& x, TPhase phase) {
+    const THolds k = x.kept.holds, m = x.temporary.holds;
+    if (phase == TPhase::Forward) return TAction::RemoveHidden;  // another version in it stays there, named
+    if (phase == TPhase::Untouched)
+        return k != THolds::Nothing || m == THolds::Other ? TAction::Leave : TAction::RemoveHidden;
+    if (k == THolds::Other || m == THolds::Other) return TAction::Leave;
+    if (x.EarlierAtTarget()) return TAction::RemoveHidden;
+    const bool commits = x.target.holds == THolds::New || x.target.holds == THolds::Nothing;
+    if (commits && x.Earlier()) return TAction::PutBack;
+    if (commits && !x.e->previous.Exists()) return TAction::RemoveAdded;
+    if (!commits && !x.Earlier()) return TAction::RemoveHidden;
+    return TAction::Leave;
+}
 
 const char* TargetHolds(THolds h) {
     switch (h) {
         case THolds::Earlier: return "holds its earlier version";
         case THolds::New: return "holds the interrupted Generate's text";
         case THolds::Nothing: return "is missing";
-        case THolds::Empty:
+        case THolds::Ours:
         case THolds::Other: break;
     }
     return "holds a version changed since";
@@ -55,48 +148,91 @@ const char* TargetHolds(THolds h) {
 
 class TRecovery {
 public:
-    TRecovery(const std::string& root, TCommitStep step, TCommitRecovery& out)
-        : m_Root(root), m_Step(step), m_Out(out) {}
+    TRecovery(TFolderSet& folders, TCommitStep step, TCommitRecovery& out)
+        : m_Folders(folders), m_Step(step), m_Out(out) {}
 
-    // Looks at every name of `e` (the target too when `target`); false,
-    // and said, when one cannot be read.
-    bool Look(const TJournalEntry& e, TEntry& x, bool target) {
+    // Opens the entry's folder and looks at every name of `e` (the target
+    // too unless `phase` is Forward); false, and said, when its folder is
+    // no longer the one the commit wrote into or a name cannot be read.
+    bool Look(const TJournalEntry& e, TEntry& x, TPhase phase) {
         x.e = &e;
-        const std::string beside = ExtractFilePath(m_Root + e.target);
-        x.target.path = m_Root + e.target;
-        x.kept.path = e.kept.empty() ? std::string() : beside + e.kept;
-        x.temporary.path = beside + e.temporary;
+        const TFolderSet::TReached r = m_Folders.Reach(FolderOf(e.target));
+        const std::string shown = m_Folders.RootPath() + e.target;
+        const std::string beside = ExtractFilePath(shown);
+        x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
+        x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
+        x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
+        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved) {
+            NoteMoved(r.at);
+            return false;
+        }
+        if (r.how == TFolderSet::TReach::Failed) {
+            m_Out.unreadable.push_back(CannotRead(r.at, r.err));
+            return false;
+        }
+        x.folder = r.folder;
         bool readable = true;
         for (TName* n : {&x.target, &x.kept, &x.temporary}) {
-            if (n->path.empty() || (n == &x.target && !target)) continue;
-            if (const int err = LookAt(n->path, n->state); err != 0) {
+            if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
+            if (const int err = LookAt(x.folder, n->name, n->state); err != 0) {
                 m_Out.unreadable.push_back(CannotRead(n->path, err));
                 readable = false;
             }
         }
-        Tell(x);
         return readable;
     }
 
-    // Makes the target what it was before the commit, where that is proven.
-    void Back(TEntry& x) {
-        TName* earlier = x.kept.holds == THolds::Earlier        ? &x.kept
-                         : x.temporary.holds == THolds::Earlier ? &x.temporary
-                                                                : nullptr;
-        if (x.kept.holds == THolds::Other || x.temporary.holds == THolds::Other) return Leave(x);
-        if (x.EarlierAtTarget()) return RemoveHidden(x);
-        const bool commits = x.target.holds == THolds::New || x.target.holds == THolds::Nothing;
-        if (commits && earlier) return PutBack(x, *earlier);
-        if (commits && !x.e->previous.Exists()) return RemoveAdded(x);
-        // The user's own file stands there: beside its earlier version, if kept.
-        if (!commits && !earlier) return RemoveHidden(x);
-        Leave(x);
+    // Tells and acts on one entry looked at.
+    void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
+        Tell(x, cutShortIsOurs);
+        if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
+            if (!Remove(x, x.target)) return;
+        }
+        switch (Decide(x, phase)) {
+            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
+            case TAction::PutBack: return PutBack(x, *x.Earlier());
+            case TAction::RemoveAdded: return RemoveAdded(x);
+            case TAction::Leave: return Leave(x);
+        }
     }
 
-    // An entry the commit never put in place: only its new text goes.
-    void Untouched(TEntry& x) {
-        if (x.kept.holds != THolds::Nothing || x.temporary.holds == THolds::Other) return Leave(x);
-        RemoveHidden(x);
+    // The folders the commit made, innermost first, where they are empty.
+    void RemoveFolders(const TJournal& journal) {
+        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
+            const std::string shown = m_Folders.RootPath() + *it;
+            int err = CommitFault(m_Step, shown);
+            if (err == 0) err = m_Folders.Remove(*it);
+            if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
+                m_Out.left.push_back(shown);
+        }
+    }
+
+private:
+    static std::string CannotRead(const std::string& path, int err) {
+        return Format("\"%s\" (%s)", path.c_str(), std::strerror(err));
+    }
+
+    void NoteMoved(const std::string& folder) {
+        const std::string shown = WithoutTrailingSeparator(folder);
+        for (const std::string& m : m_Out.moved)
+            if (m == shown) return;
+        m_Out.moved.push_back(shown);
+    }
+
+    bool Remove(const TEntry& x, TName& n) {
+        if (CommitFault(m_Step, n.path) == 0 && (unlinkat(x.folder->Fd(), n.name.c_str(), 0) == 0 || errno == ENOENT)) {
+            ++m_Out.removed;
+            n.holds = THolds::Nothing;
+            n.state = {};
+            return true;
+        }
+        m_Out.left.push_back(n.path);
+        return false;
+    }
+
+    void RemoveHidden(TEntry& x) {
+        for (TName* n : {&x.kept, &x.temporary})
+            if (n->holds != THolds::Nothing) Remove(x, *n);
     }
 
     // The commit put every file in place: what its hidden names hold goes,
@@ -107,74 +243,29 @@ public:
                 m_Out.saved.push_back(Format("\"%s\" holds a version of %s saved during the Generate", n->path.c_str(),
                                              x.e->target.c_str()));
             else if (n->holds != THolds::Nothing)
-                Remove(*n);
+                Remove(x, *n);
         }
-    }
-
-    // The folders the commit made, innermost first, where they are empty.
-    void RemoveFolders(const TJournal& journal) {
-        for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
-            const std::string folder = m_Root + *it;
-            int err = CommitFault(m_Step, folder);
-            if (err == 0 && rmdir(folder.c_str()) != 0) err = errno;
-            if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
-                m_Out.left.push_back(folder);
-        }
-    }
-
-private:
-    static std::string CannotRead(const std::string& path, int err) {
-        return Format("\"%s\" (%s)", path.c_str(), std::strerror(err));
-    }
-
-    // What each name of `x` holds, told from the state looked at.
-    static void Tell(TEntry& x) {
-        for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, *x.e);
-        // A temporary holding the new text is the commit's own, even where
-        // that text is the earlier one to the byte (a project generated
-        // again unchanged): a kept name or the target is what keeps that.
-        if (x.temporary.holds == THolds::Earlier && x.temporary.state.kind == TKind::File &&
-            x.temporary.state.digest == x.e->fresh)
-            x.temporary.holds = THolds::New;
-        // Only a temporary is ever a file the commit made and had not yet
-        // written: an empty target or kept file is someone's.
-        if (x.target.holds == THolds::Empty) x.target.holds = THolds::Other;
-        if (x.kept.holds == THolds::Empty) x.kept.holds = THolds::Other;
-    }
-
-    bool Remove(TName& n) {
-        if (CommitFault(m_Step, n.path) == 0 && (unlink(n.path.c_str()) == 0 || errno == ENOENT)) {
-            ++m_Out.removed;
-            n.holds = THolds::Nothing;
-            return true;
-        }
-        m_Out.left.push_back(n.path);
-        return false;
-    }
-
-    void RemoveHidden(TEntry& x) {
-        for (TName* n : {&x.kept, &x.temporary})
-            if (n->holds != THolds::Nothing) Remove(*n);
     }
 
     // The earlier version into the target's place, proven again as it goes.
     void PutBack(TEntry& x, TName& earlier) {
         TName& aside = &earlier == &x.kept ? x.temporary : x.kept;
-        if (aside.holds != THolds::Nothing && !Remove(aside)) return;
-        if (aside.path.empty()) return Leave(x);
-        const TPlacing p = PutInPlace(earlier.path, x.target.path, x.target.state, aside.path, m_Step, m_Step);
+        if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
+        if (aside.name.empty()) return Leave(x);
+        const TPlacing p =
+            PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);
         if (p.result == TPlacing::Changed) return LookAgainAndLeave(x);
         ++m_Out.putBack;
         earlier.holds = THolds::Nothing;
         aside.holds = x.target.holds == THolds::Nothing ? THolds::Nothing : THolds::New;
-        if (aside.holds != THolds::Nothing) Remove(aside);
+        if (aside.holds != THolds::Nothing) Remove(x, aside);
     }
 
     // A file the commit added goes, proven as it goes.
     void RemoveAdded(TEntry& x) {
-        if (x.temporary.holds != THolds::Nothing && !Remove(x.temporary)) return;
-        const TPlacing p = TakeAway(x.target.path, x.target.state, x.temporary.path, m_Step);
+        if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
+        const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
         // Where nothing can be renamed (a full disk may refuse even that),
         // the file goes by its name once it is read to be the commit's.
         if (p.result == TPlacing::Failed && !p.unread) return RemoveIfStill(x);
@@ -183,13 +274,14 @@ private:
         if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
         ++m_Out.putBack;
         x.temporary.holds = THolds::New;
-        Remove(x.temporary);
+        Remove(x, x.temporary);
     }
 
     void RemoveIfStill(TEntry& x) {
         TFileState now;
-        if (LookAt(x.target.path, now) != 0 || now != x.target.state) return m_Out.left.push_back(x.target.path);
-        if (Remove(x.target)) ++m_Out.putBack;
+        if (LookAt(x.folder, x.target.name, now) != 0 || now != x.target.state)
+            return m_Out.left.push_back(x.target.path);
+        if (Remove(x, x.target)) ++m_Out.putBack;
     }
 
     // A move that failed: the file it could not read, or the one it could not move.
@@ -201,18 +293,19 @@ private:
     }
 
     // After a move that met a file saved meanwhile: what each name holds
-    // now, a name that cannot be read taken for another version.
+    // now, by the same rules, a name that cannot be read taken for another
+    // version.
     void LookAgainAndLeave(TEntry& x) {
         for (TName* n : {&x.target, &x.kept, &x.temporary})
-            if (!n->path.empty() && LookAt(n->path, n->state) != 0) n->state = {TKind::Other, {}};
-        Tell(x);
+            if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
+        Tell(x, false);
         Leave(x);
     }
 
     // Left as it stands, but for the commit's own text; said whole.
     void Leave(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary})
-            if (n->Ours()) Remove(*n);
+            if (n->holds == THolds::New || n->holds == THolds::Ours) Remove(x, *n);
         std::string clause = Format("\"%s\" %s", x.target.path.c_str(), TargetHolds(x.target.holds));
         bool kept = x.target.holds == THolds::Earlier;
         for (const TName* n : {&x.kept, &x.temporary}) {
@@ -220,83 +313,89 @@ private:
             const bool isEarlier = n->holds == THolds::Earlier;
             kept = kept || isEarlier;
             clause += Format(", and \"%s\" holds %s", n->path.c_str(),
-                             isEarlier   ? "its earlier version"
-                             : n->Ours() ? "the interrupted Generate's text"
-                                         : "another version of it");
+                             isEarlier                   ? "its earlier version"
+                             : n->holds == THolds::Other ? "another version of it"
+                                                         : "the interrupted Generate's text");
         }
         if (!kept && x.e->previous.Exists()) clause += ", and its earlier version is kept nowhere";
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
         m_Out.differing.push_back(std::move(clause));
     }
 
-    const std::string& m_Root;
+    TFolderSet& m_Folders;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
 };
 
-// The journal goes last, once nothing it names is left to try again.
-TCommitRecovery Closed(TCommitRecovery out, const std::string& path, TCommitStep step) {
-    if (!out.Failed() && !RemoveJournal(path, step)) out.left.push_back(path);
+// The journal goes last, once nothing it names is left to try again; then
+// a root folder the commit made, where that leaves it empty.
+TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::string& name, const TJournal& journal,
+                       TCommitStep step) {
+    if (out.Failed()) return out;
+    if (!RemoveJournal(folders.Root(), name, step)) {
+        out.left.push_back(folders.Root().PathOf(name));
+        return out;
+    }
+    if (journal.madeRoot && !folders.RootPath().empty()) {
+        const std::string root = WithoutTrailingSeparator(folders.RootPath());
+        struct stat there, held;
+        // Only the folder held, where it still is.
+        if (CommitFault(step, root) == 0 && lstat(root.c_str(), &there) == 0 &&
+            fstat(folders.Root().Fd(), &held) == 0 && there.st_dev == held.st_dev && there.st_ino == held.st_ino)
+            rmdir(root.c_str());
+    }
     return out;
-}
-
-// A write cut short leaves a regular file shorter than its text.
-bool IsCutShort(const TFileState& s, const TJournalEntry& e) {
-    return s.kind == TKind::File && s.digest.size < e.fresh.size;
-}
-
-// Where temporaries have names from the start, a power cut can leave one
-// cut short: it is the commit's own when every target is proven to hold
-// its earlier text and every kept name that text or nothing.
-bool CutShortIsOurs(const std::vector<TEntry>& entries) {
-    for (const TEntry& x : entries)
-        if (!x.EarlierAtTarget() || (x.kept.holds != THolds::Earlier && x.kept.holds != THolds::Nothing)) return false;
-    return true;
 }
 
 }  // namespace
 
-TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step,
+TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched) {
     TCommitRecovery out;
-    out.journal = path;
-    TRecovery recovery(root, step, out);
+    out.journal = folders.Root().PathOf(name);
+    TRecovery recovery(folders, step, out);
     std::vector<TEntry> entries(journal.entries.size());
     std::vector<bool> readable(entries.size());
-    for (size_t i = 0; i < entries.size(); ++i) readable[i] = recovery.Look(journal.entries[i], entries[i], true);
-    if (out.unreadable.empty() && CutShortIsOurs(entries))
-        for (TEntry& x : entries)
-            if (x.temporary.holds == THolds::Other && IsCutShort(x.temporary.state, *x.e))
-                x.temporary.holds = THolds::Empty;
+    std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        if (!readable[i]) continue;
-        if (touched.empty() || touched[i])
-            recovery.Back(entries[i]);
-        else
-            recovery.Untouched(entries[i]);
+        phases[i] = touched.empty() || touched[i] ? TPhase::Back : TPhase::Untouched;
+        readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
     }
-    SyncFolders(root, journal);
+    // Where temporaries have names from the start, a power cut can leave one
+    // cut short: it is the commit's own when every target is proven to hold
+    // its earlier text and every kept name that text or nothing.
+    bool cutShortIsOurs = out.unreadable.empty() && out.moved.empty();
+    for (size_t i = 0; i < entries.size() && cutShortIsOurs; ++i) {
+        TEntry probe = entries[i];
+        Tell(probe, false);
+        cutShortIsOurs =
+            probe.EarlierAtTarget() && (probe.kept.holds == THolds::Earlier || probe.kept.holds == THolds::Nothing);
+    }
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (readable[i]) recovery.Act(entries[i], phases[i], cutShortIsOurs);
+    SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
-    SyncFolder(root);
-    return Closed(std::move(out), path, step);
+    folders.Root().Sync();
+    return Closed(std::move(out), folders, name, journal, step);
 }
 
-TCommitRecovery FinishCommit(const std::string& root, const std::string& path, const TJournal& journal,
-                             TCommitStep step) {
+TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
     TCommitRecovery out;
-    out.journal = path;
+    out.journal = folders.Root().PathOf(name);
     out.forward = true;
-    TRecovery recovery(root, step, out);
+    TRecovery recovery(folders, step, out);
     for (const TJournalEntry& e : journal.entries) {
         TEntry x;
-        if (recovery.Look(e, x, false)) recovery.Forward(x);
+        if (recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
     }
-    SyncFolders(root, journal);
-    return Closed(std::move(out), path, step);
+    SyncFolders(folders, journal);
+    TJournal kept = journal;
+    kept.madeRoot = false;  // the project is in it
+    return Closed(std::move(out), folders, name, kept, step);
 }
 
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
-    const TJournalFound found = FindJournal(folder, isTarget);
+TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget) {
+    const TJournalFound found = FindJournal(folders.Root(), isTarget);
     TCommitRecovery out;
     out.journal = found.path;
     out.forward = found.phase == TJournalFound::Forward;
@@ -307,26 +406,37 @@ TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTarge
         case TJournalFound::Back:
         case TJournalFound::Forward: break;
     }
+    const std::string folder = folders.RootPath();
     // The journal's way leads nowhere outside the folder.
     for (const TJournalEntry& e : found.journal.entries)
-        if (const std::string linked = LinkedFolderBelow(folder, e.target); !linked.empty()) {
+        if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
             out.refusal = Format(
                 "Cannot put right an earlier Generate into the folder %s: the folder \"%s\" of \"%s\" is now a "
                 "symbolic link. Nothing has been changed; put the folder back in its place, then generate again.",
-                WithoutTrailingSeparator(folder).c_str(), linked.c_str(), (folder + e.target).c_str());
+                WithoutTrailingSeparator(folder).c_str(), r.at.c_str(), (folder + e.target).c_str());
             return out;
         }
     // Its commit made nothing yet, or the journal stands under its next name
     // too: the second name goes first, so that a kill meanwhile leaves one.
     for (const std::string& name : found.leftovers)
-        if (!RemoveJournal(name, TCommitStep::Recovery)) {
-            out.left.push_back(name);
+        if (!RemoveJournal(folders.Root(), name, TCommitStep::Recovery)) {
+            out.left.push_back(folders.Root().PathOf(name));
             return out;
         }
-    if (found.phase == TJournalFound::Back) return TakeBack(folder, found.path, found.journal, TCommitStep::Recovery);
-    if (found.phase == TJournalFound::Forward)
-        return FinishCommit(folder, found.path, found.journal, TCommitStep::Recovery);
+    const std::string name = ExtractFileName(found.path);
+    if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
+    if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     return out;
+}
+
+TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
+    TFolderSet folders;
+    TCommitRecovery out;
+    if (const int err = folders.Open(folder); err != 0) {
+        out.unreadable.push_back(Format("\"%s\" (%s)", folder.c_str(), std::strerror(err)));
+        return out;
+    }
+    return RecoverInterruptedCommit(folders, isTarget);
 }
 
 namespace {
@@ -355,6 +465,9 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
                         where.c_str())
                   : Format("An earlier Generate into the folder %s did not finish", where.c_str());
     const std::string others = LeftAsTheyStand(r);
+    if (!r.moved.empty())
+        return Format("%s, and %s%s. %s", opening.c_str(), MovedText(r).c_str(), others.c_str(),
+                      PutTheFolderBack(r).c_str());
     const size_t unread = r.unreadable.size();
     if (unread > 0)
         return Format(
@@ -378,6 +491,21 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
         opening.c_str(), others.c_str(), KeepTheVersion(r.differing.size()), r.journal.c_str());
 }
 
+std::string MovedText(const TCommitRecovery& r) {
+    const size_t n = r.moved.size();
+    return Format(
+        "%s %s %s been replaced by a symbolic link or another folder since it wrote into %s: nothing in %s "
+        "has been moved or removed",
+        OneOrMany(n, "the folder", "the folders"), QuotedList(r.moved).c_str(), OneOrMany(n, "has", "have"),
+        OneOrMany(n, "it", "them"), OneOrMany(n, "it", "them"));
+}
+
+std::string PutTheFolderBack(const TCommitRecovery& r) {
+    return Format("Put %s back in %s place, then generate again; the journal \"%s\" keeps the way back.",
+                  OneOrMany(r.moved.size(), "the folder", "the folders"), OneOrMany(r.moved.size(), "its", "their"),
+                  r.journal.c_str());
+}
+
 const char* KeepTheVersion(size_t files) {
     return OneOrMany(files, "Keep the version of this file that you want under its own name",
                      "Keep the version of each of these files that you want under the file's own name");
@@ -390,8 +518,11 @@ std::string LeftAsTheyStand(const TCommitRecovery& r) {
            (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
-TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) : m_Lock(folder) {
-    if (m_Lock.Held()) m_Recovery = RecoverInterruptedCommit(folder, isTarget);
+TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget) {
+    m_Error = m_Folders.Open(folder);
+    if (m_Error != 0) return;
+    m_Lock = std::make_unique<TFolderLock>(m_Folders.Root());
+    if (m_Lock->Held()) m_Recovery = RecoverInterruptedCommit(m_Folders, isTarget);
 }
 
 }  // namespace platform

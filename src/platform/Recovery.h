@@ -10,6 +10,7 @@
 // nothing is put right; any other is left as it stands, its earlier version
 // kept, and said. A name that cannot be read leaves its entry as it is, to
 // be put right once it can be.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,31 +34,38 @@ struct TCommitRecovery {
     std::vector<std::string> saved;
     // Files and folders that could not be moved or removed.
     std::vector<std::string> left;
+    // Folders of the journal's targets that a symbolic link or another
+    // folder has taken the place of: their entries are left as they stand.
+    std::vector<std::string> moved;
     // Some target left holds the interrupted commit's text.
     bool partly = false;
     // Set when the journal cannot be followed at all: the message naming it.
     std::string refusal;
     // The journal stays: the next commit has to try again.
-    bool Failed() const { return !refusal.empty() || !differing.empty() || !unreadable.empty() || !left.empty(); }
+    bool Failed() const {
+        return !refusal.empty() || !differing.empty() || !unreadable.empty() || !left.empty() || !moved.empty();
+    }
 };
 
 // Which entries a take-back has touched: a commit stopped part-way knows;
 // after a crash every entry may have been.
 using TTouched = std::vector<bool>;
 
-// Takes the commit of `journal` in `root` back: each entry it touched
-// proven and made what it was before, the new files and hidden files
-// removed, the folders it made removed when empty, then the journal at
-// `path` once nothing it names is left.
-TCommitRecovery TakeBack(const std::string& root, const std::string& path, const TJournal& journal, TCommitStep step,
+// Takes the commit of `journal` in the root of `folders` back: each entry
+// it touched proven and made what it was before, the new files and hidden
+// files removed, the folders it made removed when empty, then the journal
+// `name` once nothing it names is left (and the root, where the commit made
+// it and it is left empty).
+TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched = {});
 // Removes what a commit whose files are all in place kept, each hidden file
-// once proven, then its done-mark at `path`.
-TCommitRecovery FinishCommit(const std::string& root, const std::string& path, const TJournal& journal,
-                             TCommitStep step);
-// Completes what a commit into `folder` (its root, ending in a separator)
-// that died part-way left. A folder without a journal is left as it is.
-// The caller holds the folder's lock.
+// once proven, then its done-mark `name`.
+TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step);
+// Completes what a commit into the root of `folders` that died part-way
+// left. A folder without a journal is left as it is. The caller holds the
+// folder's lock.
+TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget);
+// The same for the folder `folder` (ending in a separator), opened for it.
 TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
 
 // What is left, clause by clause; what could not be read; what was saved meanwhile.
@@ -67,6 +75,11 @@ std::string SavedText(const TCommitRecovery& recovery);
 // " These files are left as they stand: …", with the project's state,
 // where any are; else empty.
 std::string LeftAsTheyStand(const TCommitRecovery& recovery);
+// "the folder "…" has been replaced by a symbolic link or another folder
+// since it wrote into it: nothing in it has been moved or removed", and what
+// the user is to do then.
+std::string MovedText(const TCommitRecovery& recovery);
+std::string PutTheFolderBack(const TCommitRecovery& recovery);
 // What the user is to do with the `files` left as they stand: "Keep the
 // version of each of these files that you want …".
 const char* KeepTheVersion(size_t files);
@@ -78,13 +91,17 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& re
 class TFolderHold {
 public:
     TFolderHold(const std::string& folder, const TTargetRule& isTarget);
-    bool Held() const { return m_Lock.Held(); }
-    bool Busy() const { return m_Lock.Busy(); }
-    int Error() const { return m_Lock.Error(); }
+    bool Held() const { return m_Error == 0 && m_Lock && m_Lock->Held(); }
+    bool Busy() const { return m_Lock && m_Lock->Busy(); }
+    int Error() const { return m_Error != 0 ? m_Error : m_Lock ? m_Lock->Error() : 0; }
     const TCommitRecovery& Recovery() const { return m_Recovery; }
+    // The folder held, and the folders below it as the commit reaches them.
+    TFolderSet& Folders() { return m_Folders; }
 
 private:
-    TFolderLock m_Lock;
+    TFolderSet m_Folders;
+    int m_Error = 0;
+    std::unique_ptr<TFolderLock> m_Lock;
     TCommitRecovery m_Recovery;
 };
 

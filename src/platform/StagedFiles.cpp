@@ -3,6 +3,7 @@
 // lets the next commit put right one that died part-way.
 #include "platform/StagedFiles.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -125,16 +126,15 @@ std::string ChangedSince(const std::string& target, const TFileState& asked, int
     return Format("The file \"%s\" %s.", target.c_str(), what);
 }
 
-// A folder of its own, not a link to one.
-bool IsRealFolder(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // What a take-back left, for the end of the message of the failure that
 // caused it; empty when it left nothing.
 std::string LeftByTakeBack(const TCommitRecovery& back) {
     const std::string others = LeftAsTheyStand(back);
+    if (!back.moved.empty()) {
+        std::string moved = Sentence(MovedText(back));
+        moved[0] = 'T';  // "the folder …" opens the sentence
+        return " " + moved + others + " " + PutTheFolderBack(back);
+    }
     const size_t unread = back.unreadable.size(), left = back.left.size();
     if (unread > 0)
         return OneOrMany(unread, " This file cannot be read: ", " These files cannot be read: ") +
@@ -178,9 +178,14 @@ bool TStagedFiles::Report(bool ok, std::string* error, std::string* failedFile) 
 }
 
 bool TStagedFiles::TakeHold() {
-    // A root folder the commit is to make holds nothing to hold yet.
+    // A root folder the commit is to make holds nothing to hold yet: nothing
+    // was there when the plan was sealed, nor may be when it is made.
     if (!m_Root.empty() && !PathExists(WithoutTrailingSeparator(m_Root))) {
-        if (!CheckAsked()) return false;
+        for (const auto& f : m_Files)
+            if (f->asked.Exists() || f->askedError != 0) {
+                m_bChanged = true;
+                return Fail(f->target, ChangedSince(f->target, f->asked, f->askedError, {}) + kNothingWritten);
+            }
         m_Stage = TStage::Held;
         return true;
     }
@@ -191,43 +196,51 @@ bool TStagedFiles::TakeHold() {
         const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
         return Fail(first, FileError("create", first, m_Hold->Error()));
     }
+    m_Folders = &m_Hold->Folders();
     m_Recovery = m_Hold->Recovery();
     if (m_Recovery.Failed()) return Fail(m_Recovery.journal, RecoveryFailure(m_Root, m_Recovery));
     if (!CheckAsked()) return false;
-    m_Stage = TStage::Held;
+    if (m_Stage == TStage::Sealed) m_Stage = TStage::Held;
     return true;
 }
 
 bool TStagedFiles::Run() {
-    if (!m_Hold && !MakeRoot()) return false;
     if (!(ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && Place() && StillInPlace() && MarkDone()))
         return false;
-    m_Finish = FinishCommit(m_Root, m_Root + kJournalDone, m_Journal, TCommitStep::Removal);
+    m_Finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
     return true;
 }
 
 // The root folder, one level below a folder that exists, made at the commit
-// as the folders below it are; then held like any other.
+// as the folders below it are, just before its journal, which says so; then
+// held like any other.
 bool TStagedFiles::MakeRoot() {
     const std::string root = WithoutTrailingSeparator(m_Root);
     const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
     int err = CommitFault(TCommitStep::Folder, root);
     if (err == 0 && mkdir(root.c_str(), 0777) == 0) m_bMadeRoot = true;
-    if (!m_bMadeRoot && err == 0) err = errno == EEXIST && IsRealFolder(root) ? 0 : errno;
+    if (!m_bMadeRoot && err == 0) {
+        struct stat st;
+        err = errno == EEXIST && lstat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? 0 : errno;
+    }
     if (err != 0)
         return Fail(first, Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", first.c_str(),
                                   root.c_str(), std::strerror(err)));
-    m_Stage = TStage::Sealed;
-    return TakeHold();
+    if (!TakeHold()) return false;
+    // Hidden names chosen before the folder was there must still be free.
+    return m_bMadeRoot || ChooseNames();
 }
 
 // Every target is what the plan saw, and may be replaced.
 bool TStagedFiles::CheckAsked() {
     for (const auto& f : m_Files) {
-        const std::string folder = LinkedFolderBelow(m_Root, f->relative);
-        if (!folder.empty()) return Fail(f->target, LinkedFolderError(f->target, folder));
+        const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f->relative));
+        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
+            return Fail(f->target, LinkedFolderError(f->target, r.at));
+        if (r.how == TFolderSet::TReach::Failed) return Fail(f->target, FileError("replace", f->target, r.err));
         if (const std::string why = ReplaceRefusal(f->target); !why.empty()) return Fail(f->target, why);
-        if (const int err = LookAt(f->target, f->now, &f->mode); err != 0)
+        // A folder that is missing, or a file in its place, holds nothing.
+        if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
             return Fail(f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
             return Fail(f->target, FileError("replace", f->target, std::string("It is not a regular file.")));
@@ -241,12 +254,17 @@ bool TStagedFiles::CheckAsked() {
 }
 
 // The journal: every hidden name and folder chosen before anything is made.
+// Each folder a file goes into is one of its own, or one the commit makes.
 bool TStagedFiles::ChooseNames() {
     std::vector<std::string> taken;
-    auto fresh = [&](const std::string& beside) {
+    auto isFree = [&](const TFolder* folder, const std::string& name) {
+        struct stat st;
+        return !folder || (fstatat(folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+    };
+    auto fresh = [&](const TFolder* folder, const std::string& beside) {
         for (int i = 0; i < kHiddenNameTries; ++i) {
             const std::string name = NextHiddenName();
-            if (!PathExists(beside + name) && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
+            if (isFree(folder, name) && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
                 taken.push_back(beside + name);
                 return name;
             }
@@ -254,19 +272,35 @@ bool TStagedFiles::ChooseNames() {
         return std::string();
     };
     m_Journal = {};
+    m_Journal.madeRoot = m_bMadeRoot;
     for (const auto& f : m_Files) {
+        const TFolder* folder = m_Folders ? &m_Folders->Root() : nullptr;
         for (size_t at = f->relative.find(kPathSep); at != std::string::npos; at = f->relative.find(kPathSep, at + 1)) {
-            const std::string folder = f->relative.substr(0, at);
+            const std::string level = f->relative.substr(0, at);
             auto& made = m_Journal.folders;
-            if (DirectoryExists(m_Root + folder) || std::find(made.begin(), made.end(), folder) != made.end()) continue;
-            if (PathExists(m_Root + folder))
-                return Fail(f->target, Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.",
-                                              f->target.c_str(), (m_Root + folder).c_str()));
-            made.push_back(folder);
+            if (std::find(made.begin(), made.end(), level) != made.end()) continue;
+            if (!folder) {
+                made.push_back(level);
+                continue;
+            }
+            const TFolderSet::TReached r = m_Folders->Reach(level);
+            switch (r.how) {
+                case TFolderSet::TReach::Open: folder = r.folder; continue;
+                case TFolderSet::TReach::Missing:
+                    made.push_back(level);
+                    folder = nullptr;
+                    continue;
+                case TFolderSet::TReach::NotFolder:
+                    return Fail(f->target, Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.",
+                                                  f->target.c_str(), r.at.c_str()));
+                case TFolderSet::TReach::Link:
+                case TFolderSet::TReach::Moved: return Fail(f->target, LinkedFolderError(f->target, r.at));
+                case TFolderSet::TReach::Failed: return Fail(f->target, FileError("create", f->target, r.err));
+            }
         }
         const std::string beside = ExtractFilePath(f->target);
-        TJournalEntry e{f->relative, f->now, f->now.Exists() ? fresh(beside) : std::string(), fresh(beside),
-                        DigestOf(f->text)};
+        TJournalEntry e{f->relative, f->now, f->now.Exists() ? fresh(folder, beside) : std::string(),
+                        fresh(folder, beside), DigestOf(f->text)};
         if (e.temporary.empty() || (f->now.Exists() && e.kept.empty()))
             return Fail(f->target, FileError("create", f->target, EEXIST));
         m_Journal.entries.push_back(std::move(e));
@@ -286,7 +320,15 @@ bool TStagedFiles::WriteJournal() {
                                             kJournalBound)));
     if (!ParseJournal(text, m_TargetRule, read))
         return Fail(first, FileError("create", first, std::string("The project's files are not all its own.")));
-    if (const int err = CreateJournal(m_Root, m_Journal); err != 0) {
+    // A root folder to be made is made just before its journal, never
+    // before this step: a crash here leaves no folder behind.
+    int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
+    if (err == 0 && !m_Folders) {
+        if (!MakeRoot()) return false;
+        m_Journal.madeRoot = m_bMadeRoot;
+    }
+    if (err == 0) err = CreateJournal(m_Folders->Root(), m_Journal);
+    if (err != 0) {
         // The journal is the first file made: a folder that takes none is told as such.
         const std::string folder = WithoutTrailingSeparator(m_Root.empty() ? std::string(".") : m_Root);
         if (err == EROFS)
@@ -304,9 +346,7 @@ bool TStagedFiles::MakeFolders() {
     for (const std::string& folder : m_Journal.folders) {
         const std::string path = m_Root + folder;
         int err = CommitFault(TCommitStep::Folder, path);
-        if (err == 0 && mkdir(path.c_str(), 0777) != 0) err = errno;
-        // One made meanwhile counts only as a folder of its own, never a link.
-        if (err == EEXIST && IsRealFolder(path)) err = 0;
+        if (err == 0) err = m_Folders->Make(folder);
         if (err != 0) {
             const auto in = std::find_if(m_Files.begin(), m_Files.end(), [&](const auto& f) {
                 return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
@@ -319,17 +359,30 @@ bool TStagedFiles::MakeFolders() {
     return true;
 }
 
+// The open folder a file goes into, checked to be still the one the commit
+// made or found there; null, with the group failed, when it is not.
+const TFolder* TStagedFiles::FolderOfFile(const TStaged& f) {
+    const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f.relative));
+    if (r.how == TFolderSet::TReach::Open) return r.folder;
+    if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
+        Fail(f.target, LinkedFolderError(f.target, r.at));
+    else
+        Fail(f.target, FileError("write", f.target, r.err != 0 ? r.err : ENOENT));
+    return nullptr;
+}
+
 // The new texts, written and synced under their hidden names; a file that
 // replaces another takes its permission bits.
 bool TStagedFiles::WriteTexts() {
     for (size_t i = 0; i < m_Files.size(); ++i) {
         TStaged& f = *m_Files[i];
         const std::string& name = m_Journal.entries[i].temporary;
-        const std::string beside = ExtractFilePath(f.target);
+        const TFolder* folder = FolderOfFile(f);
+        if (!folder) return false;
         // A fault stands for a write that fails half-way, as on a full disk.
         int err = CommitFault(TCommitStep::Temporary, f.target);
         bool created = err != 0;
-        if (err == 0) err = f.file.Write(beside, name, f.text, static_cast<mode_t>(f.mode), &created);
+        if (err == 0) err = f.file.Write(*folder, name, f.text, static_cast<mode_t>(f.mode), &created);
         if (err == 0) err = f.file.Publish(name);
         if (err != 0) return Fail(f.target, FileError(created ? "write" : "create", f.target, err));
     }
@@ -340,7 +393,7 @@ bool TStagedFiles::WriteTexts() {
 bool TStagedFiles::Place() {
     for (size_t i = m_Files.size(); i-- > 0;)
         if (!PlaceOne(i)) return false;
-    SyncFolders(m_Root, m_Journal);
+    SyncFolders(*m_Folders, m_Journal);
     return true;
 }
 
@@ -349,11 +402,11 @@ bool TStagedFiles::Place() {
 bool TStagedFiles::PlaceOne(size_t i) {
     TStaged& f = *m_Files[i];
     const TJournalEntry& e = m_Journal.entries[i];
-    if (const std::string folder = LinkedFolderBelow(m_Root, f.relative); !folder.empty())
-        return Fail(f.target, LinkedFolderError(f.target, folder));
+    const TFolder* folder = FolderOfFile(f);
+    if (!folder) return false;
     f.touched = true;
-    const std::string kept = e.kept.empty() ? std::string() : ExtractFilePath(f.target) + e.kept;
-    const TPlacing p = PutInPlace(f.file.Path(), f.target, f.now, kept, TCommitStep::Rename, TCommitStep::Keep);
+    const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
+                                  TCommitStep::Keep);
     if (p.result == TPlacing::Done) return true;
     if (p.result == TPlacing::Changed) {
         m_bChanged = true;
@@ -367,10 +420,11 @@ bool TStagedFiles::PlaceOne(size_t i) {
 bool TStagedFiles::StillInPlace() {
     for (size_t i = 0; i < m_Files.size(); ++i) {
         const TStaged& f = *m_Files[i];
-        if (const std::string folder = LinkedFolderBelow(m_Root, f.relative); !folder.empty())
-            return Fail(f.target, LinkedFolderError(f.target, folder));
+        const TFolder* folder = FolderOfFile(f);
+        if (!folder) return false;
         TFileState now;
-        if (const int err = LookAt(f.target, now); err != 0) return Fail(f.target, FileError("write", f.target, err));
+        if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
+            return Fail(f.target, FileError("write", f.target, err));
         if (now != TFileState{TKind::File, m_Journal.entries[i].fresh}) {
             m_bChanged = true;
             return Fail(f.target,
@@ -385,7 +439,7 @@ bool TStagedFiles::StillInPlace() {
 // journal that cannot say so would send the next commit back over a
 // project whose previous files are gone, so this one goes back now.
 bool TStagedFiles::MarkDone() {
-    if (const int err = MarkJournalDone(m_Root); err != 0) {
+    if (const int err = MarkJournalDone(m_Folders->Root()); err != 0) {
         const std::string done = m_Root + kJournalDone;
         return Fail(done, FileError(err == EEXIST ? "create" : "write", done, err));
     }
@@ -397,15 +451,17 @@ bool TStagedFiles::Fail(const std::string& target, std::string message, const ch
     if (m_Stage == TStage::Journaled) {
         TTouched touched;
         for (const auto& f : m_Files) touched.push_back(f->touched);
-        const TCommitRecovery back = TakeBack(m_Root, m_Root + kJournal, m_Journal, TCommitStep::Recovery, touched);
+        // Only what the commit began to put in place is taken back; the
+        // root it made goes with the journal where it is left empty.
+        const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
         const std::string left = LeftByTakeBack(back);
         m_bNothingWritten = left.empty();
         message += left.empty() && whenAllBack ? whenAllBack : left;
-    } else if (whenAllBack) {
-        message += whenAllBack;
+    } else {
+        if (whenAllBack) message += whenAllBack;
+        // A root folder made for nothing goes again.
+        if (m_bMadeRoot) rmdir(WithoutTrailingSeparator(m_Root).c_str());
     }
-    // A root folder made for nothing goes again.
-    if (m_bMadeRoot) rmdir(WithoutTrailingSeparator(m_Root).c_str());
     m_Stage = TStage::Done;
     m_Error = std::move(message);
     m_FailedFile = target;

@@ -88,6 +88,7 @@ private:
     bool WriteTexts();
     bool Place();
     bool PlaceOne(size_t i);
+    const TFolder* FolderOfFile(const TStaged& f);
     bool StillInPlace();
     bool MarkDone();
     bool Report(bool ok, std::string* error, std::string* failedFile) const;
@@ -107,6 +108,7 @@ private:
     bool m_bBusy = false, m_bChanged = false, m_bMadeRoot = false, m_bNothingWritten = true;
     TCommitRecovery m_Recovery, m_Finish;
     std::unique_ptr<TFolderHold> m_Hold;
+    TFolderSet* m_Folders = nullptr;  // the hold's: the root and the folders below it
 };
 
 // While one stands, WriteWholeFile and CreateDir on this thread plan into

@@ -69,7 +69,9 @@ bool SaveSettingsRecord(const void* record, std::size_t size, const std::string&
     std::memcpy(bytes.data() + head.sizeOffset, &n, sizeof n);
     std::string error;
     platform::TWriteFailure failure = platform::TWriteFailure::Write;
-    if (platform::WriteWholeFile(file, bytes, &error, &failure)) return true;
+    // Saved where Load reads: through the links the chosen name passes, into
+    // the file at their end; the links stay.
+    if (platform::WriteWholeFile(file, bytes, &error, &failure, platform::TLinks::Follow)) return true;
     // The box's own text names no file: the detail names it and the reason.
     platform::ShowError(failure == platform::TWriteFailure::Create ? "Failed to create file." : "Failed to write file.",
                         error);

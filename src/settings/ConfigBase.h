@@ -24,7 +24,8 @@ constexpr TRecordHead kStandardRecordHead{0, 4};
 // loaded, and `record` is left as it was. Shows nothing.
 bool LoadSettingsRecord(void* record, std::size_t size, const std::string& file, uint8_t boardId, TRecordHead head);
 // Writes the record with the board's id and size in its head, through a
-// temporary file, so a failed save leaves the previous file whole. Shows
+// temporary file, so a failed save leaves the previous file whole; a name
+// that is a link is saved through it, as it is loaded. Shows
 // "Failed to create file." or "Failed to write file." on failure, with the
 // file and the system's reason as the box's detail.
 bool SaveSettingsRecord(const void* record, std::size_t size, const std::string& file, uint8_t boardId,

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -21,6 +22,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,7 +31,6 @@
 #include <memory>
 
 #include "app/QtFrontEnd.h"
-#include "app/WrapMarks.h"
 #include "boards/gallowyn/UI_GALLOWYN.h"
 #include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/ProjectDialog.h"
@@ -265,7 +267,7 @@ TEST_F(WindowTest, TheProjectDialogAsksBeforeItReplacesAProjectAndNoGoesBackToIt
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             ++asked;
-            question = app::WithoutWrapMarks(box->text());
+            question = box->text();
             EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
             EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::No));
             overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
@@ -317,7 +319,7 @@ TEST_F(WindowTest, TheProjectDialogRefusesAFolderThatDoesNotExistAndStays) {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box) return;
             ++boxes;
-            told = app::WithoutWrapMarks(box->text());
+            told = box->text();
             overTheDialog = qobject_cast<QFileDialog*>(box->parentWidget()) != nullptr;
             box->button(QMessageBox::Ok)->click();
         });
@@ -460,7 +462,7 @@ TEST(ScreenFitTest, TheHostsFrameLiesInTheWorkAreaAndEveryControlCanBeScrolledIn
 }  // namespace
 
 // A failure's file and reason are shown in the box itself, under its text,
-// without a click.
+// without a click; Ctrl+C with nothing selected copies both.
 TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
     app::QtFrontEnd fe;
     QObject context;
@@ -470,9 +472,12 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) return QTimer::singleShot(20, &context, answer);
         ++boxes;
-        text = app::WithoutWrapMarks(box->text());
-        informative = app::WithoutWrapMarks(box->informativeText());
+        text = box->text();
+        informative = box->informativeText();
         detailed = box->detailedText();
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), informative.isEmpty() ? text : text + "\n" + informative);
         box->button(QMessageBox::Ok)->click();
     };
     QTimer::singleShot(20, &context, answer);
@@ -488,30 +493,31 @@ TEST(QtMessageBox, ADetailIsShownUnderTheTextOfTheSameBox) {
     EXPECT_EQ(informative, "");
 }
 
-// How a wrapping label of `width` lays out a text: its widest line, and a
-// line that ends in a hyphen where the text goes on (a word that reads as
-// hyphenated), if any.
+// How a box's label lays out its text, as it paints it: its widest line,
+// and a line that ends in a hyphen where the text goes on (a word that
+// reads as hyphenated), if any.
 struct LaidOut {
     int widest = 0;
     QString hyphenated;
 };
 
-LaidOut LayOut(const QString& text, const QFont& font, int width) {
+LaidOut LaidOutIn(QLabel& label) {
+    label.grab();  // painted at its width
     LaidOut laid;
-    for (QString paragraph : text.split('\n')) {
-        paragraph.remove('\r');
-        QTextLayout layout(paragraph, font);
-        QTextOption wrap;
-        wrap.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(wrap);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
+    const auto* document = label.findChild<QTextDocument*>();
+    if (!document) {
+        ADD_FAILURE() << "the label shows no document";
+        return laid;
+    }
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
             laid.widest = std::max(laid.widest, static_cast<int>(std::ceil(line.naturalTextWidth())));
-            const QString shown = app::WithoutWrapMarks(paragraph.mid(line.textStart(), line.textLength())).trimmed();
-            if (shown.endsWith('-') && line.textStart() + line.textLength() < paragraph.size()) laid.hyphenated = shown;
+            const QString shown = block.text().mid(line.textStart(), line.textLength()).trimmed();
+            if (shown.endsWith('-') && line.textStart() + line.textLength() < block.length() - 1)
+                laid.hyphenated = shown;
         }
-        layout.endLayout();
     }
     return laid;
 }
@@ -557,8 +563,8 @@ TEST(ScreenFitTest, ABoxWithALongPathWrapsItAndLiesInsideTheWorkArea) {
             label = QRect(l->mapTo(box, QPoint(0, 0)), l->size());
             needed = l->heightForWidth(l->width());
             unbroken = l->fontMetrics().horizontalAdvance(QString::fromStdString(deep));
-            laid = LayOut(l->text(), l->font(), l->contentsRect().width());
-            EXPECT_EQ(app::WithoutWrapMarks(box->text()).toStdString(), row.text);
+            laid = LaidOutIn(*l);
+            EXPECT_EQ(box->text().toStdString(), row.text);
             box->button(QMessageBox::Ok)->click();
         };
         QTimer::singleShot(20, &context, answer);

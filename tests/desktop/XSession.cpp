@@ -49,19 +49,22 @@ std::vector<unsigned long> LongProperty(Display* d, Window w, const char* name, 
     return out;
 }
 
-std::string Title(Display* d, Window w) {
+// A window property of UTF-8 text.
+std::string TextProperty(Display* d, Window w, Atom property) {
     Atom actual;
     int format;
     unsigned long count, after;
     unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False), 0, 1024, False,
-                           XInternAtom(d, "UTF8_STRING", False), &actual, &format, &count, &after, &data) == Success &&
+    std::string text;
+    if (XGetWindowProperty(d, w, property, 0, 1 << 20, False, XInternAtom(d, "UTF8_STRING", False), &actual, &format,
+                           &count, &after, &data) == Success &&
         data)
-        title.assign(reinterpret_cast<char*>(data), count);
+        text.assign(reinterpret_cast<char*>(data), count);
     if (data) XFree(data);
-    return title;
+    return text;
 }
+
+std::string Title(Display* d, Window w) { return TextProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False)); }
 
 bool ReadDisplayNumber(int fd, std::string& number, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -256,6 +259,27 @@ bool XSession::StackedAbove(unsigned long a, unsigned long b) {
         }
     if (children) XFree(children);
     return ia > ib && ib >= 0;
+}
+
+std::string XSession::Selection(const std::string& name, int ms) {
+    // The owner answers a request from a window of ours by storing the
+    // text in a property of that window.
+    const Window requestor = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0, 1, 1, 0, 0, 0);
+    const Atom into = XInternAtom(display_, "QUORREL_TEST_SELECTION", False);
+    XConvertSelection(display_, XInternAtom(display_, name.c_str(), False), XInternAtom(display_, "UTF8_STRING", False),
+                      into, requestor, CurrentTime);
+    XFlush(display_);
+    std::string text;
+    for (int waited = 0; waited <= ms; waited += 20) {
+        XEvent e;
+        if (XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &e)) {
+            if (e.xselection.property != None) text = TextProperty(display_, requestor, into);
+            break;
+        }
+        Pause(20);
+    }
+    XDestroyWindow(display_, requestor);
+    return text;
 }
 
 std::vector<unsigned long> XSession::Pixels(const Rect& r) {

@@ -50,6 +50,9 @@ public:
     bool SetFrameExtents(unsigned long window, int left, int right, int top, int bottom);
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
+    // The UTF-8 text of the selection `name` (CLIPBOARD, PRIMARY) as its
+    // owner gives it; empty when none answers within `ms`.
+    std::string Selection(const std::string& name, int ms = 2000);
     // The pixels of a part of the screen.
     std::vector<unsigned long> Pixels(const Rect& r);
     // Saves the screen as a binary PPM picture.

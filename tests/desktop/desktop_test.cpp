@@ -568,34 +568,53 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 
+// The program as built (the Gallowyn alone), copied into a folder
+// `levels` deep (each named `name` and its number), in an X session of
+// `width` x `height`: Start starts it there, presses Generate and takes
+// the dialog's proposal with Return.
+struct GenerateDeepInFolders {
+    GenerateDeepInFolders(const std::string& name, int levels, int width, int height) : x(width, height) {
+        for (int i = 0; i < levels; ++i) folder += name + std::to_string(i) + "/";
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(QUORREL_PROGRAM, folder + "quorrel");
+    }
+    void Start() {
+        ASSERT_NE(layout.panel, nullptr);
+        ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+        pid = x.Start({folder + "quorrel"}, folder);
+        ASSERT_GT(pid, 0);
+        const std::string caption = layout.host->Caption();
+        host = x.WaitWindow(caption, 10000);
+        ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+        Pause(500);
+        const Rect client = x.Client(host);
+        const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
+        ASSERT_TRUE(gen.Inside(client) && gen.Inside(x.Screen())) << "Generate is not in the first view";
+        ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+        Pause(1000);
+        ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    }
+
+    PanelLayout layout{MAINBOARD_GALLOWYN};
+    testing_support::TempDir top;
+    std::string folder = top.path();
+    desktop_test::XSession x;
+    pid_t pid = -1;
+    unsigned long host = 0;
+};
+
 // The program deep in folders: the success box names a folder wider than
 // the screen. Capped at the screen's width, the box lies inside the screen
 // with its frame, as every other box of the Generate does.
 TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
-    PanelLayout layout(MAINBOARD_GALLOWYN);
-    ASSERT_NE(layout.panel, nullptr);
-    const std::string caption = layout.host->Caption();
-    testing_support::TempDir top;
-    std::string folder = top.path();
-    for (int i = 0; i < 12; ++i) folder += "a_rather_deep_folder_" + std::to_string(i) + "/";
-    std::filesystem::create_directories(folder);
-    const std::string program = folder + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(1600, 1200);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    GenerateDeepInFolders g("a_rather_deep_folder_", 12, 1600, 1200);
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
     const Rect screen = x.Screen();
-    const pid_t pid = x.Start({program}, folder);
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, 10000);
-    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Pause(500);
-    const Rect gen = Offset(InForm(layout.panel->ButtonGen), x.Client(host));
-    ASSERT_TRUE(gen.Inside(screen)) << "Generate is not on the screen";
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+    const std::string& folder = g.folder;
+    const pid_t pid = g.pid;
+    const unsigned long host = g.host;
     int boxes = 0, widest = 0;
     for (int wait = 0; wait < 10; ++wait) {
         unsigned long box = 0;
@@ -606,7 +625,7 @@ TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
         // The program sizes and places the box again once the window
         // manager reports its frame; on a busy machine that comes later.
         Rect frame = x.Frame(box);
-        for (int look = 0; look < 20 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
+        for (int look = 0; look < 60 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
             Pause(150);
             frame = x.Frame(box);
         }
@@ -651,6 +670,42 @@ struct InkRows {
         return bands;
     }
 };
+
+// A box's text on the screen: the box's client area and its picture, the
+// text's left edge, the top of the button's caption, and the rows of the
+// lines (each begins at the text's left edge; a line broken again begins
+// there a second time).
+struct BoxText {
+    Rect area;
+    InkRows ink;
+    int left = 0, buttonTop = 0;
+    std::vector<std::pair<int, int>> lines;
+};
+
+void ReadBoxText(desktop_test::XSession& x, unsigned long box, BoxText& text) {
+    const Rect area = x.Client(box);
+    text.area = area;
+    text.ink = InkRows{area.w, area.h, x.Pixels(area)};
+    const InkRows& ink = text.ink;
+    ASSERT_EQ(ink.pixels.size(), size_t(area.w * area.h));
+    // The icon at the left, a gap, then the text: its left edge is the
+    // first ink after a run of 12 empty columns.
+    auto columnInk = [&](int col) {
+        for (int y = 0; y < area.h; ++y)
+            if (ink.Ink(col, y)) return true;
+        return false;
+    };
+    int col = 0;
+    while (col < area.w && !columnInk(col)) ++col;
+    for (int empty = 0; col < area.w && (empty < 12 || !columnInk(col)); ++col) empty = columnInk(col) ? 0 : empty + 1;
+    text.left = col;
+    ASSERT_LT(text.left, area.w / 2) << "no text beside the icon";
+    // The last band across the text's columns is the button's caption.
+    const std::vector<std::pair<int, int>> all = ink.Bands(text.left, area.w, area.h);
+    ASSERT_GE(all.size(), 2u);
+    text.buttonTop = all.back().first;
+    text.lines = ink.Bands(text.left, text.left + 4, text.buttonTop);
+}
 
 // A reminder that brings its own line breaks, on a wide screen: the
 // Malvoro's transceiver reminder with Sata Device ticked. Each of its lines
@@ -715,29 +770,12 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     x.SaveScreen(ScreenshotPath("desktop-malvoro-reminder.ppm"));
     // Sized once: the box at rest does not lay itself out again and again.
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the reminder at rest";
-    const Rect area = x.Client(box);
-    const InkRows ink{area.w, area.h, x.Pixels(area)};
-    ASSERT_EQ(ink.pixels.size(), size_t(area.w * area.h));
-
-    // The icon at the left, a gap, then the text: its left edge is the
-    // first ink after a run of 12 empty columns.
-    auto columnInk = [&](int col) {
-        for (int y = 0; y < area.h; ++y)
-            if (ink.Ink(col, y)) return true;
-        return false;
-    };
-    int col = 0;
-    while (col < area.w && !columnInk(col)) ++col;
-    for (int empty = 0; col < area.w && (empty < 12 || !columnInk(col)); ++col) empty = columnInk(col) ? 0 : empty + 1;
-    const int textLeft = col;
-    ASSERT_LT(textLeft, area.w / 2) << "no text beside the icon";
-    // The last band across the text's columns is the button's caption.
-    const std::vector<std::pair<int, int>> all = ink.Bands(textLeft, area.w, area.h);
-    ASSERT_GE(all.size(), 2u);
-    const int buttonTop = all.back().first;
-    // A line begins at the text's left edge; a line broken again begins
-    // there a second time.
-    const std::vector<std::pair<int, int>> starts = ink.Bands(textLeft, textLeft + 4, buttonTop);
+    BoxText text;
+    ASSERT_NO_FATAL_FAILURE(ReadBoxText(x, box, text));
+    const Rect& area = text.area;
+    const InkRows& ink = text.ink;
+    const int textLeft = text.left, buttonTop = text.buttonTop;
+    const std::vector<std::pair<int, int>>& starts = text.lines;
     EXPECT_EQ(int(starts.size()), lines) << "the reminder's lines are broken again";
     ASSERT_GE(starts.size(), 2u);
     const int pitch = (starts.back().first - starts.front().first) / int(starts.size() - 1);
@@ -761,6 +799,63 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     }
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+}
+
+// The success box of a Generate on an 800x600 screen names a folder deep
+// enough to wrap, its names joined by hyphens (a line never ends after
+// one). Every copy from the box is its text as it is: Ctrl+C with nothing
+// selected copies the whole text, from the button and from the text; the
+// folder selected with the mouse is the primary selection, and Ctrl+C
+// copies it; the folder copied exists.
+TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
+    GenerateDeepInFolders g("a-rather-deep-folder-", 6, 800, 600);
+    const std::string project = g.folder + "CodeGenerated/GALLOWYN/GALLOWYN/";
+    const std::string whole =
+        "Generate Quartus Project successfully.\nThe project is located in the folder:\n" + project;
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
+    const unsigned long box = x.WaitWindow("Information", 5000);
+    ASSERT_NE(box, 0u) << "no box after Generate";
+    // Placed again once the window manager reports its frame.
+    for (int look = 0; look < 40 && !x.Frame(box).Inside(x.Screen()); ++look) Pause(150);
+    Pause(300);
+    x.SaveScreen(ScreenshotPath("desktop-copy-from-box.ppm"));
+    BoxText text;
+    ASSERT_NO_FATAL_FAILURE(ReadBoxText(x, box, text));
+    ASSERT_GT(text.lines.size(), 3u) << "the folder does not wrap";
+
+    // The button has the focus.
+    ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
+    EXPECT_EQ(x.Selection("CLIPBOARD"), whole) << "Ctrl+C from the button";
+
+    // From the start of the folder's first line to the end of its last.
+    const auto lineMiddle = [&](const std::pair<int, int>& band) {
+        return text.area.y + (band.first + band.second) / 2;
+    };
+    const int from = lineMiddle(text.lines[2]), to = lineMiddle(text.lines.back());
+    ASSERT_TRUE(x.Drag(text.area.x + text.left, from, text.area.w - 12 - text.left, to - from));
+    Pause(300);
+    x.SaveScreen(ScreenshotPath("desktop-copy-selected.ppm"));
+    const std::string primary = x.Selection("PRIMARY");
+    EXPECT_EQ(primary, project) << "the primary selection";
+    ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
+    const std::string copied = x.Selection("CLIPBOARD");
+    EXPECT_EQ(copied, project) << "Ctrl+C after the mouse's selection";
+    EXPECT_TRUE(std::filesystem::is_directory(copied)) << copied;
+
+    // A click on the text leaves nothing selected.
+    ASSERT_TRUE(x.Click(text.area.x + text.left + 20, lineMiddle(text.lines[0])));
+    Pause(300);
+    ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
+    EXPECT_EQ(x.Selection("CLIPBOARD"), whole) << "Ctrl+C from the text with nothing selected";
+
+    for (int more = 0; more < 5 && !(x.Windows("Information").empty() && x.Windows("Warning").empty()); ++more) {
+        for (const char* t : {"Information", "Warning"})
+            for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
+        Pause(300);
+    }
+    ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(g.pid, 10000), 0);
 }
 
 }  // namespace

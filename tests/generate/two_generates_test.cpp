@@ -1,7 +1,8 @@
 // Two Generates into one folder at once, as two windows or a double start
 // make them: one writer holds the folder at a time, so a Generate that says
 // it succeeded leaves its whole project there, the other says the folder was
-// held, nothing is mixed and no hidden file is left; also when an earlier
+// held (or, once the first is done, that its files changed since its
+// question) and that it wrote nothing, nothing is mixed and no hidden file is left; also when an earlier
 // Generate was killed there and both race to put it right.
 #include <gtest/gtest.h>
 
@@ -105,11 +106,16 @@ TEST(TwoGenerates, EverySuccessIsTrueAndNothingIsMixed) {
             if (code == 0) {
                 EXPECT_NE(out.find("Generate Quartus Project successfully"), std::string::npos) << out;
             } else {
+                // Either true answer of one that writes nothing: the folder
+                // was held, or the other had written it since the question.
                 EXPECT_EQ(code, 1) << out;
-                EXPECT_NE(out.find("Another Generate is writing into the folder " +
-                                   project.substr(0, project.size() - 1) + ". Nothing"),
-                          std::string::npos)
-                    << out;
+                const bool busy = out.find("Another Generate is writing into the folder " +
+                                           project.substr(0, project.size() - 1) + ". Nothing") != std::string::npos;
+                const bool changed =
+                    out.find("has changed since the project's files were checked.") != std::string::npos;
+                EXPECT_TRUE(busy || changed) << out;
+                EXPECT_NE(out.find("Nothing has been written"), std::string::npos) << out;
+                EXPECT_EQ(out.find("successfully"), std::string::npos) << out;
             }
         }
         // A success alone is the project in the folder; after two, one of them is.

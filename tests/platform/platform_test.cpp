@@ -87,6 +87,22 @@ TEST(Files, WriteIsAtomicAndReportsFailure) {
     EXPECT_FALSE(CreateDir(dir.path() + "s/t"));
 }
 
+// Only a write asked to follow links goes through one: any other replaces a
+// link at its name and leaves the file the link leads to alone.
+TEST(Files, AWriteFollowsALinkOnlyWhenAsked) {
+    testing_support::TempDir dir;
+    const std::string file = dir.path() + "file.txt", link = dir.path() + "link.txt";
+    ASSERT_TRUE(WriteWholeFile(file, "the file's"));
+    std::filesystem::create_symlink("file.txt", link);
+    ASSERT_TRUE(WriteWholeFile(link, "through", nullptr, nullptr, TLinks::Follow));
+    EXPECT_TRUE(IsLink(link));
+    EXPECT_EQ(testing_support::ReadFile(file), "through");
+    ASSERT_TRUE(WriteWholeFile(link, "in its place"));
+    EXPECT_FALSE(IsLink(link));
+    EXPECT_EQ(testing_support::ReadFile(link), "in its place");
+    EXPECT_EQ(testing_support::ReadFile(file), "through");
+}
+
 // A file on a read-only mount is told by its file system, not as a file
 // made read-only; the mount is made in a child's own mount namespace, where
 // the machine lets one be made.

@@ -200,9 +200,9 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
 // one: before its done-mark the previous files whole, after it the new ones;
 // never a hidden file or an empty folder of its own left.
 TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder,  TCommitStep::Temporary,
-                                 TCommitStep::Mode,    TCommitStep::Keep,    TCommitStep::Rename,
-                                 TCommitStep::Done,    TCommitStep::Removal, TCommitStep::Look};
+    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary, TCommitStep::Mode,
+                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,      TCommitStep::Done,
+                                 TCommitStep::Removal, TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
     int kills = 0, modeKills = 0;
@@ -732,21 +732,24 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
     EXPECT_TRUE(ParseJournal(journal, nullptr, parsed));
 }
 
-// The user saves a file under a target's name at any moment of the commit:
-// a file appearing where none was, one changed in place, one saved by
-// rename. Before its last read of that file the commit stops: the user's
-// bytes stay at their name, the rest of the folder is as before, and every
-// hidden file left is named; after it the user's bytes stay all the same.
+// The user saves a file under a target's name at any moment of the commit,
+// also just before the call that puts a file in place on a file system
+// without rename flags: a file appearing where none was, one changed in
+// place, one truncated and rewritten, one saved by rename. Before its last read of that file the commit stops: the
+// user's bytes stay at their name, the rest of the folder is as before, and every hidden file left is named; after it
+// the user's bytes stay all the same.
 TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
     const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary,
-                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Look,
-                                 TCommitStep::Done,    TCommitStep::Removal};
+                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,
+                                 TCommitStep::Look,    TCommitStep::Done,   TCommitStep::Removal};
     const struct {
         const char* how;
         const char* target;
         const char* mode;  // how the user's program opens the file it saves
-    } saves[] = {
-        {"appears", "new/c.txt", "wbx"}, {"changed in place", "a.txt", "r+b"}, {"saved by rename", "a.txt", "wb"}};
+    } saves[] = {{"appears", "new/c.txt", "wbx"},
+                 {"changed in place", "a.txt", "r+b"},
+                 {"truncated and rewritten", "a.txt", "w"},
+                 {"saved by rename", "a.txt", "wb"}};
     // False where there was nothing to change in place, or a name taken.
     auto save = [](const std::string& path, const char* mode) {
         const bool byRename = std::string(mode) == "wb";
@@ -794,7 +797,13 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                 if (seen < n) break;
                 if (!saved) continue;
                 const auto after = Snapshot(g.dir.path());
-                EXPECT_EQ(testing_support::ReadFile(target), userBytes);
+                // Half copied into its place, the file at the name is the
+                // commit's, still being written: a program writing into it
+                // meanwhile races the copy, and the commit stops over it.
+                const bool intoTheCopy = step == TCommitStep::Copy && std::string(s.mode) != "wb";
+                if (!intoTheCopy) {
+                    EXPECT_EQ(testing_support::ReadFile(target), userBytes);
+                }
                 if (afterCheck) continue;
                 ++stops;
                 EXPECT_FALSE(committed);
@@ -969,4 +978,136 @@ TEST(StagedFiles, AFileSavedOverAnUnchangedOneLeavesNoHiddenFile) {
     EXPECT_EQ(testing_support::ReadFile(g.d + "same.txt"), "the user's");
     EXPECT_FALSE(PathExists(g.d + "other.txt"));
     EXPECT_TRUE(Hidden(Snapshot(g.dir.path())).empty());
+}
+
+namespace {
+
+// A project folder whose sub-folder `sub/`, into which a commit adds
+// `x.txt`, the user's program swaps, while the commit or a recovery runs,
+// for a link to the same folder of the user's other project (which holds the
+// very text the commit adds there), or for another folder of its own.
+struct SwappedFolder {
+    testing_support::TempDir dir;
+    const std::string d = dir.path() + "p/", other = dir.path() + "other/", moved = dir.path() + "moved";
+    SwappedFolder() {
+        std::filesystem::create_directories(d + "sub");
+        std::filesystem::create_directories(other + "sub");
+        EXPECT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
+        EXPECT_TRUE(WriteWholeFile(d + "sub/notes.txt", "notes"));
+        EXPECT_TRUE(WriteWholeFile(other + "sub/x.txt", "new sub/x.txt"));
+        EXPECT_TRUE(WriteWholeFile(other + "sub/y.txt", "the other project's"));
+    }
+    bool Plan(TStagedFiles& staged) {
+        staged.Open(d, nullptr);
+        const TPlanScope scope(staged);
+        for (const char* f : {"a.txt", "sub/x.txt"})
+            if (!WriteWholeFile(d + f, std::string("new ") + f)) return false;
+        staged.Seal();
+        return true;
+    }
+    // Once: the folder moves away and a link, or a folder holding the new
+    // text, takes its name.
+    void Swap(bool toLink) {
+        std::filesystem::rename(d + "sub", moved);
+        if (toLink) {
+            std::filesystem::create_directory_symlink(other + "sub", d + "sub");
+        } else {
+            std::filesystem::create_directory(d + "sub");
+            EXPECT_TRUE(WriteWholeFile(d + "sub/x.txt", "new sub/x.txt"));
+        }
+    }
+};
+
+}  // namespace
+
+// A sub-folder swapped for a link, or for another folder, at any step of the
+// commit or of the recovery that follows a killed one (once it has opened
+// that folder): nothing outside the
+// project's folder is moved, removed or written, nor anything in the folder
+// put in its place; the entries there and the journal stay, and the next
+// Generate's words name the link.
+TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
+    const TCommitStep steps[] = {TCommitStep::Temporary, TCommitStep::Keep, TCommitStep::Rename, TCommitStep::Copy,
+                                 TCommitStep::Look,      TCommitStep::Done, TCommitStep::Removal};
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    int swaps = 0;
+    for (const bool toLink : {true, false}) {
+        // The commit: swapped before its n-th step of each kind.
+        for (const TCommitStep step : steps) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(Format("%s, step %d, %d", toLink ? "a link" : "a folder", static_cast<int>(step), n));
+                SwappedFolder f;
+                const auto other = Snapshot(f.other);
+                TStagedFiles staged;
+                ASSERT_TRUE(f.Plan(staged));
+                int seen = 0;
+                seams.Fault([&](TCommitStep at, const std::string&) {
+                    if (at == step && ++seen == n) f.Swap(toLink);
+                    return 0;
+                });
+                std::string error;
+                const bool committed = staged.Commit(&error);
+                seams.Fault(nullptr);
+                if (seen < n) break;
+                ++swaps;
+                EXPECT_EQ(Snapshot(f.other), other);
+                if (!toLink) {
+                    EXPECT_EQ(testing_support::ReadFile(f.d + "sub/x.txt"), "new sub/x.txt");
+                }
+                if (committed || !PathExists(f.d + kJournal)) continue;
+                // The way back is kept, and the next Generate says why.
+                const TFolderHold hold(f.d, nullptr);
+                EXPECT_EQ(Snapshot(f.other), other);
+                if (toLink) {
+                    EXPECT_NE(hold.Recovery().refusal.find("\"" + f.d + "sub\" of \"" + f.d +
+                                                           "sub/x.txt\" is now a "
+                                                           "symbolic link"),
+                              std::string::npos)
+                        << hold.Recovery().refusal;
+                }
+            }
+        }
+        // The recovery of a commit killed at its second rename: swapped
+        // before its n-th step.
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(Format("%s, recovery step %d", toLink ? "a link" : "a folder", n));
+            SwappedFolder f;
+            const auto other = Snapshot(f.other);
+            const pid_t child = fork();
+            if (child == 0) {
+                SetFileSystemLimits(Limits());
+                SetCommitFault([](TCommitStep s, const std::string&) {
+                    static int renames = 0;
+                    if (s == TCommitStep::Rename && ++renames == 2) raise(SIGKILL);
+                    return 0;
+                });
+                TStagedFiles staged;
+                if (f.Plan(staged)) staged.Commit();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFSIGNALED(status));
+            // Another folder put in its place before the recovery reaches
+            // it is the project's folder as far as anyone can tell: the swap
+            // counts once the recovery has opened it.
+            int seen = 0;
+            bool reached = toLink;
+            seams.Fault([&](TCommitStep at, const std::string& path) {
+                reached = reached || path.rfind(f.d + "sub/", 0) == 0;
+                if (reached && (at == TCommitStep::Recovery || at == TCommitStep::Look) && ++seen == n) f.Swap(toLink);
+                return 0;
+            });
+            { const TFolderHold hold(f.d, nullptr); }
+            seams.Fault(nullptr);
+            if (seen < n) break;
+            ++swaps;
+            EXPECT_EQ(Snapshot(f.other), other);
+            if (!toLink) {
+                EXPECT_EQ(testing_support::ReadFile(f.d + "sub/x.txt"), "new sub/x.txt");
+            }
+        }
+    }
+    EXPECT_GE(swaps, 20);
 }

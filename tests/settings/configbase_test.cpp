@@ -330,3 +330,76 @@ TEST_F(SettingsTest, ExportResourceWritesOrKeepsThePreviousFile) {
 }
 
 }  // namespace
+
+// Save Setting writes where Load Setting reads: a name reached through links
+// is saved into the file at their end, in its own folder, and every link
+// stays as it was. A loop, or a link to a file the user made read-only, is
+// refused with nothing changed.
+TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
+    struct Link {
+        const char* name;
+        const char* text;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Link> links;  // the first is the name saved at
+        const char* target;       // the file at the links' end, under the case's folder
+        mode_t mode;              // its bits before the save; 0 for no file
+        const char* detail;       // the refusal's detail, its path under the case's folder; null when saved
+    } cases[] = {
+        {"a link to a private file", {{"mine/a.cfg", "<abs>real/a.cfg"}}, "real/a.cfg", 0600, nullptr},
+        {"a relative link into another folder", {{"mine/a.cfg", "../real/a.cfg"}}, "real/a.cfg", 0640, nullptr},
+        {"a chain of links", {{"mine/a.cfg", "b.cfg"}, {"mine/b.cfg", "../real/a.cfg"}}, "real/a.cfg", 0600, nullptr},
+        {"a link to nothing makes its file", {{"mine/a.cfg", "../real/new.cfg"}}, "real/new.cfg", 0, nullptr},
+        {"a loop",
+         {{"mine/a.cfg", "b.cfg"}, {"mine/b.cfg", "a.cfg"}},
+         "real/a.cfg",
+         0600,
+         "Cannot write file \"<abs>mine/a.cfg\". Too many levels of symbolic links"},
+        {"a link to a read-only file",
+         {{"mine/a.cfg", "../real/a.cfg"}},
+         "real/a.cfg",
+         0444,
+         "Cannot replace file \"<abs>real/a.cfg\". The file is read-only."},
+    };
+    const RUSKETH_LIKE_CONFIG old = RuskethRecord("old");
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Messages name the linked file's folder as the system does, without links.
+        const std::string root = std::filesystem::canonical(dir.path()).string() + "/case" + std::to_string(n++) + "/";
+        const auto abs = [&](std::string text) {
+            if (const size_t at = text.find("<abs>"); at != std::string::npos) text.replace(at, 5, root);
+            return text;
+        };
+        ASSERT_TRUE(platform::ForceDirectories(root + "mine") && platform::ForceDirectories(root + "real"));
+        for (const Link& l : c.links) std::filesystem::create_symlink(abs(l.text), root + l.name);
+        if (c.mode) {
+            ASSERT_TRUE(platform::WriteWholeFile(root + c.target, Bytes(&old, sizeof old)));
+            ASSERT_EQ(chmod((root + c.target).c_str(), c.mode), 0);
+        }
+        const auto before = testing_support::Snapshot(root);
+        const size_t boxes = user.boxes.size();
+
+        TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
+        s.m_Config = RuskethRecord("new");
+        EXPECT_EQ(s.Save(&s.m_Config, root + c.links[0].name), c.detail == nullptr);
+        auto expected = before;
+        if (c.detail) {
+            ASSERT_EQ(user.boxes.size(), boxes + 1);
+            EXPECT_EQ(user.boxes.back().text, "Failed to write file.");
+            EXPECT_EQ(user.boxes.back().detail, abs(c.detail));
+        } else {
+            EXPECT_EQ(user.boxes.size(), boxes);
+            expected[c.target] = testing_support::ReadFile(root + c.target);
+            TConfigBase<RUSKETH_LIKE_CONFIG> loaded(kRusketh);
+            EXPECT_TRUE(loaded.Load(&loaded.m_Config, root + c.links[0].name));
+            EXPECT_EQ(FieldText(loaded.m_Config.szProjectName), "new");
+        }
+        // Every link still has its text, the target alone changed, no hidden file is left.
+        EXPECT_EQ(testing_support::Snapshot(root), expected);
+        if (c.mode) {
+            EXPECT_EQ(std::filesystem::status(root + c.target).permissions(), std::filesystem::perms(c.mode));
+        }
+    }
+}

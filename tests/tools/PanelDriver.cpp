@@ -1,5 +1,6 @@
 #include "tools/PanelDriver.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -111,8 +112,15 @@ void PanelSession::LoadSetting(const std::string& cfg) {
     if (panel_) ClickWithAnswer(panel_->ButtonLoad, fs::absolute(cfg).string());
 }
 
-void PanelSession::SaveSetting(const std::string& cfg) {
-    if (panel_) ClickWithAnswer(panel_->ButtonSave, fs::absolute(cfg).string());
+bool PanelSession::SaveSetting(const std::string& cfg) {
+    if (!panel_) return false;
+    const size_t boxes = user_->boxes.size(), exceptions = user_->exceptions.size();
+    // No file chosen: the settings were refused before the dialog, or its
+    // replace question was answered No.
+    if (ClickWithAnswer(panel_->ButtonSave, fs::absolute(cfg).string()).empty()) return false;
+    const auto failed = [](const forms::ScriptedUser::Box& b) { return b.type == platform::MsgType::Error; };
+    return user_->exceptions.size() == exceptions &&
+           std::none_of(user_->boxes.begin() + boxes, user_->boxes.end(), failed);
 }
 
 bool PanelSession::Generate(const std::string& qpf) {

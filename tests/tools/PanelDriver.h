@@ -53,8 +53,10 @@ public:
 
     // Load Setting..., the open dialog answered with `cfg`.
     void LoadSetting(const std::string& cfg);
-    // Save Setting..., the save dialog answered with `cfg`.
-    void SaveSetting(const std::string& cfg);
+    // Save Setting..., the save dialog answered with `cfg`. True when the
+    // file was chosen (a replace question answered Yes) and saved without an
+    // error box.
+    bool SaveSetting(const std::string& cfg);
     // Generate..., the project-file dialog answered with `qpf`, or with OK
     // on what the dialog proposes when `qpf` is empty. True when the panel
     // wrote the project.

@@ -7,7 +7,9 @@
 // "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
-//               [--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf
+//               [--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD] [--like-fat]
+//               [--at-question CMD] OUT.qpf
+//   quorrel-gen --board ID [--cfg FILE] --save-setting FILE
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
 // that kind of the project's commit, as a crash would: journal (the journal
@@ -16,8 +18,11 @@
 // was given others), keep (a replaced file given its hidden second name),
 // rename (a file put in place), done (the journal marked done), removal (a
 // previous file removed), recovery (a step putting right an earlier
-// Generate), look (a file read to prove what it holds). --kill-at-rename N
-// is --kill-at rename:N. --like-fat makes files as a file system without
+// Generate), look (a file read to prove what it holds), copy (the middle of
+// a file copied into its place where it cannot be renamed there).
+// --kill-at-rename N is --kill-at rename:N. --at-step STEP:N CMD runs
+// "sh -c CMD" there instead, and the commit goes on: a test saves a file or
+// swaps a folder at that moment. --like-fat makes files as a file system without
 // unnamed files, hard links or rename flags must (FAT, exFAT, many FUSE
 // mounts).
 // --at-question CMD runs "sh -c CMD" at the moment the window would ask
@@ -25,12 +30,18 @@
 // planned, an earlier Generate put right, nothing held or written yet; for
 // a batch, at the batch's one question): a test changes the folder there.
 //
-// Exits 0 when Generate wrote the project, 1 when it did not, 2 on bad usage.
+// --save-setting FILE saves the panel's settings (those of --cfg when given)
+// to FILE as Save Setting does, its replace question answered Yes, and
+// generates nothing.
+//
+// Exits 0 when Generate wrote the project (or the settings were saved), 1
+// when it did not, 2 on bad usage.
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <map>
 #include <string>
 #include <utility>
 
@@ -47,14 +58,16 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at STEP:N] [--kill-at-rename N] [--like-fat] [--at-question CMD] OUT.qpf\n");
+                 "[--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD] [--like-fat] [--at-question CMD] "
+                 "OUT.qpf\n"
+                 "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n");
     return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string board, cfg, time, kill, atQuestion, out;
+    std::string board, cfg, time, kill, atStep, atStepCommand, atQuestion, saveSetting, out;
     bool ctrl = false, yes = false, fat = false;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
@@ -64,9 +77,13 @@ int main(int argc, char** argv) {
             yes = true;
         } else if (opt == "--like-fat") {
             fat = true;
-        } else if (opt == "--at-question") {
-            if (i + 1 >= argc) return Usage("missing value after --at-question");
-            atQuestion = argv[++i];
+        } else if (opt == "--at-step") {
+            if (i + 2 >= argc) return Usage("--at-step takes STEP:N and a command");
+            atStep = argv[++i];
+            atStepCommand = argv[++i];
+        } else if (opt == "--at-question" || opt == "--save-setting") {
+            if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
+            (opt == "--at-question" ? atQuestion : saveSetting) = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
@@ -85,33 +102,53 @@ int main(int argc, char** argv) {
     int boardId = 0;
     if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255)
         return Usage("--board takes a board id");
-    if (out.empty()) return Usage("no .qpf file given");
+    if (saveSetting.empty() && out.empty()) return Usage("no .qpf file given");
+    if (!saveSetting.empty() && !out.empty()) return Usage("--save-setting generates nothing: no .qpf file is taken");
     if (!time.empty()) {
         std::tm t{};
         if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
         platform::SetFixedNow(t);
     }
 
-    if (!kill.empty()) {
-        using platform::TCommitStep;
+    // A step of the commit, "STEP:N": its kind and its count from 1.
+    using platform::TCommitStep;
+    struct TAtStep {
+        TCommitStep kind = TCommitStep::Look;
+        int n = 0;
+    };
+    auto parseStep = [](const std::string& text, TAtStep& at) {
         static const std::pair<const char*, TCommitStep> kSteps[] = {
             {"journal", TCommitStep::Journal}, {"folder", TCommitStep::Folder},   {"temporary", TCommitStep::Temporary},
             {"mode", TCommitStep::Mode},       {"keep", TCommitStep::Keep},       {"rename", TCommitStep::Rename},
             {"done", TCommitStep::Done},       {"removal", TCommitStep::Removal}, {"recovery", TCommitStep::Recovery},
-            {"look", TCommitStep::Look},
+            {"look", TCommitStep::Look},       {"copy", TCommitStep::Copy},
         };
-        const size_t colon = kill.find(':');
-        int killAt = 0;
+        const size_t colon = text.find(':');
         const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
-                                        [&](const auto& k) { return kill.substr(0, colon) == k.first; });
+                                        [&](const auto& k) { return text.substr(0, colon) == k.first; });
         if (colon == std::string::npos || step == std::end(kSteps) ||
-            !platform::TryStrToInt(kill.substr(colon + 1), killAt) || killAt < 1)
-            return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
-        platform::SetCommitFault([kind = step->second, killAt, seen = 0](TCommitStep s, const std::string&) mutable {
-            if (s == kind && ++seen == killAt) std::raise(SIGKILL);
+            !platform::TryStrToInt(text.substr(colon + 1), at.n) || at.n < 1)
+            return false;
+        at.kind = step->second;
+        return true;
+    };
+    TAtStep killAt, runAt;
+    if (!kill.empty() && !parseStep(kill, killAt))
+        return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
+    if (!atStep.empty() && !parseStep(atStep, runAt))
+        return Usage("--at-step takes STEP:N, a step of the commit and a number from 1, and a command");
+    if (killAt.n > 0 || runAt.n > 0)
+        platform::SetCommitFault([killAt, runAt, atStepCommand, seen = std::map<TCommitStep, int>()](
+                                     TCommitStep s, const std::string&) mutable {
+            const int count = ++seen[s];
+            if (s == runAt.kind && count == runAt.n) {
+                std::fflush(nullptr);
+                if (const int status = std::system(atStepCommand.c_str()); status != 0)
+                    std::fprintf(stderr, "quorrel-gen: --at-step command ended with status %d\n", status);
+            }
+            if (s == killAt.kind && count == killAt.n) std::raise(SIGKILL);
             return 0;
         });
-    }
     if (fat) platform::SetFileSystemLimits({false, false, false});
     if (!atQuestion.empty())
         SetQuestionMoment([atQuestion] {
@@ -131,6 +168,13 @@ int main(int argc, char** argv) {
     }
     session.User().PressReturn(!yes);
     if (!cfg.empty()) session.LoadSetting(cfg);
+    if (!saveSetting.empty()) {
+        // Save Setting's question before replacing a file is answered Yes.
+        session.User().PressReturn(false);
+        const bool saved = session.SaveSetting(saveSetting);
+        std::fputs(session.BoxLines().c_str(), stdout);
+        return saved ? 0 : 1;
+    }
     const bool ok = session.Generate(out);
     std::fputs(session.BoxLines().c_str(), stdout);
     return ok ? 0 : 1;

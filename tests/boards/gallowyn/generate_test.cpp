@@ -3,8 +3,11 @@
 // only a file edited elsewhere can hold.
 #include "boards/gallowyn/GallowynFixture.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #include "support/GoldenProject.h"
 #include "support/ToolChecks.h"
@@ -92,6 +95,32 @@ TEST(GallowynProjects, ToolPrintsTheDetailOfAFailedWrite) {
                   dir.path() + "x.qpf\". " + std::strerror(EISDIR) +
                   "\n"
                   "Error: Failed to generate Quartus project: x.qpf.\n");
+}
+
+// --save-setting saves what --cfg loaded as Save Setting does, its question
+// answered Yes, and generates nothing; a name that is a link is saved
+// through it: the linked file gets the record and keeps its bits, the link stays.
+TEST(GallowynProjects, ToolSavesSettingsThroughALink) {
+    TempDir dir;
+    GALLOWYN_CONFIG c = DefaultRecord();
+    SetFieldText(c.szProjectName, "THROUGH_LINK");
+    ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(c)));
+    ASSERT_TRUE(platform::CreateDir(dir.path() + "real") && platform::CreateDir(dir.path() + "mine"));
+    ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "real/board.cfg", RecordBytes(DefaultRecord())));
+    ASSERT_EQ(chmod((dir.path() + "real/board.cfg").c_str(), 0600), 0);
+    std::filesystem::create_symlink("../real/board.cfg", dir.path() + "mine/board.cfg");
+
+    const ToolRun run = RunTestTool(
+        "quorrel-gen", "--board 12 --cfg " + dir.path() + "in.cfg --save-setting " + dir.path() + "mine/board.cfg");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(run.out, "Confirmation: board.cfg already exists.\r\nDo you want to replace it?\n");
+    EXPECT_EQ(FieldText(ReadRecord(dir.path() + "real/board.cfg").szProjectName), "THROUGH_LINK");
+    EXPECT_EQ(std::filesystem::status(dir.path() + "real/board.cfg").permissions(), std::filesystem::perms(0600));
+    ASSERT_TRUE(std::filesystem::is_symlink(dir.path() + "mine/board.cfg"));
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() + "mine/board.cfg"), "../real/board.cfg");
+    EXPECT_EQ(FilesIn(dir.path() + "real"), std::vector<std::string>{"board.cfg"});
+    EXPECT_EQ(FilesIn(dir.path() + "mine"), std::vector<std::string>{"board.cfg"});
+    EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"in.cfg", "mine", "real"}));
 }
 
 // Every card that a Gallowyn list offers, on every port that offers it.

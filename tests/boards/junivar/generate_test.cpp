@@ -90,11 +90,12 @@ TEST(JunivarBatch, AProjectChangedAtTheQuestionStopsTheBatchBeforeItsFirstProjec
     EXPECT_EQ(run.out.find("successfully"), std::string::npos) << run.out;
 }
 
-// A batch makes each project's folder at its commit: killed at a commit it
-// leaves at most the folder of the project it was writing (empty when
-// killed before its first file), and the next batch fills every folder and
-// leaves no hidden file. At the question, before anything is written, no
-// folder is made.
+// A batch makes each project's folder at its commit, just before that
+// project's journal, which says so: killed at a commit it leaves at most the
+// folder of the project it was writing, never an empty one, and the next
+// batch puts that folder right before its question. A No there leaves no
+// empty folder and no hidden file; a Yes fills every folder. At the
+// question, before anything is written, no folder is made.
 TEST(JunivarBatch, AKilledBatchLeavesNoEmptyFolderAfterTheNext) {
     struct Kill {
         const char* at;
@@ -102,7 +103,8 @@ TEST(JunivarBatch, AKilledBatchLeavesNoEmptyFolderAfterTheNext) {
     };
     std::vector<std::string> sorted = BatchProjects();
     std::sort(sorted.begin(), sorted.end());
-    for (const Kill& k : {Kill{"folder:1", 0}, Kill{"journal:2", 2}, Kill{"rename:9", 2}}) {
+    for (const Kill& k : {Kill{"folder:1", 0}, Kill{"journal:2", 1}, Kill{"journal:5", 4}, Kill{"rename:6", 2},
+                          Kill{"rename:9", 2}, Kill{"rename:12", 3}, Kill{"rename:30", 6}, Kill{"done:4", 4}}) {
         SCOPED_TRACE(k.at);
         TempDir dir;
         const std::string base = dir.path() + "out/";
@@ -112,11 +114,19 @@ TEST(JunivarBatch, AKilledBatchLeavesNoEmptyFolderAfterTheNext) {
         EXPECT_EQ(Batch(base, "--at-question \"ls -A '" + base + "' > '" + listing + "'\" --kill-at " + k.at).status,
                   128 + SIGKILL);
         EXPECT_EQ(ReadFile(listing), "");
-        size_t empty = 0;
         const std::vector<std::string> left = FilesIn(base);
-        for (const std::string& f : left) empty += FilesIn(base + f).empty();
         EXPECT_EQ(left.size(), k.folders);
-        EXPECT_LE(empty, 1u);
+        for (const std::string& f : left) EXPECT_FALSE(FilesIn(base + f).empty()) << f;
+
+        // Answered No: what the killed batch left is put right, nothing more is written.
+        const ToolRun no = Batch(base, "");
+        EXPECT_EQ(no.out.find("successfully"), std::string::npos) << no.out;
+        for (const auto& [name, bytes] : Snapshot(base)) {
+            EXPECT_EQ(platform::ExtractFileName(name).rfind(".quorrel-", 0), std::string::npos) << name;
+            if (bytes == "folder") {
+                EXPECT_FALSE(FilesIn(base + name).empty()) << name;
+            }
+        }
 
         const ToolRun next = Batch(base, "--yes");
         EXPECT_EQ(next.status, 0) << next.out;

@@ -1,0 +1,18 @@
+#pragma once
+// Where a line of a message box's text may end. A line breaks where the
+// text allows a break: a long name would run past the box's edge, and a
+// break after a hyphen reads as a word hyphenated.
+#include <QFontMetricsF>
+#include <QList>
+#include <QString>
+
+namespace app {
+
+// For each position of `text` (0 to its size), whether a line may end
+// there: where the text's own rules allow a break, and after each path
+// separator and anywhere inside a run wider than `longRun` pixels in
+// `metrics` (a run: the characters between two spaces or separators);
+// never after a hyphen.
+QList<bool> LineEnds(const QString& text, const QFontMetricsF& metrics, qreal longRun);
+
+}  // namespace app

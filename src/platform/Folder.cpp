@@ -1,0 +1,142 @@
+#include "platform/Folder.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+TFolder::~TFolder() { Close(); }
+
+TFolder::TFolder(TFolder&& other) noexcept { *this = std::move(other); }
+
+TFolder& TFolder::operator=(TFolder&& other) noexcept {
+    if (this != &other) {
+        Close();
+        m_Fd = std::exchange(other.m_Fd, -1);
+        m_Path = std::move(other.m_Path);
+    }
+    return *this;
+}
+
+void TFolder::Close() {
+    if (m_Fd >= 0) close(m_Fd);
+    m_Fd = -1;
+}
+
+int TFolder::Open(const std::string& path) {
+    Close();
+    m_Path = path;
+    m_Fd = open(path.empty() ? "." : path.c_str(), kFolderFlags);
+    return m_Fd >= 0 ? 0 : errno;
+}
+
+int TFolder::OpenIn(const TFolder& parent, const std::string& name) {
+    Close();
+    m_Path = IncludeTrailingSeparator(parent.PathOf(name));
+    m_Fd = openat(parent.Fd(), name.c_str(), kFolderFlags | O_NOFOLLOW);
+    if (m_Fd >= 0) return 0;
+    const int err = errno;
+    struct stat st;
+    // Opening a link without following it is refused; which way says so
+    // differs, so the name is looked at.
+    if (fstatat(parent.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? err : ENOTDIR;
+    return err;
+}
+
+bool TFolder::StillIn(const TFolder& parent, const std::string& name) const {
+    struct stat there, mine;
+    return fstatat(parent.Fd(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode) &&
+           fstat(m_Fd, &mine) == 0 && SameFile(there, mine);
+}
+
+void TFolder::Sync() const {
+    if (m_Fd >= 0) fsync(m_Fd);
+}
+
+int TFolderSet::Open(const std::string& root) {
+    m_Below.clear();
+    return m_Root.Open(root);
+}
+
+std::string FolderOf(const std::string& relative) { return WithoutTrailingSeparator(ExtractFilePath(relative)); }
+
+TFolderSet::TReached TFolderSet::Reach(const std::string& relative) {
+    TReached r;
+    const TFolder* parent = &m_Root;
+    if (relative.empty()) {
+        r.how = m_Root.IsOpen() ? TReach::Open : TReach::Failed;
+        r.folder = parent;
+        return r;
+    }
+    for (size_t at = relative.find(kPathSep);; at = relative.find(kPathSep, at + 1)) {
+        const std::string upTo = relative.substr(0, at);
+        const std::string name = ExtractFileName(upTo);
+        r.at = m_Root.PathOf(upTo);
+        auto it = m_Below.find(upTo);
+        if (it != m_Below.end()) {
+            if (!it->second.StillIn(*parent, name)) {
+                struct stat st;
+                const bool gone = fstatat(parent->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+                r.how = !gone && S_ISLNK(st.st_mode) ? TReach::Link : TReach::Moved;
+                return r;
+            }
+        } else {
+            TFolder level;
+            const int err = level.OpenIn(*parent, name);
+            if (err != 0) {
+                r.how = err == ELOOP     ? TReach::Link
+                        : err == ENOTDIR ? TReach::NotFolder
+                        : err == ENOENT  ? TReach::Missing
+                                         : TReach::Failed;
+                r.err = err;
+                return r;
+            }
+            it = m_Below.emplace(upTo, std::move(level)).first;
+        }
+        parent = &it->second;
+        if (at == std::string::npos) break;
+    }
+    r.how = TReach::Open;
+    r.folder = parent;
+    r.at.clear();
+    return r;
+}
+
+int TFolderSet::Make(const std::string& relative) {
+    const TReached parent = Reach(FolderOf(relative));
+    if (parent.how != TReach::Open) return parent.how == TReach::Failed ? parent.err : ENOENT;
+    const std::string name = ExtractFileName(relative);
+    if (mkdirat(parent.folder->Fd(), name.c_str(), 0777) != 0 && errno != EEXIST) return errno;
+    // One made meanwhile counts only as a folder of its own, never a link.
+    const TReached made = Reach(relative);
+    if (made.how == TReach::Open) return 0;
+    return made.how == TReach::Failed ? made.err : EEXIST;
+}
+
+int TFolderSet::Remove(const std::string& relative) {
+    const TReached parent = Reach(FolderOf(relative));
+    if (parent.how != TReach::Open) return ENOENT;
+    const std::string name = ExtractFileName(relative);
+    auto it = m_Below.find(relative);
+    // Only the folder opened as this one, where it still is.
+    if (it != m_Below.end() && !it->second.StillIn(*parent.folder, name)) return ENOENT;
+    if (unlinkat(parent.folder->Fd(), name.c_str(), AT_REMOVEDIR) != 0) return errno;
+    if (it != m_Below.end()) m_Below.erase(it);
+    return 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,84 @@
+#pragma once
+// Open folders. A commit looks up, makes, moves and removes every name
+// relative to a folder it opened once, never through a path: a folder below
+// the root is opened level by level without following a link, so that one
+// swapped for a link, or for another folder, while the commit runs is never
+// acted through; it is found changed instead.
+#include <map>
+#include <string>
+
+namespace platform {
+
+class TFolder {
+public:
+    TFolder() = default;
+    ~TFolder();
+    TFolder(TFolder&& other) noexcept;
+    TFolder& operator=(TFolder&& other) noexcept;
+    TFolder(const TFolder&) = delete;
+    TFolder& operator=(const TFolder&) = delete;
+
+    // Opens the folder `path` (ending in a separator, or empty for the
+    // current folder), following links on its way: the caller chose it.
+    // 0 or the errno value.
+    int Open(const std::string& path);
+    // Opens `name` of `parent` as a folder of its own: ELOOP where it is a
+    // link, ENOTDIR where it is anything but a folder, ENOENT where nothing
+    // has the name.
+    int OpenIn(const TFolder& parent, const std::string& name);
+    bool IsOpen() const { return m_Fd >= 0; }
+    int Fd() const { return m_Fd; }
+    // The folder as shown to the user, ending in a separator (or empty).
+    const std::string& Path() const { return m_Path; }
+    std::string PathOf(const std::string& name) const { return m_Path + name; }
+    // Whether `name` of `parent` is still this very folder, not a link nor
+    // another folder put in its place.
+    bool StillIn(const TFolder& parent, const std::string& name) const;
+    // Makes the folder's entries reach the disk.
+    void Sync() const;
+
+private:
+    void Close();
+    int m_Fd = -1;
+    std::string m_Path;
+};
+
+// A root folder and the folders below it that a group of files lies in,
+// each opened once, relative to its parent.
+class TFolderSet {
+public:
+    // Opens the root (ending in a separator), following links: the caller's
+    // choice. 0 or the errno value.
+    int Open(const std::string& root);
+    const TFolder& Root() const { return m_Root; }
+    const std::string& RootPath() const { return m_Root.Path(); }
+
+    // How a folder below the root stands.
+    enum class TReach { Open, Missing, Link, NotFolder, Moved, Failed };
+    struct TReached {
+        TReach how = TReach::Failed;
+        const TFolder* folder = nullptr;  // Open: the folder
+        std::string at;                   // else: the level that stops it, as shown
+        int err = 0;                      // Failed: the errno value
+    };
+    // The folder `relative` (parts below the root without a trailing
+    // separator; empty for the root), each level opened without following a
+    // link, or found where it was opened before and checked to be still
+    // there.
+    TReached Reach(const std::string& relative);
+    // Makes the last level of `relative`, whose parent is reached, and opens
+    // it; 0 or the errno value (EEXIST: something other than a folder of
+    // its own has the name).
+    int Make(const std::string& relative);
+    // Removes the folder `relative` where it is empty; 0 or the errno value.
+    int Remove(const std::string& relative);
+
+private:
+    TFolder m_Root;
+    std::map<std::string, TFolder> m_Below;
+};
+
+// The folder part of a relative path, without its separator.
+std::string FolderOf(const std::string& relative);
+
+}  // namespace platform
