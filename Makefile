@@ -37,7 +37,7 @@ SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
 FUZZ_FLAGS = -O1 -g1 -DNDEBUG
 SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$$)
 
-.PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile
+.PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile profile-guard
 
 deps:
 	bash scripts/install-deps
@@ -114,6 +114,11 @@ bench: build
 # PROFILE_BOARDS: board names to restrict it to (gallowyn sorrevan ...).
 profile: build
 	python3 scripts/profile.py --gen $(BUILD)/bin/quorrel-gen $(PROFILE_BOARDS)
+
+# The same counts held against the guard, tests/bench/instruction-guard.txt
+# (the test bench_instruction_guard): exits non-zero when a board is over.
+profile-guard: build
+	python3 scripts/profile.py --gen $(BUILD)/bin/quorrel-gen --check $(PROFILE_BOARDS)
 
 # Rewrites every source file under src/ and tests/ as .clang-format says; the
 # format_check test fails until this has been run over a change.

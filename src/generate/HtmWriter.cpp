@@ -1,5 +1,8 @@
 // The pin table page: a linked list of the connectors and one table each.
+#include <array>
 #include <charconv>
+#include <span>
+#include <string>
 #include <string_view>
 
 #include "generate/HtmlGenerator.h"
@@ -13,7 +16,6 @@
 namespace {
 
 void HeaderCell(THtmlGenerator& h, std::string_view text) { h.AddCell(text, "left", "Khaki", true); }
-void DataCell(THtmlGenerator& h, std::string_view text) { h.AddCell(text, "left", "", false); }
 
 // A number's text in a buffer of the caller's: the cells are written
 // without a string of their own.
@@ -39,10 +41,24 @@ NumberText FmcPinText(int n) {
     return NumberText(kRows[row], (n - 1) % 40 + 1);
 }
 
+// At least the page's size: a row of at most six cells per used pin around
+// its texts (a direction, an IO standard and a pin index are short), a
+// table with its heading and link per connector, and the page's head.
+size_t PageBound(const TMainBoard& board) {
+    size_t bytes = 4096;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) {
+        const TConnector* con = board.GetConnector(c);
+        bytes += 512 + 3 * (con->GetName().size() + con->GetDescription().size());
+        for (const TPin& p : con->UsedPins()) bytes += 256 + p.GetName().size() + p.GetLocation().size();
+    }
+    return bytes;
+}
+
 }  // namespace
 
 bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, std::string* failure) {
     THtmlGenerator h;
+    h.Reserve(PageBound(board));
     h.BeginDocument();
     h.AddHeading(platform::Format("%s Configuration", board.GetDisplayName().c_str()), 1, "center");
     h.AddLineBreaks(2);
@@ -75,19 +91,23 @@ bool TQuorrel::WriteHtm(const TMainBoard& board, const std::string& fileName, st
 
         const bool fmc = type == CONNECTOR_FMC_HPC || type == CONNECTOR_FMC_LPC;
         for (const TPin& p : con->UsedPins()) {
-            h.BeginRow();
-            DataCell(h, p.GetName());
+            std::array<std::string_view, 6> cells;
+            size_t count = 0;
+            cells[count++] = p.GetName();
+            std::string direction;
             if (type != CONNECTOR_NONE && !p.GetName().empty() && p.GetName()[0] == '$') {
-                for (int k = 0; k < 3; ++k) DataCell(h, "-");
+                for (int k = 0; k < 3; ++k) cells[count++] = "-";
             } else {
-                DataCell(h, p.GetLocation());
-                DataCell(h, p.GetDirectionText());
-                DataCell(h, IOStandardText(p.GetIOStandard()));
+                cells[count++] = p.GetLocation();
+                direction = p.GetDirectionText();
+                cells[count++] = direction;
+                cells[count++] = IOStandardText(p.GetIOStandard());
             }
             const int n = p.GetDaughterPinIndex();
-            if (type != CONNECTOR_NONE) DataCell(h, fmc ? FmcPinText(n).View() : NumberText("", n).View());
-            if (daughterColumn) DataCell(h, NumberText("", n).View());
-            h.EndRow();
+            const NumberText index = fmc ? FmcPinText(n) : NumberText("", n), daughterIndex("", n);
+            if (type != CONNECTOR_NONE) cells[count++] = index.View();
+            if (daughterColumn) cells[count++] = daughterIndex.View();
+            h.AddDataRow(std::span(cells.data(), count));
         }
         h.EndTable();
     }

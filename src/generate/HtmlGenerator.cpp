@@ -1,5 +1,8 @@
 #include "generate/HtmlGenerator.h"
 
+#include <array>
+
+#include "platform/Assert.h"
 #include "platform/Text.h"
 
 void THtmlGenerator::BeginDocument() { AddPiece({"<html>\r\n<body>\r\n"}); }
@@ -29,6 +32,20 @@ void THtmlGenerator::AddCell(std::string_view text, std::string_view align, std:
         AddPiece({open, align, "\" bgcolor=\"", bgColor, "\">", text, close});
     else
         AddPiece({open, align, "\">", text, close});
+}
+
+void THtmlGenerator::AddDataRow(std::span<const std::string_view> texts) {
+    Q_ASSERT(!texts.empty() && texts.size() <= kMaxRowCells);
+    // Between two cells one text closes the first and opens the next.
+    std::array<std::string_view, 2 * kMaxRowCells + 1> parts;
+    size_t n = 0;
+    parts[n++] = "<tr>\r\n   <td align=\"left\">";
+    for (size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) parts[n++] = "</td>\r\n   <td align=\"left\">";
+        parts[n++] = texts[k];
+    }
+    parts[n++] = "</td>\r\n</tr>\r\n";
+    AddPiece(std::span(parts.data(), n));
 }
 
 void THtmlGenerator::AddHeading(const std::string& text, int level, const std::string& align) {

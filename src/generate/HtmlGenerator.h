@@ -1,5 +1,6 @@
 #pragma once
 // The HTML elements of the pin table page. Texts go in as they are, unescaped.
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,11 @@ public:
     // One table cell, built straight into the page: the pin table has
     // thousands of them.
     void AddCell(std::string_view text, std::string_view align, std::string_view bgColor, bool header);
+    // A whole row of left-aligned data cells (at most kMaxRowCells), as
+    // BeginRow, AddCell(text, "left", "", false) for each and EndRow would
+    // write it, in one piece: the pin table has a row per pin.
+    static constexpr size_t kMaxRowCells = 8;
+    void AddDataRow(std::span<const std::string_view> texts);
     void AddHeading(const std::string& text, int level, const std::string& align);
     void AddLineBreaks(int count);
     void AddLink(const std::string& anchor, const std::string& text);

@@ -48,6 +48,15 @@ bool TQuorrel::WriteQsf(const TMainBoard& board, const std::string& fileName) {
     s += platform::Format("%s SDC_FILE %s\r\n", kGlobal,
                           platform::ChangeFileExt(platform::ExtractFileName(fileName), ".sdc").c_str());
     s += board.ExtraQsfText();
+    // Room for the pins' lines at once: two per pin at most, their fixed
+    // words and an IO standard's name taking under 128 bytes.
+    size_t pinBytes = 512;
+    for (int c = 0; c < board.GetConnectorCount(); ++c) {
+        const TConnector* con = board.GetConnector(c);
+        pinBytes += 256 + con->GetName().size() + con->GetDescription().size();
+        for (const TPin& p : con->UsedPins()) pinBytes += 128 + 2 * p.GetName().size() + p.GetLocation().size();
+    }
+    s.reserve(s.size() + pinBytes);
 
     for (int c = 0; c < board.GetConnectorCount(); ++c) {
         const TConnector* con = board.GetConnector(c);

@@ -6,12 +6,12 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 
 #include "generate/ProjectName.h"
 #include "model/MainBoard.h"
 #include "model/PinParsing.h"
 #include "platform/Assert.h"
+#include "platform/CaseBlindMap.h"
 #include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -234,21 +234,6 @@ bool IsPortName(std::string_view name, std::string_view& base, bool& bus) {
     return true;
 }
 
-// Names that differ only in case are one name, as to the port grouping and
-// to Quartus: keys compared and hashed so, without an upper-case copy.
-struct CaseBlindHash {
-    size_t operator()(std::string_view s) const {
-        size_t h = 14695981039346656037u;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)) * 1099511628211u;
-        return h;
-    }
-};
-struct CaseBlindEqual {
-    bool operator()(std::string_view a, std::string_view b) const { return platform::SameText(a, b); }
-};
-using CaseBlindMap = std::unordered_map<std::string_view, bool, CaseBlindHash, CaseBlindEqual>;
-
 bool Refuse(const std::string& text) {
     platform::ShowError(text);
     return false;
@@ -259,8 +244,11 @@ bool Refuse(const std::string& text) {
 bool TQuorrel::CheckPinNames(const TMainBoard& board) {
     // The names as first given (the keys look into the board's pins) with
     // the connector that gave each, and by base name whether it is a bus.
-    std::unordered_map<std::string_view, const TConnector*, CaseBlindHash, CaseBlindEqual> names;
-    CaseBlindMap baseIsBus;
+    // Names that differ only in case are one name, as to the port grouping
+    // and to Quartus.
+    std::pmr::monotonic_buffer_resource nodes;
+    platform::CaseBlindMap<const TConnector*> names(&nodes);
+    platform::CaseBlindMap<bool> baseIsBus(&nodes);
     names.reserve(board.PinEntryCount());
     baseIsBus.reserve(board.PinEntryCount());
     for (int c = 0; c < board.GetConnectorCount(); ++c) {

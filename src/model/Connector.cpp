@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/Assert.h"
 #include "platform/Text.h"
@@ -40,6 +43,48 @@ void AssignRanks(const std::vector<std::string_view>& texts, RankOf rankOf) {
 // that is no number raises the conversion error only when it is compared.
 // An index that is no number reads as -1, as TPin::GetBusIndex gives it.
 int IndexOf(const SortKey& k) { return k.indexRead ? k.index : -1; }
+
+// The sorted place of each key when the exchange procedure's comparison is
+// a strict total order on `keys`, which it then sorts by: each key's count of
+// keys it puts below it, and those counts all different (a comparison that
+// gives n keys the counts 0 to n-1 decides every pair, and without a cycle).
+// Empty when any two counts meet: a tie or a cycle, which only the procedure
+// itself settles. Counted in n log n steps, not by comparing every pair.
+std::vector<size_t> SortedPlaces(const std::vector<SortKey>& keys) {
+    const size_t n = keys.size();
+    // Keys of a name rank below r, of all keys and of plain names (ranks are
+    // below n): a plain name is compared with every key by name, and so is
+    // every key with a plain name.
+    std::vector<size_t> belowAll(n + 1), belowPlain(n + 1);
+    for (const SortKey& k : keys) {
+        ++belowAll[static_cast<size_t>(k.nameRank) + 1];
+        if (!k.bus) ++belowPlain[static_cast<size_t>(k.nameRank) + 1];
+    }
+    for (size_t r = 1; r <= n; ++r) {
+        belowAll[r] += belowAll[r - 1];
+        belowPlain[r] += belowPlain[r - 1];
+    }
+    // Two bus members compare by base, then by index.
+    auto busKey = [&](size_t k) { return std::pair(keys[k].baseRank, IndexOf(keys[k])); };
+    std::vector<size_t> buses;
+    for (size_t k = 0; k < n; ++k)
+        if (keys[k].bus) buses.push_back(k);
+    std::sort(buses.begin(), buses.end(), [&](size_t x, size_t y) { return busKey(x) < busKey(y); });
+
+    std::vector<size_t> place(n);
+    for (size_t k = 0; k < n; ++k) place[k] = keys[k].bus ? 0 : belowAll[static_cast<size_t>(keys[k].nameRank)];
+    for (size_t b = 0, equalFrom = 0; b < buses.size(); ++b) {
+        if (b > 0 && busKey(buses[b - 1]) != busKey(buses[b])) equalFrom = b;
+        const SortKey& k = keys[buses[b]];
+        place[buses[b]] = belowPlain[static_cast<size_t>(k.nameRank)] + equalFrom;
+    }
+    std::vector<bool> taken(n);
+    for (size_t p : place) {
+        if (p >= n || taken[p]) return {};
+        taken[p] = true;
+    }
+    return place;
+}
 
 std::array<int, 180> BuildTarvelTable() {
     std::array<int, 180> t;
@@ -124,7 +169,10 @@ void TConnector::ClearPins() { m_pPinList.clear(); }
 // plain names mix; the procedure itself fixes the result, so it must stay
 // exactly this one (std::sort would order such lists differently). Empty
 // entries never take part, so the procedure runs over the places that hold a
-// pin, with each pin's key moving along with it.
+// pin, with each pin's key moving along with it. Where the comparison is a
+// strict total order on the pins (unique names, no cycle: the usual list),
+// the procedure's result is the one sorted order, and the pins go straight
+// to their places.
 void TConnector::SortPins() {
     std::vector<size_t> places;
     for (size_t p = 0; p < m_pPinList.size(); ++p)
@@ -144,6 +192,12 @@ void TConnector::SortPins() {
     AssignRanks(names, [&](size_t k) -> int& { return keys[k].nameRank; });
     AssignRanks(bases, [&](size_t k) -> int& { return keys[k].baseRank; });
 
+    if (const std::vector<size_t> sorted = SortedPlaces(keys); !sorted.empty()) {
+        std::vector<std::unique_ptr<TPin>> pins(n);
+        for (size_t k = 0; k < n; ++k) pins[sorted[k]] = std::move(m_pPinList[places[k]]);
+        for (size_t k = 0; k < n; ++k) m_pPinList[places[k]] = std::move(pins[k]);
+        return;
+    }
     for (size_t i = 0; i < n; ++i) {
         for (size_t j = i + 1; j < n; ++j) {
             const SortKey& a = keys[i];

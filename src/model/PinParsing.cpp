@@ -1,7 +1,12 @@
 #include "model/PinParsing.h"
 
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+
 #include "model/Connector.h"
 #include "platform/Assert.h"
+#include "platform/CaseBlindMap.h"
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
@@ -18,14 +23,19 @@ bool TPinParsing::SplitBusName(const std::string& name, std::string& baseName, i
     return true;
 }
 
-PIN_INFO* TPinParsing::FindPort(const std::string& baseName) const {
-    for (const auto& p : m_pPortList)
-        if (platform::SameText(p->szName, baseName)) return p.get();
-    return nullptr;
-}
-
 bool TPinParsing::Parse(const TConnector& connector) {
     Clear();
+    // The ports by name, ignoring case; a sorted connector's bus members
+    // follow one another, so most pins join the last port.
+    std::array<std::byte, 16384> first;
+    std::pmr::monotonic_buffer_resource nodes(first.data(), first.size());
+    platform::CaseBlindMap<PIN_INFO*> ports(&nodes);
+    auto findPort = [&](std::string_view base) -> PIN_INFO* {
+        if (!m_pPortList.empty() && platform::SameText(m_pPortList.back()->szName, base))
+            return m_pPortList.back().get();
+        const auto found = ports.find(base);
+        return found == ports.end() ? nullptr : found->second;
+    };
     const TUsedPins used = connector.UsedPins();
     for (auto at = used.begin(); at != used.end(); ++at) {
         const TPin& pin = *at;
@@ -35,7 +45,7 @@ bool TPinParsing::Parse(const TConnector& connector) {
         const bool bus = SplitBusName(pin.GetName(), base, index);
         if (!bus) base = pin.GetName();
 
-        PIN_INFO* port = FindPort(base);
+        PIN_INFO* port = findPort(base);
         if (!port) {
             auto info = std::make_unique<PIN_INFO>();
             info->szName = base;
@@ -45,6 +55,7 @@ bool TPinParsing::Parse(const TConnector& connector) {
             info->nIOStandard = pin.GetIOStandard();
             info->Direction = pin.GetDirection();
             info->szComment = pin.GetComment();
+            ports.emplace(info->szName, info.get());
             m_pPortList.push_back(std::move(info));
             continue;
         }

@@ -41,8 +41,6 @@ public:
     // "D[12]" gives D and 12. False (empty base, -1) when there is no "["
     // before a "]" or the brackets hold no number.
     static bool SplitBusName(const std::string& name, std::string& baseName, int& busIndex);
-    // Case-insensitive.
-    PIN_INFO* FindPort(const std::string& baseName) const;
     int GetPortCount() const { return static_cast<int>(m_pPortList.size()); }
     const PIN_INFO& GetPort(int index) const { return *m_pPortList.at(static_cast<size_t>(index)); }
     // Direction, range right-aligned in ten characters, name.

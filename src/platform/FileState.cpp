@@ -4,6 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <xxhash.h>
+#if defined(__x86_64__) || defined(__i386__)
+// The digests at the widest vector path of the processor (AVX2 or AVX-512
+// where it has them), chosen once by the library; without this header they
+// keep the path the library was compiled for (SSE2).
+#include <xxh_x86dispatch.h>
+#endif
 
 #include <cerrno>
 #include <string>

@@ -12,10 +12,11 @@
 //   the whole-process time of quorrel-gen generating that project into the
 //   folder in memory.
 //
-// Each figure is the median of the wall-clock times of its runs. Nothing
-// here is a test: no time is held against a limit. Exits 1 when a run
-// failed (a board without its largest seed, a Generate that did not write).
-// scripts/profile.py counts the instructions of the same runs.
+// Each figure is the median of the wall-clock times of its runs. No time
+// is held against a limit here. Exits 1 when a run failed (a board without
+// its largest seed, a Generate that did not write). scripts/profile.py
+// counts the instructions of the same runs, and the test
+// bench_instruction_guard holds those of quorrel-gen against a guard.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>

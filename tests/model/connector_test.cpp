@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "model/Connector.h"
@@ -178,17 +179,32 @@ TEST(Connector, SortMatchesTheExchangeProcedurePinForPin) {
         "B[1]",   "A[5]", "A[ 2]",   "A[-1]",  "A[+3]", "\xc3\xa9", "Z",        "a",     "CLK", "CLK_P",  "CLK[0]",
         "CLK[0]", "",     "D[2][1]", "D[2]",   "D[10]", "D]x[1]",   "",         "A[x]",
     };
-    std::vector<std::string> names = awkward;
-    std::mt19937 shuffler(29);
-    for (int round = 0; round < 60; ++round) {
-        auto con = Holding(names);
-        con->SortPins();
-        const std::vector<size_t> expected = ReferenceExchangeSort(names);
-        ASSERT_EQ(Places(*con), expected) << "round " << round;
-        if (round == 0)
-            std::reverse(names.begin(), names.end());
-        else
-            std::shuffle(names.begin(), names.end(), shuffler);
+    // A board's names, all different: buses past ten members (whose names
+    // sort otherwise than their indexes), a base that is a prefix of
+    // another, plain names among them. The comparison orders these wholly,
+    // and they go straight to their places; with the plain DQS_N, which
+    // sorts by name between DQS[0] and DQ[0] while DQ[0] comes before
+    // DQS[0] by base, it has a cycle, and only the procedure settles them.
+    std::vector<std::string> board = {"KEY", "", "CLOCK_50", "CLOCK2_50", "FAN_CTRL", "", "SMA_CLKIN"};
+    for (const char* base : {"DQ", "DQS", "DQS_N", "LED", "LEDR", "HEX0", "HEX1"})
+        for (int k = 0; k < (std::string(base).size() == 2 ? 12 : 3); ++k)
+            board.push_back(std::string(base) + "[" + std::to_string(k) + "]");
+    std::vector<std::string> cyclic = board;
+    cyclic.push_back("DQS_N");
+
+    for (const auto& list : {awkward, board, cyclic}) {
+        std::vector<std::string> names = list;
+        std::mt19937 shuffler(29);
+        for (int round = 0; round < 60; ++round) {
+            auto con = Holding(names);
+            con->SortPins();
+            const std::vector<size_t> expected = ReferenceExchangeSort(names);
+            ASSERT_EQ(Places(*con), expected) << "round " << round << " of a list of " << list.size();
+            if (round == 0)
+                std::reverse(names.begin(), names.end());
+            else
+                std::shuffle(names.begin(), names.end(), shuffler);
+        }
     }
 }
 
