@@ -1,5 +1,6 @@
 #include "platform/CommitWords.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/Files.h"
@@ -10,11 +11,6 @@ namespace platform {
 namespace {
 
 std::string Reason(int err) { return Sentence(std::strerror(err)); }
-
-std::string Capitalised(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
-}
 
 template <typename T, typename F>
 std::string Joined(const std::vector<T>& items, F clause) {
@@ -87,9 +83,9 @@ std::string KeepTheVersion(const TCommitRecovery& r) {
 std::string MovedText(const TCommitRecovery& r) {
     const size_t n = r.moved.size();
     return Format(
-        "%s %s %s been replaced by a symbolic link or another folder since the Generate wrote into %s: nothing in "
-        "%s has been moved or removed. Put %s back in %s place, then generate again; the journal \"%s\" keeps the "
-        "way back.",
+        "%s %s %s been moved, removed or replaced by a symbolic link or another folder since the Generate wrote "
+        "into %s: nothing in %s has been moved or removed. Put %s back in %s place, then generate again; the journal "
+        "\"%s\" keeps the way back.",
         OneOrMany(n, "The folder", "The folders"), QuotedList(r.moved).c_str(), OneOrMany(n, "has", "have"),
         OneOrMany(n, "it", "them"), OneOrMany(n, "it", "them"), OneOrMany(n, "the folder", "the folders"),
         OneOrMany(n, "its", "their"), r.journal.c_str());
@@ -159,6 +155,23 @@ std::string FolderCannotBeMade(const std::string& file, const std::string& folde
 
 std::string LinkedFolderError(const std::string& file, const std::string& folder) {
     return Format("Cannot create file \"%s\": its folder \"%s\" is a symbolic link.", file.c_str(), folder.c_str());
+}
+
+std::string FolderRefusal(const char* verb, const std::string& file, const TFolderSet::TReached& r) {
+    using TReach = TFolderSet::TReach;
+    const char* what = nullptr;
+    switch (r.how) {
+        case TReach::Link: what = "is a symbolic link"; break;
+        case TReach::Moved: what = "has been replaced by another folder"; break;
+        case TReach::Gone: what = "has been moved or removed"; break;
+        case TReach::NotFolder: return FileInTheWay(file, r.at);
+        case TReach::Missing: return FileError(verb, file, ENOENT);
+        case TReach::Failed: return FileError(verb, file, r.err);
+        case TReach::Open: break;
+    }
+    if (!what) return {};
+    return Format("Cannot %s file \"%s\": its folder \"%s\" %s.", verb, file.c_str(),
+                  WithoutTrailingSeparator(r.at).c_str(), what);
 }
 
 std::string ReadOnlyFolder(const std::string& folder) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileState.h"
+#include "platform/Folder.h"
 #include "platform/Recovery.h"
 
 namespace platform {
@@ -28,6 +29,9 @@ std::string FileInTheWay(const std::string& file, const std::string& part);
 std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err);
 // `file`'s folder `folder` is a symbolic link.
 std::string LinkedFolderError(const std::string& file, const std::string& folder);
+// Why `file` (to `verb`: "create" or "replace") cannot be written where its
+// folder stands as `reached` says.
+std::string FolderRefusal(const char* verb, const std::string& file, const TFolderSet::TReached& reached);
 // The reason for a folder on a read-only mount, and for one this user may
 // not write into.
 std::string ReadOnlyFolder(const std::string& folder);

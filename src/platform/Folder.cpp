@@ -91,7 +91,7 @@ TFolderSet::TReached TFolderSet::Reach(const std::string& relative) {
             if (!it->second.StillIn(*parent, name)) {
                 struct stat st;
                 const bool gone = fstatat(parent->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0;
-                r.how = !gone && S_ISLNK(st.st_mode) ? TReach::Link : TReach::Moved;
+                r.how = gone ? TReach::Gone : S_ISLNK(st.st_mode) ? TReach::Link : TReach::Moved;
                 return r;
             }
         } else {

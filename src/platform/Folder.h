@@ -37,11 +37,15 @@ public:
     bool StillIn(const TFolder& parent, const std::string& name) const;
     // Makes the folder's entries reach the disk.
     void Sync() const;
+    // Whether its file system has refused to exchange two names at once.
+    bool NoExchange() const { return m_bNoExchange; }
+    void SetNoExchange() const { m_bNoExchange = true; }
 
 private:
     void Close();
     int m_Fd = -1;
     std::string m_Path;
+    mutable bool m_bNoExchange = false;
 };
 
 // A root folder and the folders below it that a group of files lies in,
@@ -55,7 +59,10 @@ public:
     const std::string& RootPath() const { return m_Root.Path(); }
 
     // How a folder below the root stands.
-    enum class TReach { Open, Missing, Link, NotFolder, Moved, Failed };
+    // Open; Missing (nothing has the name); Link; NotFolder (a file has
+    // it); and for a folder opened before: Moved (another folder has its
+    // name now) or Gone (nothing has); Failed (an error of the system).
+    enum class TReach { Open, Missing, Link, NotFolder, Moved, Gone, Failed };
     struct TReached {
         TReach how = TReach::Failed;
         const TFolder* folder = nullptr;  // Open: the folder

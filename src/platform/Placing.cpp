@@ -82,18 +82,20 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
         if (err == EEXIST) return Taken();
         return Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
     }
-    const bool exchange = FileSystemLimits().renameFlags;
-    if (exchange) {
+    if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
         int err = CommitFault(place, shown);
         if (err == 0) err = ExchangeNames(folder, from, target);
         if (err == 0) return Exchanged(folder, from, target, expected, aside, away);
         if (err == ENOENT) return Result(TPlacing::Changed);
         if (!NoExchange(err)) return Result(TPlacing::Failed, err);
+        // Not again in this folder: its next files go the other way.
+        folder.SetNoExchange();
     }
     TPlacing r = TakeAway(folder, target, expected, aside, away);
     if (r.result != TPlacing::Done) return r;
-    // The step stands just before the call that takes the free name.
-    int err = exchange ? 0 : CommitFault(place, shown);
+    // The step stands just before the call that takes the free name (for
+    // the first file of a folder whose exchange was refused, a second time).
+    int err = CommitFault(place, shown);
     if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace);
     if (err == 0) return r;
     // Taken again meanwhile, or not to be renamed: the earlier file goes

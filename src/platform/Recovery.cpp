@@ -166,7 +166,8 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved) {
+        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved ||
+            r.how == TFolderSet::TReach::Gone) {
             NoteMoved(r.at);
             return false;
         }

@@ -27,6 +27,9 @@ thread_local TStagedFiles* t_plan = nullptr;
 
 using TOutcome = TCommitOutcome::TKind;
 
+// What is done to a target that holds `state`.
+const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
+
 // One spelling per file, so that "a/./b", "a//b" and "a/b" are one target.
 // A path with no part that starts with "." and no doubled separator is
 // spelled so already, as nearly every path a project writes is.
@@ -204,13 +207,12 @@ bool TStagedFiles::MakeRoot() {
 bool TStagedFiles::CheckAsked() {
     for (const auto& f : m_Files) {
         const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f->relative));
-        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
-            return Fail(TOutcome::Failed, f->target, LinkedFolderError(f->target, r.at));
-        if (r.how == TFolderSet::TReach::Failed)
-            return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, r.err));
+        // A folder that is missing, or a file in its place, holds nothing.
+        if (r.how != TFolderSet::TReach::Open && r.how != TFolderSet::TReach::Missing &&
+            r.how != TFolderSet::TReach::NotFolder)
+            return Fail(TOutcome::Failed, f->target, FolderRefusal(Verb(f->asked), f->target, r));
         if (const std::string why = ReplaceRefusal(f->target); !why.empty())
             return Fail(TOutcome::Failed, f->target, why);
-        // A folder that is missing, or a file in its place, holds nothing.
         if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
@@ -255,19 +257,13 @@ bool TStagedFiles::ChooseNames() {
                 continue;
             }
             const TFolderSet::TReached r = m_Folders->Reach(level);
-            switch (r.how) {
-                case TFolderSet::TReach::Open: folder = r.folder; continue;
-                case TFolderSet::TReach::Missing:
-                    made.push_back(level);
-                    folder = nullptr;
-                    continue;
-                case TFolderSet::TReach::NotFolder:
-                    return Fail(TOutcome::Failed, f->target, FileInTheWay(f->target, r.at));
-                case TFolderSet::TReach::Link:
-                case TFolderSet::TReach::Moved:
-                    return Fail(TOutcome::Failed, f->target, LinkedFolderError(f->target, r.at));
-                case TFolderSet::TReach::Failed:
-                    return Fail(TOutcome::Failed, f->target, FileError("create", f->target, r.err));
+            if (r.how == TFolderSet::TReach::Open) {
+                folder = r.folder;
+            } else if (r.how == TFolderSet::TReach::Missing) {
+                made.push_back(level);
+                folder = nullptr;
+            } else {
+                return Fail(TOutcome::Failed, f->target, FolderRefusal(Verb(f->now), f->target, r));
             }
         }
         const std::string beside = ExtractFilePath(f->target);
@@ -327,10 +323,7 @@ bool TStagedFiles::MakeFolders() {
 const TFolder* TStagedFiles::FolderOfFile(const TStaged& f) {
     const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f.relative));
     if (r.how == TFolderSet::TReach::Open) return r.folder;
-    if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved)
-        Fail(TOutcome::Failed, f.target, LinkedFolderError(f.target, r.at));
-    else
-        Fail(TOutcome::Failed, f.target, FileError("write", f.target, r.err != 0 ? r.err : ENOENT));
+    Fail(TOutcome::Failed, f.target, FolderRefusal(Verb(f.now), f.target, r));
     return nullptr;
 }
 

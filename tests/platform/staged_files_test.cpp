@@ -1154,3 +1154,137 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
     }
     EXPECT_GE(swaps, 20);
 }
+
+// A user's file that looks like what a commit leaves (empty, or the start
+// of the earlier text, or saved over a copy that then fails) is never taken
+// for the commit's own: it stays at its name, during a commit as after a
+// crash, on every kind of file system.
+TEST_P(StagedFilesOn, AUsersFileThatLooksLikeACopyCutShortStays) {
+    struct Case {
+        const char* what;
+        const char* target;
+        const char* bytes;  // what the user's file holds at the end
+        // The user's act: during the commit (at the step, where given), or
+        // after a commit killed at its second rename.
+        TCommitStep step;
+        bool afterCrash;
+        std::function<void(const std::string& target)> act;
+    };
+    auto emptyThenWritten = [](const std::string& t) {
+        const int fd = open(t.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);  // a save begins
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(write(fd, "the user's", 10), 10);
+        close(fd);
+    };
+    const Case cases[] = {
+        {"a save begun at a new file's placement", "new/c.txt", "the user's", TCommitStep::Rename, false,
+         emptyThenWritten},
+        {"a save begun at a replaced file's placement", "b.txt", "the user's", TCommitStep::Rename, false,
+         emptyThenWritten},
+        {"an empty file after a crash", "new/c.txt", "", TCommitStep::Look, true,
+         [](const std::string& t) { std::fclose(std::fopen(t.c_str(), "w")); }},
+        {"the earlier text's start after a crash", "b.txt", "old", TCommitStep::Look, true,
+         [](const std::string& t) { EXPECT_TRUE(WriteWholeFile(t, "old")); }},
+        {"a save by rename over a copy that fails", "b.txt", "mine", TCommitStep::Copy, false,
+         [](const std::string& t) {
+             EXPECT_TRUE(WriteWholeFile(t + "~", "mine"));
+             std::rename((t + "~").c_str(), t.c_str());
+         }},
+    };
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupFolder g;
+        const std::string target = g.d + c.target;
+        if (c.afterCrash) {
+            ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2, Limits()));
+            c.act(target);
+            g.Recover();
+        } else {
+            TStagedFiles staged;
+            ASSERT_TRUE(g.Plan(staged));
+            bool acted = false;
+            seams.Fault([&](TCommitStep at, const std::string& path) {
+                if (at != c.step || path != target || acted) return 0;
+                acted = true;
+                c.act(target);
+                return at == TCommitStep::Copy ? ENOSPC : 0;
+            });
+            staged.Commit();
+            seams.Fault(nullptr);
+            // Where no copy is made into place, there is no such moment.
+            if (!acted) continue;
+        }
+        EXPECT_TRUE(PathExists(target));
+        EXPECT_EQ(testing_support::ReadFile(target), c.bytes);
+    }
+}
+
+// A commit into a root folder it makes, killed at any step, then a
+// recovery alone (the user answering No to the next question): no empty
+// folder is left. And a commit that follows a recovery there, in the same
+// hold, writes into the folder the recovery found.
+TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
+    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Look, TCommitStep::Temporary,
+                                 TCommitStep::Rename,  TCommitStep::Copy,   TCommitStep::Done, TCommitStep::Removal};
+    auto plan = [](TStagedFiles& staged, const std::string& root) {
+        PlanInto(staged, root, [&] {
+            WriteWholeFile(root + "a.txt", "a");
+            CreateDir(root + "sub");
+            WriteWholeFile(root + "sub/b.txt", "b");
+        });
+    };
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    int kills = 0;
+    for (const TCommitStep step : steps) {
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
+            testing_support::TempDir dir;
+            const std::string root = dir.path() + "proj/";
+            const pid_t child = fork();
+            if (child == 0) {
+                SetCommitFault([&, seen = 0](TCommitStep s, const std::string&) mutable {
+                    if (s == step && ++seen == n) raise(SIGKILL);
+                    return 0;
+                });
+                TStagedFiles staged;
+                plan(staged, root);
+                staged.Commit();
+                _exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            if (!WIFSIGNALED(status)) break;
+            ++kills;
+            if (!PathExists(root)) continue;
+            const bool forward = PathExists(root + kJournalDone) || PathExists(root + "a.txt");
+            { const TFolderHold hold(root, nullptr); }
+            if (forward) continue;
+            EXPECT_FALSE(PathExists(root)) << testing_support::FilesIn(root).size() << " names left";
+        }
+    }
+    EXPECT_GE(kills, 10);
+
+    // Killed at its first rename, then committed again: the recovery in the
+    // commit's hold empties the folder, which stays for the commit.
+    testing_support::TempDir dir;
+    const std::string root = dir.path() + "proj/";
+    const pid_t child = fork();
+    if (child == 0) {
+        SetCommitFault([](TCommitStep s, const std::string&) { return s == TCommitStep::Rename ? raise(SIGKILL) : 0; });
+        TStagedFiles staged;
+        plan(staged, root);
+        staged.Commit();
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(PathExists(root));
+    TStagedFiles staged;
+    plan(staged, root);
+    const TCommitOutcome done = staged.Commit();
+    EXPECT_TRUE(done.Ok()) << done.error;
+    EXPECT_EQ(testing_support::ReadFile(root + "sub/b.txt"), "b");
+}
