@@ -17,10 +17,19 @@
 #include "platform/CommitWords.h"
 #include "platform/FolderTrail.h"
 #include "platform/Paths.h"
-#include "platform/StagedFiles.h"
 #include "platform/Text.h"
 
 namespace platform {
+
+namespace {
+
+thread_local TFilePlan* t_plan = nullptr;
+
+}  // namespace
+
+TFilePlan* ActivePlan() { return t_plan; }
+
+void SetActivePlan(TFilePlan* plan) { t_plan = plan; }
 
 bool FileExists(const std::string& path) {
     struct stat st;
@@ -44,7 +53,7 @@ bool PathExists(const std::string& path) {
 
 bool CreateDir(const std::string& path) {
     const std::string p = WithoutTrailingSeparator(path);
-    if (TStagedFiles::Active()) {
+    if (ActivePlan()) {
         if (!PathExists(p)) return errno == ENOENT;
         errno = EEXIST;
         return DirectoryExists(p);
@@ -334,7 +343,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     std::string path = name;
     if (links == TLinks::Follow)
         if (const int err = LinkEnd(name, path); err != 0) return refuse(FileError("write", name, err));
-    if (TStagedFiles* staged = TStagedFiles::Active()) {
+    if (TFilePlan* staged = ActivePlan()) {
         std::string refusal = staged->Refusal(path);
         if (refusal.empty()) refusal = ReplaceRefusal(path);
         if (!refusal.empty()) return refuse(refusal);

@@ -14,6 +14,20 @@
 
 namespace platform {
 
+// A plan of files that WriteWholeFile and CreateDir write into instead of
+// the folder while one is active on this thread (TStagedFiles is one).
+class TFilePlan {
+public:
+    virtual ~TFilePlan() = default;
+    // Empty when the plan takes a file for `target`, else the message that
+    // refuses it.
+    virtual std::string Refusal(const std::string& target) = 0;
+    virtual void AddFile(const std::string& target, std::string_view text) = 0;
+};
+// The plan active on this thread, if any.
+TFilePlan* ActivePlan();
+void SetActivePlan(TFilePlan* plan);
+
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
 // Creates one folder level; its parent must exist. While a group of files

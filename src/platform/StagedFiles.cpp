@@ -23,8 +23,6 @@
 namespace platform {
 namespace {
 
-thread_local TStagedFiles* t_plan = nullptr;
-
 using TOutcome = TCommitOutcome::TKind;
 
 // What is done to a target that holds `state`.
@@ -53,17 +51,15 @@ struct TStagedFiles::TStaged {
 };
 
 TPlanScope::TPlanScope(TStagedFiles& plan) {
-    Q_ASSERT(t_plan == nullptr);
-    t_plan = &plan;
+    Q_ASSERT(ActivePlan() == nullptr);
+    SetActivePlan(&plan);
 }
 
-TPlanScope::~TPlanScope() { t_plan = nullptr; }
+TPlanScope::~TPlanScope() { SetActivePlan(nullptr); }
 
 TStagedFiles::TStagedFiles() = default;
 
 TStagedFiles::~TStagedFiles() = default;
-
-TStagedFiles* TStagedFiles::Active() { return t_plan; }
 
 void TStagedFiles::Open(const std::string& root, TTargetRule isTarget) {
     m_Root = root;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/CommitJournal.h"
+#include "platform/Files.h"
 #include "platform/Recovery.h"
 
 namespace platform {
@@ -41,10 +42,10 @@ struct TCommitOutcome {
 // previous files. A step that fails, or a file found changed, before the
 // mark takes back exactly what the commit put in place; nothing is left
 // that the error does not name.
-class TStagedFiles {
+class TStagedFiles : public TFilePlan {
 public:
     TStagedFiles();
-    ~TStagedFiles();
+    ~TStagedFiles() override;
     TStagedFiles(const TStagedFiles&) = delete;
     TStagedFiles& operator=(const TStagedFiles&) = delete;
 
@@ -59,8 +60,8 @@ public:
     // for `target`, else the message that refuses it (a second file for one
     // target, which also fails the group; a target outside the root or
     // below a linked folder).
-    std::string Refusal(const std::string& target);
-    void AddFile(const std::string& target, std::string_view text);
+    std::string Refusal(const std::string& target) override;
+    void AddFile(const std::string& target, std::string_view text) override;
     // Ends the plan: notes what each target holds now, which the commit
     // holds the folder to.
     void Seal();
@@ -77,9 +78,6 @@ public:
     // Done when every file is in place. A group is committed once: a second
     // Commit fails, in words.
     TCommitOutcome Commit();
-
-    // The group WriteWholeFile and CreateDir plan into on this thread, if any.
-    static TStagedFiles* Active();
 
 private:
     struct TStaged;

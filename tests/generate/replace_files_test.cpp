@@ -469,7 +469,7 @@ TEST_P(ReplaceBoardProjectOn, AGenerateKilledAtAnyStepIsPutRightByTheNext) {
                 // No step of that kind is left: the child wrote the project whole.
                 if (!GenerateKilledAt(*session, project + "top.qpf", s.step, n, limits)) {
                     EXPECT_GT(n, 1);
-                    EXPECT_TRUE(Snapshot(project) == fresh);
+                    EXPECT_EQ(Snapshot(project), fresh);
                     MarkPrevious();
                     break;
                 }

@@ -165,7 +165,7 @@ TEST(FatLikeFolder, AGenerateAndAnOverwriteWriteTheSameProject) {
                 const auto written = Snapshot(folder);
                 EXPECT_FALSE(HasHiddenFile(written));
                 if (fat) {
-                    EXPECT_TRUE(written == expected[run]) << "run " << run;
+                    EXPECT_EQ(written, expected[run]) << "run " << run;
                 } else {
                     expected[run] = written;
                 }

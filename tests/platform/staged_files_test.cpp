@@ -799,7 +799,8 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                         afterCheck = checked;
                         userBytes = testing_support::ReadFile(target);
                     }
-                    checked = checked || (renames == 4 && at == TCommitStep::Look && path == target);
+                    checked = checked || (renames == static_cast<int>(g.written.size()) && at == TCommitStep::Look &&
+                                          path == target);
                     return 0;
                 });
                 std::string error;
@@ -1287,4 +1288,80 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
     const TCommitOutcome done = staged.Commit();
     EXPECT_TRUE(done.Ok()) << done.error;
     EXPECT_EQ(testing_support::ReadFile(root + "sub/b.txt"), "b");
+}
+
+namespace {
+
+// A system's reason that runs into what follows it: "… denied These files".
+std::string ReasonRunOn(const std::string& text) {
+    for (int err = 1; err < 134; ++err) {
+        const std::string reason = std::strerror(err);
+        for (size_t at = text.find(reason); at != std::string::npos; at = text.find(reason, at + 1)) {
+            const size_t end = at + reason.size();
+            if (end < text.size() && text[end] != '.' && text[end] != ')' && text[end] != ';')
+                return text.substr(at, reason.size() + 12);
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// Every text a failed commit or recovery tells is whole sentences: no
+// system's reason runs into the next. A take-back whose removals fail says
+// what failed, then, in sentences of their own, what it could not remove.
+TEST(StagedFiles, NoReasonRunsIntoTheNextSentence) {
+    const struct {
+        const char* what;
+        std::function<int(TCommitStep, const std::string&)> fault;
+        bool recover;  // the text is the next recovery's, after a kill at the second rename
+    } cases[] = {
+        {"a rename fails, and so do the take-back's removals",
+         [](TCommitStep s, const std::string& p) {
+             return s == TCommitStep::Rename && ExtractFileName(p) == "b.txt" ? EIO
+                    : s == TCommitStep::Recovery                              ? EPERM
+                                                                              : 0;
+         },
+         false},
+        {"a full disk at a new text",
+         [](TCommitStep s, const std::string&) { return s == TCommitStep::Temporary ? ENOSPC : 0; }, false},
+        {"a folder that cannot be made",
+         [](TCommitStep s, const std::string&) { return s == TCommitStep::Folder ? EACCES : 0; }, false},
+        {"the done-mark refused", [](TCommitStep s, const std::string&) { return s == TCommitStep::Done ? EIO : 0; },
+         false},
+        {"a recovery that cannot remove",
+         [](TCommitStep s, const std::string&) { return s == TCommitStep::Recovery ? EPERM : 0; }, true},
+        {"a recovery that cannot read",
+         [](TCommitStep s, const std::string& p) {
+             return s == TCommitStep::Look && p.find(".quorrel-") != std::string::npos &&
+                            p.find("commit") == std::string::npos
+                        ? EACCES
+                        : 0;
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupFolder g;
+        std::string text;
+        if (c.recover) {
+            ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+        }
+        testing_support::FileSeams seams;
+        seams.Fault(c.fault);
+        if (c.recover) {
+            const TCommitRecovery r = g.Recover();
+            ASSERT_TRUE(r.Failed());
+            text = RecoveryFailure(g.d, r);
+        } else {
+            EXPECT_FALSE(g.Write(&text));
+        }
+        seams.Fault(nullptr);
+        ASSERT_FALSE(text.empty());
+        EXPECT_EQ(ReasonRunOn(text), "") << text;
+        if (std::string(c.what).find("removals") != std::string::npos) {
+            EXPECT_EQ(text.find("Cannot replace file \"" + g.d + "b.txt\". " + std::strerror(EIO) + ". \""), 0u)
+                << text;
+        }
+    }
 }

@@ -80,7 +80,7 @@ TEST(JunivarBatch, AProjectChangedAtTheQuestionStopsTheBatchBeforeItsFirstProjec
     const ToolRun run =
         Batch(base, "--yes --time \"2025-01-02 03:04:05\" --at-question \"echo '# mine' >> '" + qsf + "'\"");
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Snapshot(base) == expected);
+    EXPECT_EQ(Snapshot(base), expected);
     EXPECT_NE(run.out.find("Error: The file \"" + qsf +
                            "\" has changed since the project's files were checked. Nothing has been written; "
                            "generate again to be asked about it.\n"),
