@@ -1236,6 +1236,23 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
             WriteWholeFile(root + "sub/b.txt", "b");
         });
     };
+    // The plan committed into `root` by a child killed just before its
+    // `n`th step of kind `step`; true when it died there.
+    auto commitKilledAt = [&](const std::string& root, TCommitStep step, int n) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SetCommitFault([&, seen = 0](TCommitStep s, const std::string&) mutable {
+                if (s == step && ++seen == n) raise(SIGKILL);
+                return 0;
+            });
+            TStagedFiles staged;
+            plan(staged, root);
+            staged.Commit();
+            _exit(0);
+        }
+        int status = 0;
+        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    };
     testing_support::FileSeams seams;
     seams.Limits(Limits());
     int kills = 0;
@@ -1244,20 +1261,7 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
             testing_support::TempDir dir;
             const std::string root = dir.path() + "proj/";
-            const pid_t child = fork();
-            if (child == 0) {
-                SetCommitFault([&, seen = 0](TCommitStep s, const std::string&) mutable {
-                    if (s == step && ++seen == n) raise(SIGKILL);
-                    return 0;
-                });
-                TStagedFiles staged;
-                plan(staged, root);
-                staged.Commit();
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            if (!WIFSIGNALED(status)) break;
+            if (!commitKilledAt(root, step, n)) break;
             ++kills;
             if (!PathExists(root)) continue;
             const bool forward = PathExists(root + kJournalDone) || PathExists(root + "a.txt");
@@ -1272,16 +1276,7 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
     // commit's hold empties the folder, which stays for the commit.
     testing_support::TempDir dir;
     const std::string root = dir.path() + "proj/";
-    const pid_t child = fork();
-    if (child == 0) {
-        SetCommitFault([](TCommitStep s, const std::string&) { return s == TCommitStep::Rename ? raise(SIGKILL) : 0; });
-        TStagedFiles staged;
-        plan(staged, root);
-        staged.Commit();
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(commitKilledAt(root, TCommitStep::Rename, 1));
     ASSERT_TRUE(PathExists(root));
     TStagedFiles staged;
     plan(staged, root);
