@@ -102,9 +102,11 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     const std::string header = std::string(kJournalHeader) + "\n";
     const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
     const bool ends = text.compare(0, header.size(), header) == 0;
-    if ((!ends && text.compare(0, earlier.size(), earlier) != 0) || text.back() != '\n') return false;
+    if (!ends && (text.compare(0, earlier.size(), earlier) != 0 || text.back() != '\n')) return false;
+    // A journal of this form cut inside a line: its whole lines are read.
+    const size_t whole = text.rfind('\n') + 1;
     bool ended = false;
-    for (size_t at = ends ? header.size() : earlier.size(); at < text.size();) {
+    for (size_t at = ends ? header.size() : earlier.size(); at < whole;) {
         const size_t end = text.find('\n', at);
         const std::vector<std::string> f = Fields(text.substr(at, end - at));
         at = end + 1;
@@ -234,12 +236,25 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     }
     if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false, cutShort = false;
-    if (!ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort))
-        return Refused(found.path, JournalRefusal(found.path,
-                                                  cutShort      ? "It is cut short: its last line is missing."
-                                                  : namesOthers ? "It names files this program does not write."
-                                                                : "It is not in the form this program writes.",
-                                                  "remove the file"));
+    TJournal parsed;
+    if (ParseJournal(text, isTarget, parsed, &namesOthers, &cutShort)) {
+        found.journal = std::move(parsed);
+        return found;
+    }
+    // A journal of the previous form has no last line: one cut at a line
+    // end may name only some of a project's files.
+    const bool withoutEnd = text.rfind(std::string(kJournalHeaderWithoutEnd) + "\n", 0) == 0;
+    const std::string path = found.path;
+    found = Refused(path, JournalRefusal(path,
+                                         cutShort                    ? "It is cut short: its last line is missing."
+                                         : namesOthers && withoutEnd ? "It is cut short, or names files this program "
+                                                                       "does not write."
+                                         : namesOthers               ? "It names files this program does not write."
+                                                                     : "It is not in the form this program writes.",
+                                         "remove the file"));
+    // What its whole lines name, for the words of the refusal.
+    if (cutShort) found.journal = std::move(parsed);
+    found.cutShort = cutShort;
     return found;
 }
 

@@ -75,6 +75,8 @@ struct TJournalFound {
     // done-mark.
     std::vector<std::string> leftovers;
     std::string refusal;  // Refused: the message naming it
+    // Refused as cut short: `journal` holds what its whole lines name.
+    bool cutShort = false;
 };
 // Reads the journal in the open `root` without following a link or waiting
 // on a FIFO: Started for a kJournalNew alone that is the start of one of

@@ -35,26 +35,27 @@ const char* TargetHolds(THolding h) {
         case THolding::Earlier: return "holds its earlier version";
         case THolding::New: return "holds the interrupted Generate's text";
         case THolding::Nothing: return "is missing";
-        case THolding::Other: break;
+        case THolding::Other:
+        case THolding::SecondName: break;
     }
     return "holds a version changed since";
 }
 
 const char* HiddenHolds(THolding h) {
     switch (h) {
-        case THolding::Earlier: return "its earlier version";
-        case THolding::New: return "the interrupted Generate's text";
+        case THolding::Earlier: return "holds its earlier version";
+        case THolding::New: return "holds the interrupted Generate's text";
+        case THolding::SecondName: return "is a second name of that very file";
         case THolding::Nothing:
         case THolding::Other: break;
     }
-    return "another version of it";
+    return "holds another version of it";
 }
 
 std::string DifferingText(const TCommitRecovery& r) {
     return Joined(r.differing, [](const TLeftEntry& e) {
         std::string clause = Format("\"%s\" %s", e.target.path.c_str(), TargetHolds(e.target.holds));
-        for (const TLeftName& n : e.hidden)
-            clause += Format(", and \"%s\" holds %s", n.path.c_str(), HiddenHolds(n.holds));
+        for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), HiddenHolds(n.holds));
         if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
         return clause;
     });
@@ -243,6 +244,23 @@ std::string JournalUnreadable(const std::string& path, bool done, const std::str
         "changed; make the file readable to put the project right and generate into this folder.",
         path.c_str(), done ? "that had put the project's files in place" : "that did not finish",
         Sentence(why).c_str());
+}
+
+std::string CutShortJournal(const std::string& path, const std::string& refusal,
+                            const std::vector<TCutShortName>& named) {
+    if (named.empty()) return refusal;
+    const std::string list = Joined(named, [](const TCutShortName& n) {
+        const char* what = n.holds == THolding::Earlier ? "the earlier version"
+                           : n.holds == THolding::New   ? "the interrupted Generate's text"
+                                                        : "another version";
+        return Format("\"%s\" holds %s of %s", n.path.c_str(), what, n.target.c_str());
+    });
+    return Format(
+        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. It "
+        "is cut short: its last line is missing. The hidden files its whole lines name are in the folder: %s. Nothing "
+        "has been changed; keep the version of each of these files that you want under the file's own name and "
+        "remove each hidden file named here, then remove the journal to generate into this folder.",
+        path.c_str(), list.c_str());
 }
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {

@@ -51,6 +51,16 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& re
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file);
 std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy);
 std::string JournalUnreadable(const std::string& path, bool done, const std::string& why);
+// A hidden file a journal cut short names: its path, its target (relative)
+// and what it holds.
+struct TCutShortName {
+    std::string path, target;
+    THolding holds = THolding::Other;
+};
+// The refusal of a journal cut short (`refusal`, as JournalRefusal made it),
+// with the hidden files its whole lines name that are there.
+std::string CutShortJournal(const std::string& path, const std::string& refusal,
+                            const std::vector<TCutShortName>& named);
 // After a recovery that put a folder right: the information, and the
 // warning of versions saved meanwhile; empty where there is none.
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& recovery);

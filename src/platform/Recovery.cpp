@@ -1,5 +1,6 @@
 #include "platform/Recovery.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -135,6 +136,14 @@ TAction Decide(const TEntry& x, TPhase phase) {
     if (commits && !x.e->previous.Exists()) return TAction::RemoveAdded;
     if (!commits && !x.Earlier()) return TAction::RemoveHidden;
     return TAction::Leave;
+}
+
+// Whether two names of `folder` are one file.
+bool SameFile(const TFolder& folder, const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    return fstatat(folder.Fd(), a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
+           fstatat(folder.Fd(), b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
 }
 
 // The words' kind of what a name holds: a file the commit made and had
@@ -313,8 +322,9 @@ private:
         bool kept = x.target.holds == THolds::Earlier;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;
-            kept = kept || n->holds == THolds::Earlier;
-            left.hidden.push_back({n->path, Holding(n->holds)});
+            const bool second = SameFile(*x.folder, n->name, x.target.name);
+            kept = kept || (n->holds == THolds::Earlier && !second);
+            left.hidden.push_back({n->path, second ? THolding::SecondName : Holding(n->holds)});
         }
         left.earlierKeptNowhere = !kept && x.e->previous.Exists();
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
@@ -387,6 +397,30 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     return Closed(std::move(out), folders, name, kept, step);
 }
 
+namespace {
+
+// The refusal of a journal cut short, naming the hidden files its whole
+// lines list that are in the folder, and what each holds: removing the
+// journal loses nothing the user was not told of.
+std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
+    std::vector<TCutShortName> named;
+    for (const TJournalEntry& e : found.journal.entries) {
+        const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
+        if (r.how != TFolderSet::TReach::Open) continue;
+        for (const std::string& name : {e.kept, e.temporary}) {
+            TFileState s;
+            if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
+            const THolding holds = s == e.previous                                ? THolding::Earlier
+                                   : s.kind == TKind::File && s.digest == e.fresh ? THolding::New
+                                                                                  : THolding::Other;
+            named.push_back({r.folder->PathOf(name), e.target, holds});
+        }
+    }
+    return CutShortJournal(found.path, found.refusal, named);
+}
+
+}  // namespace
+
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget) {
     const TJournalFound found = FindJournal(folders.Root(), isTarget);
     TCommitRecovery out;
@@ -394,7 +428,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     out.forward = found.phase == TJournalFound::Forward;
     switch (found.phase) {
         case TJournalFound::None: return out;
-        case TJournalFound::Refused: out.refusal = found.refusal; return out;
+        case TJournalFound::Refused:
+            out.refusal = found.cutShort ? CutShortRefusal(folders, found) : found.refusal;
+            return out;
         case TJournalFound::Started:
         case TJournalFound::Back:
         case TJournalFound::Forward: break;

@@ -20,7 +20,9 @@
 namespace platform {
 
 // What a name of the journal holds, as the words tell it.
-enum class THolding { Nothing, Earlier, New, Other };
+// SecondName: another name of the very file the target is (a hard link of
+// an older commit's), whatever it holds.
+enum class THolding { Nothing, Earlier, New, Other, SecondName };
 
 struct TLeftName {
     std::string path;

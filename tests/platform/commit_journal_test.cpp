@@ -205,13 +205,31 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "It stands beside the journal of a Generate that did not finish."},
         {[](Folder& f) { f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x")); },
          "It is cut short: its last line is missing. Nothing has been changed; remove the file"},
+        // Cut inside its last line, its whole lines naming a hidden file
+        // that is there: the words name it and what it holds.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q");
+         },
+         "It is cut short: its last line is missing. The hidden files its whole lines name are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of top.v. Nothing has been "
+         "changed; keep the version of each of these files that you want under the file's own name and remove each "
+         "hidden file named here, then remove the journal to generate into this folder."},
+        // The previous form has no last line: cut at a line end it names
+        // only some of a project's files.
+        {[](Folder& f) {
+             f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
+         },
+         "It is cut short, or names files this program does not write. Nothing has been changed; remove the file"},
     };
     for (const auto& c : cases) {
         Folder f;
         c.plant(f);
         const std::string box =
             RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }).refusal;
-        EXPECT_NE(box.find(c.says), std::string::npos) << box;
+        std::string says = c.says;
+        if (const size_t at = says.find("<root>"); at != std::string::npos) says.replace(at, 6, f.root);
+        EXPECT_NE(box.find(says), std::string::npos) << box;
     }
 }
 
@@ -269,3 +287,28 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
 }
 
 }  // namespace
+
+// A journal of the previous form kept a replaced file as a second name of
+// it: a file changed in place since shows through both names, and the
+// words say that the hidden one is that very file, not another version.
+TEST(CommitJournal, ASecondNameOfTheSameFileIsToldAsSuch) {
+    Folder f;
+    const std::string earlier = "the user's top\n";
+    ASSERT_EQ(link((f.root + "top.v").c_str(), (f.root + kHidden2).c_str()), 0);
+    f.Write(f.root + kHidden1, "x");
+    f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\nfile\ttop.v\tf\t" + Digest(earlier) + "\t" +
+                           kHidden2 + "\t" + kHidden1 + "\t" + Digest("x") + "\n");
+    {
+        std::FILE* top = std::fopen((f.root + "top.v").c_str(), "r+b");
+        ASSERT_NE(top, nullptr);
+        std::fputs("THE", top);
+        std::fclose(top);
+    }
+    const TCommitRecovery r =
+        RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; });
+    const std::string box = RecoveryFailure(f.root, r);
+    EXPECT_NE(box.find("\"" + f.root + "top.v\" holds a version changed since, and \"" + f.root + kHidden2 +
+                       "\" is a second name of that very file, and its earlier version is kept nowhere."),
+              std::string::npos)
+        << box;
+}
