@@ -216,3 +216,13 @@ TEST(GallowynRecordCards, CardsThatDoNotFitTheirConnectorEndTheRequest) {
         EXPECT_EQ(TFormGallowyn::AttachGallowynCards(&board, c), "") << k.what;
     }
 }
+
+// A project file in a folder that takes no file (/proc) is answered with the
+// project's own first file and the system's reason, never with the name of
+// a hidden file the user did not choose.
+TEST(GallowynProjects, AFolderThatTakesNoFileIsToldOfTheProjectsFile) {
+    const ToolRun run = RunTestTool("quorrel-gen", "--board 12 --yes /proc/top.qpf");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.out.find("Cannot create file \"/proc/top.qpf\"."), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find(".quorrel-"), std::string::npos) << run.out;
+}
