@@ -1049,6 +1049,14 @@ struct SwappedFolder {
         staged.Seal();
         return true;
     }
+    // The other project as it was (`other`), and a folder put in place of
+    // `sub/` (where not a link) with what it held.
+    void ExpectUntouched(const std::map<std::string, std::string>& before, bool toLink) {
+        EXPECT_EQ(Snapshot(other), before);
+        if (!toLink) {
+            EXPECT_EQ(testing_support::ReadFile(d + "sub/x.txt"), "new sub/x.txt");
+        }
+    }
     // Once: the folder moves away and a link, or a folder holding the new
     // text, takes its name.
     void Swap(bool toLink) {
@@ -1095,10 +1103,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                 seams.Fault(nullptr);
                 if (seen < n) break;
                 ++swaps;
-                EXPECT_EQ(Snapshot(f.other), other);
-                if (!toLink) {
-                    EXPECT_EQ(testing_support::ReadFile(f.d + "sub/x.txt"), "new sub/x.txt");
-                }
+                f.ExpectUntouched(other, toLink);
                 if (committed || !PathExists(f.d + kJournal)) continue;
                 // The way back is kept, and the next Generate says why.
                 const TFolderHold hold(f.d, nullptr);
@@ -1147,10 +1152,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             seams.Fault(nullptr);
             if (seen < n) break;
             ++swaps;
-            EXPECT_EQ(Snapshot(f.other), other);
-            if (!toLink) {
-                EXPECT_EQ(testing_support::ReadFile(f.d + "sub/x.txt"), "new sub/x.txt");
-            }
+            f.ExpectUntouched(other, toLink);
         }
     }
     EXPECT_GE(swaps, 20);
