@@ -170,10 +170,8 @@ bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* 
         // plan says why it cannot hold the project.
         if (hold.Error() == ENOENT || hold.Error() == ENOTDIR) return true;
         if (failure)
-            *failure = hold.Busy() ? platform::FolderBusyError(folder)
-                                   : platform::Format("Cannot open folder \"%s\". %s",
-                                                      platform::WithoutTrailingSeparator(folder).c_str(),
-                                                      platform::Sentence(std::strerror(hold.Error())).c_str());
+            *failure =
+                hold.Busy() ? platform::FolderBusyError(folder) : platform::FolderCannotBeOpened(folder, hold.Error());
         return false;
     }
     if (hold.Recovery().Failed()) {

@@ -128,6 +128,10 @@ std::string FolderBusyError(const std::string& folder) {
         WithoutTrailingSeparator(folder).c_str());
 }
 
+std::string FolderCannotBeOpened(const std::string& folder, int err) {
+    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(), Reason(err).c_str());
+}
+
 std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
     const char* what = askedError != 0   ? "could not be read when the project's files were checked"
                        : !asked.Exists() ? "has appeared since the project's files were checked"

@@ -17,6 +17,7 @@ std::string Then(std::string first, const std::string& more);
 
 // The commit.
 std::string FolderBusyError(const std::string& folder);
+std::string FolderCannotBeOpened(const std::string& folder, int err);
 // What became of `target` since the question: `asked` then (or `askedError`
 // where it could not be read), `now`.
 std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now);
