@@ -55,6 +55,17 @@ struct TEntry {
     const TName* Earlier() const { return const_cast<TEntry*>(this)->Earlier(); }
 };
 
+// What a name holds by its state alone: an empty file is the commit's own
+// (a file it made) until the rules below, which know which name it is.
+THolds Classify(const TFileState& s, const TJournalEntry& e) {
+    const bool file = s.kind == TKind::File;
+    return !s.Exists()                   ? THolds::Nothing
+           : s == e.previous             ? THolds::Earlier
+           : file && s.digest == e.fresh ? THolds::New
+           : file && s.digest.size == 0  ? THolds::Ours
+                                         : THolds::Other;
+}
+
 // What each name of `x` holds, from the states looked at. Every rule that
 // tells a name is here:
 // - a name holding the text the target held is its earlier version, but a
@@ -77,15 +88,7 @@ struct TEntry {
 //   name holds it. Anyone's save, write or truncation removes the mark.
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
-    for (TName* n : {&x.target, &x.kept, &x.temporary}) {
-        const TFileState& s = n->state;
-        const bool file = s.kind == TKind::File;
-        n->holds = !s.Exists()                   ? THolds::Nothing
-                   : s == e.previous             ? THolds::Earlier
-                   : file && s.digest == e.fresh ? THolds::New
-                   : file && s.digest.size == 0  ? THolds::Ours
-                                                 : THolds::Other;
-    }
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e);
     TName& t = x.temporary;
     if (t.holds == THolds::Earlier && t.state.kind == TKind::File && t.state.digest == e.fresh) t.holds = THolds::New;
     if (x.target.holds == THolds::Ours) x.target.holds = THolds::Other;
@@ -410,10 +413,10 @@ std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
         for (const std::string& name : {e.kept, e.temporary}) {
             TFileState s;
             if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
-            const THolding holds = s == e.previous                                ? THolding::Earlier
-                                   : s.kind == TKind::File && s.digest == e.fresh ? THolding::New
-                                                                                  : THolding::Other;
-            named.push_back({r.folder->PathOf(name), e.target, holds});
+            // An empty file is not told for the commit's: nothing here says whose it is.
+            const THolds holds = Classify(s, e);
+            named.push_back(
+                {r.folder->PathOf(name), e.target, holds == THolds::Ours ? THolding::Other : Holding(holds)});
         }
     }
     return CutShortJournal(found.path, found.refusal, named);

@@ -148,13 +148,7 @@ bool TStagedFiles::TakeHold() {
         m_Stage = TStage::Held;
         return true;
     }
-    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, THoldFor::Commit);
-    if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
-    if (!m_Hold->Held()) {
-        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-        return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
-    }
-    m_Folders = &m_Hold->Folders();
+    if (!HoldRoot(THoldFor::Commit)) return false;
     m_Outcome.recovery = m_Hold->Recovery();
     if (m_Outcome.recovery.Failed())
         return Fail(TOutcome::Refused, m_Outcome.recovery.journal, RecoveryFailure(m_Root, m_Outcome.recovery));
@@ -192,9 +186,17 @@ bool TStagedFiles::MakeRoot() {
     // Made here: held at once, with nothing in it to put right, and its
     // journal written next; what the plan saw is checked after it, so that
     // any failure from here on goes the way back, the folder with it.
-    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, THoldFor::MadeFolder);
+    return HoldRoot(THoldFor::MadeFolder);
+}
+
+// The root folder held against any other writer, opened for the commit.
+bool TStagedFiles::HoldRoot(THoldFor holdFor) {
+    m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, holdFor);
     if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
-    if (!m_Hold->Held()) return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
+    if (!m_Hold->Held()) {
+        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+        return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
+    }
     m_Folders = &m_Hold->Folders();
     return true;
 }
@@ -362,7 +364,7 @@ bool TStagedFiles::PlaceOne(size_t i) {
     if (p.result == TPlacing::Done) return true;
     if (p.result == TPlacing::Changed)
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
-    return Fail(TOutcome::Failed, f.target, FileError(f.now.Exists() ? "replace" : "create", f.target, p.err));
+    return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
 }
 
 // Every new file is still the commit's: one saved over meanwhile is the

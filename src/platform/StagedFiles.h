@@ -87,6 +87,7 @@ private:
     enum class TStage { Planned, Sealed, Held, Journaled, Done };
 
     bool TakeHold();
+    bool HoldRoot(THoldFor holdFor);
     bool Run();
     bool MakeRoot();
     bool CheckAsked();
