@@ -82,6 +82,18 @@ long long FileSize(const std::string& path) {
 
 namespace {
 
+// Why a name that is no regular file is neither read nor written, a
+// sentence of its own.
+const char* NotRegular(mode_t mode) { return S_ISDIR(mode) ? "It is a folder." : "It is not a regular file."; }
+
+// Empty where `path` is a regular file or nothing (or cannot be looked at,
+// which the write then says), else the refusal to write anything else there.
+std::string NotRegularRefusal(const std::string& path) {
+    struct stat st;
+    if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+    return FileError("write", path, std::string(NotRegular(st.st_mode)));
+}
+
 TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std::string& text, std::string* why,
                             int* err, TLinks links) {
     text.clear();
@@ -110,8 +122,7 @@ TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std:
     } closer{fd};
     struct stat st;
     if (fstat(fd, &st) != 0) return failed(errno);
-    if (S_ISDIR(st.st_mode)) return refuse("It is a folder.");
-    if (!S_ISREG(st.st_mode)) return refuse("It is not a regular file.");
+    if (!S_ISREG(st.st_mode)) return refuse(NotRegular(st.st_mode));
     const std::string over = Format("It is larger than %zu bytes.", bound);
     if (static_cast<unsigned long long>(st.st_size) > bound) return refuse(over);
     char buf[65536];
@@ -310,6 +321,28 @@ void TNewFile::Remove() {
     m_Name.clear();
 }
 
+int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created) {
+    int err = EEXIST;
+    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
+        const std::string hidden = NextHiddenName();
+        err = file.Write(folder, hidden, data, mode, created);
+        if (err == 0) err = file.Publish(hidden);
+    }
+    return err;
+}
+
+int ReadAll(int fd, std::string& bytes) {
+    bytes.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) return 0;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+}
+
 std::string ReplaceRefusal(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return {};
@@ -341,8 +374,12 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     };
     // The file that is replaced: the name itself, or the end of its links.
     std::string path = name;
-    if (links == TLinks::Follow)
+    if (links == TLinks::Follow) {
         if (const int err = LinkEnd(name, path); err != 0) return refuse(FileError("write", name, err));
+        // A name the user chose holds their settings: a FIFO, a device or a
+        // folder there (or at the links' end) is never replaced by a file.
+        if (const std::string refusal = NotRegularRefusal(path); !refusal.empty()) return refuse(refusal);
+    }
     if (TFilePlan* staged = ActivePlan()) {
         std::string refusal = staged->Refusal(path);
         if (refusal.empty()) refusal = ReplaceRefusal(path);
@@ -364,13 +401,8 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
         fstatat(folder.Fd(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
     TNewFile file;
     bool created = false;
-    int err = EEXIST;
-    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
-        const std::string hidden = NextHiddenName();
-        err = file.Write(folder, hidden, data, mode, &created);
-        if (err == 0) err = file.Publish(hidden);
-        if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
-    }
+    int err = WriteHiddenFile(folder, data, mode, file, &created);
+    if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
     if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), leaf.c_str()) == 0) {
         // The rename survives a crash only once the folder is on disk.

@@ -141,6 +141,14 @@ private:
     std::string m_Name;
 };
 
+// Writes `data` (as TNewFile::Write, `mode` and `created` too) into a new
+// file under a fresh hidden name of `folder`, made exclusively, trying
+// another name where one is taken; 0 or the errno value.
+int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr);
+
+// Reads the open file `fd` from where it stands to its end; 0 or the errno value.
+int ReadAll(int fd, std::string& bytes);
+
 // A fresh hidden name for a file this layer makes: ".quorrel-" and sixteen
 // lower-case hexadecimal digits, then ".tmp".
 std::string NextHiddenName();

@@ -1,10 +1,12 @@
 #include "platform/Folder.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
 
 #include "platform/Paths.h"
@@ -15,6 +17,25 @@ namespace {
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the folder `name` of `parent` has any entry; false where it cannot be read.
+bool HasEntries(const TFolder& parent, const std::string& name) {
+    const int fd = openat(parent.Fd(), name.c_str(), kFolderFlags | O_NOFOLLOW);
+    if (fd < 0) return false;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        close(fd);
+        return false;
+    }
+    bool any = false;
+    while (const dirent* e = readdir(dir))
+        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
+            any = true;
+            break;
+        }
+    closedir(dir);
+    return any;
+}
 
 }  // namespace
 
@@ -135,14 +156,19 @@ void TFolderSet::RemoveRootIfEmpty(const std::function<int(const std::string&)>&
         rmdir(root.c_str());
 }
 
-int TFolderSet::Remove(const std::string& relative) {
+int TFolderSet::Remove(const std::string& relative, const std::function<int(const std::string&)>& fault) {
     const TReached parent = Reach(FolderOf(relative));
     if (parent.how != TReach::Open) return ENOENT;
     const std::string name = ExtractFileName(relative);
     auto it = m_Below.find(relative);
     // Only the folder opened as this one, where it still is.
     if (it != m_Below.end() && !it->second.StillIn(*parent.folder, name)) return ENOENT;
-    if (unlinkat(parent.folder->Fd(), name.c_str(), AT_REMOVEDIR) != 0) return errno;
+    int err = fault(m_Root.PathOf(relative));
+    if (err == 0 && unlinkat(parent.folder->Fd(), name.c_str(), AT_REMOVEDIR) != 0) err = errno;
+    // FAT through FUSE refuses a folder that is not empty with EPERM: that
+    // one is simply not empty, only an empty one is refused.
+    if (err == EPERM && HasEntries(*parent.folder, name)) return ENOTEMPTY;
+    if (err != 0) return err;
     if (it != m_Below.end()) m_Below.erase(it);
     return 0;
 }

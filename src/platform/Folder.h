@@ -78,8 +78,10 @@ public:
     // it; 0 or the errno value (EEXIST: something other than a folder of
     // its own has the name).
     int Make(const std::string& relative);
-    // Removes the folder `relative` where it is empty; 0 or the errno value.
-    int Remove(const std::string& relative);
+    // Removes the folder `relative` where it is empty (`fault`, given its
+    // path as shown, first); 0 or the errno value, ENOTEMPTY for one that
+    // has entries, whatever the file system answered.
+    int Remove(const std::string& relative, const std::function<int(const std::string&)>& fault);
 
 private:
     TFolder m_Root;

@@ -203,7 +203,7 @@ public:
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         Tell(x, cutShortIsOurs);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
-            if (!Remove(x, x.target)) return;
+            if (!TakeAwayTarget(x)) return;
         }
         switch (Decide(x, phase)) {
             case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
@@ -216,11 +216,11 @@ public:
     // The folders the commit made, innermost first, where they are empty.
     void RemoveFolders(const TJournal& journal) {
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
-            const std::string shown = m_Folders.RootPath() + *it;
-            int err = CommitFault(m_Step, shown);
-            if (err == 0) err = m_Folders.Remove(*it);
+            const TCommitStep step = m_Step;
+            const int err =
+                m_Folders.Remove(*it, [step](const std::string& shown) { return CommitFault(step, shown); });
             if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
-                m_Out.left.push_back(shown);
+                m_Out.left.push_back(m_Folders.RootPath() + *it);
         }
     }
 
@@ -255,8 +255,49 @@ private:
             if (n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target});
             else if (n->holds != THolds::Nothing)
-                Remove(x, *n);
+                RemoveRead(x, *n);
         }
+    }
+
+    // A hidden file of a finished commit goes, read through a descriptor
+    // held from before its removal to after it: a program that holds the
+    // replaced file open may write into it up to the very unlink, and what
+    // it wrote is kept under a fresh hidden name and named.
+    void RemoveRead(TEntry& x, TName& n) {
+        if (n.state.kind != TKind::File) return (void)Remove(x, n);
+        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return m_Out.left.push_back(n.path);
+        const int dir = x.folder->Fd();
+        const int fd = openat(dir, n.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0 && errno == ENOENT) return;
+        if (fd < 0) return m_Out.unreadable.push_back({n.path, errno});
+        struct Closer {
+            int fd;
+            ~Closer() { close(fd); }
+        } closer{fd};
+        struct stat held, there;
+        // Another file at the name since the look: not the one proven, it stays.
+        if (fstat(fd, &held) != 0 || fstatat(dir, n.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+            held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+            return m_Out.saved.push_back({n.path, x.e->target});
+        if (unlinkat(dir, n.name.c_str(), 0) != 0) return m_Out.left.push_back(n.path);
+        ++m_Out.removed;
+        n.holds = THolds::Nothing;
+        std::string bytes;
+        const int err = ReadAll(fd, bytes);
+        // Another name still holds the file (a second name of the target): nothing is lost.
+        if (err == 0 && (DigestOf(bytes) == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return;
+        if (err != 0) return m_Out.unreadable.push_back({n.path, err});
+        KeepSaved(x, n, bytes, held.st_mode & 0777);
+    }
+
+    // The bytes of a removed hidden file that were written into it since
+    // the look, in a new hidden file of their own, synced.
+    void KeepSaved(TEntry& x, const TName& n, const std::string& bytes, mode_t mode) {
+        TNewFile file;
+        if (const int err = WriteHiddenFile(*x.folder, bytes, mode, file); err != 0)
+            return m_Out.unreadable.push_back({n.path, err});
+        --m_Out.removed;
+        m_Out.saved.push_back({file.Path(), x.e->target});
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -278,8 +319,7 @@ private:
     void RemoveAdded(TEntry& x) {
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
-        // Where nothing can be renamed (a full disk may refuse even that),
-        // the file goes by its name once it is read to be the commit's.
+        // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread) return RemoveIfStill(x);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
         // The user's meanwhile: it stays, and so does whatever did not go back.
@@ -290,10 +330,40 @@ private:
     }
 
     void RemoveIfStill(TEntry& x) {
-        TFileState now;
-        if (LookAt(x.folder, x.target.name, now) != 0 || now != x.target.state)
-            return m_Out.left.push_back(x.target.path);
-        if (Remove(x, x.target)) ++m_Out.putBack;
+        if (TakeAwayTarget(x)) ++m_Out.putBack;
+    }
+
+    // The target, looked at before, goes, proven in the same step that
+    // takes it away: moved to a fresh hidden name and read there, so that
+    // a file saved at its name since the look (by a rename) is never the
+    // one removed; that goes back, and the entry is left and said. True
+    // once nothing of the commit's is at the name.
+    bool TakeAwayTarget(TEntry& x) {
+        std::string aside;
+        TPlacing p;
+        for (int i = 0; i < kHiddenNameTries; ++i) {
+            aside = NextHiddenName();
+            p = TakeAway(*x.folder, x.target.name, x.target.state, aside, m_Step);
+            if (p.result != TPlacing::Failed || p.err != EEXIST) break;
+        }
+        if (p.result == TPlacing::Failed) {
+            Unmoved(p, x.target.path, x.target.path);
+            return false;
+        }
+        const bool gone = p.result == TPlacing::Changed && !p.found.Exists();  // gone meanwhile
+        if (p.result == TPlacing::Changed && !gone) {
+            LookAgainAndLeave(x);
+            // What could not go back stays under the fresh name: named too.
+            if (!p.aside.empty()) m_Out.differing.back().hidden.push_back({x.folder->PathOf(p.aside), THolding::Other});
+            return false;
+        }
+        if (!gone) {
+            TName moved{aside, x.folder->PathOf(aside), x.target.state, x.target.holds};
+            if (!Remove(x, moved)) return false;
+        }
+        x.target.holds = THolds::Nothing;
+        x.target.state = {};
+        return true;
     }
 
     // A move that failed: the file it could not read, or the one it could not move.

@@ -837,23 +837,101 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
 }
 
 // A folder the recovery cannot remove (rmdir failing other than "not
-// empty") keeps the journal and is named; the next recovery removes it.
+// empty") keeps the journal and is named; the next recovery removes it. A
+// file system that answers EPERM for a folder that is not empty (FAT through
+// FUSE) has that folder simply left, as ENOTEMPTY: no way back to ask for.
 TEST(StagedFiles, AFolderTheRecoveryCannotRemoveKeepsTheJournal) {
-    GroupFolder g;
-    const auto before = Snapshot(g.dir.path());
-    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
-    testing_support::FileSeams seams;
-    seams.Fault([&](TCommitStep s, const std::string& path) {
-        return s == TCommitStep::Recovery && path == g.d + "new" ? EIO : 0;
-    });
-    const TCommitRecovery r = g.Recover();
-    EXPECT_TRUE(r.Failed());
-    EXPECT_TRUE(PathExists(g.d + kJournal));
-    EXPECT_NE(RecoveryFailure(g.d, r).find("\"" + g.d + "new\" could not be moved or removed."), std::string::npos)
-        << RecoveryFailure(g.d, r);
-    seams.Fault(nullptr);
-    EXPECT_FALSE(g.Recover().Failed());
-    EXPECT_EQ(Snapshot(g.dir.path()), before);
+    const struct {
+        const char* what;
+        int err;
+        const char* inside;  // a file of the user's in the folder, if any
+    } cases[] = {{"an empty folder that cannot be removed", EIO, nullptr},
+                 {"an empty folder refused with EPERM", EPERM, nullptr},
+                 {"a folder with a file, refused with EPERM", EPERM, "mine.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupFolder g;
+        auto before = Snapshot(g.dir.path());
+        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+        if (c.inside) {
+            ASSERT_TRUE(WriteWholeFile(g.d + "new/" + c.inside, "the user's"));
+            before["p/new"] = "folder";
+            before["p/new/" + std::string(c.inside)] = "644 the user's";
+        }
+        testing_support::FileSeams seams;
+        bool refused = false;
+        seams.Fault([&](TCommitStep s, const std::string& path) {
+            if (s != TCommitStep::Recovery || path != g.d + "new") return 0;
+            refused = true;
+            return c.err;
+        });
+        const TCommitRecovery r = g.Recover();
+        EXPECT_TRUE(refused) << "the folder's removal is never reached";
+        const std::string told = RecoveryFailure(g.d, r);
+        if (c.inside) {
+            EXPECT_FALSE(r.Failed()) << told;
+            EXPECT_EQ(told.find("writable"), std::string::npos) << told;
+            EXPECT_FALSE(PathExists(g.d + kJournal));
+            EXPECT_EQ(Snapshot(g.dir.path()), before);
+            continue;
+        }
+        EXPECT_TRUE(r.Failed());
+        EXPECT_TRUE(PathExists(g.d + kJournal));
+        EXPECT_NE(told.find("\"" + g.d + "new\" could not be moved or removed."), std::string::npos) << told;
+        seams.Fault(nullptr);
+        EXPECT_FALSE(g.Recover().Failed());
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
+}
+
+// A file saved by rename at a target's name between the recovery's look at
+// the commit's file there and that file's removal is never the one removed:
+// the file goes in the same step that proves it, moved to a fresh hidden
+// name and read there. Where the commit's file is a copy cut short, and
+// where the temporary's name could not take an added file.
+TEST(StagedFiles, ASaveBetweenTheRecoverysLookAndItsRemovalStays) {
+    const struct {
+        const char* what;
+        const char* target;
+        TFileSystemLimits limits;
+        TCommitStep killedAt;
+        bool firstMoveFails;  // the first move of the target's file fails (a full disk)
+    } cases[] = {
+        {"a copy cut short", "b.txt", {false, false, false}, TCommitStep::Copy, false},
+        {"an added file whose move aside failed", "new/c.txt", {}, TCommitStep::Done, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GroupFolder g;
+        const std::string target = g.d + c.target;
+        ASSERT_TRUE(g.WriteKilledAt(c.killedAt, 1, c.limits));
+        testing_support::FileSeams seams;
+        seams.Limits(c.limits);
+        bool failed = false, saved = false;
+        // The removal: the target's name, or a fresh name beside it that a move takes.
+        seams.Fault([&](TCommitStep s, const std::string& path) {
+            if (s != TCommitStep::Recovery || saved) return 0;
+            if (path != target && (ExtractFilePath(path) != ExtractFilePath(target) || PathExists(path))) return 0;
+            if (c.firstMoveFails && !failed) {
+                failed = true;
+                return ENOSPC;
+            }
+            EXPECT_TRUE(WriteWholeFile(target + "~", "the user's"));
+            EXPECT_EQ(std::rename((target + "~").c_str(), target.c_str()), 0);
+            saved = true;
+            return 0;
+        });
+        const TCommitRecovery r = g.Recover();
+        seams.Fault(nullptr);
+        ASSERT_TRUE(saved) << "the removal is never reached";
+        EXPECT_EQ(testing_support::ReadFile(target), "the user's");
+        const std::string told = RecoveryFailure(g.d, r);
+        EXPECT_TRUE(r.Failed());
+        EXPECT_NE(told.find("\"" + target + "\" holds a version changed since"), std::string::npos) << told;
+        EXPECT_EQ(RecoveredInformation(g.d, r), "") << "no box says the files are as they were before it";
+        for (const std::string& hidden : Hidden(Snapshot(g.dir.path())))
+            EXPECT_NE(told.find("\"" + g.dir.path() + hidden + "\""), std::string::npos) << hidden << told;
+    }
 }
 
 // A hidden file shorter than it should be, after a kill, is told by whose it
@@ -944,34 +1022,57 @@ TEST(StagedFiles, AGroupTooLargeForItsJournalWritesNothing) {
 
 // A program that still holds a replaced file open and writes after the
 // commit took it away writes into the kept file: that file is not removed,
-// and the words say what it holds.
+// and the words say what it holds. Also a write made between the finish's
+// last look at the kept file and its removal: the finish reads the file
+// through a descriptor it holds across the removal, and keeps what was
+// written; on every kind of file system.
 TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
-    GroupFolder g;
-    const int fd = open((g.d + "a.txt").c_str(), O_RDWR);
-    ASSERT_GE(fd, 0);
-    testing_support::FileSeams seams;
-    seams.Fault([&](TCommitStep s, const std::string&) {
-        if (s == TCommitStep::Done) {
-            EXPECT_EQ(pwrite(fd, "saved meanwhile", 15, 0), 15);
+    const struct {
+        const char* when;
+        TCommitStep step;
+        bool atTheHeldFile;  // only at the step concerning the held file
+    } moments[] = {{"before the done-mark", TCommitStep::Done, false},
+                   {"between the finish's look and its removal", TCommitStep::Removal, true}};
+    const TFileSystemLimits kinds[] = {{}, {false, false, false}, {true, true, false}};
+    for (const auto& m : moments)
+        for (const TFileSystemLimits& limits : kinds) {
+            SCOPED_TRACE(Format("%s, hard links %d", m.when, limits.hardLinks));
+            GroupFolder g;
+            const int fd = open((g.d + "a.txt").c_str(), O_RDWR);
+            ASSERT_GE(fd, 0);
+            struct stat held;
+            ASSERT_EQ(fstat(fd, &held), 0);
+            testing_support::FileSeams seams;
+            seams.Limits(limits);
+            bool written = false;
+            seams.Fault([&](TCommitStep s, const std::string& path) {
+                struct stat st;
+                const bool heldFile = lstat(path.c_str(), &st) == 0 && st.st_ino == held.st_ino;
+                if (s == m.step && !written && (heldFile || !m.atTheHeldFile)) {
+                    EXPECT_EQ(pwrite(fd, "saved meanwhile", 15, 0), 15);
+                    written = true;
+                }
+                return 0;
+            });
+            TStagedFiles staged;
+            ASSERT_TRUE(g.Plan(staged));
+            const TCommitOutcome done = staged.Commit();
+            seams.Fault(nullptr);
+            close(fd);
+            EXPECT_TRUE(written) << "the moment is never reached";
+            EXPECT_TRUE(done.Ok()) << done.error;
+            const std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
+            ASSERT_EQ(hidden.size(), 1u);
+            EXPECT_EQ(testing_support::ReadFile(g.dir.path() + hidden[0]), "saved meanwhile");
+            EXPECT_EQ(FinishWarnings(done.finish),
+                      std::vector<std::string>{"The project has been generated, and a version of a file it replaced "
+                                               "was saved while it was written: \"" +
+                                               g.dir.path() + hidden[0] +
+                                               "\" holds a version of a.txt saved during the Generate. It stays in "
+                                               "the folder."});
+            EXPECT_FALSE(g.Recover().Failed());
+            EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
         }
-        return 0;
-    });
-    TStagedFiles staged;
-    ASSERT_TRUE(g.Plan(staged));
-    const TCommitOutcome done = staged.Commit();
-    EXPECT_TRUE(done.Ok()) << done.error;
-    close(fd);
-    const std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
-    ASSERT_EQ(hidden.size(), 1u);
-    EXPECT_EQ(testing_support::ReadFile(g.dir.path() + hidden[0]), "saved meanwhile");
-    EXPECT_EQ(
-        FinishWarnings(done.finish),
-        std::vector<std::string>{
-            "The project has been generated, and a version of a file it replaced was saved while it was written: \"" +
-            g.dir.path() + hidden[0] +
-            "\" holds a version of a.txt saved during the Generate. It stays in the folder."});
-    EXPECT_FALSE(g.Recover().Failed());
-    EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
 }
 
 // A file put where a folder of the commit belongs is no file that cannot be

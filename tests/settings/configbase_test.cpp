@@ -333,8 +333,9 @@ TEST_F(SettingsTest, ExportResourceWritesOrKeepsThePreviousFile) {
 
 // Save Setting writes where Load Setting reads: a name reached through links
 // is saved into the file at their end, in its own folder, and every link
-// stays as it was. A loop, or a link to a file the user made read-only, is
-// refused with nothing changed.
+// stays as it was. A loop, a link to a file the user made read-only, or
+// anything but a regular file at the name or at the links' end (a FIFO, a
+// device, a folder) is refused with nothing changed.
 TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
     struct Link {
         const char* name;
@@ -342,10 +343,11 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
     };
     struct Case {
         const char* what;
-        std::vector<Link> links;  // the first is the name saved at
-        const char* target;       // the file at the links' end, under the case's folder
+        std::vector<Link> links;  // the first is the name saved at; none: the target itself
+        const char* target;       // the file at the links' end, under the case's folder (or absolute)
         mode_t mode;              // its bits before the save; 0 for no file
         const char* detail;       // the refusal's detail, its path under the case's folder; null when saved
+        const char* made = "";    // what the target is instead of a file: "fifo", "folder" or one there already
     } cases[] = {
         {"a link to a private file", {{"mine/a.cfg", "<abs>real/a.cfg"}}, "real/a.cfg", 0600, nullptr},
         {"a relative link into another folder", {{"mine/a.cfg", "../real/a.cfg"}}, "real/a.cfg", 0640, nullptr},
@@ -361,6 +363,30 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
          "real/a.cfg",
          0444,
          "Cannot replace file \"<abs>real/a.cfg\". The file is read-only."},
+        {"a link to a FIFO",
+         {{"mine/a.cfg", "../real/a.cfg"}},
+         "real/a.cfg",
+         0,
+         "Cannot write file \"<abs>real/a.cfg\". It is not a regular file.",
+         "fifo"},
+        {"a FIFO under the name itself",
+         {},
+         "mine/a.cfg",
+         0,
+         "Cannot write file \"<abs>mine/a.cfg\". It is not a regular file.",
+         "fifo"},
+        {"a link to a device",
+         {{"mine/a.cfg", "/dev/null"}},
+         "/dev/null",
+         0,
+         "Cannot write file \"/dev/null\". It is not a regular file.",
+         "there"},
+        {"a link to a folder",
+         {{"mine/a.cfg", "../real/a.cfg"}},
+         "real/a.cfg",
+         0,
+         "Cannot write file \"<abs>real/a.cfg\". It is a folder.",
+         "folder"},
     };
     const RUSKETH_LIKE_CONFIG old = RuskethRecord("old");
     int n = 0;
@@ -374,6 +400,14 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
         };
         ASSERT_TRUE(platform::ForceDirectories(root + "mine") && platform::ForceDirectories(root + "real"));
         for (const Link& l : c.links) std::filesystem::create_symlink(abs(l.text), root + l.name);
+        const std::string made = c.target[0] == '/' ? c.target : root + c.target;
+        if (std::string(c.made) == "fifo") {
+            ASSERT_EQ(mkfifo(made.c_str(), 0600), 0);
+        } else if (std::string(c.made) == "folder") {
+            ASSERT_TRUE(platform::CreateDir(made));
+        }
+        struct stat was;
+        ASSERT_TRUE(!*c.made || lstat(made.c_str(), &was) == 0);
         if (c.mode) {
             ASSERT_TRUE(platform::WriteWholeFile(root + c.target, Bytes(&old, sizeof old)));
             ASSERT_EQ(chmod((root + c.target).c_str(), c.mode), 0);
@@ -383,7 +417,8 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
 
         TConfigBase<RUSKETH_LIKE_CONFIG> s(kRusketh);
         s.m_Config = RuskethRecord("new");
-        EXPECT_EQ(s.Save(&s.m_Config, root + c.links[0].name), c.detail == nullptr);
+        const std::string at = root + (c.links.empty() ? c.target : c.links[0].name);
+        EXPECT_EQ(s.Save(&s.m_Config, at), c.detail == nullptr);
         auto expected = before;
         if (c.detail) {
             ASSERT_EQ(user.boxes.size(), boxes + 1);
@@ -393,11 +428,18 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
             EXPECT_EQ(user.boxes.size(), boxes);
             expected[c.target] = testing_support::ReadFile(root + c.target);
             TConfigBase<RUSKETH_LIKE_CONFIG> loaded(kRusketh);
-            EXPECT_TRUE(loaded.Load(&loaded.m_Config, root + c.links[0].name));
+            EXPECT_TRUE(loaded.Load(&loaded.m_Config, at));
             EXPECT_EQ(FieldText(loaded.m_Config.szProjectName), "new");
         }
         // Every link still has its text, the target alone changed, no hidden file is left.
         EXPECT_EQ(testing_support::Snapshot(root), expected);
+        // What was there instead of a file is that very thing still.
+        struct stat now;
+        if (*c.made) {
+            EXPECT_EQ(lstat(made.c_str(), &now), 0);
+            EXPECT_EQ(now.st_ino, was.st_ino);
+            EXPECT_EQ(now.st_mode, was.st_mode);
+        }
         if (c.mode) {
             EXPECT_EQ(std::filesystem::status(root + c.target).permissions(), std::filesystem::perms(c.mode));
         }

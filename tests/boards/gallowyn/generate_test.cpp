@@ -123,6 +123,33 @@ TEST(GallowynProjects, ToolSavesSettingsThroughALink) {
     EXPECT_EQ(FilesIn(dir.path()), (std::vector<std::string>{"in.cfg", "mine", "real"}));
 }
 
+// A link that ends at a FIFO is no settings file to replace: the save is
+// refused in words, with no question, and the FIFO stays.
+TEST(GallowynProjects, ToolLeavesAFifoBehindASettingsLink) {
+    TempDir dir;
+    ASSERT_TRUE(platform::WriteWholeFile(dir.path() + "in.cfg", RecordBytes(DefaultRecord())));
+    ASSERT_TRUE(platform::CreateDir(dir.path() + "real") && platform::CreateDir(dir.path() + "mine"));
+    const std::string fifo = dir.path() + "real/board.cfg";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("../real/board.cfg", dir.path() + "mine/board.cfg");
+    struct stat was;
+    ASSERT_EQ(lstat(fifo.c_str(), &was), 0);
+
+    const ToolRun run = RunTestTool(
+        "quorrel-gen", "--board 12 --cfg " + dir.path() + "in.cfg --save-setting " + dir.path() + "mine/board.cfg");
+    EXPECT_EQ(run.status, 1) << run.out;
+    const std::string real = std::filesystem::canonical(dir.path() + "real").string() + "/board.cfg";
+    EXPECT_EQ(run.out,
+              "Error: Failed to write file.\n  Cannot write file \"" + real + "\". It is not a regular file.\n");
+    struct stat now;
+    ASSERT_EQ(lstat(fifo.c_str(), &now), 0);
+    EXPECT_TRUE(S_ISFIFO(now.st_mode));
+    EXPECT_EQ(now.st_ino, was.st_ino);
+    EXPECT_EQ(std::filesystem::read_symlink(dir.path() + "mine/board.cfg"), "../real/board.cfg");
+    EXPECT_EQ(FilesIn(dir.path() + "real"), std::vector<std::string>{"board.cfg"});
+    EXPECT_EQ(FilesIn(dir.path() + "mine"), std::vector<std::string>{"board.cfg"});
+}
+
 // Every card that a Gallowyn list offers, on every port that offers it.
 TEST_F(GallowynPanelTest, EveryListedCardGeneratesOnEveryPortThatOffersIt) {
     Start();
