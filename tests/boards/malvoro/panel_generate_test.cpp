@@ -238,6 +238,12 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
          "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot put right an earlier Generate into the "
          "folder @p: the folder \"@p/cdcm6208\" has been replaced by another folder since that Generate wrote into it. "
          "Nothing has been changed; put the folder back in its place, then generate again.\n"},
+        {"the other project's controller folder copied in before it is made", false, false, "folder", 1, 1,
+         "cp -r other/cdcm6208 p/cdcm6208", nullptr, "cdcm6208",
+         "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot create file "
+         "\"@p/cdcm6208/I2C_CDCM6208_Config.v\": its folder \"@p/cdcm6208\" has appeared since the project's files "
+         "were checked, with files in it. Nothing has been written; generate again.\n",
+         nullptr},
         {"the controller folder swapped for a link at a removal", false, true, "removal", 1, 0, linkSwap, nullptr,
          nullptr, nullptr, nullptr},
     };
