@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <utility>
 
@@ -66,7 +68,23 @@ bool ParseEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     return IsHiddenName(e.temporary) && e.kept != e.temporary && ParseDigest(f[6], e.fresh);
 }
 
-// Each folder a parent of a target, each target once.
+// A number of an identity line: decimal digits alone.
+bool ParseNumber(const std::string& text, uint64_t& n) {
+    if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    n = std::strtoull(text.c_str(), nullptr, 10);
+    return errno == 0;
+}
+
+// The root's identity is the one of ".".
+bool ParseIdentity(const std::vector<std::string>& f, TJournalFolder& folder) {
+    if (f.size() != 4 || f[0] != "identity" || (f[1] != "." && !IsBelow(f[1]))) return false;
+    folder.folder = f[1] == "." ? std::string() : f[1];
+    return ParseNumber(f[2], folder.identity.device) && ParseNumber(f[3], folder.identity.inode);
+}
+
+// Each folder a parent of a target, each target once; each identity of a
+// folder of the targets, once.
 bool Consistent(const TJournal& j) {
     std::vector<std::string> targets;
     for (const TJournalEntry& e : j.entries) {
@@ -79,15 +97,43 @@ bool Consistent(const TJournal& j) {
                        t[folder.size()] == kPathSep;
             }))
             return false;
+    std::vector<std::string> ofTargets = FoldersOfTargets(j);
+    ofTargets.push_back({});
+    std::vector<std::string> identified;
+    for (const TJournalFolder& f : j.identities) {
+        if (std::find(ofTargets.begin(), ofTargets.end(), f.folder) == ofTargets.end() ||
+            std::find(identified.begin(), identified.end(), f.folder) != identified.end())
+            return false;
+        identified.push_back(f.folder);
+    }
     return !targets.empty();
 }
 
 }  // namespace
 
+const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder) {
+    for (const TJournalFolder& f : journal.identities)
+        if (f.folder == folder) return &f.identity;
+    return nullptr;
+}
+
+std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
+    std::vector<std::string> out;
+    for (const TJournalEntry& e : journal.entries)
+        for (size_t at = e.target.find(kPathSep); at != std::string::npos; at = e.target.find(kPathSep, at + 1))
+            if (std::find(out.begin(), out.end(), e.target.substr(0, at)) == out.end())
+                out.push_back(e.target.substr(0, at));
+    return out;
+}
+
 std::string JournalText(const TJournal& journal) {
     std::string text = std::string(kJournalHeader) + "\n";
     if (journal.madeRoot) text += "root\tmade\n";
     for (const std::string& folder : journal.folders) text += "folder\t" + folder + "\n";
+    for (const TJournalFolder& f : journal.identities)
+        text += Format("identity\t%s\t%llu\t%llu\n", f.folder.empty() ? "." : f.folder.c_str(),
+                       static_cast<unsigned long long>(f.identity.device),
+                       static_cast<unsigned long long>(f.identity.inode));
     for (const TJournalEntry& e : journal.entries)
         text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
                 e.temporary + "\t" + DigestText(e.fresh) + "\n";
@@ -100,13 +146,15 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     if (namesOthers) *namesOthers = false;
     if (cutShort) *cutShort = false;
     const std::string header = std::string(kJournalHeader) + "\n";
+    const std::string withoutIdentities = std::string(kJournalHeaderWithoutIdentities) + "\n";
     const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
-    const bool ends = text.compare(0, header.size(), header) == 0;
+    journal.identified = text.compare(0, header.size(), header) == 0;
+    const bool ends = journal.identified || text.compare(0, withoutIdentities.size(), withoutIdentities) == 0;
     if (!ends && (text.compare(0, earlier.size(), earlier) != 0 || text.back() != '\n')) return false;
-    // A journal of this form cut inside a line: its whole lines are read.
+    // A journal of these forms cut inside a line: its whole lines are read.
     const size_t whole = text.rfind('\n') + 1;
     bool ended = false;
-    for (size_t at = ends ? header.size() : earlier.size(); at < whole;) {
+    for (size_t at = text.find('\n') + 1; at < whole;) {
         const size_t end = text.find('\n', at);
         const std::vector<std::string> f = Fields(text.substr(at, end - at));
         at = end + 1;
@@ -116,12 +164,18 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             break;
         }
         if (ends && f.size() == 2 && f[0] == "root" && f[1] == "made" && !journal.madeRoot && journal.folders.empty() &&
-            journal.entries.empty()) {
+            journal.identities.empty() && journal.entries.empty()) {
             journal.madeRoot = true;
             continue;
         }
-        if (f.size() == 2 && f[0] == "folder" && IsBelow(f[1]) && journal.entries.empty()) {
+        if (f.size() == 2 && f[0] == "folder" && IsBelow(f[1]) && journal.identities.empty() &&
+            journal.entries.empty()) {
             journal.folders.push_back(f[1]);
+            continue;
+        }
+        TJournalFolder identity;
+        if (journal.identified && journal.entries.empty() && ParseIdentity(f, identity)) {
+            journal.identities.push_back(std::move(identity));
             continue;
         }
         TJournalEntry e;
@@ -147,7 +201,7 @@ namespace {
 // The start of a journal of ours: a part of the header, or the header and
 // lines, the last perhaps cut short.
 bool IsJournalStart(const std::string& text) {
-    for (const char* form : {kJournalHeader, kJournalHeaderWithoutEnd}) {
+    for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities, kJournalHeaderWithoutEnd}) {
         const std::string header = std::string(form) + "\n";
         if (text.size() <= header.size() && header.compare(0, text.size(), text) == 0) return true;
         if (text.size() > header.size() && text.compare(0, header.size(), header) == 0)
@@ -214,7 +268,8 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
             return Refused(start,
                            JournalRefusal(start, "It is not in the form this program writes.", "remove the file"));
         found.leftovers.push_back(kJournalNew);
-        found.journal.madeRoot = text.rfind(std::string(kJournalHeader) + "\nroot\tmade\n", 0) == 0;
+        for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
+            found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
     }
     const TFileRead back = ReadJournalFile(root, kJournal, text, found);
     if (back == TFileRead::Refused) return found;
@@ -274,6 +329,21 @@ int CreateJournal(const TFolder& root, const TJournal& journal) {
     int err = file.Write(root, kJournalNew, JournalText(journal));
     // Never over another's: a name that is taken fails.
     if (err == 0) err = file.Publish(kJournal);
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
+}
+
+int RewriteJournal(const TFolder& root, const TJournal& journal) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, JournalText(journal));
+    if (err == 0) err = file.Publish(kJournalNew);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
+    if (err == 0 && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
     if (err != 0) {
         file.Remove();
         return err;

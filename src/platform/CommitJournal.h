@@ -3,11 +3,16 @@
 // text, and its whole life as a file in the group's root folder.
 //
 // Its first line is kJournalHeader, its last kJournalEnd, so that a journal
-// cut at a line end is told from a whole one (a journal of the previous form,
-// kJournalHeaderWithoutEnd, has no last line and is followed as before). A
-// "root" line says that the commit made the root folder itself, which goes
-// again where the way back leaves it empty. A "folder" line names a folder the
-// commit makes (outermost first); a "file" line names one target (relative
+// cut at a line end is told from a whole one (a journal of the form before,
+// kJournalHeaderWithoutIdentities, names no folder's identity, and one of
+// the form before that, kJournalHeaderWithoutEnd, has no last line: both are
+// followed as before). A "root" line says that the commit made the root
+// folder itself, which goes again where the way back leaves it empty. A
+// "folder" line names a folder the commit makes (outermost first); an
+// "identity" line gives the device and inode numbers of the root (".") or
+// of a folder below it that targets lie in (or lead to), once known: a folder the commit
+// makes has none until the journal is written again after the folders are
+// made, before any file goes into one. A "file" line names one target (relative
 // to the root) with what it held before (nothing, a file or a link, with
 // the size and digest of its bytes), the hidden name that keeps it, the
 // hidden name that holds the new text and the size and digest of that
@@ -32,8 +37,9 @@ namespace platform {
 constexpr const char* kJournal = ".quorrel-commit.journal";
 constexpr const char* kJournalDone = ".quorrel-commit.done";
 constexpr const char* kJournalNew = ".quorrel-commit.new";
-constexpr const char* kJournalHeader = "quorrel commit journal 3";
+constexpr const char* kJournalHeader = "quorrel commit journal 4";
 constexpr const char* kJournalEnd = "end";
+constexpr const char* kJournalHeaderWithoutIdentities = "quorrel commit journal 3";
 constexpr const char* kJournalHeaderWithoutEnd = "quorrel commit journal 2";
 // A journal names a project's files in a few KiB; anything over this bound
 // is not one of ours.
@@ -47,11 +53,31 @@ struct TJournalEntry {
     TDigest fresh;          // the new text
 };
 
+// A folder below the root, relative, and the folder it was when the commit
+// made it or first wrote into it.
+struct TJournalFolder {
+    std::string folder;
+    TFolderIdentity identity;
+};
+
 struct TJournal {
     bool madeRoot = false;             // the commit made the root folder
     std::vector<std::string> folders;  // made by the commit, relative, outermost first
+    // The root (the empty name) and each folder a target lies in or leads
+    // through, once its identity is known; only where `identified`.
+    std::vector<TJournalFolder> identities;
+    // Of a form that names identities: a folder of a target without one had
+    // nothing of the commit in it yet. A journal of an earlier form checks
+    // no folder's identity.
+    bool identified = false;
     std::vector<TJournalEntry> entries;
 };
+
+// The identity the journal gives `folder`; null where it gives none.
+const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder);
+// The folders, below the root, that the journal's targets lie in or lead
+// through, outermost first, each once.
+std::vector<std::string> FoldersOfTargets(const TJournal& journal);
 
 // Whether the targets of a journal are the files of one Generate; a journal
 // naming anything else is not followed.
@@ -91,6 +117,11 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal);
 // kJournal and never over another; 0 or the errno value, and then nothing
 // is left. Its step (TCommitStep::Journal) is the caller's.
 int CreateJournal(const TFolder& root, const TJournal& journal);
+// Writes the journal again over the one in `root`, whole and synced, first
+// as kJournalNew, which then takes kJournal's place: a kill between leaves
+// the start of a journal beside the journal, which goes first; 0 or the
+// errno value. Its step is the caller's.
+int RewriteJournal(const TFolder& root, const TJournal& journal);
 // Renames the journal to kJournalDone; 0 or the errno value.
 int MarkJournalDone(const TFolder& root);
 // Removes the journal file `name` of `root` as step `step`; false when it stays.

@@ -81,14 +81,25 @@ std::string KeepTheVersion(const TCommitRecovery& r) {
                   hidden ? " and remove each hidden file named here" : "", r.journal.c_str());
 }
 
-std::string MovedText(const TCommitRecovery& r) {
-    const size_t n = r.moved.size();
+// "the folder "…" has been moved, …": the folders a commit wrote into that
+// are no longer there.
+std::string MovedClause(const std::vector<std::string>& moved) {
+    const size_t n = moved.size();
     return Format(
         "%s %s %s been moved, removed or replaced by a symbolic link or another folder since the Generate wrote "
-        "into %s: nothing in %s has been moved or removed. Put %s back in %s place, then generate again; the journal "
+        "into %s",
+        OneOrMany(n, "the folder", "the folders"), QuotedList(moved).c_str(), OneOrMany(n, "has", "have"),
+        OneOrMany(n, "it", "them"));
+}
+
+std::string MovedText(const TCommitRecovery& r) {
+    const size_t n = r.moved.size();
+    std::string clause = MovedClause(r.moved);
+    clause[0] = 'T';
+    return Format(
+        "%s: nothing in %s has been moved or removed. Put %s back in %s place, then generate again; the journal "
         "\"%s\" keeps the way back.",
-        OneOrMany(n, "The folder", "The folders"), QuotedList(r.moved).c_str(), OneOrMany(n, "has", "have"),
-        OneOrMany(n, "it", "them"), OneOrMany(n, "it", "them"), OneOrMany(n, "the folder", "the folders"),
+        clause.c_str(), OneOrMany(n, "it", "them"), OneOrMany(n, "the folder", "the folders"),
         OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
@@ -151,6 +162,13 @@ std::string SavedWhileGenerated(const std::string& target) {
 
 std::string FileInTheWay(const std::string& file, const std::string& part) {
     return Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.", file.c_str(), part.c_str());
+}
+
+std::string FolderAppearedSince(const std::string& file, const std::string& folder) {
+    return Format(
+        "Cannot create file \"%s\": its folder \"%s\" has appeared since the project's files were checked, with "
+        "files in it.",
+        file.c_str(), folder.c_str());
 }
 
 std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err) {
@@ -228,11 +246,28 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     return Then(opening, WhatIsLeft(r));
 }
 
-std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
+namespace {
+
+// An earlier Generate's folder `what` (a clause naming the folder and how
+// it stands now): refused.
+std::string MovedJournalFolder(const std::string& folder, const std::string& what) {
     return Format(
-        "Cannot put right an earlier Generate into the folder %s: the folder \"%s\" of \"%s\" is now a symbolic link. "
-        "Nothing has been changed; put the folder back in its place, then generate again.",
-        WithoutTrailingSeparator(folder).c_str(), link.c_str(), file.c_str());
+        "Cannot put right an earlier Generate into the folder %s: %s. Nothing has been changed; put the folder back "
+        "in its place, then generate again.",
+        WithoutTrailingSeparator(folder).c_str(), what.c_str());
+}
+
+}  // namespace
+
+std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
+    return MovedJournalFolder(folder,
+                              Format("the folder \"%s\" of \"%s\" is now a symbolic link", link.c_str(), file.c_str()));
+}
+
+std::string ReplacedJournalFolder(const std::string& folder, const std::string& replaced) {
+    return MovedJournalFolder(folder, Format("the folder \"%s\" has been replaced by another folder since that "
+                                             "Generate wrote into it",
+                                             replaced.c_str()));
 }
 
 std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy) {
@@ -304,6 +339,14 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             UnreadableText(finish) +
             ". They stay in the folder with the journal; make them readable, and the next Generate into it removes "
             "them.");
+    if (!finish.moved.empty())
+        out.push_back(Format(
+            "The project has been generated, but %s. Nothing in %s has been removed: any hidden file the Generate "
+            "left there stays, and so does its journal \"%s\". Put %s back in %s place, and the next Generate into "
+            "the folder %s removes what this one left.",
+            MovedClause(finish.moved).c_str(), OneOrMany(finish.moved.size(), "it", "them"), finish.journal.c_str(),
+            OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
+            WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
     if (!finish.saved.empty())
         out.push_back(
             "The project has been generated, and a version of a file it replaced was saved while it was written: " +

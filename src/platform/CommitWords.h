@@ -27,6 +27,9 @@ std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
 // A file `part` where a folder of `file`'s path belongs.
 std::string FileInTheWay(const std::string& file, const std::string& part);
+// The folder `folder` of `file` that the commit was to make is there
+// already, and holds entries: another's.
+std::string FolderAppearedSince(const std::string& file, const std::string& folder);
 std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err);
 // `file`'s folder `folder` is a symbolic link.
 std::string LinkedFolderError(const std::string& file, const std::string& folder);
@@ -50,6 +53,9 @@ std::string NothingOfThisProject(const std::string& message);
 // The recovery.
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& recovery);
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file);
+// The folder `replaced` below `folder` is not the one the journal's commit
+// made or wrote into.
+std::string ReplacedJournalFolder(const std::string& folder, const std::string& replaced);
 std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy);
 std::string JournalUnreadable(const std::string& path, bool done, const std::string& why);
 // A hidden file a journal cut short names: its path, its target (relative)

@@ -88,6 +88,29 @@ void TFolder::Sync() const {
     if (m_Fd >= 0) fsync(m_Fd);
 }
 
+TFolderIdentity TFolder::Identity() const {
+    struct stat st;
+    if (m_Fd < 0 || fstat(m_Fd, &st) != 0) return {};
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+bool TFolder::IsEmpty() const {
+    // A descriptor of its own: reading the entries moves its offset.
+    const int fd = m_Fd < 0 ? -1 : openat(m_Fd, ".", kFolderFlags);
+    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
+    if (!dir) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    bool empty = true;
+    for (const dirent* e; empty && (e = readdir(dir)) != nullptr;) {
+        const std::string name = e->d_name;
+        empty = name == "." || name == "..";
+    }
+    closedir(dir);
+    return empty;
+}
+
 int TFolderSet::Open(const std::string& root) {
     m_Below.clear();
     return m_Root.Open(root);
@@ -142,9 +165,12 @@ int TFolderSet::Make(const std::string& relative) {
     if (parent.how != TReach::Open) return parent.how == TReach::Failed ? parent.err : ENOENT;
     const std::string name = ExtractFileName(relative);
     if (mkdirat(parent.folder->Fd(), name.c_str(), 0777) != 0 && errno != EEXIST) return errno;
-    // One made meanwhile counts only as a folder of its own, never a link.
+    // One made meanwhile counts only as a folder of its own, never a link,
+    // and only while empty: one holding anything is another's (moved there,
+    // or made and written into), whose files the commit must never take
+    // for its own.
     const TReached made = Reach(relative);
-    if (made.how == TReach::Open) return 0;
+    if (made.how == TReach::Open) return made.folder->IsEmpty() ? 0 : ENOTEMPTY;
     return made.how == TReach::Failed ? made.err : EEXIST;
 }
 

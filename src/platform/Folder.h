@@ -4,11 +4,18 @@
 // the root is opened level by level without following a link, so that one
 // swapped for a link, or for another folder, while the commit runs is never
 // acted through; it is found changed instead.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 
 namespace platform {
+
+// Which folder a name stands for: its device and inode numbers.
+struct TFolderIdentity {
+    uint64_t device = 0, inode = 0;
+    bool operator==(const TFolderIdentity&) const = default;
+};
 
 class TFolder {
 public:
@@ -37,6 +44,10 @@ public:
     bool StillIn(const TFolder& parent, const std::string& name) const;
     // Makes the folder's entries reach the disk.
     void Sync() const;
+    // Its identity; zero where it cannot be had.
+    TFolderIdentity Identity() const;
+    // Whether it has no entry but "." and "..".
+    bool IsEmpty() const;
     // Whether its file system has refused to exchange two names at once.
     bool NoExchange() const { return m_bNoExchange; }
     void SetNoExchange() const { m_bNoExchange = true; }
@@ -76,7 +87,8 @@ public:
     TReached Reach(const std::string& relative);
     // Makes the last level of `relative`, whose parent is reached, and opens
     // it; 0 or the errno value (EEXIST: something other than a folder of
-    // its own has the name).
+    // its own has the name; ENOTEMPTY: the folder opened there already holds
+    // entries, so it is someone else's, whoever made it).
     int Make(const std::string& relative);
     // Removes the folder `relative` where it is empty (`fault`, given its
     // path as shown, first); 0 or the errno value, ENOTEMPTY for one that

@@ -46,6 +46,7 @@ struct TEntry {
     const TJournalEntry* e = nullptr;
     const TFolder* folder = nullptr;
     TName target, kept, temporary;
+    bool notPlaced = false;  // its placement put nothing at the target
     bool EarlierAtTarget() const {
         return target.holds == THolds::Earlier || (!e->previous.Exists() && target.holds == THolds::Nothing);
     }
@@ -104,6 +105,10 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
             (fromKept && BeginsWith(*x.folder, x.kept.name, x.target.state)))
             x.target.holds = THolds::Ours;
     }
+    // A placement that found the target taken put nothing there: the file
+    // there is someone's, whatever its bytes (a user's copy of the very text).
+    if (x.notPlaced && (x.target.holds == THolds::New || x.target.holds == THolds::Ours))
+        x.target.holds = THolds::Other;
 }
 
 // What becomes of an entry, decided by what its names hold: one row a case,
@@ -423,6 +428,33 @@ TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::stri
     return out;
 }
 
+// Which names of entry `i` the take-back may act on: after a crash, every
+// entry's but one whose folder the journal gives no identity, where the
+// commit had written nothing yet (a folder it had just made, or one
+// another's moved in place of it since).
+TPhase Phase(const TJournal& journal, size_t i, const TTouched& touched) {
+    if (!touched.empty()) return touched[i] == TTouch::None ? TPhase::Untouched : TPhase::Back;
+    const std::string folder = FolderOf(journal.entries[i].target);
+    const bool unknown = journal.identified && !folder.empty() && !IdentityOf(journal, folder);
+    return unknown ? TPhase::Untouched : TPhase::Back;
+}
+
+// The first folder the journal gives an identity that another folder has
+// taken the place of; empty where there is none. Each is then held open, so
+// that one changed later is found moved. Identities count only in the root
+// they were taken in: a project folder copied elsewhere and back holds new
+// folders that are the very ones the journal names.
+std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
+    const TFolderIdentity* root = IdentityOf(journal, {});
+    if (!root || *root != folders.Root().Identity()) return {};
+    for (const TJournalFolder& f : journal.identities) {
+        const TFolderSet::TReached r = folders.Reach(f.folder);
+        if (r.how == TFolderSet::TReach::Open && r.folder->Identity() != f.identity)
+            return folders.RootPath() + f.folder;
+    }
+    return {};
+}
+
 }  // namespace
 
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
@@ -434,7 +466,8 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        phases[i] = touched.empty() || touched[i] ? TPhase::Back : TPhase::Untouched;
+        phases[i] = Phase(journal, i, touched);
+        entries[i].notPlaced = !touched.empty() && touched[i] == TTouch::NotPlaced;
         readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
     }
     // Where temporaries have names from the start, a power cut can leave one
@@ -509,12 +542,17 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
         case TJournalFound::Forward: break;
     }
     const std::string folder = folders.RootPath();
-    // The journal's way leads nowhere outside the folder.
+    // The journal's way leads nowhere outside the folder, nor into a folder
+    // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
             out.refusal = LinkedJournalFolder(folder, r.at, folder + e.target);
             return out;
         }
+    if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
+        out.refusal = ReplacedJournalFolder(folder, replaced);
+        return out;
+    }
     // Its commit made nothing yet, or the journal stands under its next name
     // too: the second name goes first, so that a kill meanwhile leaves one.
     for (const std::string& name : found.leftovers)

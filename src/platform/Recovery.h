@@ -75,9 +75,14 @@ struct TCommitRecovery {
     }
 };
 
-// Which entries a take-back has touched: a commit stopped part-way knows;
-// after a crash every entry may have been.
-using TTouched = std::vector<bool>;
+// How far a commit stopped part-way took each entry: not at all; into its
+// placement, which may have put the new file in place; or into a placement
+// that found the target taken or changed and so put nothing there, after
+// which what the target holds is someone else's, whatever its bytes. After
+// a crash every entry may have been placed, but one whose folder the
+// journal gives no identity (the commit wrote nothing there yet).
+enum class TTouch { None, Placing, NotPlaced };
+using TTouched = std::vector<TTouch>;
 
 // Takes the commit of `journal` in the root of `folders` back: each entry
 // it touched proven and made what it was before, the new files and hidden

@@ -45,8 +45,8 @@ struct TStagedFiles::TStaged {
     TFileState asked;  // what the target held when the plan was sealed
     int askedError = 0;
     TFileState now;
-    unsigned mode = 0;     // the permission bits of the file it replaces
-    bool touched = false;  // the commit has begun to put it in place
+    unsigned mode = 0;              // the permission bits of the file it replaces
+    TTouch touched = TTouch::None;  // how far the commit took it into place
     TNewFile file;
 };
 
@@ -158,7 +158,8 @@ bool TStagedFiles::TakeHold() {
 }
 
 bool TStagedFiles::Run() {
-    if (!(ChooseNames() && WriteJournal() && MakeFolders() && WriteTexts() && Place() && StillInPlace() && MarkDone()))
+    if (!(ChooseNames() && WriteJournal() && MakeFolders() && RecordMadeFolders() && WriteTexts() && Place() &&
+          StillInPlace() && MarkDone()))
         return false;
     m_Outcome.finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
     return true;
@@ -244,6 +245,8 @@ bool TStagedFiles::ChooseNames() {
     };
     m_Journal = {};
     m_Journal.madeRoot = m_bMadeRoot;
+    m_Journal.identified = true;
+    if (m_Folders) m_Journal.identities.push_back({{}, m_Folders->Root().Identity()});
     for (const auto& f : m_Files) {
         const TFolder* folder = m_Folders ? &m_Folders->Root() : nullptr;
         for (size_t at = f->relative.find(kPathSep); at != std::string::npos; at = f->relative.find(kPathSep, at + 1)) {
@@ -257,6 +260,7 @@ bool TStagedFiles::ChooseNames() {
             const TFolderSet::TReached r = m_Folders->Reach(level);
             if (r.how == TFolderSet::TReach::Open) {
                 folder = r.folder;
+                if (!IdentityOf(m_Journal, level)) m_Journal.identities.push_back({level, folder->Identity()});
             } else if (r.how == TFolderSet::TReach::Missing) {
                 made.push_back(level);
                 folder = nullptr;
@@ -299,21 +303,54 @@ bool TStagedFiles::WriteJournal() {
     return !m_bMadeRoot || CheckAsked();
 }
 
+// The first file planned below `folder`, which a folder's failure is told of.
+const std::string& TStagedFiles::FirstFileIn(const std::string& folder) const {
+    const auto in = std::find_if(m_Files.begin(), m_Files.end(), [&](const auto& f) {
+        return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
+    });
+    return (*in)->target;
+}
+
 bool TStagedFiles::MakeFolders() {
     for (const std::string& folder : m_Journal.folders) {
         const std::string path = m_Root + folder;
         int err = CommitFault(TCommitStep::Folder, path);
         if (err == 0) err = m_Folders->Make(folder);
         if (err != 0) {
-            const auto in = std::find_if(m_Files.begin(), m_Files.end(), [&](const auto& f) {
-                return f->relative.compare(0, folder.size() + 1, folder + kPathSep) == 0;
-            });
-            const std::string& file = (*in)->target;
+            const std::string& file = FirstFileIn(folder);
+            if (err == ENOTEMPTY)
+                return Fail(TOutcome::Changed, file, FolderAppearedSince(file, path), NothingWritten({}));
             return Fail(TOutcome::Failed, file,
                         err == EEXIST ? FileInTheWay(file, path) : FolderCannotBeMade(file, path, err));
         }
     }
     return true;
+}
+
+// The identity of each folder just made reaches the journal, written again
+// and synced, before any file goes into one. The journal cannot name them
+// when first written: it must be on disk before any folder is made, so that
+// a kill leaves no folder it does not name. Until then a folder of the
+// journal without an identity holds nothing of the commit's, so that the
+// recovery acts on nothing in it: a kill between the two leaves a journal
+// that is followed as it stands.
+bool TStagedFiles::RecordMadeFolders() {
+    if (m_Journal.folders.empty()) return true;
+    if (!IdentityOf(m_Journal, {})) m_Journal.identities.push_back({{}, m_Folders->Root().Identity()});
+    for (const std::string& folder : m_Journal.folders) {
+        const TFolderSet::TReached r = m_Folders->Reach(folder);
+        if (r.how != TFolderSet::TReach::Open) {
+            const std::string& file = FirstFileIn(folder);
+            return Fail(TOutcome::Failed, file, FolderRefusal("create", file, r));
+        }
+        m_Journal.identities.push_back({folder, r.folder->Identity()});
+    }
+    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
+    if (JournalText(m_Journal).size() > kJournalBound)
+        return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
+    int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
+    if (err == 0) err = RewriteJournal(m_Folders->Root(), m_Journal);
+    return err == 0 || Fail(TOutcome::Failed, first, FileError("create", first, err));
 }
 
 // The open folder a file goes into, checked to be still the one the commit
@@ -358,10 +395,13 @@ bool TStagedFiles::PlaceOne(size_t i) {
     const TJournalEntry& e = m_Journal.entries[i];
     const TFolder* folder = FolderOfFile(f);
     if (!folder) return false;
-    f.touched = true;
+    f.touched = TTouch::Placing;
     const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
                                   TCommitStep::Keep);
     if (p.result == TPlacing::Done) return true;
+    // Found taken or changed, the target holds nothing of the commit's but
+    // where the new file could not leave it again.
+    if (p.result == TPlacing::Changed && p.aside != e.temporary) f.touched = TTouch::NotPlaced;
     if (p.result == TPlacing::Changed)
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));

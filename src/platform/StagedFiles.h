@@ -94,6 +94,8 @@ private:
     bool ChooseNames();
     bool WriteJournal();
     bool MakeFolders();
+    bool RecordMadeFolders();
+    const std::string& FirstFileIn(const std::string& folder) const;
     bool WriteTexts();
     bool Place();
     bool PlaceOne(size_t i);

@@ -122,6 +122,19 @@ const Hostile kHostile[] = {
     {"a folder line naming no target's folder",
      [](Folder& f) { f.Write(f.journal, Journal("folder\tother\n" + NewFileLine("mydesign.v", "precious design\n"))); },
      kJournal},
+    {"an identity naming no target's folder",
+     [](Folder& f) {
+         f.Write(f.journal, Journal("identity\tother\t1\t2\n" + NewFileLine("mydesign.v", "precious design\n")));
+     },
+     kJournal},
+    {"an identity that is no number",
+     [](Folder& f) { f.Write(f.journal, Journal("identity\tsub\t1\t-2\n" + NewFileLine("sub/a.v", "a"))); }, kJournal},
+    {"an identity in a journal of the form without them",
+     [](Folder& f) {
+         f.Write(f.journal, std::string(kJournalHeaderWithoutIdentities) + "\nidentity\tsub\t1\t2\n" +
+                                NewFileLine("sub/a.v", "a") + kJournalEnd + "\n");
+     },
+     kJournal},
     {"a journal beside a done-mark of other bytes",
      [](Folder& f) {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));

@@ -215,7 +215,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
                                  TCommitStep::Removal, TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0, modeKills = 0;
+    int kills = 0, modeKills = 0, journalKills = 0;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
@@ -224,6 +224,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             if (!g.WriteKilledAt(step, n, Limits())) break;
             ++kills;
             modeKills += step == TCommitStep::Mode;
+            journalKills += step == TCommitStep::Journal;
             // Killed after its done-mark (a removal, or a look that proves
             // what it removes): the new files stay.
             const bool forward = PathExists(g.d + kJournalDone);
@@ -240,6 +241,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     }
     EXPECT_GE(kills, 24);
     EXPECT_EQ(modeKills, 1) << "a.txt's bits copied, b.txt's made so";
+    EXPECT_EQ(journalKills, 3) << "the journal; written again with new/'s identity, before and after its own name";
 }
 
 // A recovery killed at any of its own steps, back or forward, is put right
@@ -398,23 +400,30 @@ TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
     EXPECT_EQ(now, before);
 }
 
-// A journal of the form the previous version wrote (no last line) is
-// followed as before.
+// A journal of the forms earlier versions wrote (without the folders'
+// identities; also without a last line) is followed as before.
 TEST(StagedFiles, AJournalOfThePreviousFormIsFollowed) {
-    GroupFolder g;
-    const auto before = Snapshot(g.dir.path());
-    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 3));
-    std::string journal;
-    ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
-    const std::string header = std::string(kJournalHeader) + "\n", end = std::string(kJournalEnd) + "\n";
-    ASSERT_EQ(journal.compare(journal.size() - end.size(), end.size(), end), 0) << journal;
-    journal = std::string(kJournalHeaderWithoutEnd) + "\n" +
-              journal.substr(header.size(), journal.size() - header.size() - end.size());
-    std::filesystem::remove(g.d + kJournal);
-    ASSERT_TRUE(WriteWholeFile(g.d + kJournal, journal));
-    const TCommitRecovery r = g.Recover();
-    EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
-    EXPECT_EQ(Snapshot(g.dir.path()), before);
+    for (const bool withEnd : {true, false}) {
+        SCOPED_TRACE(withEnd ? "without identities" : "without a last line");
+        GroupFolder g;
+        const auto before = Snapshot(g.dir.path());
+        ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 3));
+        std::string journal;
+        ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
+        const std::string header = std::string(kJournalHeader) + "\n", end = std::string(kJournalEnd) + "\n";
+        ASSERT_EQ(journal.compare(journal.size() - end.size(), end.size(), end), 0) << journal;
+        int identities = 0;
+        for (size_t at; (at = journal.find("identity\t")) != std::string::npos; ++identities)
+            journal.erase(at, journal.find('\n', at) + 1 - at);
+        ASSERT_EQ(identities, 2) << "the root's and new/'s";
+        journal = std::string(withEnd ? kJournalHeaderWithoutIdentities : kJournalHeaderWithoutEnd) + "\n" +
+                  journal.substr(header.size(), journal.size() - header.size() - (withEnd ? 0 : end.size()));
+        std::filesystem::remove(g.d + kJournal);
+        ASSERT_TRUE(WriteWholeFile(g.d + kJournal, journal));
+        const TCommitRecovery r = g.Recover();
+        EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+        EXPECT_EQ(Snapshot(g.dir.path()), before);
+    }
 }
 
 // A look that fails (EIO, EACCES) is not taken for "no such file": the
@@ -737,7 +746,8 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
     });
     std::string error;
     ASSERT_TRUE(::Commit(staged, &error)) << error;
-    EXPECT_NE(journal.find("folder\tsub\nfile\tsub/a.txt\t-\t-\t-\t"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("folder\tsub\n"), std::string::npos) << journal;
+    EXPECT_NE(journal.find("\nfile\tsub/a.txt\t-\t-\t-\t"), std::string::npos) << journal;
     EXPECT_EQ(journal.substr(journal.size() - 4), "end\n");
     TJournal parsed;
     EXPECT_TRUE(ParseJournal(journal, nullptr, parsed));
@@ -1158,6 +1168,37 @@ struct SwappedFolder {
             EXPECT_EQ(testing_support::ReadFile(d + "sub/x.txt"), "new sub/x.txt");
         }
     }
+    // What the commit or the recovery says of the folder swapped: refused
+    // where a journal is left; named after a finish that could not finish.
+    std::string Refusal(bool toLink) const {
+        return toLink ? LinkedJournalFolder(d, d + "sub", d + "sub/x.txt") : ReplacedJournalFolder(d, d + "sub");
+    }
+    std::string FinishWarning() const {
+        return "The project has been generated, but the folder \"" + d +
+               "sub\" has been moved, removed or replaced by a symbolic link or another folder since the Generate "
+               "wrote into it. Nothing in it has been removed: any hidden file the Generate left there stays, and so "
+               "does its journal \"" +
+               d + kJournalDone + "\". Put the folder back in its place, and the next Generate into the folder " +
+               WithoutTrailingSeparator(d) + " removes what this one left.";
+    }
+    // The plan committed by a child killed at its second rename; true when
+    // it died there.
+    bool CommitKilledAtSecondRename(const TFileSystemLimits& limits) {
+        const pid_t child = fork();
+        if (child == 0) {
+            SetFileSystemLimits(limits);
+            SetCommitFault([](TCommitStep s, const std::string&) {
+                static int renames = 0;
+                if (s == TCommitStep::Rename && ++renames == 2) raise(SIGKILL);
+                return 0;
+            });
+            TStagedFiles staged;
+            if (Plan(staged)) staged.Commit();
+            _exit(0);
+        }
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+    }
     // Once: the folder moves away and a link, or a folder holding the new
     // text, takes its name.
     void Swap(bool toLink) {
@@ -1175,16 +1216,17 @@ struct SwappedFolder {
 
 // A sub-folder swapped for a link, or for another folder, at any step of the
 // commit or of the recovery that follows a killed one (once it has opened
-// that folder): nothing outside the
-// project's folder is moved, removed or written, nor anything in the folder
-// put in its place; the entries there and the journal stay, and the next
-// Generate's words name the link.
+// that folder), or after a killed commit: nothing outside the project's
+// folder is moved, removed or written, nor anything in the folder put in its
+// place, also by the next Generate; the entries there and the journal stay,
+// a finish that cannot finish names the folder in its warning, and the next
+// Generate refuses in words that name the link or the folder.
 TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
     const TCommitStep steps[] = {TCommitStep::Temporary, TCommitStep::Keep, TCommitStep::Rename, TCommitStep::Copy,
                                  TCommitStep::Look,      TCommitStep::Done, TCommitStep::Removal};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int swaps = 0;
+    int swaps = 0, unfinished = 0, refused = 0;
     for (const bool toLink : {true, false}) {
         // The commit: swapped before its n-th step of each kind.
         for (const TCommitStep step : steps) {
@@ -1199,24 +1241,38 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                     if (at == step && ++seen == n) f.Swap(toLink);
                     return 0;
                 });
-                std::string error;
-                const bool committed = ::Commit(staged, &error);
+                const TCommitOutcome outcome = staged.Commit();
                 seams.Fault(nullptr);
                 if (seen < n) break;
                 ++swaps;
                 f.ExpectUntouched(other, toLink);
-                if (committed || !PathExists(f.d + kJournal)) continue;
+                const bool done = PathExists(f.d + kJournalDone);
+                if (outcome.Ok() && done) {
+                    ++unfinished;
+                    EXPECT_EQ(FinishWarnings(outcome.finish), std::vector<std::string>{f.FinishWarning()});
+                }
+                if (!done && !PathExists(f.d + kJournal)) continue;
                 // The way back is kept, and the next Generate says why.
                 const TFolderHold hold(f.d, nullptr);
-                EXPECT_EQ(Snapshot(f.other), other);
-                if (toLink) {
-                    EXPECT_NE(hold.Recovery().refusal.find("\"" + f.d + "sub\" of \"" + f.d +
-                                                           "sub/x.txt\" is now a "
-                                                           "symbolic link"),
-                              std::string::npos)
-                        << hold.Recovery().refusal;
-                }
+                EXPECT_EQ(hold.Recovery().refusal, f.Refusal(toLink));
+                f.ExpectUntouched(other, toLink);
+                refused += !toLink;
             }
+        }
+        // A commit killed at its second rename, then the folder swapped
+        // before the next Generate: that Generate refuses, and the folder
+        // moved away keeps what the commit put there.
+        {
+            SwappedFolder f;
+            const auto other = Snapshot(f.other);
+            ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
+            f.Swap(toLink);
+            const auto moved = Snapshot(f.moved);
+            const TFolderHold hold(f.d, nullptr);
+            EXPECT_EQ(hold.Recovery().refusal, f.Refusal(toLink));
+            f.ExpectUntouched(other, toLink);
+            EXPECT_EQ(Snapshot(f.moved), moved);
+            EXPECT_EQ(testing_support::ReadFile(f.moved + "/x.txt"), "new sub/x.txt");
         }
         // The recovery of a commit killed at its second rename: swapped
         // before its n-th step.
@@ -1224,21 +1280,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             SCOPED_TRACE(Format("%s, recovery step %d", toLink ? "a link" : "a folder", n));
             SwappedFolder f;
             const auto other = Snapshot(f.other);
-            const pid_t child = fork();
-            if (child == 0) {
-                SetFileSystemLimits(Limits());
-                SetCommitFault([](TCommitStep s, const std::string&) {
-                    static int renames = 0;
-                    if (s == TCommitStep::Rename && ++renames == 2) raise(SIGKILL);
-                    return 0;
-                });
-                TStagedFiles staged;
-                if (f.Plan(staged)) staged.Commit();
-                _exit(0);
-            }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFSIGNALED(status));
+            ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
             // Another folder put in its place before the recovery reaches
             // it is the project's folder as far as anyone can tell: the swap
             // counts once the recovery has opened it.
@@ -1257,6 +1299,8 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
         }
     }
     EXPECT_GE(swaps, 20);
+    EXPECT_GE(unfinished, 2) << "a swap at a removal of the finish, of each kind";
+    EXPECT_GE(refused, 3) << "another folder in place of one the commit wrote into";
 }
 
 // A user's file that looks like what a commit leaves (empty, or the start

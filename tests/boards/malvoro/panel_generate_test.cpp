@@ -166,13 +166,34 @@ ToolRun Everything(const std::string& dir, const std::string& folder, const std:
 
 }  // namespace
 
+namespace {
+
+// `text` with each "@" made the folder `dir`.
+std::string At(const std::string& dir, std::string text) {
+    for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, dir);
+    return text;
+}
+
+const char kRemovalSwapWarning[] =
+    "Warning: The project has been generated, but the folder \"@p/cdcm6208\" has been moved, removed or replaced by "
+    "a symbolic link or another folder since the Generate wrote into it. Nothing in it has been removed: any hidden "
+    "file the Generate left there stays, and so does its journal \"@p/.quorrel-commit.done\". Put the folder back in "
+    "its place, and the next Generate into the folder @p removes what this one left.\n";
+
+}  // namespace
+
 // What a Malvoro commit meets while it runs, at every one of its renames:
 // the controller folder swapped for a link to the user's other project,
 // generated from the same record, leaves that project byte for byte as it
 // was; on a file system without rename flags, a .qsf saved by rename over the
 // previous project and a new .v written into an empty folder just before
 // each call that puts a file in place keep the user's bytes at their name,
-// and nothing says the project was generated.
+// and nothing says the project was generated. A controller the user copies
+// from the other project into the folder before its placement, and the other
+// project's controller folder moved in place of one the commit made, stay
+// with the other project's bytes, through the next Generate too, which
+// refuses in words. The controller folder swapped for a link at any removal
+// of the finish is named in the box wherever something of the commit stays.
 TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
     TempDir tmp;
     const std::string dir = tmp.path();
@@ -182,20 +203,54 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
     ASSERT_EQ(Everything(dir, other, "").status, 0);
     const auto otherBefore = Snapshot(other);
     ASSERT_TRUE(otherBefore.count("lmk04906/SPI_LMK04906_Config.v"));
+    const char* const linkSwap = "mv p/cdcm6208 moved && ln -s ../other/cdcm6208 p/cdcm6208";
     struct Meanwhile {
         const char* what;
-        bool fat, previous;   // a FAT-like file system; over a previous project
+        bool fat, previous;  // a FAT-like file system; over a previous project
+        const char* step;    // at each of its calls, from `from` to `to` (0: every one)
+        int from, to;
         const char* command;  // run in the test's folder
         const char* file;     // that keeps the user's bytes
+        const char* theirs;   // a folder below p/ that keeps the other project's
+        const char* says;     // the run's words, whole ("@": the test's folder)
+        const char* again;    // the next Generate's words, whole; none: it is not run
     } cases[] = {
-        {"the controller folder swapped for a link", false, true,
-         "mv p/lmk04906 moved && ln -s ../other/lmk04906 p/lmk04906", nullptr},
-        {"a .qsf saved by rename", true, true, "printf mine > p/x && mv p/x p/everything.qsf", "everything.qsf"},
-        {"a new .v", true, false, "printf mine > p/everything.v", "everything.v"},
+        {"the controller folder swapped for a link", false, true, "rename", 1, 0, linkSwap, nullptr, nullptr, nullptr,
+         nullptr},
+        {"a .qsf saved by rename", true, true, "rename", 1, 0, "printf mine > p/x && mv p/x p/everything.qsf",
+         "everything.qsf", nullptr, nullptr, nullptr},
+        {"a new .v", true, false, "rename", 1, 0, "printf mine > p/everything.v", "everything.v", nullptr, nullptr,
+         nullptr},
+        {"the other project's controller copied in", false, false, "rename", 1, 3,
+         "cp other/lmk04906/SPI_LMK04906_Config.v p/lmk04906/", nullptr, "lmk04906",
+         "Error: Failed to generate Quartus project: everything.qpf.\n  The file "
+         "\"@p/lmk04906/SPI_LMK04906_Config.v\" has appeared since the project's files were checked. Nothing has been "
+         "written; generate again to be asked about it.\n",
+         nullptr},
+        {"the other project's controller folder moved in", false, false, "rename", 2, 2,
+         "cp -r other/cdcm6208 theirs && mv p/cdcm6208 moved && mv theirs p/cdcm6208", nullptr, "cdcm6208",
+         "Error: Failed to create file I2C_CDCM6208_Controller.v\n  Cannot create file "
+         "\"@p/cdcm6208/I2C_CDCM6208_Controller.v\": its folder \"@p/cdcm6208\" has been replaced by another folder. "
+         "The folder \"@p/cdcm6208\" has been moved, removed or replaced by a symbolic link or another folder since "
+         "the Generate wrote into it: nothing in it has been moved or removed. Put the folder back in its place, then "
+         "generate again; the journal \"@p/.quorrel-commit.journal\" keeps the way back.\nError: Failed to generate "
+         "Quartus project: everything.qpf.\n",
+         "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot put right an earlier Generate into the "
+         "folder @p: the folder \"@p/cdcm6208\" has been replaced by another folder since that Generate wrote into it. "
+         "Nothing has been changed; put the folder back in its place, then generate again.\n"},
+        {"the other project's controller folder copied in before it is made", false, false, "folder", 1, 1,
+         "cp -r other/cdcm6208 p/cdcm6208", nullptr, "cdcm6208",
+         "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot create file "
+         "\"@p/cdcm6208/I2C_CDCM6208_Config.v\": its folder \"@p/cdcm6208\" has appeared since the project's files "
+         "were checked, with files in it. Nothing has been written; generate again.\n",
+         nullptr},
+        {"the controller folder swapped for a link at a removal", false, true, "removal", 1, 0, linkSwap, nullptr,
+         nullptr, nullptr, nullptr},
     };
+    int named = 0;
     for (const Meanwhile& m : cases) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(platform::Format("%s at rename %d", m.what, n));
+        for (int n = m.from; m.to == 0 || n <= m.to; ++n) {
+            SCOPED_TRACE(platform::Format("%s at %s %d", m.what, m.step, n));
             std::filesystem::remove_all(dir + "p");
             std::filesystem::remove_all(dir + "moved");
             std::filesystem::remove(dir + "ran");
@@ -208,15 +263,50 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
             }
             const std::string command = platform::Format("cd '%s' && %s && touch ran", dir.c_str(), m.command);
             const ToolRun run = Everything(dir, dir + "p/",
-                                           std::string(m.fat ? "--like-fat " : "") +
-                                               "--at-step rename:" + std::to_string(n) + " \"" + command + "\"");
-            if (!platform::FileExists(dir + "ran")) break;
+                                           std::string(m.fat ? "--like-fat " : "") + "--at-step " + m.step + ":" +
+                                               std::to_string(n) + " \"" + command + "\"");
+            // Every row's moments up to `to` are reached.
+            if (!platform::FileExists(dir + "ran")) {
+                EXPECT_EQ(m.to, 0) << "never reached";
+                EXPECT_GT(n, 1) << "never reached";
+                break;
+            }
             EXPECT_EQ(Snapshot(other), otherBefore);
             if (m.file) {
                 EXPECT_EQ(ReadFile(dir + "p/" + m.file), "mine");
                 EXPECT_EQ(run.out.find("successfully"), std::string::npos) << run.out;
                 EXPECT_NE(run.out.find(dir + "p/" + m.file), std::string::npos) << run.out;
             }
+            if (m.says) {
+                EXPECT_EQ(run.out, At(dir, m.says));
+            }
+            const ToolRun next = m.again ? Everything(dir, dir + "p/", "") : ToolRun{};
+            if (m.again) {
+                EXPECT_EQ(next.out, At(dir, m.again));
+            }
+            if (m.theirs) {
+                // Only the other project's files, in their folder, and the journal that keeps the way back.
+                auto p = Snapshot(dir + "p/");
+                p.erase(".quorrel-commit.journal");
+                std::map<std::string, std::string> theirs;
+                for (const auto& [name, bytes] : otherBefore)
+                    if (name.rfind(m.theirs, 0) == 0) theirs[name] = bytes;
+                EXPECT_EQ(p, theirs);
+            }
+            if (std::string(m.step) == "removal") {
+                // Where the finish leaves something, the box names the folder that moved.
+                bool left = platform::FileExists(dir + "p/.quorrel-commit.done");
+                for (const auto& [name, bytes] : Snapshot(dir + "moved"))
+                    left = left || platform::ExtractFileName(name).rfind(".quorrel-", 0) == 0;
+                const size_t warning = run.out.find(At(dir, kRemovalSwapWarning));
+                const bool warned = warning != std::string::npos;
+                EXPECT_EQ(warned, left) << run.out;
+                // No other warning of the finish.
+                EXPECT_EQ(run.out.find("Warning: The project has been generated"), warning) << run.out;
+                EXPECT_NE(run.out.find("Generate Quartus Project successfully."), std::string::npos) << run.out;
+                named += warned;
+            }
         }
     }
+    EXPECT_GE(named, 3) << "a swap before the finish reaches the controller folder";
 }
