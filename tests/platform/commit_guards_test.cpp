@@ -7,10 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -26,6 +24,7 @@
 #include "platform/Recovery.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
+#include "support/KilledCommit.h"
 #include "support/TestSupport.h"
 
 using namespace platform;
@@ -86,19 +85,7 @@ struct Project {
     // The group committed by a child killed just before its `n`th step of
     // kind `step`; true when it died there.
     bool CommitKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits) {
-        const pid_t child = fork();
-        if (child == 0) {
-            SetFileSystemLimits(limits);
-            int seen = 0;
-            SetCommitFault([&](TCommitStep s, const std::string&) {
-                if (s == step && ++seen == n) raise(SIGKILL);
-                return 0;
-            });
-            Commit();
-            _exit(0);
-        }
-        int status = 0;
-        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return testing_support::RunKilledAt([this] { Commit(); }, step, n, limits);
     }
     // The journal's entry for `target` (relative), while a journal is there.
     TJournalEntry Entry(const std::string& target) const {
