@@ -232,6 +232,7 @@ TEST(CommitGuards, ALinkPlantedAtATemporarysNameIsNeverWrittenThrough) {
         std::filesystem::create_symlink(p.outside, link);
         std::string error;
         EXPECT_TRUE(WriteWholeFile(p.d + "a.txt", "settings", &error)) << error;
+        ASSERT_GE(names, 2) << "the planted name was not met";
         EXPECT_EQ(ReadFile(p.outside), "outside");
         EXPECT_FALSE(std::filesystem::is_symlink(p.d + "a.txt"));
         EXPECT_EQ(ReadFile(p.d + "a.txt"), "settings");
