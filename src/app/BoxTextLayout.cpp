@@ -22,19 +22,37 @@ QMarginsF Margins(const QTextDocument& document) {
     return {f.leftMargin(), f.topMargin(), f.rightMargin(), f.bottomMargin()};
 }
 
-// The furthest position after `start` at which a line of at most `width`
-// pixels may end (spaces at its end take no room), or, when none fits, the
-// nearest one: `x` holds each position's offset on one unbroken line.
-qsizetype LineEnd(const QString& text, const QList<bool>& ends, const QList<qreal>& x, qsizetype start, qreal width) {
-    qsizetype chosen = -1;
-    for (qsizetype end = start + 1; end <= text.size(); ++end) {
-        if (end < text.size() && !ends[end]) continue;
-        qsizetype ink = end;
-        while (ink > start && text[ink - 1].isSpace()) --ink;
-        if (chosen >= 0 && x[ink] - x[start] > width) break;
-        chosen = end;
+// Lays `line` out to end at `end`; false when no line can end there (inside
+// glyphs the font draws as one, such as a ligature). Qt takes a line's
+// length in glyphs, not characters: the fewest glyphs that reach `end`.
+bool EndAt(QTextLine& line, qsizetype end) {
+    const auto reach = [&](int glyphs) {
+        line.setNumColumns(glyphs);
+        return line.textStart() + line.textLength();
+    };
+    int low = 1, high = int(std::max<qsizetype>(end - line.textStart(), 1));
+    while (reach(high) < end) high *= 2;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (reach(middle) < end)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return chosen;
+    return reach(low) == end;
+}
+
+// Lays `line` out to the furthest place a line may end (`ends`) at which it
+// fits in `width` as Qt draws it, or, when none fits, to the nearest one.
+void Fill(QTextLine& line, const QList<bool>& ends, qreal width) {
+    const qsizetype start = line.textStart(), size = ends.size() - 1;
+    line.setLineWidth(width);
+    const qsizetype fits = start + line.textLength();
+    const auto endsAt = [&](qsizetype end) { return (end == size || ends[end]) && EndAt(line, end); };
+    for (qsizetype end = fits; end > start; --end)
+        if (endsAt(end)) return;
+    for (qsizetype end = fits + 1; end <= size; ++end)
+        if (endsAt(end)) return;
 }
 
 }  // namespace
@@ -44,37 +62,24 @@ BoxTextLayout::BoxTextLayout(QTextDocument* document, qreal longRun)
 
 qreal BoxTextLayout::LayOut(const QTextBlock& block, qreal width) const {
     QTextLayout* layout = block.layout();
-    const QString text = block.text();
-    // A line holds the characters it is given (a line may end anywhere,
-    // and has no width to fill): it begins at the left edge.
+    // Qt breaks a line anywhere at the width it is given; Fill then ends it
+    // where the box's text may end a line. Each line begins at the left
+    // edge: it has no width to fill.
     QTextOption option = document()->defaultTextOption();
     option.setWrapMode(QTextOption::WrapAnywhere);
     option.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
     layout->setTextOption(option);
-
-    // Each position's offset, from the paragraph laid out on one line.
-    QList<qreal> x(text.size() + 1, 0);
-    layout->beginLayout();
-    QTextLine whole = layout->createLine();
-    if (whole.isValid()) {
-        whole.setNumColumns(std::numeric_limits<int>::max());
-        for (qsizetype at = 0; at <= text.size(); ++at) x[at] = whole.cursorToX(int(at));
-    }
-    layout->endLayout();
-
-    const QList<bool> ends = LineEnds(text, QFontMetricsF(document()->defaultFont()), longRun_);
+    const QList<bool> ends = LineEnds(block.text(), QFontMetricsF(document()->defaultFont()), longRun_);
     qreal height = 0;
     layout->beginLayout();
-    for (qsizetype start = 0;;) {
-        QTextLine line = layout->createLine();
-        if (!line.isValid()) break;
-        const qsizetype end = width < 0 ? text.size() : LineEnd(text, ends, x, start, width);
-        line.setNumColumns(int(std::max<qsizetype>(end - start, 0)));
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        if (width < 0)
+            line.setNumColumns(std::numeric_limits<int>::max());
+        else
+            Fill(line, ends, width);
         line.setLeadingIncluded(true);
         line.setPosition(QPointF(0, height));
         height += line.height();
-        start = line.textStart() + line.textLength();
-        if (start >= text.size()) break;
     }
     layout->endLayout();
     return height;

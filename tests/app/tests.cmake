@@ -12,7 +12,7 @@ if(TARGET quorrel_qtview)
   target_include_directories(quorrel_testuser PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(quorrel_testuser PRIVATE Qt6::Widgets Qt6::Test)
 
-  add_executable(test_app ${CMAKE_CURRENT_LIST_DIR}/frontend_test.cpp
+  add_executable(test_app ${CMAKE_CURRENT_LIST_DIR}/box_lines_test.cpp ${CMAKE_CURRENT_LIST_DIR}/frontend_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/program_end_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/UserActions.cpp)
@@ -29,6 +29,13 @@ if(TARGET quorrel_qtview)
     add_test(NAME test_app_screen_${screen} COMMAND test_app --gtest_filter=ScreenFitTest.*
              WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     set_tests_properties(test_app_screen_${screen} PROPERTIES
+                         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORREL_TEST_SCREEN=${screen}")
+  endforeach()
+  # A box's lines at the widths boxes get on a small screen and a common one.
+  foreach(screen 800x600 1920x1080)
+    add_test(NAME test_app_box_lines_${screen} COMMAND test_app --gtest_filter=BoxLinesTest.*
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(test_app_box_lines_${screen} PROPERTIES
                          ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QUORREL_TEST_SCREEN=${screen}")
   endforeach()
 endif()

@@ -568,13 +568,20 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(x.WaitExit(pid, 10000), 0);
 }
 
-// The program as built (the Gallowyn alone), copied into a folder
-// `levels` deep (each named `name` and its number), in an X session of
+// `levels` folder names, each `name` and its number, one inside the other.
+std::string NumberedFolders(const std::string& name, int levels) {
+    std::string path;
+    for (int i = 0; i < levels; ++i) path += name + std::to_string(i) + "/";
+    return path;
+}
+
+// The program as built (the Gallowyn alone), copied into the folders
+// `path` (relative, ending in "/") below a fresh folder, in an X session of
 // `width` x `height`: Start starts it there, presses Generate and takes
 // the dialog's proposal with Return.
 struct GenerateDeepInFolders {
-    GenerateDeepInFolders(const std::string& name, int levels, int width, int height) : x(width, height) {
-        for (int i = 0; i < levels; ++i) folder += name + std::to_string(i) + "/";
+    GenerateDeepInFolders(const std::string& path, int width, int height) : x(width, height) {
+        folder += path;
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(QUORREL_PROGRAM, folder + "quorrel");
     }
@@ -608,7 +615,7 @@ struct GenerateDeepInFolders {
 // the screen. Capped at the screen's width, the box lies inside the screen
 // with its frame, as every other box of the Generate does.
 TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
-    GenerateDeepInFolders g("a_rather_deep_folder_", 12, 1600, 1200);
+    GenerateDeepInFolders g(NumberedFolders("a_rather_deep_folder_", 12), 1600, 1200);
     ASSERT_NO_FATAL_FAILURE(g.Start());
     desktop_test::XSession& x = g.x;
     const Rect screen = x.Screen();
@@ -802,13 +809,18 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
 }
 
 // The success box of a Generate on an 800x600 screen names a folder deep
-// enough to wrap, its names joined by hyphens (a line never ends after
-// one). Every copy from the box is its text as it is: Ctrl+C with nothing
-// selected copies the whole text, from the button and from the text; the
-// folder selected with the mouse is the primary selection, and Ctrl+C
-// copies it; the folder copied exists.
+// enough to wrap, its names full of "fi", "fl" and "ff" (each drawn as one
+// glyph) and joined by hyphens (a line never ends after one). Each line of
+// the folder as the box shows it, selected with the mouse, is whole names up
+// to a separator, and the lines together are the whole folder. Every copy
+// from the box is its text as it is: Ctrl+C with nothing selected copies the
+// whole text, from the button and from the text; the folder selected with
+// the mouse is the primary selection, and Ctrl+C copies it; the folder
+// copied exists.
 TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
-    GenerateDeepInFolders g("a-rather-deep-folder-", 6, 800, 600);
+    GenerateDeepInFolders g(
+        "fifty-first-files/profile-fixes/final-fitting-offices/defined-fields/official-filings/fine-figures/", 800,
+        600);
     const std::string project = g.folder + "CodeGenerated/GALLOWYN/GALLOWYN/";
     const std::string whole =
         "Generate Quartus Project successfully.\nThe project is located in the folder:\n" + project;
@@ -828,10 +840,33 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
     EXPECT_EQ(x.Selection("CLIPBOARD"), whole) << "Ctrl+C from the button";
 
-    // From the start of the folder's first line to the end of its last.
     const auto lineMiddle = [&](const std::pair<int, int>& band) {
         return text.area.y + (band.first + band.second) / 2;
     };
+    // Each line of the folder, from its start to the start of the next
+    // line (past the end of the last): past the end of a line that goes on
+    // is before its last character. A click on the first line clears each
+    // selection: a press on a selection drags it.
+    std::string shown;
+    for (size_t i = 2; i < text.lines.size(); ++i) {
+        const int y = lineMiddle(text.lines[i]);
+        const bool last = i + 1 == text.lines.size();
+        const int dx = last ? text.area.w - 12 - text.left : 0;
+        const int dy = last ? 0 : lineMiddle(text.lines[i + 1]) - y;
+        ASSERT_TRUE(x.Drag(text.area.x + text.left, y, dx, dy));
+        Pause(300);
+        const std::string line = x.Selection("PRIMARY");
+        EXPECT_TRUE(line.ends_with('/')) << "line " << i << " ends inside a name: " << line;
+        if (!last) {
+            EXPECT_NE(line.find("fi"), std::string::npos) << "a wrapped line without a ligature: " << line;
+        }
+        shown += line;
+        ASSERT_TRUE(x.Click(text.area.x + text.left + 20, lineMiddle(text.lines[0])));
+        Pause(500);  // the next press is no double click
+    }
+    EXPECT_EQ(shown, project) << "the folder's lines";
+
+    // From the start of the folder's first line to the end of its last.
     const int from = lineMiddle(text.lines[2]), to = lineMiddle(text.lines.back());
     ASSERT_TRUE(x.Drag(text.area.x + text.left, from, text.area.w - 12 - text.left, to - from));
     Pause(300);
