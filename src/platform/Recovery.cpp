@@ -231,17 +231,20 @@ public:
         return readable;
     }
 
-    // Tells and acts on one entry looked at; the notes of its copies go
-    // once the entry is put right, and stay, named, with one left.
+    // Tells and acts on one entry looked at. The notes of its copies stay,
+    // named, with a cut copy they tell; else they go first, as a copy back
+    // makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         Tell(x, cutShortIsOurs);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
             if (!Remove(x, x.target)) return;
         }
-        const size_t before = Unsettled();
+        if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
+            for (TName& note : x.notes)
+                if (!Remove(x, note)) return;
+            x.notes.clear();
+        }
         ActAsDecided(x, phase);
-        if (Unsettled() == before)
-            for (TName& note : x.notes) Remove(x, note);
     }
 
     // The folders the commit made, innermost first, where they are empty.
@@ -264,9 +267,6 @@ private:
             case TAction::Leave: return Leave(x);
         }
     }
-
-    // How many entries or names are left for the next recovery.
-    size_t Unsettled() const { return m_Out.differing.size() + m_Out.unreadable.size() + m_Out.left.size(); }
 
     // The notes beside the entry's hidden names that name its target: a
     // copy from that name was under way.

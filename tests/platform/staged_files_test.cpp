@@ -132,7 +132,42 @@ struct GroupFolder {
         EXPECT_TRUE(hold.Held());
         return hold.Recovery();
     }
+    // The words of the recovery that finds a copy into place cut short
+    // without its mark (a kill just after the file's making, or after half
+    // of it): of the new text from the temporary, or of the earlier version
+    // from the kept name, as the copy's note beside it says. Empty where no
+    // note is there.
+    std::string CutCopyWords(bool putBackBefore) {
+        TJournal j;
+        EXPECT_TRUE(ParseJournal(testing_support::ReadFile(d + kJournal), nullptr, j));
+        for (const TJournalEntry& e : j.entries) {
+            const std::string beside = d + ExtractFilePath(e.target);
+            for (const std::string& from : {e.temporary, e.kept}) {
+                if (from.empty() || !PathExists(beside + CopyNoteName(from))) continue;
+                const bool earlier = from == e.kept;
+                std::string clause = Format("\"%s\" holds the start of %s, or a save of yours", (d + e.target).c_str(),
+                                            earlier ? "its earlier version" : "the interrupted Generate's text");
+                if (!e.kept.empty()) clause += ", and \"" + beside + e.kept + "\" holds its earlier version";
+                clause += ", and \"" + beside + CopyNoteName(from) + "\" notes that a copy into it was under way";
+                return Format(
+                    "An earlier Generate into the folder %s did not finish.%s This file is left as it "
+                    "stands: %s. Keep the version of this file that you want under its own name and remove "
+                    "each hidden file named here, then remove the journal \"%s\" to generate into this "
+                    "folder again.",
+                    WithoutTrailingSeparator(d).c_str(),
+                    putBackBefore ? " The files it could prove have been put back as they were before that "
+                                    "Generate."
+                                  : "",
+                    clause.c_str(), (d + kJournal).c_str());
+            }
+        }
+        return {};
+    }
 };
+
+// A kill at a moment of a copy into place that leaves the file without the
+// copy's mark: just after the file is made, and after its first half.
+bool CutWithoutMark(TCommitStep step) { return step == TCommitStep::CopyMade || step == TCommitStep::CopyHalf; }
 
 }  // namespace
 
@@ -208,14 +243,18 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
 
 // A commit killed before any step of every kind is put right by the next
 // one: before its done-mark the previous files whole, after it the new ones;
-// never a hidden file or an empty folder of its own left.
+// never a hidden file or an empty folder of its own left. A copy into place
+// killed where its file is without the mark (just made, or half written) is
+// named in true words, the earlier version kept, never told as changed
+// since nor as put back as it was.
 TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary, TCommitStep::Mode,
-                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,      TCommitStep::Done,
-                                 TCommitStep::Removal, TCommitStep::Look};
+    const TCommitStep steps[] = {
+        TCommitStep::Journal, TCommitStep::Folder,   TCommitStep::Temporary,  TCommitStep::Mode,     TCommitStep::Keep,
+        TCommitStep::Rename,  TCommitStep::CopyMade, TCommitStep::CopyMarked, TCommitStep::CopyHalf, TCommitStep::Copy,
+        TCommitStep::Done,    TCommitStep::Removal,  TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0, modeKills = 0;
+    int kills = 0, modeKills = 0, cutKills = 0;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
@@ -224,6 +263,18 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             if (!g.WriteKilledAt(step, n, Limits())) break;
             ++kills;
             modeKills += step == TCommitStep::Mode;
+            if (CutWithoutMark(step)) {
+                ++cutKills;
+                // Copies go last planned first: b.txt, then the others over
+                // files the next recovery puts back.
+                const std::string words = g.CutCopyWords(n > 1);
+                ASSERT_FALSE(words.empty()) << "the copy's note";
+                const TCommitRecovery r = g.Recover();
+                EXPECT_EQ(RecoveryFailure(g.d, r), words);
+                EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"),
+                          n == 1 ? (step == TCommitStep::CopyHalf ? "new " : "") : "old b");
+                continue;
+            }
             // Killed after its done-mark (a removal, or a look that proves
             // what it removes): the new files stay.
             const bool forward = PathExists(g.d + kJournalDone);
@@ -240,41 +291,59 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     }
     EXPECT_GE(kills, 24);
     EXPECT_EQ(modeKills, 1) << "a.txt's bits copied, b.txt's made so";
+    // Every file is copied into its place where nothing can be renamed there.
+    EXPECT_EQ(cutKills, GetParam() == 1 ? 8 : 0);
 }
 
 // A recovery killed at any of its own steps, back or forward, is put right
-// by the next one.
+// by the next one; also at each moment of its own copy back into place,
+// where one that leaves the file without the copy's mark is named in true
+// words, the earlier version kept.
 TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
     testing_support::FileSeams seams;
     seams.Limits(Limits());
+    int cutKills = 0;
     for (const TCommitStep step : {TCommitStep::Rename, TCommitStep::Removal}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(Format("commit killed at step %d, its recovery at %d", static_cast<int>(step), n));
-            GroupFolder g;
-            const auto before = Snapshot(g.dir.path());
-            ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
-            const bool forward = PathExists(g.d + kJournalDone);
-            const pid_t child = fork();
-            if (child == 0) {
-                int seen = 0;
-                SetCommitFault([&](TCommitStep s, const std::string&) {
-                    if (s == TCommitStep::Recovery && ++seen == n) raise(SIGKILL);
-                    return 0;
-                });
-                g.Recover();
-                _exit(0);
+        for (const TCommitStep at : {TCommitStep::Recovery, TCommitStep::CopyMade, TCommitStep::CopyMarked,
+                                     TCommitStep::CopyHalf, TCommitStep::Copy}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(Format("commit killed at step %d, its recovery at step %d, %d", static_cast<int>(step),
+                                    static_cast<int>(at), n));
+                GroupFolder g;
+                const auto before = Snapshot(g.dir.path());
+                ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
+                const bool forward = PathExists(g.d + kJournalDone);
+                const pid_t child = fork();
+                if (child == 0) {
+                    int seen = 0;
+                    SetCommitFault([&](TCommitStep s, const std::string&) {
+                        if (s == at && ++seen == n) raise(SIGKILL);
+                        return 0;
+                    });
+                    g.Recover();
+                    _exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                if (WIFSIGNALED(status) && CutWithoutMark(at)) {
+                    ++cutKills;
+                    const std::string words = g.CutCopyWords(n > 1);
+                    ASSERT_FALSE(words.empty()) << "the copy's note";
+                    EXPECT_EQ(RecoveryFailure(g.d, g.Recover()), words);
+                    continue;
+                }
+                const TCommitRecovery r = g.Recover();
+                EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+                EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+                if (!forward) {
+                    EXPECT_EQ(Snapshot(g.dir.path()), before);
+                }
+                if (WIFEXITED(status)) break;
             }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            const TCommitRecovery r = g.Recover();
-            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
-            EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
-            if (!forward) {
-                EXPECT_EQ(Snapshot(g.dir.path()), before);
-            }
-            if (WIFEXITED(status)) break;
         }
     }
+    // The recovery copies back b.txt, the one replaced file the commit had put in place.
+    EXPECT_EQ(cutKills, GetParam() == 1 ? 2 : 0);
 }
 
 std::string FileSystemName(const ::testing::TestParamInfo<int>& info) {
