@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "platform/CommitJournal.h"
@@ -814,22 +815,34 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
 
 // The user saves a file under a target's name at any moment of the commit,
 // also just before the call that puts a file in place on a file system
-// without rename flags: a file appearing where none was, one changed in
-// place, one truncated and rewritten, one saved by rename. Before its last read of that file the commit stops: the
-// user's bytes stay at their name, the rest of the folder is as before, and every hidden file left is named; after it
-// the user's bytes stay all the same.
+// without rename flags, and at each moment of a copy into place, where the
+// file system grants a write lease on the file copied into and where it does
+// not: a file appearing where none was, one changed in place (also one the
+// commit is copying into), one truncated and rewritten, one saved by rename.
+// The save runs beside the commit, as another program's does: an open that
+// waits on the copy's lease must not hold the commit. Whatever the moment,
+// the user's whole text stays at its name, and no commit that succeeds has
+// gone without it. Before its last read of that file the commit stops: its
+// box names the file and every hidden file left, the rest of the folder is
+// as before, and it never says nothing has been written over a file it has
+// written into.
 TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary,
-                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,
-                                 TCommitStep::Look,    TCommitStep::Done,   TCommitStep::Removal};
+    const TCommitStep steps[] = {TCommitStep::Journal,    TCommitStep::Folder,   TCommitStep::Temporary,
+                                 TCommitStep::Keep,       TCommitStep::Rename,   TCommitStep::CopyMade,
+                                 TCommitStep::CopyMarked, TCommitStep::CopyHalf, TCommitStep::Copy,
+                                 TCommitStep::Look,       TCommitStep::Done,     TCommitStep::Removal};
     const struct {
         const char* how;
         const char* target;
         const char* mode;  // how the user's program opens the file it saves
     } saves[] = {{"appears", "new/c.txt", "wbx"},
+                 {"saved directly into a new file", "new/c.txt", "r+b"},
+                 {"a new file truncated and rewritten", "new/c.txt", "w"},
                  {"changed in place", "a.txt", "r+b"},
                  {"truncated and rewritten", "a.txt", "w"},
                  {"saved by rename", "a.txt", "wb"}};
+    // Longer than any new text, so that a save in place leaves no byte of it.
+    static const std::string text = "the user's text, whole";
     // False where there was nothing to change in place, or a name taken.
     auto save = [](const std::string& path, const char* mode) {
         const bool byRename = std::string(mode) == "wb";
@@ -837,72 +850,88 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
         ForceDirectories(ExtractFilePath(path));
         std::FILE* f = std::fopen(written.c_str(), mode);
         if (!f) return false;
-        std::fputs("the user's", f);
+        std::fputs(text.c_str(), f);
         std::fclose(f);
         return !byRename || std::rename(written.c_str(), path.c_str()) == 0;
     };
     testing_support::FileSeams seams;
-    seams.Limits(Limits());
-    int stops = 0;
-    for (const auto& s : saves) {
-        for (const TCommitStep step : steps) {
-            for (int n = 1;; ++n) {
-                SCOPED_TRACE(Format("%s at step %d, %d", s.how, static_cast<int>(step), n));
-                GroupFolder g;
-                const std::string target = g.d + s.target;
-                auto before = Snapshot(g.dir.path());
-                TStagedFiles staged;
-                ASSERT_TRUE(g.Plan(staged));
-                int seen = 0;
-                // Once every file is in place, the commit reads each again
-                // before its done-mark: a save after that read is a save
-                // over the written project.
-                int renames = 0;
-                bool saved = false, checked = false, afterCheck = false;
-                std::string userBytes;
-                seams.Fault([&](TCommitStep at, const std::string& path) {
-                    renames += at == TCommitStep::Rename;
-                    checked = checked || at == TCommitStep::Done;
-                    if (at == step && ++seen == n && save(target, s.mode)) {
-                        saved = true;
-                        afterCheck = checked;
-                        userBytes = testing_support::ReadFile(target);
+    int stops = 0, copyHolds = 0;
+    // Copies into place only where nothing can be renamed there: with a lease and without.
+    for (const bool leases : {true, false}) {
+        if (!leases && GetParam() != 1) continue;
+        TFileSystemLimits limits = Limits();
+        limits.leases = leases;
+        seams.Limits(limits);
+        for (const auto& s : saves) {
+            for (const TCommitStep step : steps) {
+                // Without a lease only a copy differs.
+                const bool copying = step == TCommitStep::CopyMade || step == TCommitStep::CopyMarked ||
+                                     step == TCommitStep::CopyHalf || step == TCommitStep::Copy;
+                if (!leases && !copying) continue;
+                for (int n = 1;; ++n) {
+                    SCOPED_TRACE(Format("%s at step %d, %d, %s", s.how, static_cast<int>(step), n,
+                                        leases ? "leases" : "no leases"));
+                    GroupFolder g;
+                    const std::string target = g.d + s.target;
+                    auto before = Snapshot(g.dir.path());
+                    TStagedFiles staged;
+                    ASSERT_TRUE(g.Plan(staged));
+                    int seen = 0;
+                    // Once every file is in place, the commit reads each
+                    // again before its done-mark: a save after that read is
+                    // a save over the written project.
+                    int renames = 0;
+                    bool checked = false, afterCheck = false, intoTheCopy = false;
+                    std::future<bool> saving;
+                    seams.Fault([&](TCommitStep at, const std::string& path) {
+                        renames += at == TCommitStep::Rename;
+                        checked = checked || at == TCommitStep::Done;
+                        if (at == step && ++seen == n) {
+                            afterCheck = checked;
+                            intoTheCopy = path == target;
+                            saving = std::async(std::launch::async, save, target, s.mode);
+                            // Done at once, but where it waits on the copy's lease.
+                            saving.wait_for(std::chrono::milliseconds(100));
+                        }
+                        checked = checked || (renames == static_cast<int>(g.written.size()) &&
+                                              at == TCommitStep::Look && path == target);
+                        return 0;
+                    });
+                    std::string error;
+                    const bool committed = ::Commit(staged, &error);
+                    seams.Fault(nullptr);
+                    if (seen < n) break;
+                    if (!saving.get()) continue;
+                    copyHolds += intoTheCopy && step == TCommitStep::CopyMarked && std::string(s.mode) != "wb";
+                    const auto after = Snapshot(g.dir.path());
+                    EXPECT_EQ(testing_support::ReadFile(target), text) << (committed ? "committed" : error);
+                    if (afterCheck) continue;
+                    ++stops;
+                    EXPECT_FALSE(committed);
+                    EXPECT_NE(error.find("\"" + target + "\""), std::string::npos) << error;
+                    for (const std::string& hidden : Hidden(after))
+                        EXPECT_NE(error.find("\"" + g.dir.path() + hidden + "\""), std::string::npos)
+                            << hidden << error;
+                    // A save into the copy after its first half: the
+                    // commit has written into the file that stays.
+                    if (intoTheCopy && (step == TCommitStep::CopyHalf || step == TCommitStep::Copy)) {
+                        EXPECT_EQ(error.find("Nothing has been written"), std::string::npos) << error;
                     }
-                    checked = checked || (renames == static_cast<int>(g.written.size()) && at == TCommitStep::Look &&
-                                          path == target);
-                    return 0;
-                });
-                std::string error;
-                const bool committed = ::Commit(staged, &error);
-                seams.Fault(nullptr);
-                if (seen < n) break;
-                if (!saved) continue;
-                const auto after = Snapshot(g.dir.path());
-                // Half copied into its place, the file at the name is the
-                // commit's, still being written: a program writing into it
-                // meanwhile races the copy, and the commit stops over it.
-                const bool intoTheCopy = step == TCommitStep::Copy && std::string(s.mode) != "wb";
-                if (!intoTheCopy) {
-                    EXPECT_EQ(testing_support::ReadFile(target), userBytes);
+                    // The rest as before: what the user saved, and the
+                    // earlier version where the box names it, aside.
+                    auto rest = after;
+                    for (const std::string& hidden : Hidden(after)) rest.erase(hidden);
+                    rest.erase("p/" + std::string(s.target));
+                    before.erase("p/" + std::string(s.target));
+                    if (rest.count("p/new")) before["p/new"] = "folder";
+                    EXPECT_EQ(rest, before);
                 }
-                if (afterCheck) continue;
-                ++stops;
-                EXPECT_FALSE(committed);
-                EXPECT_NE(error.find("\"" + target + "\""), std::string::npos) << error;
-                for (const std::string& hidden : Hidden(after))
-                    EXPECT_NE(error.find("\"" + g.dir.path() + hidden + "\""), std::string::npos) << hidden << error;
-                // The rest as before: what the user saved, and the earlier
-                // version where the box names it, aside.
-                auto rest = after;
-                for (const std::string& hidden : Hidden(after)) rest.erase(hidden);
-                rest.erase("p/" + std::string(s.target));
-                before.erase("p/" + std::string(s.target));
-                if (rest.count("p/new")) before["p/new"] = "folder";
-                EXPECT_EQ(rest, before);
             }
         }
     }
     EXPECT_GE(stops, 30);
+    // A save into each file copied into place, held just after its first mark.
+    EXPECT_EQ(copyHolds, GetParam() == 1 ? 2 * 4 : 0);
 }
 
 // A folder the recovery cannot remove (rmdir failing other than "not
