@@ -166,6 +166,16 @@ ToolRun Everything(const std::string& dir, const std::string& folder, const std:
                                           more + " " + folder + "everything.qpf");
 }
 
+// The folder "p" made anew, empty or with the record's project generated
+// into it; false where that failed.
+bool FreshFolder(const std::string& dir, bool previous) {
+    std::filesystem::remove_all(dir + "p");
+    if (!platform::ForceDirectories(dir + "p/")) return false;
+    return !previous ||
+           RunTestTool("quorrel-gen", "--board 29 --yes --cfg " + dir + "in.cfg " + dir + "p/everything.qpf").status ==
+               0;
+}
+
 }  // namespace
 
 // What a Malvoro commit meets while it runs, at every one of its renames:
@@ -198,16 +208,9 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
     for (const Meanwhile& m : cases) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(platform::Format("%s at rename %d", m.what, n));
-            std::filesystem::remove_all(dir + "p");
             std::filesystem::remove_all(dir + "moved");
             std::filesystem::remove(dir + "ran");
-            ASSERT_TRUE(platform::ForceDirectories(dir + "p/"));
-            if (m.previous) {
-                ASSERT_EQ(
-                    RunTestTool("quorrel-gen", "--board 29 --yes --cfg " + dir + "in.cfg " + dir + "p/everything.qpf")
-                        .status,
-                    0);
-            }
+            ASSERT_TRUE(FreshFolder(dir, m.previous));
             const std::string command = platform::Format("cd '%s' && %s && touch ran", dir.c_str(), m.command);
             const ToolRun run = Everything(dir, dir + "p/",
                                            std::string(m.fat ? "--like-fat " : "") +
@@ -242,15 +245,8 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
     } cases[] = {{true, "everything.qsf"}, {false, "everything.v"}};
     for (const auto& c : cases) {
         auto fresh = [&] {
-            std::filesystem::remove_all(dir + "p");
             std::filesystem::remove(dir + "saved");
-            EXPECT_TRUE(platform::ForceDirectories(dir + "p/"));
-            if (c.previous) {
-                EXPECT_EQ(
-                    RunTestTool("quorrel-gen", "--board 29 --yes --cfg " + dir + "in.cfg " + dir + "p/everything.qpf")
-                        .status,
-                    0);
-            }
+            EXPECT_TRUE(FreshFolder(dir, c.previous));
             return Snapshot(dir + "p/");
         };
         int held = 0;
