@@ -11,17 +11,20 @@
 namespace platform {
 
 enum class TCommitStep {
-    Look,       // a file's bytes read to prove what it holds
-    Journal,    // the journal written
-    Folder,     // a folder made
-    Temporary,  // a new text written under its hidden name
-    Mode,       // the permission bits of a replaced file copied to its new file
-    Keep,       // a file to be replaced given its hidden second name
-    Rename,     // a new file put in place
-    Copy,       // half of a file copied into its place, where it cannot be renamed there
-    Done,       // the journal marked done
-    Removal,    // a previous file removed after the files are in place
-    Recovery,   // a file moved or removed putting right an earlier commit
+    Look,        // a file's bytes read to prove what it holds
+    Journal,     // the journal written
+    Folder,      // a folder made
+    Temporary,   // a new text written under its hidden name
+    Mode,        // the permission bits of a replaced file copied to its new file
+    Keep,        // a file to be replaced given its hidden second name
+    Rename,      // a new file put in place
+    CopyMade,    // a file made exclusively to be copied into, where a new file cannot be renamed into its place
+    CopyMarked,  // that file marked as a copy under way, nothing written into it yet
+    CopyHalf,    // half of the file copied into it, before it is marked again
+    Copy,        // half of a file copied into its place and marked again
+    Done,        // the journal marked done
+    Removal,     // a previous file removed after the files are in place
+    Recovery,    // a file moved or removed putting right an earlier commit
 };
 
 // Gets each step with the file it concerns and gives an errno value to fail
@@ -34,6 +37,7 @@ struct TFileSystemLimits {
     bool unnamedFiles = true;  // files made without a name (O_TMPFILE)
     bool hardLinks = true;
     bool renameFlags = true;  // rename that refuses to replace
+    bool leases = true;       // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
 };
 void SetFileSystemLimits(const TFileSystemLimits& limits);
 const TFileSystemLimits& FileSystemLimits();

@@ -35,8 +35,11 @@ const char* TargetHolds(THolding h) {
         case THolding::Earlier: return "holds its earlier version";
         case THolding::New: return "holds the interrupted Generate's text";
         case THolding::Nothing: return "is missing";
+        case THolding::CutNew: return "holds the start of the interrupted Generate's text, or a save of yours";
+        case THolding::CutEarlier: return "holds the start of its earlier version, or a save of yours";
         case THolding::Other:
-        case THolding::SecondName: break;
+        case THolding::SecondName:
+        case THolding::CopyNote: break;
     }
     return "holds a version changed since";
 }
@@ -46,6 +49,9 @@ const char* HiddenHolds(THolding h) {
         case THolding::Earlier: return "holds its earlier version";
         case THolding::New: return "holds the interrupted Generate's text";
         case THolding::SecondName: return "is a second name of that very file";
+        case THolding::CopyNote: return "notes that a copy into it was under way";
+        case THolding::CutNew:
+        case THolding::CutEarlier:
         case THolding::Nothing:
         case THolding::Other: break;
     }
@@ -158,6 +164,16 @@ std::string NothingWritten(const TFileState& now) {
 
 std::string SavedWhileGenerated(const std::string& target) {
     return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
+}
+
+std::string OpenedWhileCopied(const std::string& target) {
+    return Format("The file \"%s\" has been opened by another program while the new text was copied into it.",
+                  target.c_str());
+}
+
+std::string WrittenIntoMeanwhile() {
+    return "It stays as it is now, and may keep part of the new text; nothing else has been written. Generate again "
+           "to be asked about it.";
 }
 
 std::string FileInTheWay(const std::string& file, const std::string& part) {

@@ -25,6 +25,11 @@ std::string ChangedSince(const std::string& target, const TFileState& asked, int
 // asked about the file where it is there to ask about.
 std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
+// Another program opened `target` while the new text was copied into it.
+std::string OpenedWhileCopied(const std::string& target);
+// What is told, in place of NothingWritten, of a file the commit has written
+// into that stays as another program left it.
+std::string WrittenIntoMeanwhile();
 // A file `part` where a folder of `file`'s path belongs.
 std::string FileInTheWay(const std::string& file, const std::string& part);
 // The folder `folder` of `file` that the commit was to make is there

@@ -1,15 +1,18 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <utility>
 
@@ -235,6 +238,10 @@ std::string NextHiddenName() {
     return Format(".quorrel-%016llx.tmp", n);
 }
 
+std::string CopyNoteName(const std::string& from) {
+    return IsHiddenName(from) ? from.substr(0, from.size() - 4) + ".copy" : std::string();
+}
+
 bool IsHiddenName(const std::string& name) {
     static constexpr char kHead[] = ".quorrel-", kTail[] = ".tmp";
     constexpr size_t head = sizeof kHead - 1, tail = sizeof kTail - 1, digits = 16;
@@ -416,74 +423,180 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
 
 namespace {
 
+// The signal a lease being broken is told with: a realtime one, which nothing
+// else here uses, handled so that it never ends the process as SIGIO would.
+int LeaseSignal() { return SIGRTMIN + 4; }
+
+// Set from the handler for the descriptor whose lease is being broken.
+constexpr int kLeaseFds = 1024;
+static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
+std::atomic<bool> g_LeaseBroken[kLeaseFds];
+
+void NoteLeaseBroken(int, siginfo_t* info, void*) {
+    if (info && info->si_fd >= 0 && info->si_fd < kLeaseFds) g_LeaseBroken[info->si_fd].store(true);
+}
+
+// The handler, installed once before the first lease; false where it cannot be.
+bool LeaseSignalHandled() {
+    static const bool handled = [] {
+        struct sigaction action {};
+        action.sa_sigaction = NoteLeaseBroken;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        return sigaction(LeaseSignal(), &action, nullptr) == 0;
+    }();
+    return handled;
+}
+
+// A file made exclusively at `to` that a copy writes into from its start.
+struct TCopyInto {
+    const TFolder& folder;
+    const std::string& to;
+    int fd = -1;
+    bool leased = false;  // under a write lease: another program's open waits
+    bool marked = false;  // the copy's mark is on, as far as the copy knows
+    // What the copy has written: its own offset, which no other writer moves.
+    off_t Written() const { return lseek(fd, 0, SEEK_CUR); }
+};
+
+// A write lease on the file made: another program's open of it then waits
+// until the copy closes it. 0, or kCopyOpened where another program has it
+// open already; a file system without leases is no failure.
+int TakeLease(TCopyInto& c) {
+    if (!FileSystemLimits().leases || c.fd >= kLeaseFds || !LeaseSignalHandled()) return 0;
+    g_LeaseBroken[c.fd].store(false);
+    if (fcntl(c.fd, F_SETSIG, LeaseSignal()) != 0) return 0;
+    if (fcntl(c.fd, F_SETLEASE, F_WRLCK) == 0) {
+        c.leased = true;
+        return 0;
+    }
+    return errno == EAGAIN ? kCopyOpened : 0;
+}
+
+// Whether the file is still the copy's alone: its lease unbroken, and its
+// size what the copy wrote, with the mark where the copy put it on.
+bool StillTheCopys(const TCopyInto& c) {
+    if (c.leased && (g_LeaseBroken[c.fd].load() || fcntl(c.fd, F_GETLEASE) != F_WRLCK)) return false;
+    struct stat st;
+    return fstat(c.fd, &st) == 0 && st.st_size == c.Written() && (!c.marked || IsCopyMark(st));
+}
+
+void Mark(TCopyInto& c) {
+    const struct timespec marked[2] = {kCopyMark, kCopyMark};
+    c.marked = futimens(c.fd, marked) == 0;
+}
+
+// `part` written where the file is still the copy's; kCopyOpened where not.
+int WriteInto(TCopyInto& c, std::string_view part) {
+    if (!StillTheCopys(c)) return kCopyOpened;
+    c.marked = false;  // each write gives the file the time of day
+    return WriteAll(c.fd, part);
+}
+
+// The copy itself: the mark on until it is whole (a save, a write or a
+// truncation by anyone else gives the file another time), half the bytes,
+// the mark again, the rest, synced; each write only while the file is still
+// the copy's, and it counts only while it is after the sync.
+int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
+    const std::string shown = c.folder.PathOf(c.to);
+    int err = TakeLease(c);
+    if (err == 0) err = CommitFault(TCommitStep::CopyMade, shown);
+    if (err == 0) Mark(c);
+    if (err == 0) err = CommitFault(TCommitStep::CopyMarked, shown);
+    // The bits of the file copied, which took the replaced file's bits already.
+    if (err == 0) err = CopyMode(c.fd, mode, nullptr);
+    const size_t half = bytes.size() / 2;
+    if (err == 0) err = WriteInto(c, bytes.substr(0, half));
+    if (err == 0) err = CommitFault(TCommitStep::CopyHalf, shown);
+    if (err == 0) Mark(c);
+    if (err == 0) err = CommitFault(TCommitStep::Copy, shown);
+    if (err == 0) err = WriteInto(c, bytes.substr(half));
+    if (err == 0) futimens(c.fd, nullptr);
+    if (err == 0 && fsync(c.fd) != 0) err = errno;
+    if (err == 0 && !StillTheCopys(c)) err = kCopyOpened;
+    return err;
+}
+
+// The made file taken away where the copy cannot finish, proven in the same
+// step: moved aside to a hidden name and removed there only where what moved
+// is that very file holding no more than the copy wrote; else it goes back.
+void TakeMadeAway(const TCopyInto& c) {
+    const int dir = c.folder.Fd();
+    std::string aside;
+    for (int i = 0; i < kHiddenNameTries && aside.empty(); ++i) {
+        struct stat st;
+        const std::string name = NextHiddenName();
+        if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) aside = name;
+    }
+    if (aside.empty() || RenameNoReplace(c.folder, c.to, aside, TMove::Aside) != 0) return;
+    struct stat moved, made;
+    const bool same = fstatat(dir, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && fstat(c.fd, &made) == 0 &&
+                      moved.st_dev == made.st_dev && moved.st_ino == made.st_ino;
+    if (same && StillTheCopys(c))
+        unlinkat(dir, aside.c_str(), 0);
+    else
+        RenameNoReplace(c.folder, aside, c.to, TMove::Hidden);
+}
+
+// The note naming `to`, beside the hidden file copied, on disk before the
+// copy begins.
+int WriteCopyNote(const TFolder& folder, const std::string& note, const std::string& to) {
+    const int fd = openat(folder.Fd(), note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    int err = WriteAll(fd, to + "\n");
+    if (err == 0 && fsync(fd) != 0) err = errno;
+    close(fd);
+    if (err != 0) unlinkat(folder.Fd(), note.c_str(), 0);
+    if (err == 0) folder.Sync();
+    return err;
+}
+
+// The regular file `from`, read whole first, copied into a file made
+// exclusively as `to`. A copy stopped by another program's open leaves the
+// file to that program, without the mark; one that failed otherwise takes
+// the file away again.
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, bool* wroteInto) {
+    std::string bytes;
+    int err = 0;
+    const size_t bound = std::numeric_limits<size_t>::max() / 2;
+    if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
+    const std::string note = CopyNoteName(from);
+    if (!note.empty())
+        if (const int noted = WriteCopyNote(folder, note, to); noted != 0) return noted;
+    TCopyInto c{folder, to,
+                openat(folder.Fd(), to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+    err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);
+    if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
+    if (c.fd >= 0 && err != 0 && err != kCopyOpened) TakeMadeAway(c);
+    if (wroteInto) *wroteInto = err == 0 || (err == kCopyOpened && c.Written() > 0);
+    if (c.fd >= 0) close(c.fd);
+    if (!note.empty()) unlinkat(folder.Fd(), note.c_str(), 0);
+    return err;
+}
+
+// The link `from` made anew as `to`.
+int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
+    std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = readlinkat(folder.Fd(), from.c_str(), text.data(), text.size());
+    if (n < 0) return errno;
+    text.resize(static_cast<size_t>(n));
+    return symlinkat(text.c_str(), folder.Fd(), to.c_str()) == 0 ? 0 : errno;
+}
+
 // The file `from` copied into a file made exclusively as `to` (a link made
 // anew), synced before the copy counts, then `from` removed. A crash part
-// way leaves at `to` a file that begins with `from`'s bytes.
-int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to) {
-    const int dir = folder.Fd();
+// way leaves at `to` a file that begins with `from`'s bytes, and the note
+// that names it.
+int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, bool* wroteInto) {
     struct stat st;
-    if (fstatat(dir, from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    if (S_ISLNK(st.st_mode)) {
-        std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
-        const ssize_t n = readlinkat(dir, from.c_str(), text.data(), text.size());
-        if (n < 0) return errno;
-        text.resize(static_cast<size_t>(n));
-        if (symlinkat(text.c_str(), dir, to.c_str()) != 0) return errno;
-    } else {
-        if (!S_ISREG(st.st_mode)) return EINVAL;
-        const int in = openat(dir, from.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (in < 0) return errno;
-        const int out =
-            openat(dir, to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
-        if (out < 0) {
-            const int err = errno;
-            close(in);
-            return err;
-        }
-        // Marked as a copy under way until it is whole: a save, a write or
-        // a truncation by anyone else gives it another time. (A crash just
-        // after a write and before the mark leaves a file the recovery
-        // cannot tell from a user's: it is named, never removed.)
-        const struct timespec marked[2] = {kCopyMark, kCopyMark};
-        futimens(out, marked);
-        struct stat made;
-        const bool known = fstat(out, &made) == 0;
-        // The bits of the file copied, which took the replaced file's bits already.
-        int err = CopyMode(out, st.st_mode & 0777, nullptr);
-        std::string bytes;
-        char buf[65536];
-        for (;;) {
-            if (err != 0) break;
-            const ssize_t n = read(in, buf, sizeof buf);
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) err = errno;
-            if (n <= 0) break;
-            bytes.append(buf, static_cast<size_t>(n));
-        }
-        // Half the file, then the rest: a seam stands between the two.
-        const size_t half = bytes.size() / 2;
-        // Each write gives the file the time of day: the mark goes on again.
-        if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(0, half));
-        if (err == 0) futimens(out, marked);
-        if (err == 0) err = CommitFault(TCommitStep::Copy, folder.PathOf(to));
-        if (err == 0) err = WriteAll(out, std::string_view(bytes).substr(half));
-        if (err == 0) futimens(out, nullptr);
-        if (err == 0 && fsync(out) != 0) err = errno;
-        close(in);
-        close(out);
-        // What was made goes again, as long as the name is still that very
-        // file and no one has written into it.
-        if (err != 0) {
-            struct stat there;
-            if (known && fstatat(dir, to.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && there.st_dev == made.st_dev &&
-                there.st_ino == made.st_ino && IsCopyMark(there))
-                unlinkat(dir, to.c_str(), 0);
-            return err;
-        }
-    }
+    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    const int err = S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
+                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, wroteInto)
+                                          : EINVAL;
+    if (err != 0) return err;
     // In place all the same where the first name cannot go: it holds the
     // same bytes, and whoever finishes the commit removes it.
-    unlinkat(dir, from.c_str(), 0);
+    unlinkat(folder.Fd(), from.c_str(), 0);
     return 0;
 }
 
@@ -498,7 +611,9 @@ bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
     return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
 }
 
-int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move) {
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
+                    bool* wroteInto) {
+    if (wroteInto) *wroteInto = false;
     const int dir = folder.Fd();
     const TFileSystemLimits& limits = FileSystemLimits();
     if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
@@ -514,7 +629,7 @@ int RenameNoReplace(const TFolder& folder, const std::string& from, const std::s
         return 0;
     }
     if (!NoHardLinks(err)) return err;
-    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to);
+    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to, wroteInto);
     // Nor that: a name of the program's own, taken by a plain rename after
     // a look under the lock.
     struct stat st;

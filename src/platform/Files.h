@@ -176,8 +176,20 @@ enum class TMove {
     IntoPlace,
 };
 // Renames `from` to `to` in the open `folder` only where nothing has the
-// name `to` (EEXIST otherwise); 0 or the errno value.
-int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move);
+// name `to` (EEXIST otherwise); 0 or the errno value, or kCopyOpened where
+// a copy into place met another program opening the file it made (which
+// then stays as that program leaves it). `wroteInto`, where given, is set
+// when a copy wrote into a file that stays at `to`.
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
+                    bool* wroteInto = nullptr);
+// Not an errno value: a file made to be copied into was opened by another
+// program before the copy was whole (its write lease broken, or, where there
+// is none, its size or mark changed).
+constexpr int kCopyOpened = -1;
+// The hidden note beside the hidden file `from` that names the file it is
+// being copied into, synced before the copy begins and removed once it is
+// whole: after a crash it tells a cut copy from a user's file.
+std::string CopyNoteName(const std::string& from);
 // True for the errno values of a file system without hard links.
 bool NoHardLinks(int err);
 // The time a file copied into its place carries until it is whole

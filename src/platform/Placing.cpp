@@ -26,6 +26,15 @@ TPlacing Taken() {
     return r;
 }
 
+// The file made to copy `from` into was opened by another program: it is
+// theirs now, with what the copy had written into it.
+TPlacing Opened(bool written) {
+    TPlacing r = Taken();
+    r.opened = true;
+    r.written = written;
+    return r;
+}
+
 // `from` holds what `target` held after an exchange: proven, it goes on
 // to `aside`; else the two change places again.
 TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::string& target,
@@ -77,10 +86,14 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away) {
     const std::string shown = folder.PathOf(target);
     if (!expected.Exists()) {
+        bool written = false;
         int err = CommitFault(place, shown);
-        if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace);
+        if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
         if (err == EEXIST) return Taken();
-        return Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
+        if (err == kCopyOpened) return Opened(written);
+        TPlacing r = Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
+        r.written = written;
+        return r;
     }
     if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
         int err = CommitFault(place, shown);
@@ -95,12 +108,14 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     if (r.result != TPlacing::Done) return r;
     // The step stands just before the call that takes the free name (for
     // the first file of a folder whose exchange was refused, a second time).
+    bool written = false;
     int err = CommitFault(place, shown);
-    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace);
+    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
+    r.written = written;
     if (err == 0) return r;
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
-    r = err == EEXIST ? Taken() : Result(TPlacing::Failed, err);
+    r = err == EEXIST ? Taken() : err == kCopyOpened ? Opened(written) : Result(TPlacing::Failed, err);
     if (RenameNoReplace(folder, aside, target, TMove::IntoPlace) != 0) r.aside = aside;
     return r;
 }

@@ -23,7 +23,15 @@ enum class THolds {
     New,      // the commit's new text
     Ours,     // a file the commit made and had not finished: an empty or cut-short temporary, a copy cut short
     Other,    // another version: someone's
+    // A target a copy was under way into, by its note, holding the start of
+    // the new text or of the earlier version, without the mark: the copy
+    // cut short, or a save of the user's.
+    CutNew,
+    CutEarlier,
 };
+
+// The hidden name a copy into the target was under way from, by its note.
+enum class TCopyFrom { None, Kept, Temporary };
 
 // Which of an entry's names the commit may have acted on.
 enum class TPhase {
@@ -47,6 +55,8 @@ struct TEntry {
     const TFolder* folder = nullptr;
     TName target, kept, temporary;
     bool notPlaced = false;  // its placement put nothing at the target
+    TCopyFrom copyFrom = TCopyFrom::None;
+    std::vector<TName> notes;  // the notes naming the target, of copies from its hidden names
     bool EarlierAtTarget() const {
         return target.holds == THolds::Earlier || (!e->previous.Exists() && target.holds == THolds::Nothing);
     }
@@ -86,7 +96,23 @@ THolds Classify(const TFileState& s, const TJournalEntry& e) {
 //   earlier version in the kept name, is a copy cut short (a file put in
 //   place by a copy, where it could not be renamed there), the commit's
 //   own, where the earlier version is safe: there was none, or the kept
-//   name holds it. Anyone's save, write or truncation removes the mark.
+//   name holds it. Anyone's save, write or truncation removes the mark;
+// - a target any other way that the note of a copy under way names, empty
+//   or the start of what the name it was copied from holds (the new text
+//   or the earlier version), is that copy cut short (between the file's
+//   making and its mark, or a write and the mark after it) or a save of the
+//   user's: told so, never removed.
+void TellCutCopy(TEntry& x) {
+    const TJournalEntry& e = *x.e;
+    if (x.copyFrom == TCopyFrom::None || x.target.holds != THolds::Other || x.target.state.kind != TKind::File) return;
+    const TName& from = x.copyFrom == TCopyFrom::Kept ? x.kept : x.temporary;
+    const bool fromNew = from.holds == THolds::New, fromEarlier = from.holds == THolds::Earlier;
+    const uint64_t whole = fromNew ? e.fresh.size : e.previous.digest.size;
+    if ((fromNew || fromEarlier) && x.target.state.digest.size < whole &&
+        BeginsWith(*x.folder, from.name, x.target.state))
+        x.target.holds = fromNew ? THolds::CutNew : THolds::CutEarlier;
+}
+
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
     for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e);
@@ -105,9 +131,11 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
             (fromKept && BeginsWith(*x.folder, x.kept.name, x.target.state)))
             x.target.holds = THolds::Ours;
     }
+    TellCutCopy(x);
     // A placement that found the target taken put nothing there: the file
     // there is someone's, whatever its bytes (a user's copy of the very text).
-    if (x.notPlaced && (x.target.holds == THolds::New || x.target.holds == THolds::Ours))
+    if (x.notPlaced && (x.target.holds == THolds::New || x.target.holds == THolds::Ours ||
+                        x.target.holds == THolds::CutNew || x.target.holds == THolds::CutEarlier))
         x.target.holds = THolds::Other;
 }
 
@@ -123,6 +151,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
 //   Untouched  -                    -             another     Leave
 //   Untouched  -                    nothing       any other   RemoveHidden
 //   Back       a copy cut short     -             -           it goes first; then as for nothing
+//   Back       a cut copy by its note, unmarked                Leave
 //   Back       -                    another       -           Leave
 //   Back       -                    -             another     Leave
 //   Back       earlier (or nothing where there was nothing)   RemoveHidden
@@ -138,6 +167,7 @@ TAction Decide(const TEntry& x, TPhase phase) {
     if (phase == TPhase::Untouched)
         return k != THolds::Nothing || m == THolds::Other ? TAction::Leave : TAction::RemoveHidden;
     if (k == THolds::Other || m == THolds::Other) return TAction::Leave;
+    if (x.target.holds == THolds::CutNew || x.target.holds == THolds::CutEarlier) return TAction::Leave;
     if (x.EarlierAtTarget()) return TAction::RemoveHidden;
     const bool commits = x.target.holds == THolds::New || x.target.holds == THolds::Nothing;
     if (commits && x.Earlier()) return TAction::PutBack;
@@ -162,6 +192,8 @@ THolding Holding(THolds h) {
         case THolds::Earlier: return THolding::Earlier;
         case THolds::New:
         case THolds::Ours: return THolding::New;
+        case THolds::CutNew: return THolding::CutNew;
+        case THolds::CutEarlier: return THolding::CutEarlier;
         case THolds::Other: break;
     }
     return THolding::Other;
@@ -201,21 +233,24 @@ public:
                 readable = false;
             }
         }
+        FindNotes(x);
         return readable;
     }
 
-    // Tells and acts on one entry looked at.
+    // Tells and acts on one entry looked at. The notes of its copies stay,
+    // named, with a cut copy they tell; else they go first, as a copy back
+    // makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         Tell(x, cutShortIsOurs);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
             if (!TakeAwayTarget(x)) return;
         }
-        switch (Decide(x, phase)) {
-            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
-            case TAction::PutBack: return PutBack(x, *x.Earlier());
-            case TAction::RemoveAdded: return RemoveAdded(x);
-            case TAction::Leave: return Leave(x);
+        if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
+            for (TName& note : x.notes)
+                if (!Remove(x, note)) return;
+            x.notes.clear();
         }
+        ActAsDecided(x, phase);
     }
 
     // The folders the commit made, innermost first, where they are empty.
@@ -230,6 +265,32 @@ public:
     }
 
 private:
+    void ActAsDecided(TEntry& x, TPhase phase) {
+        switch (Decide(x, phase)) {
+            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
+            case TAction::PutBack: return PutBack(x, *x.Earlier());
+            case TAction::RemoveAdded: return RemoveAdded(x);
+            case TAction::Leave: return Leave(x);
+        }
+    }
+
+    // The notes beside the entry's hidden names that name its target: a
+    // copy from that name was under way.
+    static void FindNotes(TEntry& x) {
+        if (!x.folder) return;
+        const std::string beside = ExtractFilePath(x.target.path);
+        for (const TName* from : {&x.kept, &x.temporary}) {
+            const std::string note = CopyNoteName(from->name);
+            std::string text;
+            if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
+                text != x.target.name + "\n")
+                continue;
+            x.notes.push_back({note, beside + note, {}, THolds::Nothing});
+            x.copyFrom = from == &x.kept ? TCopyFrom::Kept : TCopyFrom::Temporary;
+        }
+    }
+    static constexpr size_t kNoteBound = 4096;
+
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
         for (const std::string& m : m_Out.moved)
@@ -404,6 +465,7 @@ private:
             kept = kept || (n->holds == THolds::Earlier && !second);
             left.hidden.push_back({n->path, second ? THolding::SecondName : Holding(n->holds)});
         }
+        for (const TName& note : x.notes) left.hidden.push_back({note.path, THolding::CopyNote});
         left.earlierKeptNowhere = !kept && x.e->previous.Exists();
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
         m_Out.differing.push_back(std::move(left));

@@ -21,8 +21,11 @@ namespace platform {
 
 // What a name of the journal holds, as the words tell it.
 // SecondName: another name of the very file the target is (a hard link of
-// an older commit's), whatever it holds.
-enum class THolding { Nothing, Earlier, New, Other, SecondName };
+// an older commit's), whatever it holds. CutNew, CutEarlier: a target that a
+// copy of the new text, or of the earlier version, was under way into when
+// it was interrupted, holding the start of that text (or a save of the
+// user's that happens to be so). CopyNote: the hidden note of that copy.
+enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote };
 
 struct TLeftName {
     std::string path;

@@ -47,6 +47,7 @@ struct TStagedFiles::TStaged {
     TFileState now;
     unsigned mode = 0;              // the permission bits of the file it replaces
     TTouch touched = TTouch::None;  // how far the commit took it into place
+    bool copied = false;            // put in place by a copy, which wrote into the file at its name
     TNewFile file;
 };
 
@@ -398,10 +399,14 @@ bool TStagedFiles::PlaceOne(size_t i) {
     f.touched = TTouch::Placing;
     const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
                                   TCommitStep::Keep);
+    f.copied = p.written;
     if (p.result == TPlacing::Done) return true;
     // Found taken or changed, the target holds nothing of the commit's but
     // where the new file could not leave it again.
     if (p.result == TPlacing::Changed && p.aside != e.temporary) f.touched = TTouch::NotPlaced;
+    if (p.result == TPlacing::Changed && p.opened)
+        return Fail(TOutcome::Changed, f.target, OpenedWhileCopied(f.target),
+                    p.written ? WrittenIntoMeanwhile() : NothingWritten(p.found));
     if (p.result == TPlacing::Changed)
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
@@ -418,7 +423,8 @@ bool TStagedFiles::StillInPlace() {
         if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
             return Fail(TOutcome::Failed, f.target, FileError("write", f.target, err));
         if (now != TFileState{TKind::File, m_Journal.entries[i].fresh})
-            return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target), NothingWritten(now));
+            return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
+                        f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));
     }
     return true;
 }
@@ -446,7 +452,9 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         for (const auto& f : m_Files) touched.push_back(f->touched);
         m_Folders->KeepRoot(false);
         const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
-        m_Outcome.nothingWritten = !back.Failed();
+        const bool copiedInto = std::any_of(m_Files.begin(), m_Files.end(),
+                                            [&](const auto& f) { return f->copied && f->target == target; });
+        m_Outcome.nothingWritten = !back.Failed() && !copiedInto;
         m_Outcome.error = WithTakeBack(message, back, whenAllBack);
     } else {
         m_Outcome.error = Then(message, whenAllBack);

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "platform/CommitJournal.h"
@@ -132,7 +133,42 @@ struct GroupFolder {
         EXPECT_TRUE(hold.Held());
         return hold.Recovery();
     }
+    // The words of the recovery that finds a copy into place cut short
+    // without its mark (a kill just after the file's making, or after half
+    // of it): of the new text from the temporary, or of the earlier version
+    // from the kept name, as the copy's note beside it says. Empty where no
+    // note is there.
+    std::string CutCopyWords(bool putBackBefore) {
+        TJournal j;
+        EXPECT_TRUE(ParseJournal(testing_support::ReadFile(d + kJournal), nullptr, j));
+        for (const TJournalEntry& e : j.entries) {
+            const std::string beside = d + ExtractFilePath(e.target);
+            for (const std::string& from : {e.temporary, e.kept}) {
+                if (from.empty() || !PathExists(beside + CopyNoteName(from))) continue;
+                const bool earlier = from == e.kept;
+                std::string clause = Format("\"%s\" holds the start of %s, or a save of yours", (d + e.target).c_str(),
+                                            earlier ? "its earlier version" : "the interrupted Generate's text");
+                if (!e.kept.empty()) clause += ", and \"" + beside + e.kept + "\" holds its earlier version";
+                clause += ", and \"" + beside + CopyNoteName(from) + "\" notes that a copy into it was under way";
+                return Format(
+                    "An earlier Generate into the folder %s did not finish.%s This file is left as it "
+                    "stands: %s. Keep the version of this file that you want under its own name and remove "
+                    "each hidden file named here, then remove the journal \"%s\" to generate into this "
+                    "folder again.",
+                    WithoutTrailingSeparator(d).c_str(),
+                    putBackBefore ? " The files it could prove have been put back as they were before that "
+                                    "Generate."
+                                  : "",
+                    clause.c_str(), (d + kJournal).c_str());
+            }
+        }
+        return {};
+    }
 };
+
+// A kill at a moment of a copy into place that leaves the file without the
+// copy's mark: just after the file is made, and after its first half.
+bool CutWithoutMark(TCommitStep step) { return step == TCommitStep::CopyMade || step == TCommitStep::CopyHalf; }
 
 }  // namespace
 
@@ -208,14 +244,18 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
 
 // A commit killed before any step of every kind is put right by the next
 // one: before its done-mark the previous files whole, after it the new ones;
-// never a hidden file or an empty folder of its own left.
+// never a hidden file or an empty folder of its own left. A copy into place
+// killed where its file is without the mark (just made, or half written) is
+// named in true words, the earlier version kept, never told as changed
+// since nor as put back as it was.
 TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary, TCommitStep::Mode,
-                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,      TCommitStep::Done,
-                                 TCommitStep::Removal, TCommitStep::Look};
+    const TCommitStep steps[] = {
+        TCommitStep::Journal, TCommitStep::Folder,   TCommitStep::Temporary,  TCommitStep::Mode,     TCommitStep::Keep,
+        TCommitStep::Rename,  TCommitStep::CopyMade, TCommitStep::CopyMarked, TCommitStep::CopyHalf, TCommitStep::Copy,
+        TCommitStep::Done,    TCommitStep::Removal,  TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0, modeKills = 0, journalKills = 0;
+    int kills = 0, modeKills = 0, journalKills = 0, cutKills = 0;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
@@ -225,6 +265,18 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             ++kills;
             modeKills += step == TCommitStep::Mode;
             journalKills += step == TCommitStep::Journal;
+            if (CutWithoutMark(step)) {
+                ++cutKills;
+                // Copies go last planned first: b.txt, then the others over
+                // files the next recovery puts back.
+                const std::string words = g.CutCopyWords(n > 1);
+                ASSERT_FALSE(words.empty()) << "the copy's note";
+                const TCommitRecovery r = g.Recover();
+                EXPECT_EQ(RecoveryFailure(g.d, r), words);
+                EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"),
+                          n == 1 ? (step == TCommitStep::CopyHalf ? "new " : "") : "old b");
+                continue;
+            }
             // Killed after its done-mark (a removal, or a look that proves
             // what it removes): the new files stay.
             const bool forward = PathExists(g.d + kJournalDone);
@@ -242,41 +294,59 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     EXPECT_GE(kills, 24);
     EXPECT_EQ(modeKills, 1) << "a.txt's bits copied, b.txt's made so";
     EXPECT_EQ(journalKills, 3) << "the journal; written again with new/'s identity, before and after its own name";
+    // Every file is copied into its place where nothing can be renamed there.
+    EXPECT_EQ(cutKills, GetParam() == 1 ? 8 : 0);
 }
 
 // A recovery killed at any of its own steps, back or forward, is put right
-// by the next one.
+// by the next one; also at each moment of its own copy back into place,
+// where one that leaves the file without the copy's mark is named in true
+// words, the earlier version kept.
 TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
     testing_support::FileSeams seams;
     seams.Limits(Limits());
+    int cutKills = 0;
     for (const TCommitStep step : {TCommitStep::Rename, TCommitStep::Removal}) {
-        for (int n = 1;; ++n) {
-            SCOPED_TRACE(Format("commit killed at step %d, its recovery at %d", static_cast<int>(step), n));
-            GroupFolder g;
-            const auto before = Snapshot(g.dir.path());
-            ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
-            const bool forward = PathExists(g.d + kJournalDone);
-            const pid_t child = fork();
-            if (child == 0) {
-                int seen = 0;
-                SetCommitFault([&](TCommitStep s, const std::string&) {
-                    if (s == TCommitStep::Recovery && ++seen == n) raise(SIGKILL);
-                    return 0;
-                });
-                g.Recover();
-                _exit(0);
+        for (const TCommitStep at : {TCommitStep::Recovery, TCommitStep::CopyMade, TCommitStep::CopyMarked,
+                                     TCommitStep::CopyHalf, TCommitStep::Copy}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(Format("commit killed at step %d, its recovery at step %d, %d", static_cast<int>(step),
+                                    static_cast<int>(at), n));
+                GroupFolder g;
+                const auto before = Snapshot(g.dir.path());
+                ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
+                const bool forward = PathExists(g.d + kJournalDone);
+                const pid_t child = fork();
+                if (child == 0) {
+                    int seen = 0;
+                    SetCommitFault([&](TCommitStep s, const std::string&) {
+                        if (s == at && ++seen == n) raise(SIGKILL);
+                        return 0;
+                    });
+                    g.Recover();
+                    _exit(0);
+                }
+                int status = 0;
+                ASSERT_EQ(waitpid(child, &status, 0), child);
+                if (WIFSIGNALED(status) && CutWithoutMark(at)) {
+                    ++cutKills;
+                    const std::string words = g.CutCopyWords(n > 1);
+                    ASSERT_FALSE(words.empty()) << "the copy's note";
+                    EXPECT_EQ(RecoveryFailure(g.d, g.Recover()), words);
+                    continue;
+                }
+                const TCommitRecovery r = g.Recover();
+                EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+                EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+                if (!forward) {
+                    EXPECT_EQ(Snapshot(g.dir.path()), before);
+                }
+                if (WIFEXITED(status)) break;
             }
-            int status = 0;
-            ASSERT_EQ(waitpid(child, &status, 0), child);
-            const TCommitRecovery r = g.Recover();
-            EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
-            EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
-            if (!forward) {
-                EXPECT_EQ(Snapshot(g.dir.path()), before);
-            }
-            if (WIFEXITED(status)) break;
         }
     }
+    // The recovery copies back b.txt, the one replaced file the commit had put in place.
+    EXPECT_EQ(cutKills, GetParam() == 1 ? 2 : 0);
 }
 
 std::string FileSystemName(const ::testing::TestParamInfo<int>& info) {
@@ -755,22 +825,34 @@ TEST(StagedFiles, EverySpellingOfOneTargetIsOneTarget) {
 
 // The user saves a file under a target's name at any moment of the commit,
 // also just before the call that puts a file in place on a file system
-// without rename flags: a file appearing where none was, one changed in
-// place, one truncated and rewritten, one saved by rename. Before its last read of that file the commit stops: the
-// user's bytes stay at their name, the rest of the folder is as before, and every hidden file left is named; after it
-// the user's bytes stay all the same.
+// without rename flags, and at each moment of a copy into place, where the
+// file system grants a write lease on the file copied into and where it does
+// not: a file appearing where none was, one changed in place (also one the
+// commit is copying into), one truncated and rewritten, one saved by rename.
+// The save runs beside the commit, as another program's does: an open that
+// waits on the copy's lease must not hold the commit. Whatever the moment,
+// the user's whole text stays at its name, and no commit that succeeds has
+// gone without it. Before its last read of that file the commit stops: its
+// box names the file and every hidden file left, the rest of the folder is
+// as before, and it never says nothing has been written over a file it has
+// written into.
 TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
-    const TCommitStep steps[] = {TCommitStep::Journal, TCommitStep::Folder, TCommitStep::Temporary,
-                                 TCommitStep::Keep,    TCommitStep::Rename, TCommitStep::Copy,
-                                 TCommitStep::Look,    TCommitStep::Done,   TCommitStep::Removal};
+    const TCommitStep steps[] = {TCommitStep::Journal,    TCommitStep::Folder,   TCommitStep::Temporary,
+                                 TCommitStep::Keep,       TCommitStep::Rename,   TCommitStep::CopyMade,
+                                 TCommitStep::CopyMarked, TCommitStep::CopyHalf, TCommitStep::Copy,
+                                 TCommitStep::Look,       TCommitStep::Done,     TCommitStep::Removal};
     const struct {
         const char* how;
         const char* target;
         const char* mode;  // how the user's program opens the file it saves
     } saves[] = {{"appears", "new/c.txt", "wbx"},
+                 {"saved directly into a new file", "new/c.txt", "r+b"},
+                 {"a new file truncated and rewritten", "new/c.txt", "w"},
                  {"changed in place", "a.txt", "r+b"},
                  {"truncated and rewritten", "a.txt", "w"},
                  {"saved by rename", "a.txt", "wb"}};
+    // Longer than any new text, so that a save in place leaves no byte of it.
+    static const std::string text = "the user's text, whole";
     // False where there was nothing to change in place, or a name taken.
     auto save = [](const std::string& path, const char* mode) {
         const bool byRename = std::string(mode) == "wb";
@@ -778,72 +860,88 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
         ForceDirectories(ExtractFilePath(path));
         std::FILE* f = std::fopen(written.c_str(), mode);
         if (!f) return false;
-        std::fputs("the user's", f);
+        std::fputs(text.c_str(), f);
         std::fclose(f);
         return !byRename || std::rename(written.c_str(), path.c_str()) == 0;
     };
     testing_support::FileSeams seams;
-    seams.Limits(Limits());
-    int stops = 0;
-    for (const auto& s : saves) {
-        for (const TCommitStep step : steps) {
-            for (int n = 1;; ++n) {
-                SCOPED_TRACE(Format("%s at step %d, %d", s.how, static_cast<int>(step), n));
-                GroupFolder g;
-                const std::string target = g.d + s.target;
-                auto before = Snapshot(g.dir.path());
-                TStagedFiles staged;
-                ASSERT_TRUE(g.Plan(staged));
-                int seen = 0;
-                // Once every file is in place, the commit reads each again
-                // before its done-mark: a save after that read is a save
-                // over the written project.
-                int renames = 0;
-                bool saved = false, checked = false, afterCheck = false;
-                std::string userBytes;
-                seams.Fault([&](TCommitStep at, const std::string& path) {
-                    renames += at == TCommitStep::Rename;
-                    checked = checked || at == TCommitStep::Done;
-                    if (at == step && ++seen == n && save(target, s.mode)) {
-                        saved = true;
-                        afterCheck = checked;
-                        userBytes = testing_support::ReadFile(target);
+    int stops = 0, copyHolds = 0;
+    // Copies into place only where nothing can be renamed there: with a lease and without.
+    for (const bool leases : {true, false}) {
+        if (!leases && GetParam() != 1) continue;
+        TFileSystemLimits limits = Limits();
+        limits.leases = leases;
+        seams.Limits(limits);
+        for (const auto& s : saves) {
+            for (const TCommitStep step : steps) {
+                // Without a lease only a copy differs.
+                const bool copying = step == TCommitStep::CopyMade || step == TCommitStep::CopyMarked ||
+                                     step == TCommitStep::CopyHalf || step == TCommitStep::Copy;
+                if (!leases && !copying) continue;
+                for (int n = 1;; ++n) {
+                    SCOPED_TRACE(Format("%s at step %d, %d, %s", s.how, static_cast<int>(step), n,
+                                        leases ? "leases" : "no leases"));
+                    GroupFolder g;
+                    const std::string target = g.d + s.target;
+                    auto before = Snapshot(g.dir.path());
+                    TStagedFiles staged;
+                    ASSERT_TRUE(g.Plan(staged));
+                    int seen = 0;
+                    // Once every file is in place, the commit reads each
+                    // again before its done-mark: a save after that read is
+                    // a save over the written project.
+                    int renames = 0;
+                    bool checked = false, afterCheck = false, intoTheCopy = false;
+                    std::future<bool> saving;
+                    seams.Fault([&](TCommitStep at, const std::string& path) {
+                        renames += at == TCommitStep::Rename;
+                        checked = checked || at == TCommitStep::Done;
+                        if (at == step && ++seen == n) {
+                            afterCheck = checked;
+                            intoTheCopy = path == target;
+                            saving = std::async(std::launch::async, save, target, s.mode);
+                            // Done at once, but where it waits on the copy's lease.
+                            saving.wait_for(std::chrono::milliseconds(100));
+                        }
+                        checked = checked || (renames == static_cast<int>(g.written.size()) &&
+                                              at == TCommitStep::Look && path == target);
+                        return 0;
+                    });
+                    std::string error;
+                    const bool committed = ::Commit(staged, &error);
+                    seams.Fault(nullptr);
+                    if (seen < n) break;
+                    if (!saving.get()) continue;
+                    copyHolds += intoTheCopy && step == TCommitStep::CopyMarked && std::string(s.mode) != "wb";
+                    const auto after = Snapshot(g.dir.path());
+                    EXPECT_EQ(testing_support::ReadFile(target), text) << (committed ? "committed" : error);
+                    if (afterCheck) continue;
+                    ++stops;
+                    EXPECT_FALSE(committed);
+                    EXPECT_NE(error.find("\"" + target + "\""), std::string::npos) << error;
+                    for (const std::string& hidden : Hidden(after))
+                        EXPECT_NE(error.find("\"" + g.dir.path() + hidden + "\""), std::string::npos)
+                            << hidden << error;
+                    // A save into the copy after its first half: the
+                    // commit has written into the file that stays.
+                    if (intoTheCopy && (step == TCommitStep::CopyHalf || step == TCommitStep::Copy)) {
+                        EXPECT_EQ(error.find("Nothing has been written"), std::string::npos) << error;
                     }
-                    checked = checked || (renames == static_cast<int>(g.written.size()) && at == TCommitStep::Look &&
-                                          path == target);
-                    return 0;
-                });
-                std::string error;
-                const bool committed = ::Commit(staged, &error);
-                seams.Fault(nullptr);
-                if (seen < n) break;
-                if (!saved) continue;
-                const auto after = Snapshot(g.dir.path());
-                // Half copied into its place, the file at the name is the
-                // commit's, still being written: a program writing into it
-                // meanwhile races the copy, and the commit stops over it.
-                const bool intoTheCopy = step == TCommitStep::Copy && std::string(s.mode) != "wb";
-                if (!intoTheCopy) {
-                    EXPECT_EQ(testing_support::ReadFile(target), userBytes);
+                    // The rest as before: what the user saved, and the
+                    // earlier version where the box names it, aside.
+                    auto rest = after;
+                    for (const std::string& hidden : Hidden(after)) rest.erase(hidden);
+                    rest.erase("p/" + std::string(s.target));
+                    before.erase("p/" + std::string(s.target));
+                    if (rest.count("p/new")) before["p/new"] = "folder";
+                    EXPECT_EQ(rest, before);
                 }
-                if (afterCheck) continue;
-                ++stops;
-                EXPECT_FALSE(committed);
-                EXPECT_NE(error.find("\"" + target + "\""), std::string::npos) << error;
-                for (const std::string& hidden : Hidden(after))
-                    EXPECT_NE(error.find("\"" + g.dir.path() + hidden + "\""), std::string::npos) << hidden << error;
-                // The rest as before: what the user saved, and the earlier
-                // version where the box names it, aside.
-                auto rest = after;
-                for (const std::string& hidden : Hidden(after)) rest.erase(hidden);
-                rest.erase("p/" + std::string(s.target));
-                before.erase("p/" + std::string(s.target));
-                if (rest.count("p/new")) before["p/new"] = "folder";
-                EXPECT_EQ(rest, before);
             }
         }
     }
     EXPECT_GE(stops, 30);
+    // A save into each file copied into place, held just after its first mark.
+    EXPECT_EQ(copyHolds, GetParam() == 1 ? 2 * 4 : 0);
 }
 
 // A folder the recovery cannot remove (rmdir failing other than "not

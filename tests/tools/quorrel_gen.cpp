@@ -118,10 +118,20 @@ int main(int argc, char** argv) {
     };
     auto parseStep = [](const std::string& text, TAtStep& at) {
         static const std::pair<const char*, TCommitStep> kSteps[] = {
-            {"journal", TCommitStep::Journal}, {"folder", TCommitStep::Folder},   {"temporary", TCommitStep::Temporary},
-            {"mode", TCommitStep::Mode},       {"keep", TCommitStep::Keep},       {"rename", TCommitStep::Rename},
-            {"done", TCommitStep::Done},       {"removal", TCommitStep::Removal}, {"recovery", TCommitStep::Recovery},
-            {"look", TCommitStep::Look},       {"copy", TCommitStep::Copy},
+            {"journal", TCommitStep::Journal},
+            {"folder", TCommitStep::Folder},
+            {"temporary", TCommitStep::Temporary},
+            {"mode", TCommitStep::Mode},
+            {"keep", TCommitStep::Keep},
+            {"rename", TCommitStep::Rename},
+            {"done", TCommitStep::Done},
+            {"removal", TCommitStep::Removal},
+            {"recovery", TCommitStep::Recovery},
+            {"look", TCommitStep::Look},
+            {"copy", TCommitStep::Copy},
+            {"copy-made", TCommitStep::CopyMade},
+            {"copy-marked", TCommitStep::CopyMarked},
+            {"copy-half", TCommitStep::CopyHalf},
         };
         const size_t colon = text.find(':');
         const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),

@@ -1,6 +1,8 @@
 // Whole Malvoro projects: golden files made by quorrel-gen (the exported
 // clock-chip controllers among them) and read back by tclsh and verilator,
 // and every listed card on every connector that offers it.
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -164,6 +166,16 @@ ToolRun Everything(const std::string& dir, const std::string& folder, const std:
                                           more + " " + folder + "everything.qpf");
 }
 
+// The folder "p" made anew, empty or with the record's project generated
+// into it; false where that failed.
+bool FreshFolder(const std::string& dir, bool previous) {
+    std::filesystem::remove_all(dir + "p");
+    if (!platform::ForceDirectories(dir + "p/")) return false;
+    return !previous ||
+           RunTestTool("quorrel-gen", "--board 29 --yes --cfg " + dir + "in.cfg " + dir + "p/everything.qpf").status ==
+               0;
+}
+
 }  // namespace
 
 namespace {
@@ -251,16 +263,9 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
     for (const Meanwhile& m : cases) {
         for (int n = m.from; m.to == 0 || n <= m.to; ++n) {
             SCOPED_TRACE(platform::Format("%s at %s %d", m.what, m.step, n));
-            std::filesystem::remove_all(dir + "p");
             std::filesystem::remove_all(dir + "moved");
             std::filesystem::remove(dir + "ran");
-            ASSERT_TRUE(platform::ForceDirectories(dir + "p/"));
-            if (m.previous) {
-                ASSERT_EQ(
-                    RunTestTool("quorrel-gen", "--board 29 --yes --cfg " + dir + "in.cfg " + dir + "p/everything.qpf")
-                        .status,
-                    0);
-            }
+            ASSERT_TRUE(FreshFolder(dir, m.previous));
             const std::string command = platform::Format("cd '%s' && %s && touch ran", dir.c_str(), m.command);
             const ToolRun run = Everything(dir, dir + "p/",
                                            std::string(m.fat ? "--like-fat " : "") + "--at-step " + m.step + ":" +
@@ -309,4 +314,64 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
         }
     }
     EXPECT_GE(named, 3) << "a swap before the finish reaches the controller folder";
+}
+
+// On a file system without rename flags nor hard links, a Malvoro project's
+// file held just after the first mark of its copy into place while the user
+// saves it directly (the .qsf over a previous project, a new .v into an
+// empty folder): the user's whole text stays at its name, and no run says the
+// project was generated without it there. A kill at either of a copy's first
+// two marks is put right by the next Generate, which never says a file
+// changed since nor that the files are as they were before it unless the
+// folder is the earlier project again.
+TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
+    TempDir tmp;
+    const std::string dir = tmp.path();
+    ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
+    const std::string text = "the user's whole text";
+    const struct {
+        bool previous;  // over a previous project, else into an empty folder
+        const char* file;
+    } cases[] = {{true, "everything.qsf"}, {false, "everything.v"}};
+    for (const auto& c : cases) {
+        auto fresh = [&] {
+            std::filesystem::remove(dir + "saved");
+            EXPECT_TRUE(FreshFolder(dir, c.previous));
+            return Snapshot(dir + "p/");
+        };
+        int held = 0;
+        for (int n = 1;; ++n) {
+            SCOPED_TRACE(platform::Format("%s saved at the copy's first mark %d", c.file, n));
+            fresh();
+            // Beside the commit, as another program's save: it waits on the copy's lease.
+            const std::string command = platform::Format(
+                "cd '%s' && (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & sleep 0.2",
+                dir.c_str(), text.c_str(), c.file);
+            const ToolRun run = Everything(
+                dir, dir + "p/", "--like-fat --at-step copy-marked:" + std::to_string(n) + " \"" + command + "\"");
+            for (int i = 0; i < 600 && !platform::FileExists(dir + "saved"); ++i) usleep(100000);
+            if (!platform::FileExists(dir + "saved")) break;
+            ++held;
+            EXPECT_EQ(ReadFile(dir + "p/" + c.file), text) << run.out;
+        }
+        EXPECT_GE(held, 5) << "one hold a file copied into place";
+        for (const char* at : {"copy-marked", "copy"}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(platform::Format("%s killed at %s:%d", c.file, at, n));
+                const auto earlier = fresh();
+                const ToolRun killed =
+                    Everything(dir, dir + "p/", platform::Format("--like-fat --kill-at %s:%d", at, n));
+                if (killed.status == 0) break;
+                std::filesystem::remove_all(dir + "seen");
+                const ToolRun next = Everything(
+                    dir, dir + "p/",
+                    platform::Format("--like-fat --at-question \"cp -a '%sp' '%sseen'\"", dir.c_str(), dir.c_str()));
+                const bool earlierAgain = Snapshot(dir + "seen/") == earlier;
+                EXPECT_EQ(next.out.find("changed since"), std::string::npos) << next.out;
+                if (!earlierAgain) {
+                    EXPECT_EQ(next.out.find("as they were before it"), std::string::npos) << next.out;
+                }
+            }
+        }
+    }
 }
