@@ -329,13 +329,14 @@ private:
     // held from before its removal to after it: a program that holds the
     // replaced file open may write into it up to the very unlink, and what
     // it wrote is kept under a fresh hidden name and named.
-    void RemoveRead(TEntry& x, TName& n) {
-        if (n.state.kind != TKind::File) return (void)Remove(x, n);
-        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return m_Out.left.push_back(n.path);
+    // True where the file proven went and nothing written into it is lost.
+    bool RemoveRead(TEntry& x, TName& n) {
+        if (n.state.kind != TKind::File) return Remove(x, n);
+        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return m_Out.left.push_back(n.path), false;
         const int dir = x.folder->Fd();
         const int fd = openat(dir, n.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0 && errno == ENOENT) return;
-        if (fd < 0) return m_Out.unreadable.push_back({n.path, errno});
+        if (fd < 0 && errno == ENOENT) return true;
+        if (fd < 0) return m_Out.unreadable.push_back({n.path, errno}), false;
         struct Closer {
             int fd;
             ~Closer() { close(fd); }
@@ -344,16 +345,18 @@ private:
         // Another file at the name since the look: not the one proven, it stays.
         if (fstat(fd, &held) != 0 || fstatat(dir, n.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
             held.st_dev != there.st_dev || held.st_ino != there.st_ino)
-            return m_Out.saved.push_back({n.path, x.e->target});
-        if (unlinkat(dir, n.name.c_str(), 0) != 0) return m_Out.left.push_back(n.path);
+            return m_Out.saved.push_back({n.path, x.e->target}), false;
+        if (unlinkat(dir, n.name.c_str(), 0) != 0) return m_Out.left.push_back(n.path), false;
         ++m_Out.removed;
         n.holds = THolds::Nothing;
         std::string bytes;
         const int err = ReadAll(fd, bytes);
         // Another name still holds the file (a second name of the target): nothing is lost.
-        if (err == 0 && (DigestOf(bytes) == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return;
-        if (err != 0) return m_Out.unreadable.push_back({n.path, err});
+        if (err == 0 && (DigestOf(bytes) == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0)))
+            return true;
+        if (err != 0) return m_Out.unreadable.push_back({n.path, err}), false;
         KeepSaved(x, n, bytes, held.st_mode & 0777);
+        return false;
     }
 
     // The bytes of a removed hidden file that were written into it since
@@ -411,6 +414,16 @@ private:
             aside = NextHiddenName();
             p = TakeAway(*x.folder, x.target.name, x.target.state, aside, m_Step);
             if (p.result != TPlacing::Failed || p.err != EEXIST) break;
+        }
+        // Where no name can take it (a full disk may refuse every rename),
+        // it goes as the finish's hidden files do: read through a descriptor
+        // held across its removal, whatever was written into it kept.
+        if (p.result == TPlacing::Failed && !p.unread) {
+            TName target = x.target;
+            if (!RemoveRead(x, target)) return false;
+            x.target.holds = THolds::Nothing;
+            x.target.state = {};
+            return true;
         }
         if (p.result == TPlacing::Failed) {
             Unmoved(p, x.target.path, x.target.path);
