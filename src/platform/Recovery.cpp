@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
@@ -201,8 +200,8 @@ THolding Holding(THolds h) {
 
 class TRecovery {
 public:
-    TRecovery(TFolderSet& folders, TCommitStep step, TCommitRecovery& out)
-        : m_Folders(folders), m_Step(step), m_Out(out) {}
+    TRecovery(TFolderSet& folders, const TJournal& journal, TCommitStep step, TCommitRecovery& out)
+        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out) {}
 
     // Opens the entry's folder and looks at every name of `e` (the target
     // too unless `phase` is Forward); false, and said, when its folder is
@@ -216,7 +215,7 @@ public:
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
         if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved ||
-            r.how == TFolderSet::TReach::Gone) {
+            r.how == TFolderSet::TReach::Gone || MovedAway(e, r)) {
             NoteMoved(r.at);
             return false;
         }
@@ -290,6 +289,14 @@ private:
         }
     }
     static constexpr size_t kNoteBound = 4096;
+
+    // A folder that is missing where the commit wrote into it and where the
+    // target's earlier version was, which the commit never removes: moved
+    // away with its files, not emptied.
+    bool MovedAway(const TJournalEntry& e, const TFolderSet::TReached& r) const {
+        return r.how == TFolderSet::TReach::Missing && e.previous.Exists() &&
+               IdentityOf(m_Journal, FolderOf(e.target)) != nullptr;
+    }
 
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
@@ -485,6 +492,7 @@ private:
     }
 
     TFolderSet& m_Folders;
+    const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
 };
@@ -536,7 +544,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
                          const TTouched& touched) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
-    TRecovery recovery(folders, step, out);
+    TRecovery recovery(folders, journal, step, out);
     std::vector<TEntry> entries(journal.entries.size());
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
@@ -567,7 +575,7 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
     out.forward = true;
-    TRecovery recovery(folders, step, out);
+    TRecovery recovery(folders, journal, step, out);
     for (const TJournalEntry& e : journal.entries) {
         TEntry x;
         if (recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
@@ -580,11 +588,11 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
 
 namespace {
 
-// The refusal of a journal cut short, naming the hidden files its whole
-// lines list that are in the folder, and what each holds: removing the
-// journal loses nothing the user was not told of.
-std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
-    std::vector<TCutShortName> named;
+// The hidden files a journal cut short names that are in the folder, and
+// what each holds: removing the journal loses nothing the user was not told
+// of.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
+    std::vector<TNamedHidden> named;
     for (const TJournalEntry& e : found.journal.entries) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         if (r.how != TFolderSet::TReach::Open) continue;
@@ -597,7 +605,7 @@ std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
                 {r.folder->PathOf(name), e.target, holds == THolds::Ours ? THolding::Other : Holding(holds)});
         }
     }
-    return CutShortJournal(found.path, found.refusal, named);
+    return named;
 }
 
 }  // namespace
@@ -610,7 +618,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     switch (found.phase) {
         case TJournalFound::None: return out;
         case TJournalFound::Refused:
-            out.refusal = found.cutShort ? CutShortRefusal(folders, found) : found.refusal;
+            out.refusal.kind = TRecoveryRefusal::Journal;
+            out.refusal.journal = found.refusal;
+            out.refusal.named = NamedHidden(folders, found);
             return out;
         case TJournalFound::Started:
         case TJournalFound::Back:
@@ -621,11 +631,11 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = LinkedJournalFolder(folder, r.at, folder + e.target);
+            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, {}, r.at, folder + e.target};
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal = ReplacedJournalFolder(folder, replaced);
+        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, {}, replaced, {}};
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name
