@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -215,7 +216,7 @@ public:
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
         if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved ||
-            r.how == TFolderSet::TReach::Gone || MovedAway(e, r)) {
+            r.how == TFolderSet::TReach::Gone || MovedAway(r)) {
             NoteMoved(r.at);
             return false;
         }
@@ -290,12 +291,15 @@ private:
     }
     static constexpr size_t kNoteBound = 4096;
 
-    // A folder that is missing where the commit wrote into it and where the
-    // target's earlier version was, which the commit never removes: moved
-    // away with its files, not emptied.
-    bool MovedAway(const TJournalEntry& e, const TFolderSet::TReached& r) const {
-        return r.how == TFolderSet::TReach::Missing && e.previous.Exists() &&
-               IdentityOf(m_Journal, FolderOf(e.target)) != nullptr;
+    // A folder the journal gives an identity (the commit reached it) that
+    // is missing, where the commit did not make it: neither the commit nor
+    // a recovery ever removes such a folder, so it was moved away with its
+    // files, or removed.
+    bool MovedAway(const TFolderSet::TReached& r) const {
+        if (r.how != TFolderSet::TReach::Missing) return false;
+        const std::string level = r.at.substr(m_Folders.RootPath().size());
+        return IdentityOf(m_Journal, level) != nullptr &&
+               std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
     }
 
     void NoteMoved(const std::string& folder) {

@@ -1398,6 +1398,30 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             f.ExpectUntouched(other, toLink);
         }
     }
+    // A commit killed at its second rename, then the folder moved away
+    // with nothing in its place: the next Generate says that the folder is
+    // gone (its files with it), not that each of them is missing, and the
+    // moved folder keeps what the commit put there.
+    {
+        SwappedFolder f;
+        ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
+        std::filesystem::rename(f.d + "sub", f.moved);
+        const auto moved = Snapshot(f.moved);
+        const TFolderHold hold(f.d, nullptr);
+        // a.txt is put back where the kill came after its placement.
+        ASSERT_LE(hold.Recovery().putBack, 1);
+        EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()),
+                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.d) + "\" did not finish. " +
+                      (hold.Recovery().putBack == 1
+                           ? "The file it could prove has been put back as it was before that Generate. "
+                           : "") +
+                      "The folder \"" + f.d +
+                      "sub\" has been moved, removed or replaced by a symbolic link or another folder since the "
+                      "Generate wrote into it: nothing in it has been moved or removed. Put the folder back in its "
+                      "place, then generate again; the journal \"" +
+                      f.d + kJournal + "\" keeps the way back.");
+        EXPECT_EQ(Snapshot(f.moved), moved);
+    }
     EXPECT_GE(swaps, 20);
     EXPECT_GE(unfinished, 2) << "a swap at a removal of the finish, of each kind";
     EXPECT_GE(refused, 3) << "another folder in place of one the commit wrote into";
@@ -1605,5 +1629,111 @@ TEST(StagedFiles, NoReasonRunsIntoTheNextSentence) {
             EXPECT_EQ(text.find("Cannot replace file \"" + g.d + "b.txt\". " + std::strerror(EIO) + ". \""), 0u)
                 << text;
         }
+    }
+}
+
+namespace {
+
+// The first path below `dir` that `text` names without a quote before it.
+std::string Unquoted(const std::string& text, const std::string& dir) {
+    const std::string base = WithoutTrailingSeparator(dir);
+    for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at + 1))
+        if (at == 0 || text[at - 1] != '"') return text.substr(at, 60);
+    return {};
+}
+
+// What a Generate into a folder that a hold alone puts right says: its
+// outcome's words where it stops, else the information box.
+std::string PutRightWords(const std::string& folder, TCommitOutcome::TKind kind) {
+    const TCommitOutcome out = PutRightInterruptedCommit(folder, nullptr);
+    EXPECT_EQ(out.kind, kind) << out.error;
+    return out.Ok() ? RecoveredInformation(folder, out.recovery) : out.error;
+}
+
+}  // namespace
+
+// A Generate after a killed one, one another Generate holds the folder
+// against, and one refused over a sub-folder swapped for a link or another
+// folder or moved away quote every folder and file they name; a sub-folder
+// swapped during a commit is told once.
+TEST(StagedFiles, EveryFolderATextNamesIsQuoted) {
+    using TKind = TCommitOutcome::TKind;
+    const struct {
+        const char* what;
+        // The text, and the folder the paths it names lie below.
+        std::function<std::string(std::string& dir)> told;
+    } cases[] = {
+        {"a Generate after a killed one",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             EXPECT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+             return PutRightWords(g.d, TKind::Done);
+         }},
+        {"a Generate after a killed one that cannot put it right",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             EXPECT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+             testing_support::FileSeams seams;
+             seams.Fault([](TCommitStep s, const std::string&) { return s == TCommitStep::Recovery ? EPERM : 0; });
+             return PutRightWords(g.d, TKind::Refused);
+         }},
+        {"another Generate holding the folder",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             const TFolderHold held(g.d, nullptr);
+             return PutRightWords(g.d, TKind::Busy);
+         }},
+        {"a commit whose sub-folder is swapped for another folder",
+         [](std::string& dir) {
+             SwappedFolder f;
+             dir = f.dir.path();
+             TStagedFiles staged;
+             EXPECT_TRUE(f.Plan(staged));
+             testing_support::FileSeams seams;
+             bool swapped = false;
+             seams.Fault([&](TCommitStep at, const std::string&) {
+                 if (at == TCommitStep::Rename && !swapped) f.Swap(false), swapped = true;
+                 return 0;
+             });
+             const std::string error = staged.Commit().error;
+             const std::string named = "\"" + f.d + "sub\"";
+             EXPECT_EQ(error.find(named, error.find(named) + 1), std::string::npos) << "told twice: " << error;
+             return error;
+         }},
+        {"a Generate after a killed one, its sub-folder now a link",
+         [](std::string& dir) {
+             SwappedFolder f;
+             dir = f.dir.path();
+             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
+             f.Swap(true);
+             return PutRightWords(f.d, TKind::Refused);
+         }},
+        {"a Generate after a killed one, its sub-folder replaced by another",
+         [](std::string& dir) {
+             SwappedFolder f;
+             dir = f.dir.path();
+             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
+             f.Swap(false);
+             return PutRightWords(f.d, TKind::Refused);
+         }},
+        {"a Generate after a killed one, its sub-folder moved away",
+         [](std::string& dir) {
+             SwappedFolder f;
+             dir = f.dir.path();
+             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
+             std::filesystem::rename(f.d + "sub", f.moved);
+             return PutRightWords(f.d, TKind::Refused);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir;
+        const std::string text = c.told(dir);
+        ASSERT_NE(text.find(WithoutTrailingSeparator(dir)), std::string::npos) << "names no folder: " << text;
+        EXPECT_EQ(Unquoted(text, dir), "") << text;
+        EXPECT_EQ(text.back(), '.') << text;
     }
 }
