@@ -1650,6 +1650,16 @@ std::string PutRightWords(const std::string& folder, TCommitOutcome::TKind kind)
     return out.Ok() ? RecoveredInformation(folder, out.recovery) : out.error;
 }
 
+// What the Generate after a commit killed at its second rename says, the
+// sub-folder met by `act` meanwhile: a refusal.
+std::string SwappedAfterAKill(std::string& dir, const std::function<void(SwappedFolder&)>& act) {
+    SwappedFolder f;
+    dir = f.dir.path();
+    EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
+    act(f);
+    return PutRightWords(f.d, TCommitOutcome::TKind::Refused);
+}
+
 }  // namespace
 
 // A Generate after a killed one, one another Generate holds the folder
@@ -1704,28 +1714,12 @@ TEST(StagedFiles, EveryFolderATextNamesIsQuoted) {
              return error;
          }},
         {"a Generate after a killed one, its sub-folder now a link",
-         [](std::string& dir) {
-             SwappedFolder f;
-             dir = f.dir.path();
-             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
-             f.Swap(true);
-             return PutRightWords(f.d, TKind::Refused);
-         }},
+         [](std::string& dir) { return SwappedAfterAKill(dir, [](SwappedFolder& f) { f.Swap(true); }); }},
         {"a Generate after a killed one, its sub-folder replaced by another",
-         [](std::string& dir) {
-             SwappedFolder f;
-             dir = f.dir.path();
-             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
-             f.Swap(false);
-             return PutRightWords(f.d, TKind::Refused);
-         }},
+         [](std::string& dir) { return SwappedAfterAKill(dir, [](SwappedFolder& f) { f.Swap(false); }); }},
         {"a Generate after a killed one, its sub-folder moved away",
          [](std::string& dir) {
-             SwappedFolder f;
-             dir = f.dir.path();
-             EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
-             std::filesystem::rename(f.d + "sub", f.moved);
-             return PutRightWords(f.d, TKind::Refused);
+             return SwappedAfterAKill(dir, [](SwappedFolder& f) { std::filesystem::rename(f.d + "sub", f.moved); });
          }},
     };
     for (const auto& c : cases) {
