@@ -332,9 +332,9 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
     }
 }
 
-int CreateJournal(const TFolder& root, const TJournal& journal) {
+int CreateJournal(const TFolder& root, std::string_view text) {
     TNewFile file;
-    int err = file.Write(root, kJournalNew, JournalText(journal));
+    int err = file.Write(root, kJournalNew, text);
     // Never over another's: a name that is taken fails.
     if (err == 0) err = file.Publish(kJournal);
     if (err != 0) {
@@ -345,9 +345,9 @@ int CreateJournal(const TFolder& root, const TJournal& journal) {
     return 0;
 }
 
-int RewriteJournal(const TFolder& root, const TJournal& journal) {
+int RewriteJournal(const TFolder& root, std::string_view text) {
     TNewFile file;
-    int err = file.Write(root, kJournalNew, JournalText(journal));
+    int err = file.Write(root, kJournalNew, text);
     if (err == 0) err = file.Publish(kJournalNew);
     // A kill here leaves both: the journal as it was is followed.
     if (err == 0) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));

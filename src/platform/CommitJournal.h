@@ -26,6 +26,7 @@
 // the start of a journal whose commit made nothing yet.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/CommitSteps.h"
@@ -134,12 +135,12 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal);
 // Writes the journal of a commit into `root`, whole and synced, under
 // kJournal and never over another; 0 or the errno value, and then nothing
 // is left. Its step (TCommitStep::Journal) is the caller's.
-int CreateJournal(const TFolder& root, const TJournal& journal);
+int CreateJournal(const TFolder& root, std::string_view text);
 // Writes the journal again over the one in `root`, whole and synced, first
 // as kJournalNew, which then takes kJournal's place: a kill between leaves
 // the start of a journal beside the journal, which goes first; 0 or the
 // errno value. Its step is the caller's.
-int RewriteJournal(const TFolder& root, const TJournal& journal);
+int RewriteJournal(const TFolder& root, std::string_view text);
 // Renames the journal to kJournalDone; 0 or the errno value.
 int MarkJournalDone(const TFolder& root);
 // Removes the journal file `name` of `root` as step `step`; false when it stays.

@@ -128,6 +128,8 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
     return 0;
 }
 
+int DigestOf(int fd, TDigest& digest) { return DigestFile(fd, digest); }
+
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start) {
     if (start.kind != TKind::File) return false;
     const int fd = openat(folder.Fd(), name.c_str(), kReadFlags);

@@ -360,11 +360,14 @@ private:
         if (unlinkat(dir, n.name.c_str(), 0) != 0) return m_Out.left.push_back(n.path), false;
         ++m_Out.removed;
         n.holds = THolds::Nothing;
+        // Read whole only where it is not what was proven: the bytes to keep.
+        TDigest now;
         std::string bytes;
-        const int err = ReadAll(fd, bytes);
+        int err = DigestOf(fd, now);
         // Another name still holds the file (a second name of the target): nothing is lost.
-        if (err == 0 && (DigestOf(bytes) == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0)))
-            return true;
+        if (err == 0 && (now == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return true;
+        if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
+        if (err == 0) err = ReadAll(fd, bytes);
         if (err != 0) return m_Out.unreadable.push_back({n.path, err}), false;
         KeepSaved(x, n, bytes, held.st_mode & 0777);
         return false;

@@ -289,11 +289,13 @@ bool TStagedFiles::WriteJournal() {
     // A root folder to be made is made just before its journal, never
     // before this step: a crash here leaves no folder behind.
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
-    if (err == 0 && !m_Folders) {
+    // The root made (or found made meanwhile, its names chosen again) changes the text.
+    const bool makesRoot = err == 0 && !m_Folders;
+    if (makesRoot) {
         if (!MakeRoot()) return false;
         m_Journal.madeRoot = m_bMadeRoot;
     }
-    if (err == 0) err = CreateJournal(m_Folders->Root(), m_Journal);
+    if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
     if (err == EROFS) return Fail(TOutcome::Failed, first, FileError("create", first, ReadOnlyFolder(m_Root)));
@@ -347,10 +349,10 @@ bool TStagedFiles::RecordMadeFolders() {
         m_Journal.identities.push_back({folder, r.folder->Identity()});
     }
     const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-    if (JournalText(m_Journal).size() > kJournalBound)
-        return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
+    const std::string text = JournalText(m_Journal);
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
-    if (err == 0) err = RewriteJournal(m_Folders->Root(), m_Journal);
+    if (err == 0) err = RewriteJournal(m_Folders->Root(), text);
     return err == 0 || Fail(TOutcome::Failed, first, FileError("create", first, err));
 }
 

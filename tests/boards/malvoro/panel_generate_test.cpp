@@ -336,6 +336,7 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
     for (const auto& c : cases) {
         auto fresh = [&] {
             std::filesystem::remove(dir + "saved");
+            std::filesystem::remove(dir + "held");
             EXPECT_TRUE(FreshFolder(dir, c.previous));
             return Snapshot(dir + "p/");
         };
@@ -345,12 +346,15 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
             fresh();
             // Beside the commit, as another program's save: it waits on the copy's lease.
             const std::string command = platform::Format(
-                "cd '%s' && (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & sleep 0.2",
+                "cd '%s' && touch held && { (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & } && "
+                "sleep 0.2",
                 dir.c_str(), text.c_str(), c.file);
             const ToolRun run = Everything(
                 dir, dir + "p/", "--like-fat --at-step copy-marked:" + std::to_string(n) + " \"" + command + "\"");
+            // Past the last copy the command never runs: nothing to wait for.
+            if (!platform::FileExists(dir + "held")) break;
             for (int i = 0; i < 600 && !platform::FileExists(dir + "saved"); ++i) usleep(100000);
-            if (!platform::FileExists(dir + "saved")) break;
+            ASSERT_TRUE(platform::FileExists(dir + "saved")) << "the save waits no longer than the copy";
             ++held;
             EXPECT_EQ(ReadFile(dir + "p/" + c.file), text) << run.out;
         }
