@@ -21,7 +21,8 @@ std::string MissingFolderText(const std::string& folder) {
     const std::string shown = platform::WithoutTrailingSeparator(folder);
     const std::string inTheWay = platform::FileInTheWay(folder);
     if (!inTheWay.empty())
-        return platform::Format("There is no folder \"%s\": \"%s\" is a file.", shown.c_str(), inTheWay.c_str());
+        return platform::Format("There is no folder \"%s\": %s", shown.c_str(),
+                                platform::FileNotFolder(inTheWay).c_str());
     return platform::Format("The folder \"%s\" does not exist.", shown.c_str());
 }
 

@@ -97,7 +97,7 @@ bool TQuorrel::Plan(TMainBoard& board, const std::string& fileName, platform::TS
         const std::string qpf = platform::ChangeFileExt(fileName, ".qpf");
         const std::string where = platform::WithoutTrailingSeparator(folder);
         if (platform::PathExists(where)) {
-            platform::ShowError(FailedToCreate(qpf), platform::FileInTheWay(qpf, where));
+            platform::ShowError(FailedToCreate(qpf), platform::FileWhereFolderBelongs(qpf, where));
             return false;
         }
         if (made != TProjectFolder::MadeAtCommit || !platform::DirectoryExists(platform::ExtractFilePath(where))) {
@@ -163,22 +163,17 @@ bool TQuorrel::Commit(platform::TStagedFiles& plan, std::string* failure, TCommi
 }
 
 bool TQuorrel::PutBackInterruptedCommit(const std::string& folder, std::string* failure) {
-    const platform::TFolderHold hold(folder, &TQuorrel::IsGeneratedProject);
-    if (!hold.Held()) {
-        // A folder that is not there yet holds no interrupted Generate; the
-        // plan says why it cannot hold the project.
-        if (hold.Error() == ENOENT || hold.Error() == ENOTDIR) return true;
-        if (failure)
-            *failure =
-                hold.Busy() ? platform::FolderBusyError(folder) : platform::FolderCannotBeOpened(folder, hold.Error());
-        return false;
+    const platform::TCommitOutcome held = platform::PutRightInterruptedCommit(folder, &TQuorrel::IsGeneratedProject);
+    using TKind = platform::TCommitOutcome::TKind;
+    switch (held.kind) {
+        case TKind::Done: ShowRecovered(folder, held.recovery); return true;
+        case TKind::Busy:
+        case TKind::Changed:
+        case TKind::Refused:
+        case TKind::Failed: break;
     }
-    if (hold.Recovery().Failed()) {
-        if (failure) *failure = platform::RecoveryFailure(folder, hold.Recovery());
-        return false;
-    }
-    ShowRecovered(folder, hold.Recovery());
-    return true;
+    if (failure) *failure = held.error;
+    return false;
 }
 
 void TQuorrel::ShowRecovered(const std::string& folder, const platform::TCommitRecovery& recovery) {

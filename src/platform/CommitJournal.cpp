@@ -11,7 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -81,6 +80,19 @@ bool ParseIdentity(const std::vector<std::string>& f, TJournalFolder& folder) {
     if (f.size() != 4 || f[0] != "identity" || (f[1] != "." && !IsBelow(f[1]))) return false;
     folder.folder = f[1] == "." ? std::string() : f[1];
     return ParseNumber(f[2], folder.identity.device) && ParseNumber(f[3], folder.identity.inode);
+}
+
+// What a line cut inside it names whole: its target and the hidden names
+// that are there to their last character (a hidden name has one length), so
+// that the hidden files of the entry it was can be named.
+bool ParseCutEntry(const std::vector<std::string>& f, TJournalEntry& e) {
+    if (f.size() < 3 || f[0] != "file" || !IsBelow(f[1])) return false;
+    e.target = f[1];
+    if (f.size() < 4 || !ParseState(f[2], f[3], e.previous)) e.previous = {};
+    if (f.size() > 4 && IsHiddenName(f[4])) e.kept = f[4];
+    if (f.size() > 5 && IsHiddenName(f[5])) e.temporary = f[5];
+    if (f.size() < 7 || !ParseDigest(f[6], e.fresh)) e.fresh = {};
+    return !e.kept.empty() || !e.temporary.empty();
 }
 
 // Each folder a parent of a target, each target once; each identity of a
@@ -184,6 +196,8 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     }
     if (ends && !ended) {
         if (cutShort) *cutShort = true;
+        if (TJournalEntry e; whole < text.size() && ParseCutEntry(Fields(text.substr(whole)), e))
+            journal.entries.push_back(std::move(e));
         return false;
     }
     if (!Consistent(journal)) return false;
@@ -211,12 +225,13 @@ bool IsJournalStart(const std::string& text) {
     return false;
 }
 
-// Every refusal of a journal: its path and the message naming it.
-TJournalFound Refused(const std::string& path, std::string refusal) {
+// Every refusal of a journal: its path and why.
+TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::string reason = {}) {
     TJournalFound found;
     found.phase = TJournalFound::Refused;
     found.path = path;
-    found.refusal = std::move(refusal);
+    found.refusal.why = why;
+    found.refusal.reason = std::move(reason);
     return found;
 }
 
@@ -230,9 +245,10 @@ TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::str
     if (read != TFileRead::Refused) return read;
     struct stat st;
     const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-    found = Refused(path, err == EACCES || err == EPERM || err == EIO
-                              ? JournalUnreadable(path, name == kJournalDone, why)
-                              : JournalRefusal(path, why, folder ? "remove the folder" : "remove the file"));
+    const bool unreadable = err == EACCES || err == EPERM || err == EIO;
+    found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
+    found.refusal.done = name == kJournalDone;
+    found.refusal.folder = folder;
     return read;
 }
 
@@ -243,9 +259,7 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     const std::string done = root.PathOf(kJournalDone);
     std::string marked;
     if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
-    if (marked != text)
-        return Refused(done, JournalRefusal(done, "It stands beside the journal of a Generate that did not finish.",
-                                            "remove the file"));
+    if (marked != text) return Refused(done, TJournalRefusal::Beside);
     found.phase = TJournalFound::Forward;
     found.path = done;
     found.leftovers.push_back(kJournal);
@@ -264,9 +278,7 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
         const std::string start = root.PathOf(kJournalNew);
-        if (!IsJournalStart(text))
-            return Refused(start,
-                           JournalRefusal(start, "It is not in the form this program writes.", "remove the file"));
+        if (!IsJournalStart(text)) return Refused(start, TJournalRefusal::NotInForm);
         found.leftovers.push_back(kJournalNew);
         for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
             found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
@@ -300,16 +312,12 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     // end may name only some of a project's files.
     const bool withoutEnd = text.rfind(std::string(kJournalHeaderWithoutEnd) + "\n", 0) == 0;
     const std::string path = found.path;
-    found = Refused(path, JournalRefusal(path,
-                                         cutShort                    ? "It is cut short: its last line is missing."
-                                         : namesOthers && withoutEnd ? "It is cut short, or names files this program "
-                                                                       "does not write."
-                                         : namesOthers               ? "It names files this program does not write."
-                                                                     : "It is not in the form this program writes.",
-                                         "remove the file"));
-    // What its whole lines name, for the words of the refusal.
-    if (cutShort) found.journal = std::move(parsed);
-    found.cutShort = cutShort;
+    found = Refused(path, cutShort                    ? TJournalRefusal::CutShort
+                          : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
+                          : namesOthers               ? TJournalRefusal::NamesOthers
+                                                      : TJournalRefusal::NotInForm);
+    // What it names, for the words of the refusal.
+    if (cutShort || (namesOthers && withoutEnd)) found.journal = std::move(parsed);
     return found;
 }
 

@@ -92,6 +92,24 @@ std::string JournalText(const TJournal& journal);
 bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal& journal, bool* namesOthers = nullptr,
                   bool* cutShort = nullptr);
 
+// Why a journal found is not followed: what the look found, which the
+// words of the refusal tell.
+struct TJournalRefusal {
+    enum TWhy {
+        None,
+        Unreadable,   // it cannot be read: `reason`
+        Unfit,        // no regular file of a journal's size, or a read that failed: `reason`
+        Beside,       // a done-mark that is not a second name of the journal beside it
+        NotInForm,    // not in the form this program writes
+        NamesOthers,  // it names files this program does not write
+        CutOrOthers,  // of the form without a last line, cut at a line end or naming others
+        CutShort,     // its last line is missing
+    } why = None;
+    std::string reason;   // what the read said
+    bool done = false;    // Unreadable: the done-mark of a commit that had put its files in place
+    bool folder = false;  // Unfit: a folder stands at its name
+};
+
 // What stands in a root folder of a commit.
 struct TJournalFound {
     enum TPhase { None, Started, Back, Forward, Refused } phase = None;
@@ -101,9 +119,9 @@ struct TJournalFound {
     // followed: the start of a journal, or the journal's name beside its
     // done-mark.
     std::vector<std::string> leftovers;
-    std::string refusal;  // Refused: the message naming it
-    // Refused as cut short: `journal` holds what its whole lines name.
-    bool cutShort = false;
+    // Refused: why. Cut short (CutShort, CutOrOthers): `journal` holds what
+    // it names whole, the hidden names of a line cut inside it too.
+    TJournalRefusal refusal;
 };
 // Reads the journal in the open `root` without following a link or waiting
 // on a FIFO: Started for a kJournalNew alone that is the start of one of

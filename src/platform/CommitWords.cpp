@@ -1,5 +1,7 @@
 #include "platform/CommitWords.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -26,7 +28,7 @@ std::string UnreadableText(const TCommitRecovery& r) {
 
 std::string SavedText(const TCommitRecovery& r) {
     return Joined(r.saved, [](const TSavedVersion& s) {
-        return Format("\"%s\" holds a version of %s saved during the Generate", s.path.c_str(), s.target.c_str());
+        return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
     });
 }
 
@@ -98,22 +100,25 @@ std::string MovedClause(const std::vector<std::string>& moved) {
         OneOrMany(n, "it", "them"));
 }
 
-std::string MovedText(const TCommitRecovery& r) {
+// What became of the folders moved, and what to do; `told`: the sentence
+// before has said already what became of them.
+std::string MovedText(const TCommitRecovery& r, bool told) {
     const size_t n = r.moved.size();
-    std::string clause = MovedClause(r.moved);
-    clause[0] = 'T';
+    const char* them = OneOrMany(n, "it", "them");
+    std::string opening = told ? Format("Nothing in %s", them) : MovedClause(r.moved) + ": nothing in " + them;
+    opening[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(opening[0])));
     return Format(
-        "%s: nothing in %s has been moved or removed. Put %s back in %s place, then generate again; the journal "
-        "\"%s\" keeps the way back.",
-        clause.c_str(), OneOrMany(n, "it", "them"), OneOrMany(n, "the folder", "the folders"),
-        OneOrMany(n, "its", "their"), r.journal.c_str());
+        "%s has been moved or removed. Put %s back in %s place, then generate again; the journal \"%s\" keeps the "
+        "way back.",
+        opening.c_str(), OneOrMany(n, "the folder", "the folders"), OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
 // What a recovery left, as sentences after its opening; empty where it
-// left nothing.
-std::string WhatIsLeft(const TCommitRecovery& r) {
+// left nothing. `movedTold`: the opening has said what became of the folders
+// moved.
+std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const std::string others = LeftAsTheyStand(r);
-    if (!r.moved.empty()) return Then(others, MovedText(r));
+    if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
     const size_t unread = r.unreadable.size();
     if (unread > 0)
         return Then(Format("%s: %s. What cannot be read has not been moved or removed.",
@@ -140,7 +145,7 @@ std::string Then(std::string first, const std::string& more) {
 
 std::string FolderBusyError(const std::string& folder) {
     return Format(
-        "Another Generate is writing into the folder %s. Nothing has been written; generate again once it has "
+        "Another Generate is writing into the folder \"%s\". Nothing has been written; generate again once it has "
         "finished.",
         WithoutTrailingSeparator(folder).c_str());
 }
@@ -176,20 +181,11 @@ std::string WrittenIntoMeanwhile() {
            "to be asked about it.";
 }
 
-std::string FileInTheWay(const std::string& file, const std::string& part) {
-    return Format("Cannot create file \"%s\": \"%s\" is a file, not a folder.", file.c_str(), part.c_str());
-}
-
 std::string FolderAppearedSince(const std::string& file, const std::string& folder) {
     return Format(
         "Cannot create file \"%s\": its folder \"%s\" has appeared since the project's files were checked, with "
         "files in it.",
         file.c_str(), folder.c_str());
-}
-
-std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err) {
-    return Format("Cannot create file \"%s\": its folder \"%s\" cannot be made. %s", file.c_str(), folder.c_str(),
-                  Reason(err).c_str());
 }
 
 std::string LinkedFolderError(const std::string& file, const std::string& folder) {
@@ -203,7 +199,7 @@ std::string FolderRefusal(const char* verb, const std::string& file, const TFold
         case TReach::Link: what = "is a symbolic link"; break;
         case TReach::Moved: what = "has been replaced by another folder"; break;
         case TReach::Gone: what = "has been moved or removed"; break;
-        case TReach::NotFolder: return FileInTheWay(file, r.at);
+        case TReach::NotFolder: return FileWhereFolderBelongs(file, r.at);
         case TReach::Missing: return FileError(verb, file, ENOENT);
         case TReach::Failed: return FileError(verb, file, r.err);
         case TReach::Open: break;
@@ -211,16 +207,6 @@ std::string FolderRefusal(const char* verb, const std::string& file, const TFold
     if (!what) return {};
     return Format("Cannot %s file \"%s\": its folder \"%s\" %s.", verb, file.c_str(),
                   WithoutTrailingSeparator(r.at).c_str(), what);
-}
-
-std::string ReadOnlyFolder(const std::string& folder) {
-    return Format("The folder \"%s\" is on a read-only file system.",
-                  WithoutTrailingSeparator(folder.empty() ? std::string(".") : folder).c_str());
-}
-
-std::string NotWritable(const std::string& folder) {
-    return Format("The folder \"%s\" is read-only.",
-                  WithoutTrailingSeparator(folder.empty() ? std::string(".") : folder).c_str());
 }
 
 std::string JournalTooLarge(const std::string& file, size_t bound) {
@@ -233,12 +219,17 @@ std::string NotAllItsOwn(const std::string& file) {
 }
 
 std::string AlreadyCommitted(const std::string& folder) {
-    return Format("The files planned for the folder %s have been written or refused already; generate again.",
+    return Format("The files planned for the folder \"%s\" have been written or refused already; generate again.",
                   WithoutTrailingSeparator(folder).c_str());
 }
 
 std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack) {
-    const std::string left = WhatIsLeft(back);
+    // A failure over a folder moved (FolderRefusal) has named it and said
+    // how it stands: the take-back's words do not say it again.
+    const bool movedTold = std::all_of(back.moved.begin(), back.moved.end(), [&](const std::string& folder) {
+        return message.find("its folder \"" + folder + "\"") != std::string::npos;
+    });
+    const std::string left = WhatIsLeft(back, movedTold);
     if (!left.empty()) return Then(message, left);
     return Then(message, whenAllBack);
 }
@@ -247,33 +238,93 @@ std::string NothingOfThisProject(const std::string& message) {
     return Then(message, "Nothing of this project has been written.");
 }
 
-std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
-    if (!r.refusal.empty()) return r.refusal;
-    const std::string where = WithoutTrailingSeparator(folder);
-    std::string opening =
-        r.forward ? Format(
-                        "An earlier Generate into the folder %s put the project's files in place, but the previous "
-                        "versions it kept have not all been removed.",
-                        where.c_str())
-                  : Format("An earlier Generate into the folder %s did not finish.", where.c_str());
-    // What went right meanwhile is said too: the next look starts from it.
-    if (!r.forward && r.putBack > 0)
-        opening += " The files it could prove have been put back as they were before that Generate.";
-    return Then(opening, WhatIsLeft(r));
-}
-
 namespace {
 
 // An earlier Generate's folder `what` (a clause naming the folder and how
 // it stands now): refused.
 std::string MovedJournalFolder(const std::string& folder, const std::string& what) {
     return Format(
-        "Cannot put right an earlier Generate into the folder %s: %s. Nothing has been changed; put the folder back "
-        "in its place, then generate again.",
+        "Cannot put right an earlier Generate into the folder \"%s\": %s. Nothing has been changed; put the folder "
+        "back in its place, then generate again.",
         WithoutTrailingSeparator(folder).c_str(), what.c_str());
 }
 
+// Why the journal `path` is not one to follow, a sentence.
+std::string WhyNotFollowed(const TJournalRefusal& j) {
+    switch (j.why) {
+        case TJournalRefusal::Beside: return "It stands beside the journal of a Generate that did not finish.";
+        case TJournalRefusal::NamesOthers: return "It names files this program does not write.";
+        case TJournalRefusal::CutOrOthers: return "It is cut short, or names files this program does not write.";
+        case TJournalRefusal::CutShort: return "It is cut short: its last line is missing.";
+        case TJournalRefusal::Unreadable:
+        case TJournalRefusal::Unfit: return Sentence(j.reason);
+        case TJournalRefusal::None:
+        case TJournalRefusal::NotInForm: break;
+    }
+    return "It is not in the form this program writes.";
+}
+
+std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
+    return Format(
+        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+        "changed; make the file readable to put the project right and generate into this folder.",
+        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
+        Sentence(j.reason).c_str());
+}
+
+// The hidden files a journal not followed names, and what each holds.
+std::string NamedText(const std::vector<TNamedHidden>& named) {
+    return Joined(named, [](const TNamedHidden& n) {
+        const char* what = n.holds == THolding::Earlier ? "the earlier version"
+                           : n.holds == THolding::New   ? "the interrupted Generate's text"
+                                                        : "another version";
+        return Format("\"%s\" holds %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
+    });
+}
+
+std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
+    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
+    const std::string opening = Format(
+        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
+        "follow. %s",
+        path.c_str(), WhyNotFollowed(j).c_str());
+    if (named.empty())
+        return Format("%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
+                      j.folder ? "remove the folder" : "remove the file");
+    return Format(
+        "%s The hidden files it names are in the folder: %s. Nothing has been changed; keep the version of each of "
+        "these files that you want under the file's own name and remove each hidden file named here, then remove the "
+        "journal to generate into this folder.",
+        opening.c_str(), NamedText(named).c_str());
+}
+
+std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
+    switch (r.refusal.kind) {
+        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
+        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
+        case TRecoveryRefusal::Journal:
+        case TRecoveryRefusal::None: break;
+    }
+    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+}
+
 }  // namespace
+
+std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
+    if (r.refusal.kind != TRecoveryRefusal::None) return RefusalText(folder, r);
+    const std::string where = WithoutTrailingSeparator(folder);
+    std::string opening =
+        r.forward ? Format(
+                        "An earlier Generate into the folder \"%s\" put the project's files in place, but the "
+                        "previous versions it kept have not all been removed.",
+                        where.c_str())
+                  : Format("An earlier Generate into the folder \"%s\" did not finish.", where.c_str());
+    // What went right meanwhile is said too: the next look starts from it.
+    if (!r.forward && r.putBack > 0)
+        opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
+                                  : " The files it could prove have been put back as they were before that Generate.";
+    return Then(opening, WhatIsLeft(r));
+}
 
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
     return MovedJournalFolder(folder,
@@ -286,38 +337,6 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
                                              replaced.c_str()));
 }
 
-std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy) {
-    return Format(
-        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. %s "
-        "Nothing has been changed; %s to generate into this folder.",
-        path.c_str(), Sentence(why).c_str(), remedy);
-}
-
-std::string JournalUnreadable(const std::string& path, bool done, const std::string& why) {
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(why).c_str());
-}
-
-std::string CutShortJournal(const std::string& path, const std::string& refusal,
-                            const std::vector<TCutShortName>& named) {
-    if (named.empty()) return refusal;
-    const std::string list = Joined(named, [](const TCutShortName& n) {
-        const char* what = n.holds == THolding::Earlier ? "the earlier version"
-                           : n.holds == THolding::New   ? "the interrupted Generate's text"
-                                                        : "another version";
-        return Format("\"%s\" holds %s of %s", n.path.c_str(), what, n.target.c_str());
-    });
-    return Format(
-        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can follow. It "
-        "is cut short: its last line is missing. The hidden files its whole lines name are in the folder: %s. Nothing "
-        "has been changed; keep the version of each of these files that you want under the file's own name and "
-        "remove each hidden file named here, then remove the journal to generate into this folder.",
-        path.c_str(), list.c_str());
-}
-
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
     if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
@@ -327,14 +346,14 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
         : r.forward   ? "It had put the project's files in place; the hidden files it left have been removed."
                       : "The project's files are as they were before it; the hidden files it left have "
                         "been removed.";
-    return Format("An earlier Generate into the folder %s was interrupted. %s",
+    return Format("An earlier Generate into the folder \"%s\" was interrupted. %s",
                   WithoutTrailingSeparator(folder).c_str(), what);
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     if (r.Failed() || r.saved.empty()) return {};
     return Format(
-        "An earlier Generate into the folder %s was interrupted after it had put the project's files in place: %s. "
+        "An earlier Generate into the folder \"%s\" was interrupted after it had put the project's files in place: %s. "
         "%s in the folder.%s",
         WithoutTrailingSeparator(folder).c_str(), SavedText(r).c_str(),
         OneOrMany(r.saved.size(), "It stays", "They stay"),
@@ -359,7 +378,7 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
         out.push_back(Format(
             "The project has been generated, but %s. Nothing in %s has been removed: any hidden file the Generate "
             "left there stays, and so does its journal \"%s\". Put %s back in %s place, and the next Generate into "
-            "the folder %s removes what this one left.",
+            "the folder \"%s\" removes what this one left.",
             MovedClause(finish.moved).c_str(), OneOrMany(finish.moved.size(), "it", "them"), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));

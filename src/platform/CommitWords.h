@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/FileState.h"
+#include "platform/FileWords.h"
 #include "platform/Folder.h"
 #include "platform/Recovery.h"
 
@@ -30,21 +31,14 @@ std::string OpenedWhileCopied(const std::string& target);
 // What is told, in place of NothingWritten, of a file the commit has written
 // into that stays as another program left it.
 std::string WrittenIntoMeanwhile();
-// A file `part` where a folder of `file`'s path belongs.
-std::string FileInTheWay(const std::string& file, const std::string& part);
 // The folder `folder` of `file` that the commit was to make is there
 // already, and holds entries: another's.
 std::string FolderAppearedSince(const std::string& file, const std::string& folder);
-std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err);
 // `file`'s folder `folder` is a symbolic link.
 std::string LinkedFolderError(const std::string& file, const std::string& folder);
 // Why `file` (to `verb`: "create" or "replace") cannot be written where its
 // folder stands as `reached` says.
 std::string FolderRefusal(const char* verb, const std::string& file, const TFolderSet::TReached& reached);
-// The reason for a folder on a read-only mount, and for one this user may
-// not write into.
-std::string ReadOnlyFolder(const std::string& folder);
-std::string NotWritable(const std::string& folder);
 std::string JournalTooLarge(const std::string& file, size_t bound);
 std::string NotAllItsOwn(const std::string& file);
 std::string AlreadyCommitted(const std::string& folder);
@@ -61,18 +55,6 @@ std::string LinkedJournalFolder(const std::string& folder, const std::string& li
 // The folder `replaced` below `folder` is not the one the journal's commit
 // made or wrote into.
 std::string ReplacedJournalFolder(const std::string& folder, const std::string& replaced);
-std::string JournalRefusal(const std::string& path, const std::string& why, const char* remedy);
-std::string JournalUnreadable(const std::string& path, bool done, const std::string& why);
-// A hidden file a journal cut short names: its path, its target (relative)
-// and what it holds.
-struct TCutShortName {
-    std::string path, target;
-    THolding holds = THolding::Other;
-};
-// The refusal of a journal cut short (`refusal`, as JournalRefusal made it),
-// with the hidden files its whole lines name that are there.
-std::string CutShortJournal(const std::string& path, const std::string& refusal,
-                            const std::vector<TCutShortName>& named);
 // After a recovery that put a folder right: the information, and the
 // warning of versions saved meanwhile; empty where there is none.
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& recovery);

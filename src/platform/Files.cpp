@@ -17,7 +17,6 @@
 #include <utility>
 
 #include "platform/CommitSteps.h"
-#include "platform/CommitWords.h"
 #include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -152,14 +151,6 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
 TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
                           std::string* why, int* err) {
     return ReadRegularFileAt(folder.Fd(), name, bound, text, why, err, TLinks::Refuse);
-}
-
-std::string FileError(const char* verb, const std::string& path, const std::string& reason) {
-    return Format("Cannot %s file \"%s\". %s", verb, path.c_str(), reason.c_str());
-}
-
-std::string FileError(const char* verb, const std::string& path, int err) {
-    return FileError(verb, path, std::string(std::strerror(err)));
 }
 
 namespace {
@@ -652,9 +643,8 @@ std::string FolderError(const std::string& path, int err) {
     // the reason the system gives for the level it could not make.
     if (err == EEXIST || err == ENOTDIR)
         if (const std::string part = FileInTheWay(ExtractFilePath(path)); !part.empty())
-            return platform::FileInTheWay(path, part);
-    return Format("Cannot create file \"%s\": its folder cannot be made. %s", path.c_str(),
-                  Sentence(std::strerror(err)).c_str());
+            return FileWhereFolderBelongs(path, part);
+    return FolderCannotBeMade(path, ExtractFilePath(path), err);
 }
 
 std::string LinkedFolderBelow(const std::string& root, const std::string& relative) {

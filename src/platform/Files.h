@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileWords.h"
 #include "platform/Folder.h"
 
 namespace platform {
@@ -65,11 +66,6 @@ TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& te
 // The same for `name` in the open `folder`, never following a link.
 TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
                           std::string* why = nullptr, int* err = nullptr);
-
-// "Cannot <verb> file "<path>". <reason>", the reason the system's text
-// for `err` in the second form.
-std::string FileError(const char* verb, const std::string& path, const std::string& reason);
-std::string FileError(const char* verb, const std::string& path, int err);
 
 // Writes the whole text to a new temporary file in the same folder and
 // renames it over the target. The temporary file is created exclusively, so

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "platform/CommitWords.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
@@ -201,8 +201,8 @@ THolding Holding(THolds h) {
 
 class TRecovery {
 public:
-    TRecovery(TFolderSet& folders, TCommitStep step, TCommitRecovery& out)
-        : m_Folders(folders), m_Step(step), m_Out(out) {}
+    TRecovery(TFolderSet& folders, const TJournal& journal, TCommitStep step, TCommitRecovery& out)
+        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out) {}
 
     // Opens the entry's folder and looks at every name of `e` (the target
     // too unless `phase` is Forward); false, and said, when its folder is
@@ -216,7 +216,7 @@ public:
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
         if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved ||
-            r.how == TFolderSet::TReach::Gone) {
+            r.how == TFolderSet::TReach::Gone || MovedAway(r)) {
             NoteMoved(r.at);
             return false;
         }
@@ -290,6 +290,17 @@ private:
         }
     }
     static constexpr size_t kNoteBound = 4096;
+
+    // A folder the journal gives an identity (the commit reached it) that
+    // is missing, where the commit did not make it: neither the commit nor
+    // a recovery ever removes such a folder, so it was moved away with its
+    // files, or removed.
+    bool MovedAway(const TFolderSet::TReached& r) const {
+        if (r.how != TFolderSet::TReach::Missing) return false;
+        const std::string level = r.at.substr(m_Folders.RootPath().size());
+        return IdentityOf(m_Journal, level) != nullptr &&
+               std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
+    }
 
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
@@ -488,6 +499,7 @@ private:
     }
 
     TFolderSet& m_Folders;
+    const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
 };
@@ -539,7 +551,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
                          const TTouched& touched) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
-    TRecovery recovery(folders, step, out);
+    TRecovery recovery(folders, journal, step, out);
     std::vector<TEntry> entries(journal.entries.size());
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
@@ -570,7 +582,7 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
     out.forward = true;
-    TRecovery recovery(folders, step, out);
+    TRecovery recovery(folders, journal, step, out);
     for (const TJournalEntry& e : journal.entries) {
         TEntry x;
         if (recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
@@ -583,11 +595,11 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
 
 namespace {
 
-// The refusal of a journal cut short, naming the hidden files its whole
-// lines list that are in the folder, and what each holds: removing the
-// journal loses nothing the user was not told of.
-std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
-    std::vector<TCutShortName> named;
+// The hidden files a journal cut short names that are in the folder, and
+// what each holds: removing the journal loses nothing the user was not told
+// of.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
+    std::vector<TNamedHidden> named;
     for (const TJournalEntry& e : found.journal.entries) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         if (r.how != TFolderSet::TReach::Open) continue;
@@ -600,7 +612,7 @@ std::string CutShortRefusal(TFolderSet& folders, const TJournalFound& found) {
                 {r.folder->PathOf(name), e.target, holds == THolds::Ours ? THolding::Other : Holding(holds)});
         }
     }
-    return CutShortJournal(found.path, found.refusal, named);
+    return named;
 }
 
 }  // namespace
@@ -613,7 +625,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     switch (found.phase) {
         case TJournalFound::None: return out;
         case TJournalFound::Refused:
-            out.refusal = found.cutShort ? CutShortRefusal(folders, found) : found.refusal;
+            out.refusal.kind = TRecoveryRefusal::Journal;
+            out.refusal.journal = found.refusal;
+            out.refusal.named = NamedHidden(folders, found);
             return out;
         case TJournalFound::Started:
         case TJournalFound::Back:
@@ -624,11 +638,11 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = LinkedJournalFolder(folder, r.at, folder + e.target);
+            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, {}, r.at, folder + e.target};
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal = ReplacedJournalFolder(folder, replaced);
+        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, {}, replaced, {}};
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name

@@ -51,6 +51,27 @@ struct TSavedVersion {
     std::string target;  // the target, relative to the root
 };
 
+// A hidden file a journal that is not followed names, with its target
+// (relative to the root) and what it holds.
+struct TNamedHidden {
+    std::string path, target;
+    THolding holds = THolding::Other;
+};
+
+// Why a journal cannot be followed at all: what the recovery found there.
+struct TRecoveryRefusal {
+    enum TKind {
+        None,
+        Journal,         // the journal is not one to follow: `journal` says why
+        LinkedFolder,    // `folder`, where `file` lies, is now a symbolic link
+        ReplacedFolder,  // `folder` is not the one the commit wrote into
+    } kind = None;
+    TJournalRefusal journal;
+    // Journal cut short: the hidden files it names that are there.
+    std::vector<TNamedHidden> named;
+    std::string folder, file;
+};
+
 struct TCommitRecovery {
     std::string journal;   // the journal followed (or refused)
     bool forward = false;  // its commit had put every file in place
@@ -70,11 +91,12 @@ struct TCommitRecovery {
     std::vector<std::string> moved;
     // Some target left holds the interrupted commit's text.
     bool partly = false;
-    // Set when the journal cannot be followed at all: the message naming it.
-    std::string refusal;
+    // Set when the journal cannot be followed at all.
+    TRecoveryRefusal refusal;
     // The journal stays: the next commit has to try again.
     bool Failed() const {
-        return !refusal.empty() || !differing.empty() || !unreadable.empty() || !left.empty() || !moved.empty();
+        return refusal.kind != TRecoveryRefusal::None || !differing.empty() || !unreadable.empty() || !left.empty() ||
+               !moved.empty();
     }
 };
 

@@ -178,7 +178,7 @@ bool TStagedFiles::MakeRoot() {
         struct stat st;
         err = errno;
         if (err == EEXIST && lstat(root.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return Fail(TOutcome::Failed, first, FileInTheWay(first, root));
+            return Fail(TOutcome::Failed, first, FileWhereFolderBelongs(first, root));
         if (err == EEXIST) err = 0;
     }
     if (err != 0) return Fail(TOutcome::Failed, first, FolderCannotBeMade(first, root, err));
@@ -324,7 +324,7 @@ bool TStagedFiles::MakeFolders() {
             if (err == ENOTEMPTY)
                 return Fail(TOutcome::Changed, file, FolderAppearedSince(file, path), NothingWritten({}));
             return Fail(TOutcome::Failed, file,
-                        err == EEXIST ? FileInTheWay(file, path) : FolderCannotBeMade(file, path, err));
+                        err == EEXIST ? FileWhereFolderBelongs(file, path) : FolderCannotBeMade(file, path, err));
         }
     }
     return true;
@@ -473,6 +473,26 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
     }
     m_Stage = TStage::Done;
     return false;
+}
+
+TCommitOutcome PutRightInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
+    using TKind = TCommitOutcome::TKind;
+    const TFolderHold hold(folder, isTarget);
+    TCommitOutcome out;
+    out.file = folder;
+    if (hold.Busy()) {
+        out.kind = TKind::Busy;
+        out.error = FolderBusyError(folder);
+    } else if (!hold.Held() && hold.Error() != ENOENT && hold.Error() != ENOTDIR) {
+        out.kind = TKind::Failed;
+        out.error = FolderCannotBeOpened(folder, hold.Error());
+    } else if (hold.Recovery().Failed()) {
+        out.kind = TKind::Refused;
+        out.file = hold.Recovery().journal;
+        out.error = RecoveryFailure(folder, hold.Recovery());
+    }
+    out.recovery = hold.Recovery();
+    return out;
 }
 
 }  // namespace platform

@@ -121,6 +121,13 @@ private:
     TFolderSet* m_Folders = nullptr;  // the hold's: the root and the folders below it
 };
 
+// Holds `folder` for one writer and puts right an interrupted commit found
+// there, with nothing to commit after it: Done (with what the recovery did)
+// also where the folder is not there yet, which holds none; Busy; Refused
+// where the recovery cannot put it right; Failed where the folder cannot be
+// opened. The hold ends on return.
+TCommitOutcome PutRightInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
+
 // While one stands, WriteWholeFile and CreateDir on this thread plan into
 // `plan` instead of writing. Plans do not nest.
 class TPlanScope {

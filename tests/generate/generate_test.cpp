@@ -34,7 +34,7 @@ protected:
 // one box, the writer's, with the file and the reason as its detail; the
 // page writer has no box and leaves both to its caller.
 TEST_F(GenerateFailures, AFileThatCannotBeWrittenStopsGenerationThere) {
-    const std::string isFolder = std::strerror(EISDIR);
+    const std::string isFolder = platform::Sentence(std::strerror(EISDIR));
     for (const char* blocked : {"top.qpf", "top.qsf", "top.v", "top.sdc", "top.htm"}) {
         RecordingSink s;
         TempDir d;
@@ -64,7 +64,7 @@ TEST_F(GenerateFailures, MissingFolderFailsAtTheProjectFile) {
     EXPECT_FALSE(q.Generate(*board, dir.path() + "no/such/folder/top.qpf"));
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qpf"});
     EXPECT_EQ(sink.boxes[0].detail,
-              "Cannot create file \"" + dir.path() + "no/such/folder/top.qpf\". " + std::strerror(ENOENT));
+              "Cannot create file \"" + dir.path() + "no/such/folder/top.qpf\". " + std::strerror(ENOENT) + ".");
     EXPECT_TRUE(FilesIn(dir.path()).empty());
 }
 

@@ -156,7 +156,7 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
     EXPECT_EQ(Snapshot(outside), outsideBefore);
     EXPECT_EQ(Snapshot(project), projectBefore);
     EXPECT_EQ(BoxTexts(sink), std::vector<std::string>{"Failed to create file top.qpf"});
-    EXPECT_EQ(sink.boxes[0].detail, "Cannot create file \"" + project + "top.qpf\". File exists");
+    EXPECT_EQ(sink.boxes[0].detail, "Cannot create file \"" + project + "top.qpf\". File exists.");
     EXPECT_TRUE(sink.exceptions.empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(ReplaceFiles, AFolderFullOfPlantedNamesFailsAtTheFirstFile) {
 // written at the commit leaves every previous file as it was, the ones
 // written before it too, and the box names it.
 TEST_F(ReplaceFiles, AFailedWriteLeavesThePreviousProjectWholeAndNamesTheFile) {
-    const std::string noSpace = std::strerror(ENOSPC);
+    const std::string noSpace = platform::Sentence(std::strerror(ENOSPC));
     for (const char* written : kWritten) {
         const std::string failing = project + written;
         seams.WriteFault(nullptr);
@@ -199,7 +199,7 @@ TEST_F(ReplaceFiles, ARenameFailingAtAnyFileLeavesThePreviousProjectWhole) {
         EXPECT_EQ(Snapshot(project), previous);
         EXPECT_EQ(BoxTexts(s), std::vector<std::string>{std::string("Failed to create file ") + f});
         ASSERT_EQ(s.boxes.size(), 1u);
-        EXPECT_EQ(s.boxes[0].detail, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO));
+        EXPECT_EQ(s.boxes[0].detail, "Cannot replace file \"" + failing + "\". " + std::strerror(EIO) + ".");
         EXPECT_TRUE(s.exceptions.empty());
     }
 }
@@ -418,7 +418,7 @@ std::vector<std::string> HiddenFiles(const std::map<std::string, std::string>& s
     return hidden;
 }
 
-const char kInterruptedBox[] = "Information: An earlier Generate into the folder ";
+const char kInterruptedBox[] = "Information: An earlier Generate into the folder \"";
 
 // A Generate killed at any step of an overwrite (the journal, each new
 // file's text, each hidden second name, each rename, the done-mark, each
@@ -532,11 +532,11 @@ TEST_F(ReplaceBoardProject, AfterAKilledGenerateTheUsersLaterWorkSurvives) {
         EXPECT_FALSE(Generate());
         const auto now = Snapshot(project);
         const std::string boxes = BoxesSince(at);
-        EXPECT_EQ(
-            boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
-                       "folder " +
-                       project.substr(0, project.size() - 1) + " did not finish. These files are left as they stand: "),
-            0u)
+        EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the "
+                             "folder \"" +
+                             project.substr(0, project.size() - 1) +
+                             "\" did not finish. These files are left as they stand: "),
+                  0u)
             << boxes;
         // The files it did not replace are the earlier project's; the two the user changed stay.
         for (const auto& [name, bytes] : previous)
@@ -663,9 +663,10 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
     EXPECT_FALSE(generated);
     EXPECT_EQ(Snapshot(project), killed);
     const std::string boxes = BoxesSince(at);
-    EXPECT_EQ(boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the folder " +
-                         project.substr(0, project.size() - 1) + " did not finish. \"" + project + ".quorrel-"),
-              0u)
+    EXPECT_EQ(
+        boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  An earlier Generate into the folder \"" +
+                   project.substr(0, project.size() - 1) + "\" did not finish. \"" + project + ".quorrel-"),
+        0u)
         << boxes;
     EXPECT_NE(boxes.find("make the folder and these files writable, then generate again."), std::string::npos) << boxes;
     for (const std::string& h : hidden) EXPECT_NE(boxes.find("\"" + project + h + "\""), std::string::npos) << h;

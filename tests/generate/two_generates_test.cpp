@@ -109,8 +109,8 @@ TEST(TwoGenerates, EverySuccessIsTrueAndNothingIsMixed) {
                 // Either true answer of one that writes nothing: the folder
                 // was held, or the other had written it since the question.
                 EXPECT_EQ(code, 1) << out;
-                const bool busy = out.find("Another Generate is writing into the folder " +
-                                           project.substr(0, project.size() - 1) + ". Nothing") != std::string::npos;
+                const bool busy = out.find("Another Generate is writing into the folder \"" +
+                                           project.substr(0, project.size() - 1) + "\". Nothing") != std::string::npos;
                 const bool changed =
                     out.find("has changed since the project's files were checked.") != std::string::npos;
                 EXPECT_TRUE(busy || changed) << out;

@@ -224,24 +224,47 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
              f.Write(f.root + kHidden1, "x");
              f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q");
          },
-         "It is cut short: its last line is missing. The hidden files its whole lines name are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of top.v. Nothing has been "
-         "changed; keep the version of each of these files that you want under the file's own name and remove each "
-         "hidden file named here, then remove the journal to generate into this folder."},
+         "It is cut short: its last line is missing. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "each hidden file named here, then remove the journal to generate into this folder."},
+        // Cut inside its last line after that entry's kept name: the hidden
+        // file holding the only copy of the earlier file is named too.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.root + kHidden2, "earlier");
+             f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q\tf\t" +
+                                    Digest("earlier") + "\t" + kHidden2 + "\t.quorrel-00");
+         },
+         "It is cut short: its last line is missing. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\"; "
+         "\"<root>.quorrel-0000000000000002.tmp\" holds the earlier version of \"top.q\". Nothing has been changed; "
+         "keep the version of each of these files that you want under the file's own name and remove each hidden file "
+         "named here, then remove the journal to generate into this folder."},
         // The previous form has no last line: cut at a line end it names
         // only some of a project's files.
         {[](Folder& f) {
              f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
          },
          "It is cut short, or names files this program does not write. Nothing has been changed; remove the file"},
+        // ... and the hidden files it names that are there are named.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
+         },
+         "It is cut short, or names files this program does not write. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Nothing has "
+         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "each hidden file named here, then remove the journal to generate into this folder."},
     };
     for (const auto& c : cases) {
         Folder f;
         c.plant(f);
-        const std::string box =
-            RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }).refusal;
+        const std::string box = RecoveryFailure(
+            f.root,
+            RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }));
         std::string says = c.says;
-        if (const size_t at = says.find("<root>"); at != std::string::npos) says.replace(at, 6, f.root);
+        for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
         EXPECT_NE(box.find(says), std::string::npos) << box;
     }
 }
@@ -257,11 +280,12 @@ TEST(CommitJournal, AnUnreadableJournalIsRefused) {
     });
     const auto before = Snapshot(f.dir.path());
     const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
-    EXPECT_EQ(r.refusal, "Cannot read \"" + f.journal +
-                             "\", the journal of an earlier Generate into this folder that did not finish. " +
-                             std::strerror(EACCES) +
-                             ". Nothing has been changed; make the file readable to put the project right and generate "
-                             "into this folder.");
+    EXPECT_EQ(RecoveryFailure(f.root, r),
+              "Cannot read \"" + f.journal +
+                  "\", the journal of an earlier Generate into this folder that did not finish. " +
+                  std::strerror(EACCES) +
+                  ". Nothing has been changed; make the file readable to put the project right and generate "
+                  "into this folder.");
     EXPECT_EQ(Snapshot(f.dir.path()), before);
 }
 
@@ -289,8 +313,8 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
         ASSERT_TRUE(held.Held());
         EXPECT_FALSE(commit(&error));
         EXPECT_EQ(error, FolderBusyError(f.root));
-        EXPECT_NE(error.find("Another Generate is writing into the folder " + f.root.substr(0, f.root.size() - 1) +
-                             ". Nothing"),
+        EXPECT_NE(error.find("Another Generate is writing into the folder \"" + f.root.substr(0, f.root.size() - 1) +
+                             "\". Nothing"),
                   std::string::npos);
         EXPECT_EQ(Snapshot(f.dir.path()), before);
     }

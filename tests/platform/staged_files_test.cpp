@@ -136,9 +136,9 @@ struct GroupFolder {
     // The words of the recovery that finds a copy into place cut short
     // without its mark (a kill just after the file's making, or after half
     // of it): of the new text from the temporary, or of the earlier version
-    // from the kept name, as the copy's note beside it says. Empty where no
-    // note is there.
-    std::string CutCopyWords(bool putBackBefore) {
+    // from the kept name, as the copy's note beside it says, after
+    // `putBackBefore` files put back. Empty where no note is there.
+    std::string CutCopyWords(int putBackBefore) {
         TJournal j;
         EXPECT_TRUE(ParseJournal(testing_support::ReadFile(d + kJournal), nullptr, j));
         for (const TJournalEntry& e : j.entries) {
@@ -151,14 +151,16 @@ struct GroupFolder {
                 if (!e.kept.empty()) clause += ", and \"" + beside + e.kept + "\" holds its earlier version";
                 clause += ", and \"" + beside + CopyNoteName(from) + "\" notes that a copy into it was under way";
                 return Format(
-                    "An earlier Generate into the folder %s did not finish.%s This file is left as it "
+                    "An earlier Generate into the folder \"%s\" did not finish.%s This file is left as it "
                     "stands: %s. Keep the version of this file that you want under its own name and remove "
                     "each hidden file named here, then remove the journal \"%s\" to generate into this "
                     "folder again.",
                     WithoutTrailingSeparator(d).c_str(),
-                    putBackBefore ? " The files it could prove have been put back as they were before that "
-                                    "Generate."
-                                  : "",
+                    putBackBefore == 1  ? " The file it could prove has been put back as it was before that "
+                                          "Generate."
+                    : putBackBefore > 1 ? " The files it could prove have been put back as they were before that "
+                                          "Generate."
+                                        : "",
                     clause.c_str(), (d + kJournal).c_str());
             }
         }
@@ -231,7 +233,7 @@ TEST_P(StagedFilesOn, ARenameFailingAnywhereLeavesThePreviousFilesWhole) {
         EXPECT_EQ(failed, failing);
         // A file that was not there is created, not replaced.
         const char* verb = f == "new/c.txt" ? "create" : "replace";
-        EXPECT_EQ(error, std::string("Cannot ") + verb + " file \"" + failing + "\". " + std::strerror(EIO));
+        EXPECT_EQ(error, std::string("Cannot ") + verb + " file \"" + failing + "\". " + std::strerror(EIO) + ".");
         EXPECT_EQ(Snapshot(g.dir.path()), before);
     }
     seams.RenameFault(nullptr);
@@ -269,7 +271,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
                 ++cutKills;
                 // Copies go last planned first: b.txt, then the others over
                 // files the next recovery puts back.
-                const std::string words = g.CutCopyWords(n > 1);
+                const std::string words = g.CutCopyWords(n - 1);
                 ASSERT_FALSE(words.empty()) << "the copy's note";
                 const TCommitRecovery r = g.Recover();
                 EXPECT_EQ(RecoveryFailure(g.d, r), words);
@@ -330,7 +332,7 @@ TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
                 ASSERT_EQ(waitpid(child, &status, 0), child);
                 if (WIFSIGNALED(status) && CutWithoutMark(at)) {
                     ++cutKills;
-                    const std::string words = g.CutCopyWords(n > 1);
+                    const std::string words = g.CutCopyWords(n - 1);
                     ASSERT_FALSE(words.empty()) << "the copy's note";
                     EXPECT_EQ(RecoveryFailure(g.d, g.Recover()), words);
                     continue;
@@ -615,7 +617,7 @@ TEST(StagedFiles, OneThatCannotBeMarkedDoneTakesTheGroupBack) {
     std::string error, failed;
     EXPECT_FALSE(g.Write(&error, &failed));
     EXPECT_EQ(failed, done);
-    EXPECT_EQ(error, "Cannot write file \"" + done + "\". " + std::strerror(ENOSPC));
+    EXPECT_EQ(error, "Cannot write file \"" + done + "\". " + std::strerror(ENOSPC) + ".");
     EXPECT_EQ(Snapshot(g.dir.path()), before);
 }
 
@@ -1176,7 +1178,7 @@ TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
                       std::vector<std::string>{"The project has been generated, and a version of a file it replaced "
                                                "was saved while it was written: \"" +
                                                g.dir.path() + hidden[0] +
-                                               "\" holds a version of a.txt saved during the Generate. It stays in "
+                                               "\" holds a version of \"a.txt\" saved during the Generate. It stays in "
                                                "the folder."});
             EXPECT_FALSE(g.Recover().Failed());
             EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
@@ -1276,8 +1278,8 @@ struct SwappedFolder {
                "sub\" has been moved, removed or replaced by a symbolic link or another folder since the Generate "
                "wrote into it. Nothing in it has been removed: any hidden file the Generate left there stays, and so "
                "does its journal \"" +
-               d + kJournalDone + "\". Put the folder back in its place, and the next Generate into the folder " +
-               WithoutTrailingSeparator(d) + " removes what this one left.";
+               d + kJournalDone + "\". Put the folder back in its place, and the next Generate into the folder \"" +
+               WithoutTrailingSeparator(d) + "\" removes what this one left.";
     }
     // The plan committed by a child killed at its second rename; true when
     // it died there.
@@ -1352,7 +1354,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                 if (!done && !PathExists(f.d + kJournal)) continue;
                 // The way back is kept, and the next Generate says why.
                 const TFolderHold hold(f.d, nullptr);
-                EXPECT_EQ(hold.Recovery().refusal, f.Refusal(toLink));
+                EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()), f.Refusal(toLink));
                 f.ExpectUntouched(other, toLink);
                 refused += !toLink;
             }
@@ -1367,7 +1369,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             f.Swap(toLink);
             const auto moved = Snapshot(f.moved);
             const TFolderHold hold(f.d, nullptr);
-            EXPECT_EQ(hold.Recovery().refusal, f.Refusal(toLink));
+            EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()), f.Refusal(toLink));
             f.ExpectUntouched(other, toLink);
             EXPECT_EQ(Snapshot(f.moved), moved);
             EXPECT_EQ(testing_support::ReadFile(f.moved + "/x.txt"), "new sub/x.txt");
@@ -1395,6 +1397,30 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             ++swaps;
             f.ExpectUntouched(other, toLink);
         }
+    }
+    // A commit killed at its second rename, then the folder moved away
+    // with nothing in its place: the next Generate says that the folder is
+    // gone (its files with it), not that each of them is missing, and the
+    // moved folder keeps what the commit put there.
+    {
+        SwappedFolder f;
+        ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
+        std::filesystem::rename(f.d + "sub", f.moved);
+        const auto moved = Snapshot(f.moved);
+        const TFolderHold hold(f.d, nullptr);
+        // a.txt is put back where the kill came after its placement.
+        ASSERT_LE(hold.Recovery().putBack, 1);
+        EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()),
+                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.d) + "\" did not finish. " +
+                      (hold.Recovery().putBack == 1
+                           ? "The file it could prove has been put back as it was before that Generate. "
+                           : "") +
+                      "The folder \"" + f.d +
+                      "sub\" has been moved, removed or replaced by a symbolic link or another folder since the "
+                      "Generate wrote into it: nothing in it has been moved or removed. Put the folder back in its "
+                      "place, then generate again; the journal \"" +
+                      f.d + kJournal + "\" keeps the way back.");
+        EXPECT_EQ(Snapshot(f.moved), moved);
     }
     EXPECT_GE(swaps, 20);
     EXPECT_GE(unfinished, 2) << "a swap at a removal of the finish, of each kind";
@@ -1603,5 +1629,105 @@ TEST(StagedFiles, NoReasonRunsIntoTheNextSentence) {
             EXPECT_EQ(text.find("Cannot replace file \"" + g.d + "b.txt\". " + std::strerror(EIO) + ". \""), 0u)
                 << text;
         }
+    }
+}
+
+namespace {
+
+// The first path below `dir` that `text` names without a quote before it.
+std::string Unquoted(const std::string& text, const std::string& dir) {
+    const std::string base = WithoutTrailingSeparator(dir);
+    for (size_t at = text.find(base); at != std::string::npos; at = text.find(base, at + 1))
+        if (at == 0 || text[at - 1] != '"') return text.substr(at, 60);
+    return {};
+}
+
+// What a Generate into a folder that a hold alone puts right says: its
+// outcome's words where it stops, else the information box.
+std::string PutRightWords(const std::string& folder, TCommitOutcome::TKind kind) {
+    const TCommitOutcome out = PutRightInterruptedCommit(folder, nullptr);
+    EXPECT_EQ(out.kind, kind) << out.error;
+    return out.Ok() ? RecoveredInformation(folder, out.recovery) : out.error;
+}
+
+// What the Generate after a commit killed at its second rename says, the
+// sub-folder met by `act` meanwhile: a refusal.
+std::string SwappedAfterAKill(std::string& dir, const std::function<void(SwappedFolder&)>& act) {
+    SwappedFolder f;
+    dir = f.dir.path();
+    EXPECT_TRUE(f.CommitKilledAtSecondRename({}));
+    act(f);
+    return PutRightWords(f.d, TCommitOutcome::TKind::Refused);
+}
+
+}  // namespace
+
+// A Generate after a killed one, one another Generate holds the folder
+// against, and one refused over a sub-folder swapped for a link or another
+// folder or moved away quote every folder and file they name; a sub-folder
+// swapped during a commit is told once.
+TEST(StagedFiles, EveryFolderATextNamesIsQuoted) {
+    using TKind = TCommitOutcome::TKind;
+    const struct {
+        const char* what;
+        // The text, and the folder the paths it names lie below.
+        std::function<std::string(std::string& dir)> told;
+    } cases[] = {
+        {"a Generate after a killed one",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             EXPECT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+             return PutRightWords(g.d, TKind::Done);
+         }},
+        {"a Generate after a killed one that cannot put it right",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             EXPECT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 2));
+             testing_support::FileSeams seams;
+             seams.Fault([](TCommitStep s, const std::string&) { return s == TCommitStep::Recovery ? EPERM : 0; });
+             return PutRightWords(g.d, TKind::Refused);
+         }},
+        {"another Generate holding the folder",
+         [](std::string& dir) {
+             GroupFolder g;
+             dir = g.dir.path();
+             const TFolderHold held(g.d, nullptr);
+             return PutRightWords(g.d, TKind::Busy);
+         }},
+        {"a commit whose sub-folder is swapped for another folder",
+         [](std::string& dir) {
+             SwappedFolder f;
+             dir = f.dir.path();
+             TStagedFiles staged;
+             EXPECT_TRUE(f.Plan(staged));
+             testing_support::FileSeams seams;
+             bool swapped = false;
+             seams.Fault([&](TCommitStep at, const std::string&) {
+                 if (at == TCommitStep::Rename && !swapped) f.Swap(false), swapped = true;
+                 return 0;
+             });
+             const std::string error = staged.Commit().error;
+             const std::string named = "\"" + f.d + "sub\"";
+             EXPECT_EQ(error.find(named, error.find(named) + 1), std::string::npos) << "told twice: " << error;
+             return error;
+         }},
+        {"a Generate after a killed one, its sub-folder now a link",
+         [](std::string& dir) { return SwappedAfterAKill(dir, [](SwappedFolder& f) { f.Swap(true); }); }},
+        {"a Generate after a killed one, its sub-folder replaced by another",
+         [](std::string& dir) { return SwappedAfterAKill(dir, [](SwappedFolder& f) { f.Swap(false); }); }},
+        {"a Generate after a killed one, its sub-folder moved away",
+         [](std::string& dir) {
+             return SwappedAfterAKill(dir, [](SwappedFolder& f) { std::filesystem::rename(f.d + "sub", f.moved); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string dir;
+        const std::string text = c.told(dir);
+        ASSERT_NE(text.find(WithoutTrailingSeparator(dir)), std::string::npos) << "names no folder: " << text;
+        EXPECT_EQ(Unquoted(text, dir), "") << text;
+        EXPECT_EQ(text.back(), '.') << text;
     }
 }

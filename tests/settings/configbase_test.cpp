@@ -211,7 +211,7 @@ TEST_F(SettingsTest, FailedSaveShowsItsBoxAndKeepsThePreviousFile) {
     EXPECT_FALSE(s.Save(&s.m_Config, dir.path() + "no/such/folder/x.cfg"));
     EXPECT_EQ(user.LastBoxText(), "Failed to create file.");
     EXPECT_EQ(user.boxes.back().detail,
-              "Cannot create file \"" + dir.path() + "no/such/folder/x.cfg\". " + std::strerror(ENOENT));
+              "Cannot create file \"" + dir.path() + "no/such/folder/x.cfg\". " + std::strerror(ENOENT) + ".");
     EXPECT_TRUE(user.exceptions.empty());
     TConfigFrisandeLike f;
     EXPECT_FALSE(f.Save(dir.path() + "no/such/folder/x.cfg"));
@@ -357,7 +357,7 @@ TEST_F(SettingsTest, ARecordReachedThroughALinkIsSavedThroughIt) {
          {{"mine/a.cfg", "b.cfg"}, {"mine/b.cfg", "a.cfg"}},
          "real/a.cfg",
          0600,
-         "Cannot write file \"<abs>mine/a.cfg\". Too many levels of symbolic links"},
+         "Cannot write file \"<abs>mine/a.cfg\". Too many levels of symbolic links."},
         {"a link to a read-only file",
          {{"mine/a.cfg", "../real/a.cfg"}},
          "real/a.cfg",

@@ -93,7 +93,7 @@ TEST(GallowynProjects, ToolPrintsTheDetailOfAFailedWrite) {
               "Error: Failed to create file x.qpf\n"
               "  Cannot write file \"" +
                   dir.path() + "x.qpf\". " + std::strerror(EISDIR) +
-                  "\n"
+                  ".\n"
                   "Error: Failed to generate Quartus project: x.qpf.\n");
 }
 

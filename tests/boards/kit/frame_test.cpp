@@ -314,7 +314,7 @@ protected:
         seams.WriteFault([target](const std::string& path) { return path == target ? ENOSPC : 0; });
     }
     static std::string NoSpace(const std::string& file) {
-        return "Cannot write file \"" + file + "\". " + std::strerror(ENOSPC);
+        return "Cannot write file \"" + file + "\". " + std::strerror(ENOSPC) + ".";
     }
     // The boxes shown, as (text, detail).
     std::vector<std::pair<std::string, std::string>> Boxes() const {
@@ -410,8 +410,8 @@ TEST_P(KitFailureTest, AProjectFolderThatCannotBeMadeIsToldAndTheDialogStillOpen
     const std::string project = panel->EditProjectName->Text();
     const std::string folder = dir.path() + "CodeGenerated/" + Variants().boardFolder + "/" + project + "/";
     // The file in the way is named, not the system's "File exists".
-    const std::string told = "Cannot create folder \"" + platform::WithoutTrailingSeparator(folder) + "\". \"" +
-                             dir.path() + "CodeGenerated\" is a file.";
+    const std::string told = "Cannot create folder \"" + platform::WithoutTrailingSeparator(folder) + "\": \"" +
+                             dir.path() + "CodeGenerated\" is a file, not a folder.";
     user.CancelFileDialog();
     user.Click(panel->ButtonGen);
     ASSERT_EQ(user.boxes.size(), 1u);

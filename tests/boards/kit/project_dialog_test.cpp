@@ -350,7 +350,7 @@ TEST_F(ReplaceQuestion, ABatchPutsRightAnInterruptedProjectBeforeItsQuestion) {
     const auto& boxes = session->User().boxes;
     ASSERT_EQ(boxes.size(), shown + 2);
     EXPECT_EQ(boxes[shown].type, platform::MsgType::Information);
-    EXPECT_EQ(boxes[shown].text.find("An earlier Generate into the folder " + base), 0u) << boxes[shown].text;
+    EXPECT_EQ(boxes[shown].text.find("An earlier Generate into the folder \"" + base), 0u) << boxes[shown].text;
     EXPECT_EQ(boxes[shown + 1].type, platform::MsgType::Confirmation);
 }
 
@@ -433,7 +433,8 @@ TEST_F(ReplaceQuestion, AFolderThatDoesNotExistIsRefusedInTheDialog) {
     };
     const Case cases[] = {
         {run + "nowhere/deep/mine.qpf", "The folder \"" + run + "nowhere/deep\" does not exist."},
-        {run + "plain/sub/mine.qpf", "There is no folder \"" + run + "plain/sub\": \"" + run + "plain\" is a file."},
+        {run + "plain/sub/mine.qpf",
+         "There is no folder \"" + run + "plain/sub\": \"" + run + "plain\" is a file, not a folder."},
     };
     forms::ScriptedUser& user = session->User();
     for (const Case& c : cases) {

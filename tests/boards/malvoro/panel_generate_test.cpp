@@ -190,7 +190,7 @@ const char kRemovalSwapWarning[] =
     "Warning: The project has been generated, but the folder \"@p/cdcm6208\" has been moved, removed or replaced by "
     "a symbolic link or another folder since the Generate wrote into it. Nothing in it has been removed: any hidden "
     "file the Generate left there stays, and so does its journal \"@p/.quorrel-commit.done\". Put the folder back in "
-    "its place, and the next Generate into the folder @p removes what this one left.\n";
+    "its place, and the next Generate into the folder \"@p\" removes what this one left.\n";
 
 }  // namespace
 
@@ -243,12 +243,12 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
          "cp -r other/cdcm6208 theirs && mv p/cdcm6208 moved && mv theirs p/cdcm6208", nullptr, "cdcm6208",
          "Error: Failed to create file I2C_CDCM6208_Controller.v\n  Cannot create file "
          "\"@p/cdcm6208/I2C_CDCM6208_Controller.v\": its folder \"@p/cdcm6208\" has been replaced by another folder. "
-         "The folder \"@p/cdcm6208\" has been moved, removed or replaced by a symbolic link or another folder since "
-         "the Generate wrote into it: nothing in it has been moved or removed. Put the folder back in its place, then "
-         "generate again; the journal \"@p/.quorrel-commit.journal\" keeps the way back.\nError: Failed to generate "
+         "Nothing in it has been moved or removed. Put the folder back in its place, then generate again; the "
+         "journal \"@p/.quorrel-commit.journal\" keeps the way back.\nError: Failed to generate "
          "Quartus project: everything.qpf.\n",
          "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot put right an earlier Generate into the "
-         "folder @p: the folder \"@p/cdcm6208\" has been replaced by another folder since that Generate wrote into it. "
+         "folder \"@p\": the folder \"@p/cdcm6208\" has been replaced by another folder since that Generate wrote into "
+         "it. "
          "Nothing has been changed; put the folder back in its place, then generate again.\n"},
         {"the other project's controller folder copied in before it is made", false, false, "folder", 1, 1,
          "cp -r other/cdcm6208 p/cdcm6208", nullptr, "cdcm6208",

@@ -107,9 +107,9 @@ std::string AskQuartusProjectFile(forms::TSaveDialog* dialog, const std::string&
         // A file where one of the folders belongs is named: the system's
         // "File exists" would read as if the project existed.
         const std::string inTheWay = platform::FileInTheWay(folder);
-        forms::ErrorBox(
-            platform::Format("Cannot create folder \"%s\". %s", platform::WithoutTrailingSeparator(folder).c_str(),
-                             inTheWay.empty() ? std::strerror(err) : ("\"" + inTheWay + "\" is a file.").c_str()));
+        forms::ErrorBox(platform::Format(
+            "Cannot create folder \"%s\": %s", platform::WithoutTrailingSeparator(folder).c_str(),
+            (inTheWay.empty() ? platform::Sentence(std::strerror(err)) : platform::FileNotFolder(inTheWay)).c_str()));
         initialDir = FallbackFolder(folder, generated);
     }
     dialog->InitialDir = initialDir;
