@@ -76,12 +76,6 @@ bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
     return true;
 }
 
-long long FileSize(const std::string& path) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-    return static_cast<long long>(st.st_size);
-}
-
 namespace {
 
 // Why a name that is no regular file is neither read nor written, a
@@ -472,6 +466,8 @@ bool StillTheCopys(const TCopyInto& c) {
     return fstat(c.fd, &st) == 0 && st.st_size == c.Written() && (!c.marked || IsCopyMark(st));
 }
 
+// A mark that cannot be put on leaves a copy cut short told in words by its
+// note, never removed silently: safe, so the copy goes on.
 void Mark(TCopyInto& c) {
     const struct timespec marked[2] = {kCopyMark, kCopyMark};
     c.marked = futimens(c.fd, marked) == 0;
@@ -502,7 +498,8 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     if (err == 0) Mark(c);
     if (err == 0) err = CommitFault(TCommitStep::Copy, shown);
     if (err == 0) err = WriteInto(c, bytes.substr(half));
-    if (err == 0) futimens(c.fd, nullptr);
+    // A whole copy never keeps the mark: where it cannot go, the copy fails.
+    if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
     if (err == 0 && fsync(c.fd) != 0) err = errno;
     if (err == 0 && !StillTheCopys(c)) err = kCopyOpened;
     return err;
@@ -630,13 +627,6 @@ int RenameNoReplace(const TFolder& folder, const std::string& from, const std::s
 }
 
 bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
-
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
-}
 
 std::string FolderError(const std::string& path, int err) {
     // A file where a folder of the path belongs is told as such, not as

@@ -43,8 +43,6 @@ bool ForceDirectories(const std::string& path, std::vector<std::string>* made = 
 bool IsLink(const std::string& path);
 // True when anything has this name: a file, a folder, a link (even one to nothing).
 bool PathExists(const std::string& path);
-// Size in bytes, or -1 when the file cannot be read.
-long long FileSize(const std::string& path);
 
 // What ReadRegularFile found under a name.
 enum class TFileRead {
@@ -195,9 +193,6 @@ constexpr struct timespec kCopyMark = {315619200, 0};
 bool IsCopyMark(const struct stat& st);
 // Whether the regular file `name` of `folder` carries it.
 bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
-
-// Makes the folder's entries reach the disk, so that renames in it survive a crash.
-void SyncFolder(const std::string& folder);
 
 // The message for a file whose folder could not be made, naming the file,
 // for the errno value `err` of the failure.

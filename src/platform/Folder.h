@@ -104,7 +104,6 @@ public:
     // Whether a commit is to write into the root after a recovery there:
     // then the recovery keeps a root folder it would remove as left empty.
     void KeepRoot(bool keep) { m_bKeepRoot = keep; }
-    bool KeepsRoot() const { return m_bKeepRoot; }
     // Removes the root where it is still the folder opened and is empty
     // (the recovery's step `fault` first); nothing where it is kept.
     void RemoveRootIfEmpty(const std::function<int(const std::string&)>& fault);

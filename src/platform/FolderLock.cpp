@@ -6,19 +6,11 @@
 
 #include <cerrno>
 
-#include "platform/Paths.h"
-#include "platform/Text.h"
-
 namespace platform {
 
 TFolderLock::TFolderLock(const TFolder& folder) {
     // A description of its own: the lock lasts as long as this holds it.
     m_Fd = openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    Lock();
-}
-
-TFolderLock::TFolderLock(const std::string& path) {
-    m_Fd = open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     Lock();
 }
 

@@ -10,8 +10,6 @@ namespace platform {
 class TFolderLock {
 public:
     explicit TFolderLock(const TFolder& folder);
-    // The folder at `path`, opened for it.
-    explicit TFolderLock(const std::string& path);
     ~TFolderLock();
     TFolderLock(const TFolderLock&) = delete;
     TFolderLock& operator=(const TFolderLock&) = delete;

@@ -35,6 +35,20 @@ TPlacing Opened(bool written) {
     return r;
 }
 
+// A file moved whose look found it not the one expected: changed, or not
+// to be read. The caller then undoes the move.
+void Unproven(TPlacing& r, int look) {
+    r.result = look != 0 ? TPlacing::Failed : TPlacing::Changed;
+    r.err = look;
+    r.unread = look != 0;
+}
+
+// The file moved to `aside` goes back to `target`, where nothing has taken
+// that name since; where it cannot, `r` names where it stays.
+void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
+    if (RenameNoReplace(folder, aside, target, TMove::IntoPlace) != 0) r.aside = aside;
+}
+
 // `from` holds what `target` held after an exchange: proven, it goes on
 // to `aside`; else the two change places again.
 TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::string& target,
@@ -42,9 +56,7 @@ TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::st
     TPlacing r;
     const int look = LookAt(&folder, from, r.found);
     if (look != 0 || r.found != expected) {
-        r.result = look != 0 ? TPlacing::Failed : TPlacing::Changed;
-        r.err = look;
-        r.unread = look != 0;
+        Unproven(r, look);
         if (ExchangeNames(folder, from, target) != 0) r.aside = from;
         return r;
     }
@@ -75,10 +87,8 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
     TPlacing r;
     const int look = LookAt(&folder, aside, r.found);
     if (look == 0 && r.found == expected) return Result(TPlacing::Done);
-    r.result = look != 0 ? TPlacing::Failed : TPlacing::Changed;
-    r.err = look;
-    r.unread = look != 0;
-    if (RenameNoReplace(folder, aside, target, TMove::IntoPlace) != 0) r.aside = aside;
+    Unproven(r, look);
+    MoveBack(folder, aside, target, r);
     return r;
 }
 
@@ -116,7 +126,7 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
     r = err == EEXIST ? Taken() : err == kCopyOpened ? Opened(written) : Result(TPlacing::Failed, err);
-    if (RenameNoReplace(folder, aside, target, TMove::IntoPlace) != 0) r.aside = aside;
+    MoveBack(folder, aside, target, r);
     return r;
 }
 

@@ -8,37 +8,18 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
+#include "platform/RecoveryRules.h"
 #include "platform/Text.h"
 
 namespace platform {
 namespace {
 
-// What a name of an entry holds, told against the journal.
-enum class THolds {
-    Nothing,
-    Earlier,  // the text the target held before the commit
-    New,      // the commit's new text
-    Ours,     // a file the commit made and had not finished: an empty or cut-short temporary, a copy cut short
-    Other,    // another version: someone's
-    // A target a copy was under way into, by its note, holding the start of
-    // the new text or of the earlier version, without the mark: the copy
-    // cut short, or a save of the user's.
-    CutNew,
-    CutEarlier,
-};
-
 // The hidden name a copy into the target was under way from, by its note.
 enum class TCopyFrom { None, Kept, Temporary };
-
-// Which of an entry's names the commit may have acted on.
-enum class TPhase {
-    Back,       // it may have put the entry's file in place: the way back
-    Untouched,  // it had not begun to put it in place
-    Forward,    // it put every file in place: only the hidden names go
-};
 
 struct TName {
     std::string name;  // in the entry's folder; empty for a kept name the entry has not
@@ -57,13 +38,11 @@ struct TEntry {
     bool notPlaced = false;  // its placement put nothing at the target
     TCopyFrom copyFrom = TCopyFrom::None;
     std::vector<TName> notes;  // the notes naming the target, of copies from its hidden names
-    bool EarlierAtTarget() const {
-        return target.holds == THolds::Earlier || (!e->previous.Exists() && target.holds == THolds::Nothing);
-    }
+    TEntryHolds Holds() const { return {target.holds, kept.holds, temporary.holds, e->previous.Exists()}; }
+    bool EarlierAtTarget() const { return Holds().EarlierAtTarget(); }
     TName* Earlier() {
         return kept.holds == THolds::Earlier ? &kept : temporary.holds == THolds::Earlier ? &temporary : nullptr;
     }
-    const TName* Earlier() const { return const_cast<TEntry*>(this)->Earlier(); }
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
@@ -137,43 +116,6 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (x.notPlaced && (x.target.holds == THolds::New || x.target.holds == THolds::Ours ||
                         x.target.holds == THolds::CutNew || x.target.holds == THolds::CutEarlier))
         x.target.holds = THolds::Other;
-}
-
-// What becomes of an entry, decided by what its names hold: one row a case,
-// the first that fits.
-//
-//   phase      target               kept          temporary   action
-//   any        (its folder a link or another folder)          MovedAway: left, the journal kept
-//   Forward    -                    another       -           Keep the saved version, name it
-//   Forward    -                    -             another     (the same)
-//   Forward    -                    any other     any other   RemoveHidden
-//   Untouched  -                    anything      -           Leave
-//   Untouched  -                    -             another     Leave
-//   Untouched  -                    nothing       any other   RemoveHidden
-//   Back       a copy cut short     -             -           it goes first; then as for nothing
-//   Back       a cut copy by its note, unmarked                Leave
-//   Back       -                    another       -           Leave
-//   Back       -                    -             another     Leave
-//   Back       earlier (or nothing where there was nothing)   RemoveHidden
-//   Back       new or nothing       an earlier version kept   PutBack
-//   Back       new or nothing       nothing was there before  RemoveAdded
-//   Back       another              no earlier version kept   RemoveHidden (the target is the user's)
-//   Back       otherwise                                      Leave
-enum class TAction { RemoveHidden, PutBack, RemoveAdded, Leave };
-
-TAction Decide(const TEntry& x, TPhase phase) {
-    const THolds k = x.kept.holds, m = x.temporary.holds;
-    if (phase == TPhase::Forward) return TAction::RemoveHidden;  // another version in it stays there, named
-    if (phase == TPhase::Untouched)
-        return k != THolds::Nothing || m == THolds::Other ? TAction::Leave : TAction::RemoveHidden;
-    if (k == THolds::Other || m == THolds::Other) return TAction::Leave;
-    if (x.target.holds == THolds::CutNew || x.target.holds == THolds::CutEarlier) return TAction::Leave;
-    if (x.EarlierAtTarget()) return TAction::RemoveHidden;
-    const bool commits = x.target.holds == THolds::New || x.target.holds == THolds::Nothing;
-    if (commits && x.Earlier()) return TAction::PutBack;
-    if (commits && !x.e->previous.Exists()) return TAction::RemoveAdded;
-    if (!commits && !x.Earlier()) return TAction::RemoveHidden;
-    return TAction::Leave;
 }
 
 // Whether two names of `folder` are one file.
@@ -266,7 +208,7 @@ public:
 
 private:
     void ActAsDecided(TEntry& x, TPhase phase) {
-        switch (Decide(x, phase)) {
+        switch (Decide(phase, x.Holds())) {
             case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
             case TAction::PutBack: return PutBack(x, *x.Earlier());
             case TAction::RemoveAdded: return RemoveAdded(x);
@@ -386,8 +328,10 @@ private:
     // The earlier version into the target's place, proven again as it goes.
     void PutBack(TEntry& x, TName& earlier) {
         TName& aside = &earlier == &x.kept ? x.temporary : x.kept;
+        // Every entry has a temporary, and one with an earlier version a kept
+        // name (the journal is refused otherwise): the other name is there.
+        Q_ASSERT(!aside.name.empty());
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
-        if (aside.name.empty()) return Leave(x);
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);

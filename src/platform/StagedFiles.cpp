@@ -118,16 +118,21 @@ std::vector<std::string> TStagedFiles::ExistingTargets() const {
 
 TCommitOutcome TStagedFiles::Hold() {
     Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
-    if (m_Stage == TStage::Done) return Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root)), m_Outcome;
-    if (m_Stage == TStage::Sealed) m_Fault.empty() ? TakeHold() : Fail(TOutcome::Failed, m_FaultFile, m_Fault);
+    if (m_Stage == TStage::Done)
+        Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root));
+    else if (m_Stage == TStage::Sealed)
+        HoldUnlessFaulted();
     return m_Outcome;
 }
 
 TCommitOutcome TStagedFiles::Commit() {
     Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
-    if (m_Stage == TStage::Done) return Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root)), m_Outcome;
+    if (m_Stage == TStage::Done) {
+        Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root));
+        return m_Outcome;
+    }
     bool ok = m_Stage == TStage::Held;
-    if (m_Stage == TStage::Sealed) ok = m_Fault.empty() ? TakeHold() : Fail(TOutcome::Failed, m_FaultFile, m_Fault);
+    if (m_Stage == TStage::Sealed) ok = HoldUnlessFaulted();
     if (ok) Run();
     // One writer at a time in the root folder, from the recovery of an
     // earlier commit to the last removal of this one.
@@ -135,6 +140,12 @@ TCommitOutcome TStagedFiles::Commit() {
     m_Folders = nullptr;
     m_Stage = TStage::Done;
     return m_Outcome;
+}
+
+// A fault met while the files were planned stops the commit before it holds the folder.
+bool TStagedFiles::HoldUnlessFaulted() {
+    if (!m_Fault.empty()) return Fail(TOutcome::Failed, m_FaultFile, m_Fault);
+    return TakeHold();
 }
 
 bool TStagedFiles::TakeHold() {

@@ -86,6 +86,7 @@ private:
     // committed or failed, never again.
     enum class TStage { Planned, Sealed, Held, Journaled, Done };
 
+    bool HoldUnlessFaulted();
     bool TakeHold();
     bool HoldRoot(THoldFor holdFor);
     bool Run();

@@ -89,7 +89,7 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
 
     const QString shot = ScreenshotPath("host-with-test-panel.png");
     ASSERT_TRUE(window->grab().save(shot));
-    EXPECT_GT(platform::FileSize(shot.toStdString()), 1000);
+    EXPECT_GT(testing_support::FileSize(shot.toStdString()), 1000);
 
     // Change Main Board: the selector opens after the click handler, modally; Cancel keeps the panel.
     bool selectorSeen = false;

@@ -82,7 +82,7 @@ TEST_P(ProgramEndTest, InThisProcessTheLoopEndsAndTheFilesAreWritten) {
 
     EXPECT_FALSE(loopHung) << "the event loop did not end within " << kLoopDeadlineMs << " ms";
     EXPECT_EQ(closeHandlerRuns, 1);
-    EXPECT_EQ(platform::FileSize(dir.path() + "default.cfg"), static_cast<long long>(sizeof(GALLOWYN_CONFIG)));
+    EXPECT_EQ(testing_support::FileSize(dir.path() + "default.cfg"), static_cast<long long>(sizeof(GALLOWYN_CONFIG)));
     // Named after this test program, the executable of this process.
     EXPECT_EQ(testing_support::ReadFile(dir.path() + "test_app.INI"), kIniText);
 }
@@ -111,7 +111,7 @@ TEST_P(ProgramEndTest, TheProgramBinaryEndsWithStatusZero) {
     ASSERT_TRUE(ended) << "the program did not end; its output:\n" << child.readAllStandardError().toStdString();
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 0);
-    EXPECT_EQ(platform::FileSize(dir.path() + "default.cfg"), static_cast<long long>(sizeof(GALLOWYN_CONFIG)));
+    EXPECT_EQ(testing_support::FileSize(dir.path() + "default.cfg"), static_cast<long long>(sizeof(GALLOWYN_CONFIG)));
     EXPECT_EQ(testing_support::ReadFile(dir.path() + "quorrel.INI"), kIniText);
 }
 

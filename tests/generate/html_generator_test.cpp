@@ -109,7 +109,7 @@ TEST(FileGenerator, SaveToFileWritesPiecesAndMakesMissingFolders) {
     TempDir dir;
     FileGenerator empty;
     ASSERT_TRUE(empty.SaveToFile(dir.path() + "empty.htm"));
-    EXPECT_EQ(platform::FileSize(dir.path() + "empty.htm"), 0);
+    EXPECT_EQ(testing_support::FileSize(dir.path() + "empty.htm"), 0);
 
     FileGenerator g;
     g.AddLine("a");

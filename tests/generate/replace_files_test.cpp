@@ -6,10 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-#include <csignal>
 
 #include <algorithm>
 #include <cerrno>
@@ -29,6 +26,7 @@
 #include "platform/Paths.h"
 #include "platform/Resources.h"
 #include "platform/Text.h"
+#include "support/KilledCommit.h"
 #include "support/TestSupport.h"
 #include "support/ToolChecks.h"
 #include "tools/PanelDriver.h"
@@ -394,19 +392,7 @@ TEST_F(ReplaceBoardProject, ABatchFollowsNoLinkInPlaceOfItsProjectFolder) {
 // commit; true when it died there.
 bool GenerateKilledAt(panel_driver::PanelSession& session, const std::string& qpf, platform::TCommitStep step, int n,
                       const platform::TFileSystemLimits& limits = {}) {
-    const pid_t child = fork();
-    if (child == 0) {
-        platform::SetFileSystemLimits(limits);
-        int seen = 0;
-        platform::SetCommitFault([&](platform::TCommitStep s, const std::string&) {
-            if (s == step && ++seen == n) raise(SIGKILL);
-            return 0;
-        });
-        session.Generate(qpf);
-        _exit(0);  // no destructor of the parent's objects runs here
-    }
-    int status = 0;
-    return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    return testing_support::RunKilledAt([&] { session.Generate(qpf); }, step, n, limits);
 }
 
 // Hidden files (temporaries, second names, the journal) in the project's

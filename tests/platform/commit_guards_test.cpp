@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 
 #include "platform/CommitJournal.h"
@@ -338,4 +340,92 @@ TEST(CommitGuards, AHiddenNameHoldingSomeonesVersionIsLeftAndNamed) {
         EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
         EXPECT_NE(box.find(Quoted(hidden) + " holds another version"), std::string::npos) << box;
     }
+}
+
+// Where a file is copied into place, another program that opens it to write
+// while the copy runs, and writes only later (as an editor that holds the
+// file open does), is never written over: its open waits on the copy, the
+// commit stops as changed and names the file, and the program's write
+// lands in a file that is no longer the commit's.
+TEST(CommitGuards, AnOpenOfAFileBeingCopiedStopsTheCopy) {
+    for (const char* target : {"new/c.txt", "b.txt"}) {
+        SCOPED_TRACE(target);
+        Project p;
+        const std::string path = p.d + target;
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        std::future<int> opening;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != TCommitStep::CopyMarked || at != path || opening.valid()) return 0;
+            opening = std::async(std::launch::async, [path] { return open(path.c_str(), O_WRONLY | O_CLOEXEC); });
+            // Long enough for the open to be under way; one that waits on
+            // the copy's lease must not hold the commit.
+            opening.wait_for(std::chrono::seconds(1));
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        ASSERT_TRUE(opening.valid()) << "the copy of the file was not reached";
+        const int fd = opening.get();
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(pwrite(fd, "the user's", 10, 0), 10);
+        close(fd);
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+        EXPECT_EQ(ReadFile(path), "the user's");
+    }
+}
+
+// A file with the very text the commit writes, put at a name by the user
+// (a controller copied in from another project) just before the commit
+// places its file there, is the user's whatever its bytes: the placement
+// finds the name taken and the commit stops, and its take-back leaves that
+// file, and the folder it is in, where the user put them.
+TEST(CommitGuards, AFileCopiedInWithTheNewTextIsNeverTakenBack) {
+    for (const TFileSystemLimits& limits : {TFileSystemLimits{}, kFatLike}) {
+        SCOPED_TRACE(limits.renameFlags ? "rename flags" : "FAT-like");
+        Project p;
+        const std::string path = p.d + "new/c.txt";
+        testing_support::FileSeams seams;
+        seams.Limits(limits);
+        bool copied = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != TCommitStep::Rename || at != path || copied) return 0;
+            copied = true;
+            std::FILE* f = std::fopen(path.c_str(), "wbx");
+            EXPECT_NE(f, nullptr);
+            if (f) {
+                std::fputs("new new/c.txt", f);
+                std::fclose(f);
+            }
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        ASSERT_TRUE(copied) << "the placement of new/c.txt was not reached";
+        EXPECT_FALSE(outcome.Ok());
+        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+        EXPECT_EQ(ReadFile(path), "new new/c.txt");
+        EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+    }
+}
+
+// A folder the commit is about to make that another's fills first (another
+// project's folder moved in, holding the very text the commit writes there)
+// is not the commit's: the commit stops before it writes anything there,
+// and no recovery after a kill takes that folder's files for its own.
+TEST(CommitGuards, AFolderFilledBeforeTheCommitMakesItIsNeverItsOwn) {
+    Project p;
+    const std::string folder = p.d + "new";
+    // Killed where it would put new/c.txt in place, its second rename.
+    const bool killed =
+        testing_support::RunKilledAt([&p] { p.Commit(); }, TCommitStep::Rename, 2, {},
+                                     [&](TCommitStep step, const std::string& at) {
+                                         if (step != TCommitStep::Folder || at != folder) return;
+                                         EXPECT_TRUE(CreateDir(folder));
+                                         EXPECT_TRUE(WriteWholeFile(folder + "/c.txt", "new new/c.txt"));
+                                     });
+    ASSERT_EQ(ReadFile(folder + "/c.txt"), "new new/c.txt") << "the folder's making was not reached";
+    EXPECT_FALSE(killed) << "the commit went on into a folder that is not its own";
+    p.Recover();
+    EXPECT_EQ(ReadFile(folder + "/c.txt"), "new new/c.txt");
+    EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
 }

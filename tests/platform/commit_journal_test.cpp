@@ -309,7 +309,9 @@ TEST(CommitJournal, AHeldFolderTakesNoSecondWriter) {
     };
     std::string error;
     {
-        TFolderLock held(f.root);
+        TFolder root;
+        ASSERT_EQ(root.Open(f.root), 0);
+        TFolderLock held(root);
         ASSERT_TRUE(held.Held());
         EXPECT_FALSE(commit(&error));
         EXPECT_EQ(error, FolderBusyError(f.root));

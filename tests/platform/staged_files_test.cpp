@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,6 +23,7 @@
 #include "platform/Recovery.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
+#include "support/KilledCommit.h"
 #include "support/TestSupport.h"
 
 using namespace platform;
@@ -113,20 +112,12 @@ struct GroupFolder {
     // The group written in a child killed just before the `n`th step of
     // kind `step`; true when it died there.
     bool WriteKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits = {}) {
-        const pid_t child = fork();
-        if (child == 0) {
-            umask(022);
-            SetFileSystemLimits(limits);
-            int seen = 0;
-            SetCommitFault([&](TCommitStep s, const std::string&) {
-                if (s == step && ++seen == n) raise(SIGKILL);
-                return 0;
-            });
-            Write();
-            _exit(0);
-        }
-        int status = 0;
-        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        return testing_support::RunKilledAt(
+            [this] {
+                umask(022);
+                Write();
+            },
+            step, n, limits);
     }
     TCommitRecovery Recover() {
         const TFolderHold hold(d, nullptr);
@@ -211,6 +202,17 @@ TEST(StagedFiles, AppearTogetherOrNotAtAll) {
 // no hard links and takes no rename flags (FAT, exFAT, a FUSE mount).
 // (and where there are hard links but no rename flags, as on some network
 // file systems).
+// How many times a table reached each step kind: every row of it is
+// reached, and a step that is no longer taken (or one that is) shows.
+using TStepCounts = std::map<TCommitStep, int>;
+
+// `counts`, and where the file system copies into place (no hard links nor
+// rename flags), `copies` too.
+TStepCounts WithCopies(TStepCounts counts, bool copying, const TStepCounts& copies) {
+    if (copying) counts.insert(copies.begin(), copies.end());
+    return counts;
+}
+
 class StagedFilesOn : public ::testing::TestWithParam<int> {
 protected:
     TFileSystemLimits Limits() const {
@@ -257,14 +259,15 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
         TCommitStep::Done,    TCommitStep::Removal,  TCommitStep::Look};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0, modeKills = 0, journalKills = 0, cutKills = 0;
+    int modeKills = 0, journalKills = 0, cutKills = 0;
+    TStepCounts kills;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
             GroupFolder g;
             const auto before = Snapshot(g.dir.path());
             if (!g.WriteKilledAt(step, n, Limits())) break;
-            ++kills;
+            ++kills[step];
             modeKills += step == TCommitStep::Mode;
             journalKills += step == TCommitStep::Journal;
             if (CutWithoutMark(step)) {
@@ -293,7 +296,20 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             }
         }
     }
-    EXPECT_GE(kills, 24);
+    EXPECT_EQ(kills, WithCopies({{TCommitStep::Look, 25},
+                                 {TCommitStep::Journal, 3},
+                                 {TCommitStep::Folder, 1},
+                                 {TCommitStep::Temporary, 4},
+                                 {TCommitStep::Mode, 1},
+                                 {TCommitStep::Keep, 3},
+                                 {TCommitStep::Rename, 4},
+                                 {TCommitStep::Done, 1},
+                                 {TCommitStep::Removal, 4}},
+                                GetParam() == 1,
+                                {{TCommitStep::CopyMade, 4},
+                                 {TCommitStep::CopyMarked, 4},
+                                 {TCommitStep::CopyHalf, 4},
+                                 {TCommitStep::Copy, 4}}));
     EXPECT_EQ(modeKills, 1) << "a.txt's bits copied, b.txt's made so";
     EXPECT_EQ(journalKills, 3) << "the journal; written again with new/'s identity, before and after its own name";
     // Every file is copied into its place where nothing can be renamed there.
@@ -308,6 +324,7 @@ TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
     testing_support::FileSeams seams;
     seams.Limits(Limits());
     int cutKills = 0;
+    TStepCounts renameKills, removalKills;  // by the recovery's step, after a commit killed at each
     for (const TCommitStep step : {TCommitStep::Rename, TCommitStep::Removal}) {
         for (const TCommitStep at : {TCommitStep::Recovery, TCommitStep::CopyMade, TCommitStep::CopyMarked,
                                      TCommitStep::CopyHalf, TCommitStep::Copy}) {
@@ -318,19 +335,9 @@ TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
                 const auto before = Snapshot(g.dir.path());
                 ASSERT_TRUE(g.WriteKilledAt(step, step == TCommitStep::Rename ? 3 : 1, Limits()));
                 const bool forward = PathExists(g.d + kJournalDone);
-                const pid_t child = fork();
-                if (child == 0) {
-                    int seen = 0;
-                    SetCommitFault([&](TCommitStep s, const std::string&) {
-                        if (s == at && ++seen == n) raise(SIGKILL);
-                        return 0;
-                    });
-                    g.Recover();
-                    _exit(0);
-                }
-                int status = 0;
-                ASSERT_EQ(waitpid(child, &status, 0), child);
-                if (WIFSIGNALED(status) && CutWithoutMark(at)) {
+                const bool killed = testing_support::RunKilledAt([&g] { g.Recover(); }, at, n, Limits());
+                if (killed) ++(step == TCommitStep::Rename ? renameKills : removalKills)[at];
+                if (killed && CutWithoutMark(at)) {
                     ++cutKills;
                     const std::string words = g.CutCopyWords(n - 1);
                     ASSERT_FALSE(words.empty()) << "the copy's note";
@@ -343,10 +350,18 @@ TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
                 if (!forward) {
                     EXPECT_EQ(Snapshot(g.dir.path()), before);
                 }
-                if (WIFEXITED(status)) break;
+                if (!killed) break;
             }
         }
     }
+    // The recovery copies back b.txt, the one replaced file the commit had
+    // put in place, only after a kill at a rename.
+    EXPECT_EQ(renameKills, WithCopies({{TCommitStep::Recovery, GetParam() == 0 ? 9 : 10}}, GetParam() == 1,
+                                      {{TCommitStep::CopyMade, 1},
+                                       {TCommitStep::CopyMarked, 1},
+                                       {TCommitStep::CopyHalf, 1},
+                                       {TCommitStep::Copy, 1}}));
+    EXPECT_EQ(removalKills, (TStepCounts{{TCommitStep::Recovery, 4}}));
     // The recovery copies back b.txt, the one replaced file the commit had put in place.
     EXPECT_EQ(cutKills, GetParam() == 1 ? 2 : 0);
 }
@@ -516,7 +531,7 @@ TEST(StagedFiles, AFailedLookLeavesItsEntryToBeReadAgain) {
                 [&](TCommitStep s, const std::string&) { return s == TCommitStep::Look && ++seen == n ? err : 0; });
             const TCommitRecovery r = g.Recover();
             if (seen < n) {
-                EXPECT_GE(looks, 8);
+                EXPECT_EQ(looks, 2 * 16) << "each look of the recovery, failing each way";
                 return;
             }
             ++looks;
@@ -868,6 +883,7 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
     };
     testing_support::FileSeams seams;
     int stops = 0, copyHolds = 0;
+    TStepCounts holds;
     // Copies into place only where nothing can be renamed there: with a lease and without.
     for (const bool leases : {true, false}) {
         if (!leases && GetParam() != 1) continue;
@@ -914,6 +930,7 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                     seams.Fault(nullptr);
                     if (seen < n) break;
                     if (!saving.get()) continue;
+                    ++holds[step];
                     copyHolds += intoTheCopy && step == TCommitStep::CopyMarked && std::string(s.mode) != "wb";
                     const auto after = Snapshot(g.dir.path());
                     EXPECT_EQ(testing_support::ReadFile(target), text) << (committed ? "committed" : error);
@@ -941,7 +958,21 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
             }
         }
     }
-    EXPECT_GE(stops, 30);
+    // Each moment a save can be made at: with and without a lease for a copy.
+    EXPECT_EQ(holds, WithCopies({{TCommitStep::Look, GetParam() == 0 ? 105 : 104},
+                                 {TCommitStep::Journal, 15},
+                                 {TCommitStep::Folder, 5},
+                                 {TCommitStep::Temporary, 20},
+                                 {TCommitStep::Keep, 15},
+                                 {TCommitStep::Rename, GetParam() == 0 ? 20 : 19},
+                                 {TCommitStep::Done, 5},
+                                 {TCommitStep::Removal, 20}},
+                                GetParam() == 1,
+                                {{TCommitStep::CopyMade, 40},
+                                 {TCommitStep::CopyMarked, 40},
+                                 {TCommitStep::CopyHalf, 40},
+                                 {TCommitStep::Copy, 40}}));
+    EXPECT_EQ(stops, GetParam() == 0 ? 134 : GetParam() == 1 ? 292 : 132);
     // A save into each file copied into place, held just after its first mark.
     EXPECT_EQ(copyHolds, GetParam() == 1 ? 2 * 4 : 0);
 }
@@ -1284,20 +1315,12 @@ struct SwappedFolder {
     // The plan committed by a child killed at its second rename; true when
     // it died there.
     bool CommitKilledAtSecondRename(const TFileSystemLimits& limits) {
-        const pid_t child = fork();
-        if (child == 0) {
-            SetFileSystemLimits(limits);
-            SetCommitFault([](TCommitStep s, const std::string&) {
-                static int renames = 0;
-                if (s == TCommitStep::Rename && ++renames == 2) raise(SIGKILL);
-                return 0;
-            });
-            TStagedFiles staged;
-            if (Plan(staged)) staged.Commit();
-            _exit(0);
-        }
-        int status = 0;
-        return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+        return testing_support::RunKilledAt(
+            [this] {
+                TStagedFiles staged;
+                if (Plan(staged)) staged.Commit();
+            },
+            TCommitStep::Rename, 2, limits);
     }
     // Once: the folder moves away and a link, or a folder holding the new
     // text, takes its name.
@@ -1326,7 +1349,9 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                                  TCommitStep::Look,      TCommitStep::Done, TCommitStep::Removal};
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int swaps = 0, unfinished = 0, refused = 0;
+    int unfinished = 0, refused = 0;
+    TStepCounts swaps;
+    int recoverySwaps = 0;
     for (const bool toLink : {true, false}) {
         // The commit: swapped before its n-th step of each kind.
         for (const TCommitStep step : steps) {
@@ -1344,7 +1369,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                 const TCommitOutcome outcome = staged.Commit();
                 seams.Fault(nullptr);
                 if (seen < n) break;
-                ++swaps;
+                ++swaps[step];
                 f.ExpectUntouched(other, toLink);
                 const bool done = PathExists(f.d + kJournalDone);
                 if (outcome.Ok() && done) {
@@ -1394,7 +1419,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             { const TFolderHold hold(f.d, nullptr); }
             seams.Fault(nullptr);
             if (seen < n) break;
-            ++swaps;
+            ++recoverySwaps;
             f.ExpectUntouched(other, toLink);
         }
     }
@@ -1422,9 +1447,16 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                       f.d + kJournal + "\" keeps the way back.");
         EXPECT_EQ(Snapshot(f.moved), moved);
     }
-    EXPECT_GE(swaps, 20);
-    EXPECT_GE(unfinished, 2) << "a swap at a removal of the finish, of each kind";
-    EXPECT_GE(refused, 3) << "another folder in place of one the commit wrote into";
+    EXPECT_EQ(swaps, WithCopies({{TCommitStep::Look, 22},
+                                 {TCommitStep::Temporary, 4},
+                                 {TCommitStep::Keep, 2},
+                                 {TCommitStep::Rename, 4},
+                                 {TCommitStep::Done, 2},
+                                 {TCommitStep::Removal, 4}},
+                                GetParam() == 1, {{TCommitStep::Copy, 4}}));
+    EXPECT_EQ(recoverySwaps, GetParam() == 0 ? 19 : 21);
+    EXPECT_EQ(unfinished, 10) << "a swap at a removal of the finish, of each kind";
+    EXPECT_EQ(refused, GetParam() == 1 ? 14 : 12) << "another folder in place of one the commit wrote into";
 }
 
 // A user's file that looks like what a commit leaves (empty, or the start
@@ -1485,7 +1517,9 @@ TEST_P(StagedFilesOn, AUsersFileThatLooksLikeACopyCutShortStays) {
             });
             staged.Commit();
             seams.Fault(nullptr);
-            // Where no copy is made into place, there is no such moment.
+            // Where no copy is made into place (any file system but the
+            // one without hard links and rename flags), there is no such moment.
+            EXPECT_EQ(acted, c.step != TCommitStep::Copy || GetParam() == 1) << "the row's moment reached";
             if (!acted) continue;
         }
         EXPECT_TRUE(PathExists(target));
@@ -1510,30 +1544,24 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
     // The plan committed into `root` by a child killed just before its
     // `n`th step of kind `step`; true when it died there.
     auto commitKilledAt = [&](const std::string& root, TCommitStep step, int n) {
-        const pid_t child = fork();
-        if (child == 0) {
-            SetCommitFault([&, seen = 0](TCommitStep s, const std::string&) mutable {
-                if (s == step && ++seen == n) raise(SIGKILL);
-                return 0;
-            });
-            TStagedFiles staged;
-            plan(staged, root);
-            staged.Commit();
-            _exit(0);
-        }
-        int status = 0;
-        return child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+        return testing_support::RunKilledAt(
+            [&] {
+                TStagedFiles staged;
+                plan(staged, root);
+                staged.Commit();
+            },
+            step, n, Limits());
     };
     testing_support::FileSeams seams;
     seams.Limits(Limits());
-    int kills = 0;
+    TStepCounts kills;
     for (const TCommitStep step : steps) {
         for (int n = 1;; ++n) {
             SCOPED_TRACE(Format("step %d, %d", static_cast<int>(step), n));
             testing_support::TempDir dir;
             const std::string root = dir.path() + "proj/";
             if (!commitKilledAt(root, step, n)) break;
-            ++kills;
+            ++kills[step];
             if (!PathExists(root)) continue;
             const bool forward = PathExists(root + kJournalDone) || PathExists(root + "a.txt");
             { const TFolderHold hold(root, nullptr); }
@@ -1541,7 +1569,14 @@ TEST_P(StagedFilesOn, ARootFolderMadeForACommitIsNeverLeftEmpty) {
             EXPECT_FALSE(PathExists(root)) << testing_support::FilesIn(root).size() << " names left";
         }
     }
-    EXPECT_GE(kills, 10);
+    EXPECT_EQ(kills, WithCopies({{TCommitStep::Look, 8},
+                                 {TCommitStep::Journal, 3},
+                                 {TCommitStep::Folder, 2},
+                                 {TCommitStep::Temporary, 2},
+                                 {TCommitStep::Rename, 2},
+                                 {TCommitStep::Done, 1},
+                                 {TCommitStep::Removal, 1}},
+                                GetParam() == 1, {{TCommitStep::Copy, 2}}));
 
     // Killed at its first rename, then committed again: the recovery in the
     // commit's hold empties the folder, which stays for the commit.

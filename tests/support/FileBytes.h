@@ -1,6 +1,7 @@
 #pragma once
 // Reading and removing whole files, for the tests and for the fuzz programs,
 // which link no test framework.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +20,13 @@ inline bool ReadBytes(const std::string& path, std::string& out) {
     const bool ok = !std::ferror(f);
     std::fclose(f);
     return ok;
+}
+
+// The size in bytes of the regular file at `path`, or -1 when it is none.
+inline long long FileSize(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+    return static_cast<long long>(st.st_size);
 }
 
 // Removes the name (a link itself, not what it points at); false when it cannot.

@@ -15,13 +15,17 @@ namespace testing_support {
 
 // Runs `commit` in a child, on a file system narrowed to `limits`, killed
 // just before its `n`th step of kind `step`; true when it died there.
+// `atEachStep`, where given, runs in the child just before every step: a
+// test's act at one moment of that commit.
 inline bool RunKilledAt(const std::function<void()>& commit, platform::TCommitStep step, int n,
-                        const platform::TFileSystemLimits& limits = {}) {
+                        const platform::TFileSystemLimits& limits = {},
+                        const std::function<void(platform::TCommitStep, const std::string&)>& atEachStep = nullptr) {
     const pid_t child = fork();
     if (child == 0) {
         platform::SetFileSystemLimits(limits);
         int seen = 0;
-        platform::SetCommitFault([&](platform::TCommitStep s, const std::string&) {
+        platform::SetCommitFault([&](platform::TCommitStep s, const std::string& path) {
+            if (atEachStep) atEachStep(s, path);
             if (s == step && ++seen == n) raise(SIGKILL);
             return 0;
         });

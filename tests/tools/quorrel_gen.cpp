@@ -64,128 +64,153 @@ int Usage(const char* why) {
     return 2;
 }
 
-}  // namespace
+using platform::TCommitStep;
 
-int main(int argc, char** argv) {
-    std::string board, cfg, time, kill, atStep, atStepCommand, atQuestion, saveSetting, out;
+// A step of the commit, "STEP:N": its kind and its count from 1 (0: none).
+struct TAtStep {
+    TCommitStep kind = TCommitStep::Look;
+    int n = 0;
+};
+
+struct TOptions {
+    int board = 0;
+    std::string cfg, saveSetting, out, atStepCommand, atQuestion;
     bool ctrl = false, yes = false, fat = false;
+    TAtStep killAt, runAt;
+};
+
+bool ParseStep(const std::string& text, TAtStep& at) {
+    static const std::pair<const char*, TCommitStep> kSteps[] = {
+        {"journal", TCommitStep::Journal},
+        {"folder", TCommitStep::Folder},
+        {"temporary", TCommitStep::Temporary},
+        {"mode", TCommitStep::Mode},
+        {"keep", TCommitStep::Keep},
+        {"rename", TCommitStep::Rename},
+        {"done", TCommitStep::Done},
+        {"removal", TCommitStep::Removal},
+        {"recovery", TCommitStep::Recovery},
+        {"look", TCommitStep::Look},
+        {"copy", TCommitStep::Copy},
+        {"copy-made", TCommitStep::CopyMade},
+        {"copy-marked", TCommitStep::CopyMarked},
+        {"copy-half", TCommitStep::CopyHalf},
+    };
+    const size_t colon = text.find(':');
+    const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
+                                    [&](const auto& k) { return text.substr(0, colon) == k.first; });
+    if (colon == std::string::npos || step == std::end(kSteps) ||
+        !platform::TryStrToInt(text.substr(colon + 1), at.n) || at.n < 1)
+        return false;
+    at.kind = step->second;
+    return true;
+}
+
+// The command line into `o`: 0, or the exit code of a usage error (said).
+int ParseOptions(int argc, char** argv, TOptions& o) {
+    std::string board, time, kill, atStep;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--ctrl") {
-            ctrl = true;
+            o.ctrl = true;
         } else if (opt == "--yes") {
-            yes = true;
+            o.yes = true;
         } else if (opt == "--like-fat") {
-            fat = true;
+            o.fat = true;
         } else if (opt == "--at-step") {
             if (i + 2 >= argc) return Usage("--at-step takes STEP:N and a command");
             atStep = argv[++i];
-            atStepCommand = argv[++i];
+            o.atStepCommand = argv[++i];
         } else if (opt == "--at-question" || opt == "--save-setting") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
-            (opt == "--at-question" ? atQuestion : saveSetting) = argv[++i];
+            (opt == "--at-question" ? o.atQuestion : o.saveSetting) = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
             const std::string value = argv[++i];
-            if (opt == "--kill-at-rename") kill = "rename:" + value;
-            (opt == "--board"  ? board
-             : opt == "--cfg"  ? cfg
-             : opt == "--time" ? time
-                               : kill) = opt == "--kill-at-rename" ? kill : value;
-        } else if (opt.rfind("--", 0) == 0 || !out.empty()) {
+            if (opt == "--board")
+                board = value;
+            else if (opt == "--cfg")
+                o.cfg = value;
+            else if (opt == "--time")
+                time = value;
+            else
+                kill = opt == "--kill-at-rename" ? "rename:" + value : value;
+        } else if (opt.rfind("--", 0) == 0 || !o.out.empty()) {
             return Usage(("unexpected " + opt).c_str());
         } else {
-            out = opt;
+            o.out = opt;
         }
     }
-    int boardId = 0;
-    if (!platform::TryStrToInt(board, boardId) || boardId < 1 || boardId > 255)
+    if (!platform::TryStrToInt(board, o.board) || o.board < 1 || o.board > 255)
         return Usage("--board takes a board id");
-    if (saveSetting.empty() && out.empty()) return Usage("no .qpf file given");
-    if (!saveSetting.empty() && !out.empty()) return Usage("--save-setting generates nothing: no .qpf file is taken");
+    if (o.saveSetting.empty() && o.out.empty()) return Usage("no .qpf file given");
+    if (!o.saveSetting.empty() && !o.out.empty())
+        return Usage("--save-setting generates nothing: no .qpf file is taken");
     if (!time.empty()) {
         std::tm t{};
         if (!platform::ParseDateTime(time, t)) return Usage("--time takes \"YYYY-MM-DD hh:mm:ss\"");
         platform::SetFixedNow(t);
     }
-
-    // A step of the commit, "STEP:N": its kind and its count from 1.
-    using platform::TCommitStep;
-    struct TAtStep {
-        TCommitStep kind = TCommitStep::Look;
-        int n = 0;
-    };
-    auto parseStep = [](const std::string& text, TAtStep& at) {
-        static const std::pair<const char*, TCommitStep> kSteps[] = {
-            {"journal", TCommitStep::Journal},
-            {"folder", TCommitStep::Folder},
-            {"temporary", TCommitStep::Temporary},
-            {"mode", TCommitStep::Mode},
-            {"keep", TCommitStep::Keep},
-            {"rename", TCommitStep::Rename},
-            {"done", TCommitStep::Done},
-            {"removal", TCommitStep::Removal},
-            {"recovery", TCommitStep::Recovery},
-            {"look", TCommitStep::Look},
-            {"copy", TCommitStep::Copy},
-            {"copy-made", TCommitStep::CopyMade},
-            {"copy-marked", TCommitStep::CopyMarked},
-            {"copy-half", TCommitStep::CopyHalf},
-        };
-        const size_t colon = text.find(':');
-        const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
-                                        [&](const auto& k) { return text.substr(0, colon) == k.first; });
-        if (colon == std::string::npos || step == std::end(kSteps) ||
-            !platform::TryStrToInt(text.substr(colon + 1), at.n) || at.n < 1)
-            return false;
-        at.kind = step->second;
-        return true;
-    };
-    TAtStep killAt, runAt;
-    if (!kill.empty() && !parseStep(kill, killAt))
+    if (!kill.empty() && !ParseStep(kill, o.killAt))
         return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
-    if (!atStep.empty() && !parseStep(atStep, runAt))
+    if (!atStep.empty() && !ParseStep(atStep, o.runAt))
         return Usage("--at-step takes STEP:N, a step of the commit and a number from 1, and a command");
-    if (killAt.n > 0 || runAt.n > 0)
-        platform::SetCommitFault([killAt, runAt, atStepCommand, seen = std::map<TCommitStep, int>()](
-                                     TCommitStep s, const std::string&) mutable {
+    return 0;
+}
+
+// Runs "sh -c `command`", its output after ours; a status other than 0 is said.
+void RunCommand(const std::string& command, const char* option) {
+    std::fflush(nullptr);
+    if (const int status = std::system(command.c_str()); status != 0)
+        std::fprintf(stderr, "quorrel-gen: %s command ended with status %d\n", option, status);
+}
+
+// The seams the options ask for: the kill, the command at a step or at the
+// question, the file system's limits.
+void SetSeams(const TOptions& o) {
+    if (o.killAt.n > 0 || o.runAt.n > 0)
+        platform::SetCommitFault([killAt = o.killAt, runAt = o.runAt, command = o.atStepCommand,
+                                  seen = std::map<TCommitStep, int>()](TCommitStep s, const std::string&) mutable {
             const int count = ++seen[s];
-            if (s == runAt.kind && count == runAt.n) {
-                std::fflush(nullptr);
-                if (const int status = std::system(atStepCommand.c_str()); status != 0)
-                    std::fprintf(stderr, "quorrel-gen: --at-step command ended with status %d\n", status);
-            }
+            if (s == runAt.kind && count == runAt.n) RunCommand(command, "--at-step");
             if (s == killAt.kind && count == killAt.n) std::raise(SIGKILL);
             return 0;
         });
-    if (fat) platform::SetFileSystemLimits({false, false, false});
-    if (!atQuestion.empty())
-        SetQuestionMoment([atQuestion] {
-            std::fflush(nullptr);
-            if (const int status = std::system(atQuestion.c_str()); status != 0)
-                std::fprintf(stderr, "quorrel-gen: --at-question command ended with status %d\n", status);
-        });
+    if (o.fat) platform::SetFileSystemLimits({false, false, false});
+    if (!o.atQuestion.empty()) SetQuestionMoment([command = o.atQuestion] { RunCommand(command, "--at-question"); });
+}
 
+// The panel driven: the settings saved, or the project generated; each box printed.
+int Run(const TOptions& o) {
     // The program's folder for one run: no default.cfg, no .INI file.
     panel_driver::TempFolder folder("quorrel-gen");
     if (folder.Path().empty()) return Usage("cannot create a temporary program folder");
 
-    panel_driver::PanelSession session(static_cast<uint8_t>(boardId), folder.Path(), ctrl);
+    panel_driver::PanelSession session(static_cast<uint8_t>(o.board), folder.Path(), o.ctrl);
     if (!session.Panel()) {
-        std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", boardId);
+        std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", o.board);
         return 1;
     }
-    session.User().PressReturn(!yes);
-    if (!cfg.empty()) session.LoadSetting(cfg);
-    if (!saveSetting.empty()) {
+    session.User().PressReturn(!o.yes);
+    if (!o.cfg.empty()) session.LoadSetting(o.cfg);
+    if (!o.saveSetting.empty()) {
         // Save Setting's question before replacing a file is answered Yes.
         session.User().PressReturn(false);
-        const bool saved = session.SaveSetting(saveSetting);
+        const bool saved = session.SaveSetting(o.saveSetting);
         std::fputs(session.BoxLines().c_str(), stdout);
         return saved ? 0 : 1;
     }
-    const bool ok = session.Generate(out);
+    const bool ok = session.Generate(o.out);
     std::fputs(session.BoxLines().c_str(), stdout);
     return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    TOptions options;
+    if (const int usage = ParseOptions(argc, argv, options); usage != 0) return usage;
+    SetSeams(options);
+    return Run(options);
 }

@@ -248,7 +248,10 @@ TEST_F(ReplaceQuestion, ABatchHeldOffAtTheQuestionWritesNothing) {
     const auto& boxes = session->User().boxes;
     const auto before = Snapshot(base);
     std::unique_ptr<platform::TFolderLock> held;
-    SetQuestionMoment([&] { held = std::make_unique<platform::TFolderLock>(base + projects[2] + "/"); });
+    SetQuestionMoment([&] {
+        platform::TFolder folder;
+        if (folder.Open(base + projects[2] + "/") == 0) held = std::make_unique<platform::TFolderLock>(folder);
+    });
     const size_t shown = boxes.size();
     EXPECT_FALSE(session->Generate(base + "mine.qpf"));
     SetQuestionMoment(nullptr);
