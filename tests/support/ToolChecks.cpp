@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "platform/Files.h"
+#include "support/TestSupport.h"
 
 namespace testing_support {
 namespace {
@@ -155,7 +156,11 @@ ToolResult RunCommand(const std::string& command) {
 
 ToolRun RunTestTool(const std::string& tool, const std::string& args, bool stderrOnly) {
     const std::string exe = std::string(QUORREL_BINARY_DIR) + "/bin/" + tool;
-    const std::string cmd = Quote(exe) + " " + args + (stderrOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
+    // The tool's own scratch folders go where they are removed after it, also
+    // when a test kills it part-way.
+    const TempDir scratch;
+    const std::string cmd = "TMPDIR=" + Quote(scratch.path()) + " " + Quote(exe) + " " + args +
+                            (stderrOnly ? " 2>&1 >/dev/null" : " 2>/dev/null");
     ToolRun r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
