@@ -36,6 +36,11 @@ SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
 # The fuzz targets run unoptimised code slower, so they keep -O1.
 FUZZ_FLAGS = -O1 -g1 -DNDEBUG
 SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$$)
+# The suites that drive quorrel-gen as an outside process scores of times
+# (two Generates at once, a Malvoro commit held or killed at each step) are
+# left to the normal run too: the commit code they reach runs in-process
+# under the sanitizers in test_platform, in a fraction of the time.
+SANITIZE_GTEST_FILTER = -TwoGenerates.*:MalvoroCommit.*
 
 .PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile profile-guard
 
@@ -62,7 +67,8 @@ test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON \
 		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) GTEST_FILTER='$(SANITIZE_GTEST_FILTER)' \
+		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # The libFuzzer targets, with clang, without the Qt front end.
 fuzz-build: deps
