@@ -520,10 +520,11 @@ void TakeMadeAway(const TCopyInto& c) {
     struct stat moved, made;
     const bool same = fstatat(dir, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && fstat(c.fd, &made) == 0 &&
                       moved.st_dev == made.st_dev && moved.st_ino == made.st_ino;
+    // Back to a name others may save at: never over a file saved there since.
     if (same && StillTheCopys(c))
         unlinkat(dir, aside.c_str(), 0);
     else
-        RenameNoReplace(c.folder, aside, c.to, TMove::Hidden);
+        RenameNoReplace(c.folder, aside, c.to, TMove::IntoPlace);
 }
 
 // The note naming `to`, beside the hidden file copied, on disk before the
