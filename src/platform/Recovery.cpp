@@ -285,11 +285,20 @@ private:
     // True where the file proven went and nothing written into it is lost.
     bool RemoveRead(TEntry& x, TName& n) {
         if (n.state.kind != TKind::File) return Remove(x, n);
-        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return m_Out.left.push_back(n.path), false;
+        // What stays is told, and the removal did not happen.
+        auto left = [&] {
+            m_Out.left.push_back(n.path);
+            return false;
+        };
+        auto unreadable = [&](int err) {
+            m_Out.unreadable.push_back({n.path, err});
+            return false;
+        };
+        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return left();
         const int dir = x.folder->Fd();
         const int fd = openat(dir, n.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0 && errno == ENOENT) return true;
-        if (fd < 0) return m_Out.unreadable.push_back({n.path, errno}), false;
+        if (fd < 0) return unreadable(errno);
         struct Closer {
             int fd;
             ~Closer() { close(fd); }
@@ -297,9 +306,11 @@ private:
         struct stat held, there;
         // Another file at the name since the look: not the one proven, it stays.
         if (fstat(fd, &held) != 0 || fstatat(dir, n.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-            held.st_dev != there.st_dev || held.st_ino != there.st_ino)
-            return m_Out.saved.push_back({n.path, x.e->target}), false;
-        if (unlinkat(dir, n.name.c_str(), 0) != 0) return m_Out.left.push_back(n.path), false;
+            held.st_dev != there.st_dev || held.st_ino != there.st_ino) {
+            m_Out.saved.push_back({n.path, x.e->target});
+            return false;
+        }
+        if (unlinkat(dir, n.name.c_str(), 0) != 0) return left();
         ++m_Out.removed;
         n.holds = THolds::Nothing;
         // Read whole only where it is not what was proven: the bytes to keep.
@@ -310,7 +321,7 @@ private:
         if (err == 0 && (now == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return true;
         if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
         if (err == 0) err = ReadAll(fd, bytes);
-        if (err != 0) return m_Out.unreadable.push_back({n.path, err}), false;
+        if (err != 0) return unreadable(err);
         KeepSaved(x, n, bytes, held.st_mode & 0777);
         return false;
     }
