@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -28,11 +29,19 @@ TPlacing Taken() {
 
 // The file made to copy `from` into was opened by another program: it is
 // theirs now, with what the copy had written into it.
-TPlacing Opened(bool written) {
+TPlacing Opened(const TCopied& copied) {
     TPlacing r = Taken();
     r.opened = true;
-    r.written = written;
+    r.written = copied.wroteInto;
+    r.left = copied.left;
     return r;
+}
+
+// The new file `from` put at the free name `target`, as step `place`.
+int Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place,
+          TCopied& copied) {
+    const int err = CommitFault(place, folder.PathOf(target));
+    return err != 0 ? err : RenameNoReplace(folder, from, target, TMove::IntoPlace, &copied);
 }
 
 // A file moved whose look found it not the one expected: changed, or not
@@ -96,13 +105,12 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away) {
     const std::string shown = folder.PathOf(target);
     if (!expected.Exists()) {
-        bool written = false;
-        int err = CommitFault(place, shown);
-        if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
+        TCopied copied;
+        const int err = Place(folder, from, target, place, copied);
         if (err == EEXIST) return Taken();
-        if (err == kCopyOpened) return Opened(written);
+        if (err == kCopyOpened) return Opened(copied);
         TPlacing r = Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
-        r.written = written;
+        r.written = copied.wroteInto;
         return r;
     }
     if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
@@ -118,14 +126,13 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     if (r.result != TPlacing::Done) return r;
     // The step stands just before the call that takes the free name (for
     // the first file of a folder whose exchange was refused, a second time).
-    bool written = false;
-    int err = CommitFault(place, shown);
-    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
-    r.written = written;
+    TCopied copied;
+    const int err = Place(folder, from, target, place, copied);
+    r.written = copied.wroteInto;
     if (err == 0) return r;
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
-    r = err == EEXIST ? Taken() : err == kCopyOpened ? Opened(written) : Result(TPlacing::Failed, err);
+    r = err == EEXIST ? Taken() : err == kCopyOpened ? Opened(copied) : Result(TPlacing::Failed, err);
     MoveBack(folder, aside, target, r);
     return r;
 }
