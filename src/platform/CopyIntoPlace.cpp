@@ -191,11 +191,10 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
     if (fstatat(dir, c.to.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(st, made)) return 0;
     if (Hold(c) != THold::Alone) return kCopyOpened;
     std::string aside;
-    for (int i = 0; i < kHiddenNameTries && aside.empty(); ++i) {
-        const std::string name = NextHiddenName();
-        if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) aside = name;
-    }
-    if (aside.empty() || RenameNoReplace(c.folder, c.to, aside, TMove::Aside) != 0) return 0;
+    int err = EEXIST;
+    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i)
+        err = RenameNoReplace(c.folder, c.to, aside = NextHiddenName(), TMove::Aside);
+    if (err != 0) return 0;
     if (fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) && Hold(c) == THold::Alone) {
         unlinkat(dir, aside.c_str(), 0);
         return 0;
@@ -207,12 +206,9 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
 // The note naming `to`, beside the hidden file copied, on disk before the
 // copy begins.
 int WriteCopyNote(const TFolder& folder, const std::string& note, const std::string& to) {
-    const int fd = openat(folder.Fd(), note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    int err = WriteAll(fd, to + "\n");
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    close(fd);
-    if (err != 0) unlinkat(folder.Fd(), note.c_str(), 0);
+    TNewFile file;
+    int err = file.Write(folder, note, to + "\n");
+    if (err == 0) err = file.Publish(note);
     if (err == 0) folder.Sync();
     return err;
 }

@@ -367,6 +367,7 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
         const char* what;
         std::vector<Open> opens;
     } cases[] = {
+        {"a reader as the file is made", {{TCommitStep::CopyMade, false}}},
         {"a reader at the mark", {{TCommitStep::CopyMarked, false}}},
         {"a reader at the half", {{TCommitStep::CopyHalf, false}}},
         {"a reader before the rest", {{TCommitStep::Copy, false}}},
@@ -509,8 +510,9 @@ TEST(CommitGuards, ACopysFileWrittenIntoAsItIsTakenAwayIsPutBackOrNamed) {
             for (const std::string& name : FilesIn(ExtractFilePath(path)))
                 if (IsHiddenName(name) && ReadFile(ExtractFilePath(path) + name) == left)
                     hidden.push_back(ExtractFilePath(path) + name);
-            if (saved) EXPECT_EQ(ReadFile(path), "the user's save");
-            if (!saved && !backFails) EXPECT_EQ(ReadFile(path), left);
+            if (saved || !backFails) {
+                EXPECT_EQ(ReadFile(path), saved ? "the user's save" : left);
+            }
             if (saved || backFails) {
                 ASSERT_EQ(hidden.size(), 1u) << outcome.error;
                 EXPECT_NE(outcome.error.find(Quoted(hidden[0]) + " holds it as that program left it"),
