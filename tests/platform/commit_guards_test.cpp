@@ -18,7 +18,6 @@
 #include <functional>
 #include <future>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "platform/CommitJournal.h"
@@ -376,13 +375,14 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
         {"a reader, then a writer", {{TCommitStep::CopyMarked, false}, {TCommitStep::CopyHalf, true}}},
     };
     // What the open found once it returned; a writer then saves in place.
-    auto open = [](const std::string& path, bool saves) {
+    using TOpens = std::vector<std::shared_future<std::string>>;
+    auto open = [](const std::string& path, bool saves, TOpens before) {
         const int fd = ::open(path.c_str(), (saves ? O_RDWR : O_RDONLY) | O_CLOEXEC);
         if (fd < 0) return std::string("not opened");
         char buf[256];
         const ssize_t n = pread(fd, buf, sizeof buf, 0);
-        // After any reader's own read: both opens return as the copy ends.
-        if (saves) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // After the earlier opens' reads: all of them return as the copy ends.
+        for (auto& b : before) b.wait();
         if (saves && (ftruncate(fd, 0) != 0 || pwrite(fd, "the user's", 10, 0) != 10)) ADD_FAILURE() << "not saved";
         close(fd);
         return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
@@ -394,7 +394,7 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
             const std::string path = p.d + target;
             testing_support::FileSeams seams;
             seams.Limits(kFatLike);
-            std::vector<std::future<std::string>> opens;
+            TOpens opens;
             seams.Fault([&](TCommitStep step, const std::string& at) {
                 // Past the copy, each open has returned: whatever it saves lands before the last read.
                 if (!CopyStep(step) || at != path) {
@@ -403,7 +403,7 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
                 }
                 for (const Open& o : c.opens) {
                     if (o.at != step || opens.size() == c.opens.size()) continue;
-                    opens.push_back(std::async(std::launch::async, open, path, o.saves));
+                    opens.push_back(std::async(std::launch::async, open, path, o.saves, opens).share());
                     EXPECT_EQ(opens.back().wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
                         << "the open waits on the copy";
                 }
