@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"

@@ -171,9 +171,18 @@ std::string SavedWhileGenerated(const std::string& target) {
     return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
 }
 
-std::string OpenedWhileCopied(const std::string& target) {
-    return Format("The file \"%s\" has been opened by another program while the new text was copied into it.",
-                  target.c_str());
+std::string OpenedWhileCopied(const std::string& target, const std::string& left) {
+    const std::string opened = Format(
+        "The file \"%s\" has been opened by another program while the new text was copied into it", target.c_str());
+    if (left.empty()) return opened + ".";
+    return opened + Format(
+                        ", and could not go back to its name: the hidden file \"%s\" holds it as that program left "
+                        "it, and may keep part of the new text.",
+                        left.c_str());
+}
+
+std::string KeepWhatItLeft() {
+    return "Nothing else has been written; keep what you want of it under the file's own name, then generate again.";
 }
 
 std::string WrittenIntoMeanwhile() {

@@ -26,8 +26,11 @@ std::string ChangedSince(const std::string& target, const TFileState& asked, int
 // asked about the file where it is there to ask about.
 std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
-// Another program opened `target` while the new text was copied into it.
-std::string OpenedWhileCopied(const std::string& target);
+// Another program opened `target` while the new text was copied into it;
+// `left`, where not empty, is the hidden file it stays under, with
+// KeepWhatItLeft in place of NothingWritten.
+std::string OpenedWhileCopied(const std::string& target, const std::string& left = {});
+std::string KeepWhatItLeft();
 // What is told, in place of NothingWritten, of a file the commit has written
 // into that stays as another program left it.
 std::string WrittenIntoMeanwhile();

@@ -1,22 +1,20 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <random>
 #include <utility>
 
 #include "platform/CommitSteps.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -154,23 +152,24 @@ TTempNameSource& TempNameSource() {
     return source;
 }
 
-// 0 when every byte reached the file, else the errno value.
-int WriteAll(int fd, std::string_view data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
+}  // namespace
+
+int WriteAll(int fd, std::string_view data, size_t* done) {
+    size_t written = 0;
+    auto stop = [&](int err) {
+        if (done) *done = written;
+        return err;
+    };
+    while (written < data.size()) {
+        const ssize_t n = write(fd, data.data() + written, data.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) return EIO;
-        done += static_cast<size_t>(n);
+        if (n < 0) return stop(errno);
+        if (n == 0) return stop(EIO);
+        written += static_cast<size_t>(n);
     }
-    return 0;
+    return stop(0);
 }
 
-// Gives the new file the permission bits `mode` where the umask or the file
-// system gave it others. A file system that keeps no bits of its own (a FAT
-// mount through FUSE answers ENOSYS) is no failure: its files have the bits
-// it gives them. The change is step Mode, at `path`, where one is given.
 int CopyMode(int fd, mode_t mode, const std::string* path) {
     struct stat st;
     if (fstat(fd, &st) != 0) return errno;
@@ -179,6 +178,8 @@ int CopyMode(int fd, mode_t mode, const std::string* path) {
     if (err == 0 && fchmod(fd, mode) != 0) err = errno;
     return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
 }
+
+namespace {
 
 // The kernel's own bound on the links one name may pass through.
 constexpr int kLinkHops = 40;
@@ -221,10 +222,6 @@ std::string NextHiddenName() {
     static std::random_device random;
     const unsigned long long n = (static_cast<unsigned long long>(random()) << 32) ^ random();
     return Format(".quorrel-%016llx.tmp", n);
-}
-
-std::string CopyNoteName(const std::string& from) {
-    return IsHiddenName(from) ? from.substr(0, from.size() - 4) + ".copy" : std::string();
 }
 
 bool IsHiddenName(const std::string& name) {
@@ -405,229 +402,6 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     file.Remove();
     return refuse(FileError("write", path, err));
 }
-
-namespace {
-
-// The signal a lease being broken is told with: a realtime one, which nothing
-// else here uses, handled so that it never ends the process as SIGIO would.
-int LeaseSignal() { return SIGRTMIN + 4; }
-
-// Set from the handler for the descriptor whose lease is being broken.
-constexpr int kLeaseFds = 1024;
-static_assert(std::atomic<bool>::is_always_lock_free, "set from a signal handler");
-std::atomic<bool> g_LeaseBroken[kLeaseFds];
-
-void NoteLeaseBroken(int, siginfo_t* info, void*) {
-    if (info && info->si_fd >= 0 && info->si_fd < kLeaseFds) g_LeaseBroken[info->si_fd].store(true);
-}
-
-// The handler, installed once before the first lease; false where it cannot be.
-bool LeaseSignalHandled() {
-    static const bool handled = [] {
-        struct sigaction action {};
-        action.sa_sigaction = NoteLeaseBroken;
-        action.sa_flags = SA_SIGINFO | SA_RESTART;
-        sigemptyset(&action.sa_mask);
-        return sigaction(LeaseSignal(), &action, nullptr) == 0;
-    }();
-    return handled;
-}
-
-// A file made exclusively at `to` that a copy writes into from its start.
-struct TCopyInto {
-    const TFolder& folder;
-    const std::string& to;
-    int fd = -1;
-    bool leased = false;  // under a write lease: another program's open waits
-    bool marked = false;  // the copy's mark is on, as far as the copy knows
-    // What the copy has written: its own offset, which no other writer moves.
-    off_t Written() const { return lseek(fd, 0, SEEK_CUR); }
-};
-
-// A write lease on the file made: another program's open of it then waits
-// until the copy closes it. 0, or kCopyOpened where another program has it
-// open already; a file system without leases is no failure.
-int TakeLease(TCopyInto& c) {
-    if (!FileSystemLimits().leases || c.fd >= kLeaseFds || !LeaseSignalHandled()) return 0;
-    g_LeaseBroken[c.fd].store(false);
-    if (fcntl(c.fd, F_SETSIG, LeaseSignal()) != 0) return 0;
-    if (fcntl(c.fd, F_SETLEASE, F_WRLCK) == 0) {
-        c.leased = true;
-        return 0;
-    }
-    return errno == EAGAIN ? kCopyOpened : 0;
-}
-
-// Whether the file is still the copy's alone: its lease unbroken, and its
-// size what the copy wrote, with the mark where the copy put it on.
-bool StillTheCopys(const TCopyInto& c) {
-    if (c.leased && (g_LeaseBroken[c.fd].load() || fcntl(c.fd, F_GETLEASE) != F_WRLCK)) return false;
-    struct stat st;
-    return fstat(c.fd, &st) == 0 && st.st_size == c.Written() && (!c.marked || IsCopyMark(st));
-}
-
-// A mark that cannot be put on leaves a copy cut short told in words by its
-// note, never removed silently: safe, so the copy goes on.
-void Mark(TCopyInto& c) {
-    const struct timespec marked[2] = {kCopyMark, kCopyMark};
-    c.marked = futimens(c.fd, marked) == 0;
-}
-
-// `part` written where the file is still the copy's; kCopyOpened where not.
-int WriteInto(TCopyInto& c, std::string_view part) {
-    if (!StillTheCopys(c)) return kCopyOpened;
-    c.marked = false;  // each write gives the file the time of day
-    return WriteAll(c.fd, part);
-}
-
-// The copy itself: the mark on until it is whole (a save, a write or a
-// truncation by anyone else gives the file another time), half the bytes,
-// the mark again, the rest, synced; each write only while the file is still
-// the copy's, and it counts only while it is after the sync.
-int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
-    const std::string shown = c.folder.PathOf(c.to);
-    int err = TakeLease(c);
-    if (err == 0) err = CommitFault(TCommitStep::CopyMade, shown);
-    if (err == 0) Mark(c);
-    if (err == 0) err = CommitFault(TCommitStep::CopyMarked, shown);
-    // The bits of the file copied, which took the replaced file's bits already.
-    if (err == 0) err = CopyMode(c.fd, mode, nullptr);
-    const size_t half = bytes.size() / 2;
-    if (err == 0) err = WriteInto(c, bytes.substr(0, half));
-    if (err == 0) err = CommitFault(TCommitStep::CopyHalf, shown);
-    if (err == 0) Mark(c);
-    if (err == 0) err = CommitFault(TCommitStep::Copy, shown);
-    if (err == 0) err = WriteInto(c, bytes.substr(half));
-    // A whole copy never keeps the mark: where it cannot go, the copy fails.
-    if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
-    if (err == 0 && fsync(c.fd) != 0) err = errno;
-    if (err == 0 && !StillTheCopys(c)) err = kCopyOpened;
-    return err;
-}
-
-// The made file taken away where the copy cannot finish, proven in the same
-// step: moved aside to a hidden name and removed there only where what moved
-// is that very file holding no more than the copy wrote; else it goes back.
-void TakeMadeAway(const TCopyInto& c) {
-    const int dir = c.folder.Fd();
-    std::string aside;
-    for (int i = 0; i < kHiddenNameTries && aside.empty(); ++i) {
-        struct stat st;
-        const std::string name = NextHiddenName();
-        if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT) aside = name;
-    }
-    if (aside.empty() || RenameNoReplace(c.folder, c.to, aside, TMove::Aside) != 0) return;
-    struct stat moved, made;
-    const bool same = fstatat(dir, aside.c_str(), &moved, AT_SYMLINK_NOFOLLOW) == 0 && fstat(c.fd, &made) == 0 &&
-                      moved.st_dev == made.st_dev && moved.st_ino == made.st_ino;
-    // Back to a name others may save at: never over a file saved there since.
-    if (same && StillTheCopys(c))
-        unlinkat(dir, aside.c_str(), 0);
-    else
-        RenameNoReplace(c.folder, aside, c.to, TMove::IntoPlace);
-}
-
-// The note naming `to`, beside the hidden file copied, on disk before the
-// copy begins.
-int WriteCopyNote(const TFolder& folder, const std::string& note, const std::string& to) {
-    const int fd = openat(folder.Fd(), note.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return errno;
-    int err = WriteAll(fd, to + "\n");
-    if (err == 0 && fsync(fd) != 0) err = errno;
-    close(fd);
-    if (err != 0) unlinkat(folder.Fd(), note.c_str(), 0);
-    if (err == 0) folder.Sync();
-    return err;
-}
-
-// The regular file `from`, read whole first, copied into a file made
-// exclusively as `to`. A copy stopped by another program's open leaves the
-// file to that program, without the mark; one that failed otherwise takes
-// the file away again.
-int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, bool* wroteInto) {
-    std::string bytes;
-    int err = 0;
-    const size_t bound = std::numeric_limits<size_t>::max() / 2;
-    if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
-    const std::string note = CopyNoteName(from);
-    if (!note.empty())
-        if (const int noted = WriteCopyNote(folder, note, to); noted != 0) return noted;
-    TCopyInto c{folder, to,
-                openat(folder.Fd(), to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
-    err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);
-    if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
-    if (c.fd >= 0 && err != 0 && err != kCopyOpened) TakeMadeAway(c);
-    if (wroteInto) *wroteInto = err == 0 || (err == kCopyOpened && c.Written() > 0);
-    if (c.fd >= 0) close(c.fd);
-    if (!note.empty()) unlinkat(folder.Fd(), note.c_str(), 0);
-    return err;
-}
-
-// The link `from` made anew as `to`.
-int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
-    std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
-    const ssize_t n = readlinkat(folder.Fd(), from.c_str(), text.data(), text.size());
-    if (n < 0) return errno;
-    text.resize(static_cast<size_t>(n));
-    return symlinkat(text.c_str(), folder.Fd(), to.c_str()) == 0 ? 0 : errno;
-}
-
-// The file `from` copied into a file made exclusively as `to` (a link made
-// anew), synced before the copy counts, then `from` removed. A crash part
-// way leaves at `to` a file that begins with `from`'s bytes, and the note
-// that names it.
-int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, bool* wroteInto) {
-    struct stat st;
-    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    const int err = S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, wroteInto)
-                                          : EINVAL;
-    if (err != 0) return err;
-    // In place all the same where the first name cannot go: it holds the
-    // same bytes, and whoever finishes the commit removes it.
-    unlinkat(folder.Fd(), from.c_str(), 0);
-    return 0;
-}
-
-}  // namespace
-
-bool IsCopyMark(const struct stat& st) {
-    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
-}
-
-bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
-    struct stat st;
-    return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
-}
-
-int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
-                    bool* wroteInto) {
-    if (wroteInto) *wroteInto = false;
-    const int dir = folder.Fd();
-    const TFileSystemLimits& limits = FileSystemLimits();
-    if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (limits.renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot say so: a second name, then the first goes.
-    int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
-    if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
-    if (err == 0) {
-        // In place all the same where the first name cannot go, as after a
-        // copy: the second name is never removed again, as others may have
-        // saved at it by then; whoever finishes the commit removes the first.
-        unlinkat(dir, from.c_str(), 0);
-        return 0;
-    }
-    if (!NoHardLinks(err)) return err;
-    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to, wroteInto);
-    // Nor that: a name of the program's own, taken by a plain rename after
-    // a look under the lock.
-    struct stat st;
-    if (fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
-}
-
-bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
 
 std::string FolderError(const std::string& path, int err) {
     // A file where a folder of the path belongs is told as such, not as

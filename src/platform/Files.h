@@ -142,6 +142,14 @@ int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, T
 
 // Reads the open file `fd` from where it stands to its end; 0 or the errno value.
 int ReadAll(int fd, std::string& bytes);
+// Writes every byte of `data` to `fd`; 0 or the errno value. `done`, where
+// given, gets how many bytes were written, also where it fails.
+int WriteAll(int fd, std::string_view data, size_t* done = nullptr);
+// Gives the new file the permission bits `mode` where the umask or the file
+// system gave it others. A file system that keeps no bits of its own (a FAT
+// mount through FUSE answers ENOSYS) is no failure: its files have the bits
+// it gives them. The change is step Mode, at `path`, where one is given.
+int CopyMode(int fd, mode_t mode, const std::string* path);
 
 // A fresh hidden name for a file this layer makes: ".quorrel-" and sixteen
 // lower-case hexadecimal digits, then ".tmp".
@@ -151,48 +159,6 @@ bool IsHiddenName(const std::string& name);
 // Tries for a hidden name before giving up; each try meets an existing name
 // only by chance or because something was planted there.
 constexpr int kHiddenNameTries = 32;
-
-// What the two names of a move are, for a file system that has no rename
-// flag to refuse a name that is taken.
-enum class TMove {
-    // Both are the program's own hidden names: a second name and then the
-    // first one's removal, or, without hard links, a plain rename after a
-    // look (the caller holds the folder's lock).
-    Hidden,
-    // From a name others may save at to a hidden one: in one step, never as
-    // a second name and then the first one's removal, as a file saved at the
-    // first name in between would go with it.
-    Aside,
-    // To a name others may save at: never a look and then a rename, as a
-    // file saved there in between would be replaced; a second name, or the
-    // file copied into a file made exclusively under that name, synced, and
-    // then the first name removed.
-    IntoPlace,
-};
-// Renames `from` to `to` in the open `folder` only where nothing has the
-// name `to` (EEXIST otherwise); 0 or the errno value, or kCopyOpened where
-// a copy into place met another program opening the file it made (which
-// then stays as that program leaves it). `wroteInto`, where given, is set
-// when a copy wrote into a file that stays at `to`.
-int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
-                    bool* wroteInto = nullptr);
-// Not an errno value: a file made to be copied into was opened by another
-// program before the copy was whole (its write lease broken, or, where there
-// is none, its size or mark changed).
-constexpr int kCopyOpened = -1;
-// The hidden note beside the hidden file `from` that names the file it is
-// being copied into, synced before the copy begins and removed once it is
-// whole: after a crash it tells a cut copy from a user's file.
-std::string CopyNoteName(const std::string& from);
-// True for the errno values of a file system without hard links.
-bool NoHardLinks(int err);
-// The time a file copied into its place carries until it is whole
-// (1980-01-02, within what every file system keeps): no save, write or
-// truncation leaves it.
-constexpr struct timespec kCopyMark = {315619200, 0};
-bool IsCopyMark(const struct stat& st);
-// Whether the regular file `name` of `folder` carries it.
-bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
 
 // The message for a file whose folder could not be made, naming the file,
 // for the errno value `err` of the failure.

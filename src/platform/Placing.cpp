@@ -5,6 +5,7 @@
 
 #include <cerrno>
 
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -26,12 +27,18 @@ TPlacing Taken() {
     return r;
 }
 
-// The file made to copy `from` into was opened by another program: it is
-// theirs now, with what the copy had written into it.
-TPlacing Opened(bool written) {
-    TPlacing r = Taken();
-    r.opened = true;
-    r.written = written;
+// The new file `from` put at the free name `target`, as step `place`. A
+// file made to copy `from` into that another program opened is theirs now,
+// with what the copy had written into it.
+TPlacing Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place) {
+    TCopied copied;
+    int err = CommitFault(place, folder.PathOf(target));
+    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &copied);
+    TPlacing r =
+        err == EEXIST || err == kCopyOpened ? Taken() : Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
+    r.opened = err == kCopyOpened;
+    r.written = copied.wroteInto;
+    r.left = copied.left;
     return r;
 }
 
@@ -94,19 +101,9 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away) {
-    const std::string shown = folder.PathOf(target);
-    if (!expected.Exists()) {
-        bool written = false;
-        int err = CommitFault(place, shown);
-        if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
-        if (err == EEXIST) return Taken();
-        if (err == kCopyOpened) return Opened(written);
-        TPlacing r = Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
-        r.written = written;
-        return r;
-    }
+    if (!expected.Exists()) return Place(folder, from, target, place);
     if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
-        int err = CommitFault(place, shown);
+        int err = CommitFault(place, folder.PathOf(target));
         if (err == 0) err = ExchangeNames(folder, from, target);
         if (err == 0) return Exchanged(folder, from, target, expected, aside, away);
         if (err == ENOENT) return Result(TPlacing::Changed);
@@ -118,15 +115,10 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     if (r.result != TPlacing::Done) return r;
     // The step stands just before the call that takes the free name (for
     // the first file of a folder whose exchange was refused, a second time).
-    bool written = false;
-    int err = CommitFault(place, shown);
-    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &written);
-    r.written = written;
-    if (err == 0) return r;
+    r = Place(folder, from, target, place);
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
-    r = err == EEXIST ? Taken() : err == kCopyOpened ? Opened(written) : Result(TPlacing::Failed, err);
-    MoveBack(folder, aside, target, r);
+    if (r.result != TPlacing::Done) MoveBack(folder, aside, target, r);
     return r;
 }
 

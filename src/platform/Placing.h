@@ -23,6 +23,7 @@ struct TPlacing {
     std::string aside;     // a name still holding the target's file, where it could not go back
     bool opened = false;   // Changed: the file made to copy the new one into was opened by another program
     bool written = false;  // a copy wrote into the file at the target, which stays there
+    std::string left;      // Changed and opened: a hidden name holding that file, where it could not go back
 };
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free
@@ -34,8 +35,9 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 // these bytes). What it held ends at `aside` (a free name). The call that
 // puts the new file there is step `place`, a move aside step `away`. On
 // Changed and Failed every file is back at its name, but where `aside`
-// says otherwise. Changed with `written`: another program opened the file
-// the new one was being copied into, which stays as that program leaves it.
+// says otherwise. Changed with `opened`: another program opened the file
+// the new one was being copied into, which stays as that program leaves it
+// (with `written`, holding part of the new text), at its name or `left`.
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
 

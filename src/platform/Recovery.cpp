@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/Assert.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
@@ -346,7 +347,7 @@ private:
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);
-        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x);
+        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x, p.left);
         ++m_Out.putBack;
         earlier.holds = THolds::Nothing;
         aside.holds = x.target.holds == THolds::Nothing ? THolds::Nothing : THolds::New;
@@ -425,11 +426,13 @@ private:
     // After a move that met a file saved meanwhile: what each name holds
     // now, by the same rules, a name that cannot be read taken for another
     // version.
-    void LookAgainAndLeave(TEntry& x) {
+    void LookAgainAndLeave(TEntry& x, const std::string& left = {}) {
         for (TName* n : {&x.target, &x.kept, &x.temporary})
             if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
         Tell(x, false);
         Leave(x);
+        // A copy back opened by another program that could not stay at its name.
+        if (!left.empty()) m_Out.differing.back().hidden.push_back({x.folder->PathOf(left), THolding::Other});
     }
 
     // Left as it stands, but for the commit's own text; said whole. A

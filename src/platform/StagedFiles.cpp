@@ -418,8 +418,11 @@ bool TStagedFiles::PlaceOne(size_t i) {
     // where the new file could not leave it again.
     if (p.result == TPlacing::Changed && p.aside != e.temporary) f.touched = TTouch::NotPlaced;
     if (p.result == TPlacing::Changed && p.opened)
-        return Fail(TOutcome::Changed, f.target, OpenedWhileCopied(f.target),
-                    p.written ? WrittenIntoMeanwhile() : NothingWritten(p.found));
+        return Fail(TOutcome::Changed, f.target,
+                    OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
+                    !p.left.empty() ? KeepWhatItLeft()
+                    : p.written     ? WrittenIntoMeanwhile()
+                                    : NothingWritten(p.found));
     if (p.result == TPlacing::Changed)
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));

@@ -18,9 +18,11 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <vector>
 
 #include "platform/CommitJournal.h"
 #include "platform/CommitWords.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Recovery.h"
@@ -30,6 +32,7 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+using testing_support::FilesIn;
 using testing_support::ReadFile;
 using testing_support::Snapshot;
 
@@ -342,36 +345,184 @@ TEST(CommitGuards, AHiddenNameHoldingSomeonesVersionIsLeftAndNamed) {
     }
 }
 
-// Where a file is copied into place, another program that opens it to write
-// while the copy runs, and writes only later (as an editor that holds the
-// file open does), is never written over: its open waits on the copy, the
-// commit stops as changed and names the file, and the program's write
-// lands in a file that is no longer the commit's.
-TEST(CommitGuards, AnOpenOfAFileBeingCopiedStopsTheCopy) {
+bool CopyStep(TCommitStep step) {
+    return step == TCommitStep::CopyMade || step == TCommitStep::CopyMarked || step == TCommitStep::CopyHalf ||
+           step == TCommitStep::Copy;
+}
+
+// Where a file is copied into place under a lease, another program's open
+// of it, wherever in the copy it comes, waits until the copy is whole and
+// finds the whole new text: a reader (or an editor that only opens the file)
+// stops nothing, and the commit succeeds with the project as if nobody had
+// read it; a program that saves once its open returns has its save found
+// by the commit's last read, which stops the commit and keeps the save; a
+// reader and then a writer, the same.
+TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
+    struct Open {
+        TCommitStep at;
+        bool saves;
+    };
+    const struct {
+        const char* what;
+        std::vector<Open> opens;
+    } cases[] = {
+        {"a reader as the file is made", {{TCommitStep::CopyMade, false}}},
+        {"a reader at the mark", {{TCommitStep::CopyMarked, false}}},
+        {"a reader at the half", {{TCommitStep::CopyHalf, false}}},
+        {"a reader before the rest", {{TCommitStep::Copy, false}}},
+        {"a writer at the mark", {{TCommitStep::CopyMarked, true}}},
+        {"a writer before the rest", {{TCommitStep::Copy, true}}},
+        {"a reader, then a writer", {{TCommitStep::CopyMarked, false}, {TCommitStep::CopyHalf, true}}},
+    };
+    // What the open found once it returned; a writer then saves in place.
+    using TOpens = std::vector<std::shared_future<std::string>>;
+    auto open = [](const std::string& path, bool saves, TOpens before) {
+        const int fd = ::open(path.c_str(), (saves ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+        if (fd < 0) return std::string("not opened");
+        char buf[256];
+        const ssize_t n = pread(fd, buf, sizeof buf, 0);
+        // After the earlier opens' reads: all of them return as the copy ends.
+        for (auto& b : before) b.wait();
+        if (saves && (ftruncate(fd, 0) != 0 || pwrite(fd, "the user's", 10, 0) != 10)) ADD_FAILURE() << "not saved";
+        close(fd);
+        return std::string(buf, n > 0 ? static_cast<size_t>(n) : 0);
+    };
+    for (const auto& c : cases) {
+        for (const char* target : {"new/c.txt", "b.txt"}) {
+            SCOPED_TRACE(Format("%s, %s", c.what, target));
+            Project p;
+            const std::string path = p.d + target;
+            testing_support::FileSeams seams;
+            seams.Limits(kFatLike);
+            TOpens opens;
+            seams.Fault([&](TCommitStep step, const std::string& at) {
+                // Past the copy, each open has returned: whatever it saves lands before the last read.
+                if (!CopyStep(step) || at != path) {
+                    for (auto& o : opens) o.wait();
+                    return 0;
+                }
+                for (const Open& o : c.opens) {
+                    if (o.at != step || opens.size() == c.opens.size()) continue;
+                    opens.push_back(std::async(std::launch::async, open, path, o.saves, opens).share());
+                    EXPECT_EQ(opens.back().wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+                        << "the open waits on the copy";
+                }
+                return 0;
+            });
+            const TCommitOutcome outcome = p.Commit();
+            ASSERT_EQ(opens.size(), c.opens.size()) << "the copy of the file was not reached";
+            for (auto& o : opens) EXPECT_EQ(o.get(), "new " + std::string(target));
+            if (c.opens.back().saves) {
+                EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+                EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+                EXPECT_EQ(ReadFile(path), "the user's");
+                continue;
+            }
+            EXPECT_TRUE(outcome.Ok()) << outcome.error;
+            for (const char* name : {"a.txt", "b.txt", "new/c.txt"})
+                EXPECT_EQ(ReadFile(p.d + name), "new " + std::string(name));
+            EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt", "new"}));
+        }
+    }
+}
+
+// Where no lease is granted, a copy looks before each write that the file
+// is still its own: a save in place that leaves the file the very size the
+// copy has written is told by the mark it takes away. The copy stops, and
+// the save stays whole at its name, with nothing of the copy after it.
+TEST(CommitGuards, ASaveOfTheSizeTheCopyWroteIsToldByTheMark) {
     for (const char* target : {"new/c.txt", "b.txt"}) {
         SCOPED_TRACE(target);
         Project p;
         const std::string path = p.d + target;
+        // The copy's first half of "new " + target, in length.
+        const std::string saved((std::string("new ") + target).size() / 2, 'u');
         testing_support::FileSeams seams;
-        seams.Limits(kFatLike);
-        std::future<int> opening;
+        seams.Limits({false, false, false, false});
+        bool held = false;
         seams.Fault([&](TCommitStep step, const std::string& at) {
-            if (step != TCommitStep::CopyMarked || at != path || opening.valid()) return 0;
-            opening = std::async(std::launch::async, [path] { return open(path.c_str(), O_WRONLY | O_CLOEXEC); });
-            // Long enough for the open to be under way; one that waits on
-            // the copy's lease must not hold the commit.
-            opening.wait_for(std::chrono::seconds(1));
+            if (step != TCommitStep::Copy || at != path || held) return 0;
+            held = true;
+            std::FILE* f = std::fopen(path.c_str(), "w");
+            EXPECT_NE(f, nullptr);
+            if (f) {
+                std::fputs(saved.c_str(), f);
+                std::fclose(f);
+            }
             return 0;
         });
         const TCommitOutcome outcome = p.Commit();
-        ASSERT_TRUE(opening.valid()) << "the copy of the file was not reached";
-        const int fd = opening.get();
-        ASSERT_GE(fd, 0);
-        EXPECT_EQ(pwrite(fd, "the user's", 10, 0), 10);
-        close(fd);
+        ASSERT_TRUE(held) << "the copy of the file was not reached";
         EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
         EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
-        EXPECT_EQ(ReadFile(path), "the user's");
+        EXPECT_EQ(ReadFile(path), saved);
+    }
+}
+
+// A copy that fails takes its file away only where the file is still its
+// own; where another program writes into it in the very step that moves it
+// aside, it goes back to its name as every placement puts a file there,
+// never by a look and then a rename: a save by rename landing inside that
+// put-back stays at the name. Where it cannot go back, the box names the
+// hidden file that holds what the other program left.
+TEST(CommitGuards, ACopysFileWrittenIntoAsItIsTakenAwayIsPutBackOrNamed) {
+    for (const bool backFails : {false, true}) {
+        for (const char* target : {"new/c.txt", "b.txt"}) {
+            SCOPED_TRACE(Format("%s%s", target, backFails ? ", the put-back failing" : ""));
+            Project p;
+            const std::string path = p.d + target;
+            const std::string leaf = ExtractFileName(path);
+            testing_support::FileSeams seams;
+            seams.Limits({false, false, false, false});
+            int copies = 0;
+            bool armed = false, written = false, saved = false;
+            seams.Fault([&](TCommitStep step, const std::string& at) {
+                if (at != path) return 0;
+                copies += step == TCommitStep::CopyMade;
+                // The put-back is a copy of its own, into the same name.
+                if (step == TCommitStep::CopyMade && copies == 2 && backFails) return EIO;
+                if (step != TCommitStep::Copy || copies != 1) return 0;
+                armed = true;
+                return EIO;
+            });
+            g_beforeRenameAt = [&](const std::string& to) {
+                if (!armed) return;
+                if (IsHiddenName(to) && !written) {
+                    // Just before the move aside, another program appends to the file.
+                    written = true;
+                    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+                    EXPECT_EQ(write(fd, "theirs", 6), 6);
+                    close(fd);
+                } else if (to == leaf && written && !saved) {
+                    saved = true;
+                    SaveByRename(path, "the user's save");
+                }
+            };
+            const TCommitOutcome outcome = p.Commit();
+            g_beforeRenameAt = nullptr;
+            ASSERT_TRUE(written) << "the move aside was not reached";
+            EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+            EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+            // What the other program left: the copy's first half and its bytes.
+            const std::string theirs = std::string("new ") + target;
+            const std::string left = theirs.substr(0, theirs.size() / 2) + "theirs";
+            std::vector<std::string> hidden;
+            for (const std::string& name : FilesIn(ExtractFilePath(path)))
+                if (IsHiddenName(name) && ReadFile(ExtractFilePath(path) + name) == left)
+                    hidden.push_back(ExtractFilePath(path) + name);
+            if (saved || !backFails) {
+                EXPECT_EQ(ReadFile(path), saved ? "the user's save" : left);
+            }
+            if (saved || backFails) {
+                ASSERT_EQ(hidden.size(), 1u) << outcome.error;
+                EXPECT_NE(outcome.error.find(Quoted(hidden[0]) + " holds it as that program left it"),
+                          std::string::npos)
+                    << outcome.error;
+            } else {
+                EXPECT_TRUE(hidden.empty()) << outcome.error;
+            }
+            EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 
 #include "platform/CommitJournal.h"
 #include "platform/CommitWords.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Recovery.h"
@@ -158,6 +159,12 @@ struct GroupFolder {
         return {};
     }
 };
+
+// A moment of a copy into place.
+bool Copying(TCommitStep step) {
+    return step == TCommitStep::CopyMade || step == TCommitStep::CopyMarked || step == TCommitStep::CopyHalf ||
+           step == TCommitStep::Copy;
+}
 
 // A kill at a moment of a copy into place that leaves the file without the
 // copy's mark: just after the file is made, and after its first half.
@@ -893,9 +900,7 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
         for (const auto& s : saves) {
             for (const TCommitStep step : steps) {
                 // Without a lease only a copy differs.
-                const bool copying = step == TCommitStep::CopyMade || step == TCommitStep::CopyMarked ||
-                                     step == TCommitStep::CopyHalf || step == TCommitStep::Copy;
-                if (!leases && !copying) continue;
+                if (!leases && !Copying(step)) continue;
                 for (int n = 1;; ++n) {
                     SCOPED_TRACE(Format("%s at step %d, %d, %s", s.how, static_cast<int>(step), n,
                                         leases ? "leases" : "no leases"));
@@ -912,6 +917,9 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                     bool checked = false, afterCheck = false, intoTheCopy = false;
                     std::future<bool> saving;
                     seams.Fault([&](TCommitStep at, const std::string& path) {
+                        // A save that waits on the copy's lease goes on once the copy is
+                        // whole: past it, the commit waits for it, as a slow disk may.
+                        if (saving.valid() && (path != target || !Copying(at))) saving.wait();
                         renames += at == TCommitStep::Rename;
                         checked = checked || at == TCommitStep::Done;
                         if (at == step && ++seen == n) {

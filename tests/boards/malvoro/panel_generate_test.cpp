@@ -379,3 +379,37 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
         }
     }
 }
+
+// On a file system without rename flags nor hard links that grants leases,
+// a program that reads the project's files (an indexer, a file watcher, an
+// open Quartus project) at each of the first six moments after a copy's
+// mark and after its first half, over a previous project and into an empty
+// folder, never stops the Generate: its opens wait until the copy is whole,
+// the Generate succeeds, and the project is the one nobody read.
+TEST(MalvoroCommit, AReaderDuringACopyIntoPlaceNeverStopsTheGenerate) {
+    TempDir tmp;
+    const std::string dir = tmp.path();
+    ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
+    for (const bool previous : {true, false}) {
+        ASSERT_TRUE(FreshFolder(dir, previous));
+        ASSERT_EQ(Everything(dir, dir + "p/", "--like-fat").status, 0);
+        const auto unread = Snapshot(dir + "p/");
+        for (const char* at : {"copy-marked", "copy-half"}) {
+            for (int n = 1; n <= 6; ++n) {
+                SCOPED_TRACE(
+                    platform::Format("%s, read at %s:%d", previous ? "over a project" : "into an empty folder", at, n));
+                ASSERT_TRUE(FreshFolder(dir, previous));
+                std::filesystem::remove(dir + "read");
+                // Beside the commit, as another program's reads.
+                const std::string command = platform::Format(
+                    "cd '%s' && { (cat p/* p/*/* >/dev/null 2>&1; touch read) & } && sleep 0.2", dir.c_str());
+                const ToolRun run = Everything(
+                    dir, dir + "p/", platform::Format("--like-fat --at-step %s:%d \"%s\"", at, n, command.c_str()));
+                for (int i = 0; i < 600 && !platform::FileExists(dir + "read"); ++i) usleep(100000);
+                ASSERT_TRUE(platform::FileExists(dir + "read")) << "the moment was reached, and the reads ended";
+                EXPECT_NE(run.out.find("Generate Quartus Project successfully."), std::string::npos) << run.out;
+                EXPECT_EQ(Snapshot(dir + "p/"), unread);
+            }
+        }
+    }
+}

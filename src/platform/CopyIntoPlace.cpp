@@ -1,0 +1,306 @@
+#include "platform/CopyIntoPlace.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/CommitSteps.h"
+#include "platform/Files.h"
+#include "platform/Text.h"
+
+namespace platform {
+
+std::string CopyNoteName(const std::string& from) {
+    return IsHiddenName(from) ? from.substr(0, from.size() - 4) + ".copy" : std::string();
+}
+
+namespace {
+
+// The signal a lease being broken is told with: a realtime one, which nothing
+// else here uses, handled so that it never ends the process as SIGIO would.
+int LeaseSignal() { return SIGRTMIN + 4; }
+
+long long Now() {
+    struct timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+// Set from the handler for the descriptor whose lease is being broken: when
+// its first break was told, 0 while none was.
+constexpr int kLeaseFds = 1024;
+static_assert(std::atomic<long long>::is_always_lock_free, "set from a signal handler");
+std::atomic<long long> g_LeaseBroken[kLeaseFds];
+
+void NoteLeaseBroken(int, siginfo_t* info, void*) {
+    long long none = 0;
+    if (info && info->si_fd >= 0 && info->si_fd < kLeaseFds)
+        g_LeaseBroken[info->si_fd].compare_exchange_strong(none, Now());
+}
+
+// The handler, installed once before the first lease; false where it cannot be.
+bool LeaseSignalHandled() {
+    static const bool handled = [] {
+        struct sigaction action {};
+        action.sa_sigaction = NoteLeaseBroken;
+        action.sa_flags = SA_SIGINFO | SA_RESTART;
+        sigemptyset(&action.sa_mask);
+        return sigaction(LeaseSignal(), &action, nullptr) == 0;
+    }();
+    return handled;
+}
+
+// How long the kernel holds back an open that breaks a lease, less a second
+// for the way of the signal that tells it; 0 where it cannot be read, so
+// that any break stops the copy.
+long long BreakTime() {
+    std::string text;
+    if (ReadRegularFile("/proc/sys/fs/lease-break-time", 32, text) != TFileRead::Read) return 0;
+    return std::max(0LL, std::atoll(text.c_str()) - 1) * 1000000000LL;
+}
+
+// A file made exclusively at `to` that a copy writes into from its start.
+struct TCopyInto {
+    const TFolder& folder;
+    const std::string& to;
+    int fd = -1;
+    bool leased = false;      // under a write lease: another program's open waits
+    long long breakTime = 0;  // how long it waits once it breaks the lease
+    bool marked = false;      // the copy's mark is on, as far as the copy knows
+    // What the copy has written: each write goes at the file's end, so the
+    // offset would count another program's bytes too.
+    size_t written = 0;
+};
+
+// How the file stands to the copy: its own, others' opens of it held back
+// by the kernel until the copy gives the lease back, or no longer its own.
+enum class THold { Alone, OthersWait, Lost };
+
+// A lease broken still holds the opens that broke it where the kernel has
+// taken nothing back: the break pending (asking for the lease first times
+// out one whose time has passed) and not older than the kernel's break time.
+bool BreakPending(const TCopyInto& c) {
+    fcntl(c.fd, F_GETLEASE);
+    std::string info;
+    if (ReadRegularFile(Format("/proc/self/fdinfo/%d", c.fd), 4096, info) != TFileRead::Read) return false;
+    const long long broken = g_LeaseBroken[c.fd].load();
+    return info.find("LEASE  BREAKING") != std::string::npos && (broken == 0 || Now() - broken < c.breakTime);
+}
+
+// The lease, and the file's size what the copy wrote, with the mark where
+// the copy put it on: another program's write, save or truncation changes
+// one of them.
+THold Hold(const TCopyInto& c) {
+    const bool broken = c.leased && (g_LeaseBroken[c.fd].load() != 0 || fcntl(c.fd, F_GETLEASE) != F_WRLCK);
+    if (broken && !BreakPending(c)) return THold::Lost;
+    struct stat st;
+    if (fstat(c.fd, &st) != 0 || static_cast<size_t>(st.st_size) != c.written || (c.marked && !IsCopyMark(st)))
+        return THold::Lost;
+    return broken ? THold::OthersWait : THold::Alone;
+}
+
+// A write lease on the file made: another program's open of it then waits
+// until the copy gives it back. 0, or kCopyOpened where another program
+// keeps it open (a reader that opened the name just as the file was made
+// is given a moment to close it); a file system without leases is no
+// failure.
+int TakeLease(TCopyInto& c) {
+    if (!FileSystemLimits().leases || c.fd >= kLeaseFds || !LeaseSignalHandled()) return 0;
+    g_LeaseBroken[c.fd].store(0);
+    if (fcntl(c.fd, F_SETSIG, LeaseSignal()) != 0) return 0;
+    for (int i = 0; i < 100; ++i) {
+        if (fcntl(c.fd, F_SETLEASE, F_WRLCK) == 0) {
+            c.leased = true;
+            c.breakTime = BreakTime();
+            return 0;
+        }
+        if (errno != EAGAIN) return 0;
+        usleep(5000);
+    }
+    return kCopyOpened;
+}
+
+// A mark that cannot be put on leaves a copy cut short told in words by its
+// note, never removed silently: safe, so the copy goes on.
+void Mark(TCopyInto& c) {
+    const struct timespec marked[2] = {kCopyMark, kCopyMark};
+    c.marked = futimens(c.fd, marked) == 0;
+}
+
+// `part` written where the file is still the copy's; kCopyOpened where not.
+// A reader's open waits on the lease and changes nothing: the copy goes on.
+int WriteInto(TCopyInto& c, std::string_view part) {
+    if (Hold(c) == THold::Lost) return kCopyOpened;
+    c.marked = false;  // each write gives the file the time of day
+    size_t done = 0;
+    const int err = WriteAll(c.fd, part, &done);
+    c.written += done;
+    return err;
+}
+
+// The copy itself: the mark on until it is whole (a save, a write or a
+// truncation by anyone else gives the file another time), half the bytes,
+// the mark again, the rest, synced; each write only while the file is still
+// the copy's, and it counts only while it is after the sync. An open by
+// another program waits until the copy gives the lease back; the last read
+// of the commit then finds whatever it wrote.
+int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
+    const std::string shown = c.folder.PathOf(c.to);
+    int err = TakeLease(c);
+    if (err == 0) err = CommitFault(TCommitStep::CopyMade, shown);
+    if (err == 0) Mark(c);
+    if (err == 0) err = CommitFault(TCommitStep::CopyMarked, shown);
+    // The bits of the file copied, which took the replaced file's bits already.
+    if (err == 0) err = CopyMode(c.fd, mode, nullptr);
+    const size_t half = bytes.size() / 2;
+    if (err == 0) err = WriteInto(c, bytes.substr(0, half));
+    if (err == 0) err = CommitFault(TCommitStep::CopyHalf, shown);
+    if (err == 0) Mark(c);
+    if (err == 0) err = CommitFault(TCommitStep::Copy, shown);
+    if (err == 0) err = WriteInto(c, bytes.substr(half));
+    // A whole copy never keeps the mark: where it cannot go, the copy fails.
+    if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
+    if (err == 0 && fsync(c.fd) != 0) err = errno;
+    if (err == 0 && Hold(c) == THold::Lost) err = kCopyOpened;
+    return err;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// The made file taken away where the copy cannot finish: 0, or kCopyOpened
+// where it is another program's now and stays at its name as that program
+// leaves it. Only a file still the copy's alone goes, proven in the same
+// step: moved aside to a hidden name and removed there where what moved is
+// that very file, still the copy's alone. Else it goes back as every
+// placement puts a file at a name others may save at, never by a look and a
+// rename over a save made meanwhile; where it cannot, `left` names the
+// hidden file that holds it.
+int TakeMadeAway(const TCopyInto& c, std::string& left) {
+    const int dir = c.folder.Fd();
+    struct stat made, st;
+    if (fstat(c.fd, &made) != 0) return 0;
+    // Replaced or removed at its name meanwhile: nothing of it to take away.
+    if (fstatat(dir, c.to.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(st, made)) return 0;
+    if (Hold(c) != THold::Alone) return kCopyOpened;
+    std::string aside;
+    int err = EEXIST;
+    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i)
+        err = RenameNoReplace(c.folder, c.to, aside = NextHiddenName(), TMove::Aside);
+    if (err != 0) return 0;
+    if (fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) && Hold(c) == THold::Alone) {
+        unlinkat(dir, aside.c_str(), 0);
+        return 0;
+    }
+    if (RenameNoReplace(c.folder, aside, c.to, TMove::IntoPlace) != 0) left = aside;
+    return kCopyOpened;
+}
+
+// The note naming `to`, beside the hidden file copied, on disk before the
+// copy begins.
+int WriteCopyNote(const TFolder& folder, const std::string& note, const std::string& to) {
+    TNewFile file;
+    int err = file.Write(folder, note, to + "\n");
+    if (err == 0) err = file.Publish(note);
+    if (err == 0) folder.Sync();
+    return err;
+}
+
+// The regular file `from`, read whole first, copied into a file made
+// exclusively as `to`. A copy stopped by another program's open leaves the
+// file to that program, without the mark; one that failed otherwise takes
+// the file away again.
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied* copied) {
+    std::string bytes;
+    int err = 0;
+    const size_t bound = std::numeric_limits<size_t>::max() / 2;
+    if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
+    const std::string note = CopyNoteName(from);
+    if (!note.empty())
+        if (const int noted = WriteCopyNote(folder, note, to); noted != 0) return noted;
+    TCopyInto c{folder, to,
+                openat(folder.Fd(), to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+    std::string left;
+    err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);
+    if (c.fd >= 0 && err != 0 && err != kCopyOpened) err = TakeMadeAway(c, left) == kCopyOpened ? kCopyOpened : err;
+    if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
+    if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left};
+    if (c.fd >= 0) close(c.fd);
+    if (!note.empty()) unlinkat(folder.Fd(), note.c_str(), 0);
+    return err;
+}
+
+// The link `from` made anew as `to`.
+int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
+    std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
+    const ssize_t n = readlinkat(folder.Fd(), from.c_str(), text.data(), text.size());
+    if (n < 0) return errno;
+    text.resize(static_cast<size_t>(n));
+    return symlinkat(text.c_str(), folder.Fd(), to.c_str()) == 0 ? 0 : errno;
+}
+
+// The file `from` copied into a file made exclusively as `to` (a link made
+// anew), synced before the copy counts, then `from` removed. A crash part
+// way leaves at `to` a file that begins with `from`'s bytes, and the note
+// that names it.
+int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
+    struct stat st;
+    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    const int err = S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
+                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
+                                          : EINVAL;
+    if (err != 0) return err;
+    // In place all the same where the first name cannot go: it holds the
+    // same bytes, and whoever finishes the commit removes it.
+    unlinkat(folder.Fd(), from.c_str(), 0);
+    return 0;
+}
+
+}  // namespace
+
+bool IsCopyMark(const struct stat& st) {
+    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
+}
+
+bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
+    struct stat st;
+    return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
+}
+
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
+                    TCopied* copied) {
+    if (copied) *copied = {};
+    const int dir = folder.Fd();
+    const TFileSystemLimits& limits = FileSystemLimits();
+    if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (limits.renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot say so: a second name, then the first goes.
+    int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
+    if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
+    if (err == 0) {
+        // In place all the same where the first name cannot go, as after a
+        // copy: the second name is never removed again, as others may have
+        // saved at it by then; whoever finishes the commit removes the first.
+        unlinkat(dir, from.c_str(), 0);
+        return 0;
+    }
+    if (!NoHardLinks(err)) return err;
+    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to, copied);
+    // Nor that: a name of the program's own, taken by a plain rename after
+    // a look under the lock.
+    struct stat st;
+    if (fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
+}
+
+bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
+
+}  // namespace platform
