@@ -375,6 +375,64 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedStopsTheCopy) {
     }
 }
 
+// A copy into place that stops where the file holds only the commit's own
+// bytes (another program took the copy's mark away: empty, or the first
+// half) is told by what it holds, never as changed since nor as nothing
+// written: the file stays with its note and the earlier version, and each
+// Generate after it tells it the same way, until the user settles it.
+TEST(CommitGuards, ACopyThatStopsIsToldByWhatItHolds) {
+    const struct {
+        const char* target;
+        TCommitStep step;  // the moment the mark is taken away
+        const char* holds;
+    } cases[] = {
+        {"b.txt", TCommitStep::CopyMarked, ""},
+        {"b.txt", TCommitStep::Copy, "new "},
+        {"new/c.txt", TCommitStep::CopyMarked, ""},
+        {"new/c.txt", TCommitStep::Copy, "new ne"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s at step %d", c.target, static_cast<int>(c.step)));
+        Project p;
+        const std::string path = p.d + c.target;
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        bool touched = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != c.step || at != path || touched) return 0;
+            touched = true;
+            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        seams.Fault(nullptr);
+        ASSERT_TRUE(touched) << "the copy was not reached";
+        const TJournalEntry e = p.Entry(c.target);
+        const std::string beside = ExtractFilePath(path), note = beside + CopyNoteName(e.temporary);
+        const std::string left =
+            "This file is left as it stands: " + Quoted(path) +
+            " holds the start of the interrupted Generate's text, or a save of yours" +
+            (e.kept.empty() ? "" : ", and " + Quoted(beside + e.kept) + " holds its earlier version") + ", and " +
+            Quoted(note) +
+            " notes that a copy into it was under way. Keep the version of this file that you want under its own "
+            "name and remove each hidden file named here, then remove the journal " +
+            Quoted(p.d + kJournal) + " to generate into this folder again.";
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+        EXPECT_EQ(outcome.error, OpenedWhileCopied(path) + " " + left);
+        EXPECT_FALSE(outcome.nothingWritten);
+        for (int again = 0; again < 2; ++again) {
+            EXPECT_EQ(p.Recover(), "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                                       "\" did not finish. " + left);
+            EXPECT_EQ(ReadFile(path), c.holds);
+            EXPECT_EQ(ReadFile(p.d + "b.txt"), c.target == std::string("b.txt") ? c.holds : "old b");
+            EXPECT_TRUE(PathExists(note));
+            if (!e.kept.empty()) {
+                EXPECT_EQ(ReadFile(beside + e.kept), "old b");
+            }
+        }
+    }
+}
+
 // A file with the very text the commit writes, put at a name by the user
 // (a controller copied in from another project) just before the commit
 // places its file there, is the user's whatever its bytes: the placement
