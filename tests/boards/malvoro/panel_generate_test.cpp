@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -376,6 +377,7 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
                     if (!reached) break;
                     if (killedRecovery) Everything(dir, dir + "p/", "--like-fat --kill-at recovery:1");
                     std::string told;  // what the first of the next two says of a file left as it stands
+                    std::map<std::string, std::string> leftThen;  // and the folder it left
                     for (int again = 0; again < 2; ++again) {
                         std::filesystem::remove_all(dir + "seen");
                         const ToolRun next =
@@ -390,10 +392,14 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
                             EXPECT_EQ(next.out.find("as they were before it"), std::string::npos) << next.out;
                         }
                         const size_t left = next.out.find(" left as");
-                        if (again == 0 && left != std::string::npos) told = next.out.substr(left);
+                        if (again == 0 && left != std::string::npos) {
+                            told = next.out.substr(left);
+                            leftThen = Snapshot(dir + "p/");
+                        }
                         if (again == 1 && !told.empty()) {
                             ASSERT_NE(left, std::string::npos) << next.out;
                             EXPECT_EQ(next.out.substr(left), told);
+                            EXPECT_EQ(Snapshot(dir + "p/"), leftThen);
                         }
                     }
                 }
