@@ -44,14 +44,14 @@ struct TEntry {
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
-// (a file it made) until the rules below, which know which name it is.
-THolds Classify(const TFileState& s, const TJournalEntry& e) {
+// (a file it made) only at a name it makes files at (`made`).
+THolds Classify(const TFileState& s, const TJournalEntry& e, bool made) {
     const bool file = s.kind == TKind::File;
-    return !s.Exists()                   ? THolds::Nothing
-           : s == e.previous             ? THolds::Earlier
-           : file && s.digest == e.fresh ? THolds::New
-           : file && s.digest.size == 0  ? THolds::Ours
-                                         : THolds::Other;
+    return !s.Exists()                          ? THolds::Nothing
+           : s == e.previous                    ? THolds::Earlier
+           : file && s.digest == e.fresh        ? THolds::New
+           : file && made && s.digest.size == 0 ? THolds::Ours
+                                                : THolds::Other;
 }
 
 // The text whose start the target is, shorter than it, of the name `from`:
@@ -108,11 +108,9 @@ bool OfTheCommit(THolds h) {
 
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
-    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e);
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e, n == &x.temporary);
     TName& t = x.temporary;
     if (t.holds == THolds::Earlier && t.state.kind == TKind::File && t.state.digest == e.fresh) t.holds = THolds::New;
-    if (x.target.holds == THolds::Ours) x.target.holds = THolds::Other;
-    if (x.kept.holds == THolds::Ours) x.kept.holds = THolds::Other;
     if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
         t.holds = THolds::Ours;
     const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
@@ -569,9 +567,7 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& 
             TFileState s;
             if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
             // An empty file is not told for the commit's: nothing here says whose it is.
-            const THolds holds = Classify(s, e);
-            named.push_back(
-                {r.folder->PathOf(name), e.target, holds == THolds::Ours ? THolding::Other : Holding(holds)});
+            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
         }
     }
     return named;
