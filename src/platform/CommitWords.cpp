@@ -32,38 +32,31 @@ std::string SavedText(const TCommitRecovery& r) {
     });
 }
 
-const char* TargetHolds(THolding h) {
-    switch (h) {
-        case THolding::Earlier: return "holds its earlier version";
-        case THolding::New: return "holds the interrupted Generate's text";
-        case THolding::Nothing: return "is missing";
-        case THolding::CutNew: return "holds the start of the interrupted Generate's text, or a save of yours";
-        case THolding::CutEarlier: return "holds the start of its earlier version, or a save of yours";
-        case THolding::Other:
-        case THolding::SecondName:
-        case THolding::CopyNote: break;
-    }
-    return "holds a version changed since";
-}
+// What a name left holds, in words: of a target, and of a hidden file beside
+// it; a kind without words of its own is another version.
+constexpr struct {
+    THolding holds;
+    const char *target, *hidden;
+} kHoldingWords[] = {
+    {THolding::Earlier, "holds its earlier version", "holds its earlier version"},
+    {THolding::New, "holds the interrupted Generate's text", "holds the interrupted Generate's text"},
+    {THolding::Nothing, "is missing", nullptr},
+    {THolding::CutNew, "holds the start of the interrupted Generate's text, or a save of yours", nullptr},
+    {THolding::CutEarlier, "holds the start of its earlier version, or a save of yours", nullptr},
+    {THolding::SecondName, nullptr, "is a second name of that very file"},
+    {THolding::CopyNote, nullptr, "notes that a copy into it was under way"},
+};
 
-const char* HiddenHolds(THolding h) {
-    switch (h) {
-        case THolding::Earlier: return "holds its earlier version";
-        case THolding::New: return "holds the interrupted Generate's text";
-        case THolding::SecondName: return "is a second name of that very file";
-        case THolding::CopyNote: return "notes that a copy into it was under way";
-        case THolding::CutNew:
-        case THolding::CutEarlier:
-        case THolding::Nothing:
-        case THolding::Other: break;
-    }
-    return "holds another version of it";
+const char* Holds(THolding h, bool target) {
+    for (const auto& w : kHoldingWords)
+        if (const char* words = target ? w.target : w.hidden; w.holds == h && words) return words;
+    return target ? "holds a version changed since" : "holds another version of it";
 }
 
 std::string DifferingText(const TCommitRecovery& r) {
     return Joined(r.differing, [](const TLeftEntry& e) {
-        std::string clause = Format("\"%s\" %s", e.target.path.c_str(), TargetHolds(e.target.holds));
-        for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), HiddenHolds(n.holds));
+        std::string clause = Format("\"%s\" %s", e.target.path.c_str(), Holds(e.target.holds, true));
+        for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), Holds(n.holds, false));
         if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
         return clause;
     });

@@ -233,7 +233,8 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
     if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left};
     if (c.fd >= 0) close(c.fd);
-    if (!note.empty()) unlinkat(folder.Fd(), note.c_str(), 0);
+    // A file left to another program keeps its note: the take-back tells it by that.
+    if (!note.empty() && err != kCopyOpened) unlinkat(folder.Fd(), note.c_str(), 0);
     return err;
 }
 

@@ -19,9 +19,6 @@
 namespace platform {
 namespace {
 
-// The hidden name a copy into the target was under way from, by its note.
-enum class TCopyFrom { None, Kept, Temporary };
-
 struct TName {
     std::string name;  // in the entry's folder; empty for a kept name the entry has not
     std::string path;  // as shown
@@ -36,9 +33,10 @@ struct TEntry {
     const TJournalEntry* e = nullptr;
     const TFolder* folder = nullptr;
     TName target, kept, temporary;
-    bool notPlaced = false;  // its placement put nothing at the target
-    TCopyFrom copyFrom = TCopyFrom::None;
-    std::vector<TName> notes;  // the notes naming the target, of copies from its hidden names
+    TTouch touch = TTouch::Placing;  // how far the commit took it, where it says
+    // The notes naming the target, of copies from its hidden names: the
+    // last tells which name a copy into the target was under way from.
+    std::vector<TName> notes;
     TEntryHolds Holds() const { return {target.holds, kept.holds, temporary.holds, e->previous.Exists()}; }
     bool EarlierAtTarget() const { return Holds().EarlierAtTarget(); }
     TName* Earlier() {
@@ -47,14 +45,26 @@ struct TEntry {
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
-// (a file it made) until the rules below, which know which name it is.
-THolds Classify(const TFileState& s, const TJournalEntry& e) {
+// (a file it made) only at a name it makes files at (`made`).
+THolds Classify(const TFileState& s, const TJournalEntry& e, bool made) {
     const bool file = s.kind == TKind::File;
-    return !s.Exists()                   ? THolds::Nothing
-           : s == e.previous             ? THolds::Earlier
-           : file && s.digest == e.fresh ? THolds::New
-           : file && s.digest.size == 0  ? THolds::Ours
-                                         : THolds::Other;
+    return !s.Exists()                          ? THolds::Nothing
+           : s == e.previous                    ? THolds::Earlier
+           : file && s.digest == e.fresh        ? THolds::New
+           : file && made && s.digest.size == 0 ? THolds::Ours
+                                                : THolds::Other;
+}
+
+// The text whose start the target is, shorter than it, of the name `from`:
+// the new text or the earlier version it holds, or, where it is gone, the
+// text `gone`; Nothing where the target is no such start.
+THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
+    const THolds text = from.holds == THolds::Nothing ? gone : from.holds;
+    const uint64_t whole = text == THolds::New ? x.e->fresh.size : x.e->previous.digest.size;
+    const bool start = (text == THolds::New || text == THolds::Earlier) && x.target.state.kind == TKind::File &&
+                       x.target.state.digest.size < whole &&
+                       (from.holds == THolds::Nothing || BeginsWith(*x.folder, from.name, x.target.state));
+    return start ? text : THolds::Nothing;
 }
 
 // What each name of `x` holds, from the states looked at. Every rule that
@@ -81,42 +91,37 @@ THolds Classify(const TFileState& s, const TJournalEntry& e) {
 //   or the start of what the name it was copied from holds (the new text
 //   or the earlier version), is that copy cut short (between the file's
 //   making and its mark, or a write and the mark after it) or a save of the
-//   user's: told so, never removed.
+//   user's: told so, never removed. The note tells it for as long as it is
+//   there: where the name copied from is gone (a recovery before removed
+//   the commit's text from it once it had told the copy), the note's name
+//   says which text it was, and a target shorter than that text is told so.
 void TellCutCopy(TEntry& x) {
-    const TJournalEntry& e = *x.e;
-    if (x.copyFrom == TCopyFrom::None || x.target.holds != THolds::Other || x.target.state.kind != TKind::File) return;
-    const TName& from = x.copyFrom == TCopyFrom::Kept ? x.kept : x.temporary;
-    const bool fromNew = from.holds == THolds::New, fromEarlier = from.holds == THolds::Earlier;
-    const uint64_t whole = fromNew ? e.fresh.size : e.previous.digest.size;
-    if ((fromNew || fromEarlier) && x.target.state.digest.size < whole &&
-        BeginsWith(*x.folder, from.name, x.target.state))
-        x.target.holds = fromNew ? THolds::CutNew : THolds::CutEarlier;
+    if (x.notes.empty() || x.target.holds != THolds::Other) return;
+    const bool fromKept = x.notes.back().name == CopyNoteName(x.kept.name);
+    const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
+    if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
+}
+
+// What a target holds that is the commit's text, whole or cut short.
+bool OfTheCommit(THolds h) {
+    return h == THolds::New || h == THolds::Ours || h == THolds::CutNew || h == THolds::CutEarlier;
 }
 
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
-    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e);
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e, n == &x.temporary);
     TName& t = x.temporary;
     if (t.holds == THolds::Earlier && t.state.kind == TKind::File && t.state.digest == e.fresh) t.holds = THolds::New;
-    if (x.target.holds == THolds::Ours) x.target.holds = THolds::Other;
-    if (x.kept.holds == THolds::Ours) x.kept.holds = THolds::Other;
     if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
         t.holds = THolds::Ours;
     const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
-    if (x.folder && earlierSafe && x.target.state.kind == TKind::File && IsCopyUnderWay(*x.folder, x.target.name)) {
-        const uint64_t size = x.target.state.digest.size;
-        const bool fromTemporary = t.holds == THolds::New && size < e.fresh.size;
-        const bool fromKept = x.kept.holds == THolds::Earlier && size < e.previous.digest.size;
-        if ((fromTemporary && BeginsWith(*x.folder, t.name, x.target.state)) ||
-            (fromKept && BeginsWith(*x.folder, x.kept.name, x.target.state)))
-            x.target.holds = THolds::Ours;
-    }
+    if (x.folder && earlierSafe && IsCopyUnderWay(*x.folder, x.target.name) &&
+        (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
+        x.target.holds = THolds::Ours;
     TellCutCopy(x);
     // A placement that found the target taken put nothing there: the file
     // there is someone's, whatever its bytes (a user's copy of the very text).
-    if (x.notPlaced && (x.target.holds == THolds::New || x.target.holds == THolds::Ours ||
-                        x.target.holds == THolds::CutNew || x.target.holds == THolds::CutEarlier))
-        x.target.holds = THolds::Other;
+    if (x.touch == TTouch::NotPlaced && OfTheCommit(x.target.holds)) x.target.holds = THolds::Other;
 }
 
 // Whether two names of `folder` are one file.
@@ -130,16 +135,12 @@ bool SameFile(const TFolder& folder, const std::string& a, const std::string& b)
 // The words' kind of what a name holds: a file the commit made and had
 // not finished is the interrupted Generate's text too.
 THolding Holding(THolds h) {
-    switch (h) {
-        case THolds::Nothing: return THolding::Nothing;
-        case THolds::Earlier: return THolding::Earlier;
-        case THolds::New:
-        case THolds::Ours: return THolding::New;
-        case THolds::CutNew: return THolding::CutNew;
-        case THolds::CutEarlier: return THolding::CutEarlier;
-        case THolds::Other: break;
-    }
-    return THolding::Other;
+    return h == THolds::Nothing                    ? THolding::Nothing
+           : h == THolds::Earlier                  ? THolding::Earlier
+           : h == THolds::New || h == THolds::Ours ? THolding::New
+           : h == THolds::CutNew                   ? THolding::CutNew
+           : h == THolds::CutEarlier               ? THolding::CutEarlier
+                                                   : THolding::Other;
 }
 
 class TRecovery {
@@ -185,6 +186,9 @@ public:
     // makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         Tell(x, cutShortIsOurs);
+        // A file of the commit's that another program opened is that
+        // program's now, which may still write into it: it stays, told.
+        if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
             if (!TakeAwayTarget(x)) return;
         }
@@ -220,6 +224,7 @@ private:
     // The notes beside the entry's hidden names that name its target: a
     // copy from that name was under way.
     static void FindNotes(TEntry& x) {
+        x.notes.clear();
         if (!x.folder) return;
         const std::string beside = ExtractFilePath(x.target.path);
         for (const TName* from : {&x.kept, &x.temporary}) {
@@ -229,7 +234,6 @@ private:
                 text != x.target.name + "\n")
                 continue;
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
-            x.copyFrom = from == &x.kept ? TCopyFrom::Kept : TCopyFrom::Temporary;
         }
     }
     static constexpr size_t kNoteBound = 4096;
@@ -429,6 +433,7 @@ private:
     void LookAgainAndLeave(TEntry& x, const std::string& left = {}) {
         for (TName* n : {&x.target, &x.kept, &x.temporary})
             if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
+        FindNotes(x);  // a copy back that stopped keeps its note
         Tell(x, false);
         Leave(x);
         // A copy back opened by another program that could not stay at its name.
@@ -515,7 +520,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         phases[i] = Phase(journal, i, touched);
-        entries[i].notPlaced = !touched.empty() && touched[i] == TTouch::NotPlaced;
+        entries[i].touch = touched.empty() ? TTouch::Placing : touched[i];
         readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
     }
     // Where temporaries have names from the start, a power cut can leave one
@@ -565,9 +570,7 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& 
             TFileState s;
             if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
             // An empty file is not told for the commit's: nothing here says whose it is.
-            const THolds holds = Classify(s, e);
-            named.push_back(
-                {r.folder->PathOf(name), e.target, holds == THolds::Ours ? THolding::Other : Holding(holds)});
+            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
         }
     }
     return named;

@@ -103,10 +103,12 @@ struct TCommitRecovery {
 // How far a commit stopped part-way took each entry: not at all; into its
 // placement, which may have put the new file in place; or into a placement
 // that found the target taken or changed and so put nothing there, after
-// which what the target holds is someone else's, whatever its bytes. After
+// which what the target holds is someone else's, whatever its bytes; or
+// into a copy into place that stopped as another program opened the file
+// it made, which then stays that program's, told by what it holds. After
 // a crash every entry may have been placed, but one whose folder the
 // journal gives no identity (the commit wrote nothing there yet).
-enum class TTouch { None, Placing, NotPlaced };
+enum class TTouch { None, Placing, NotPlaced, Opened };
 using TTouched = std::vector<TTouch>;
 
 // Takes the commit of `journal` in the root of `folders` back: each entry

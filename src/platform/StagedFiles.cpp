@@ -47,7 +47,7 @@ struct TStagedFiles::TStaged {
     TFileState now;
     unsigned mode = 0;              // the permission bits of the file it replaces
     TTouch touched = TTouch::None;  // how far the commit took it into place
-    bool copied = false;            // put in place by a copy, which wrote into the file at its name
+    bool copied = false;            // put in place by a copy, which made the file at its name
     TNewFile file;
 };
 
@@ -412,20 +412,17 @@ bool TStagedFiles::PlaceOne(size_t i) {
     f.touched = TTouch::Placing;
     const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
                                   TCommitStep::Keep);
-    f.copied = p.written;
+    f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
     if (p.result == TPlacing::Done) return true;
+    if (p.result == TPlacing::Failed) return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
     // Found taken or changed, the target holds nothing of the commit's but
-    // where the new file could not leave it again.
-    if (p.result == TPlacing::Changed && p.aside != e.temporary) f.touched = TTouch::NotPlaced;
-    if (p.result == TPlacing::Changed && p.opened)
+    // where the new file could not leave it again, or a copy made it.
+    if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
+    if (p.opened)
         return Fail(TOutcome::Changed, f.target,
                     OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
-                    !p.left.empty() ? KeepWhatItLeft()
-                    : p.written     ? WrittenIntoMeanwhile()
-                                    : NothingWritten(p.found));
-    if (p.result == TPlacing::Changed)
-        return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
-    return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
+                    p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
+    return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
 }
 
 // Every new file is still the commit's: one saved over meanwhile is the

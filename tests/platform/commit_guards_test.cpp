@@ -526,6 +526,102 @@ TEST(CommitGuards, ACopysFileWrittenIntoAsItIsTakenAwayIsPutBackOrNamed) {
     }
 }
 
+// A copy into place that stops where the file holds only the bytes it
+// copied (another program took the copy's mark away: empty, or the first
+// half) is told by what it holds, never as changed since nor as nothing
+// written: the file stays with its note and the earlier version, and each
+// Generate after it tells it the same way, until the user settles it. So
+// too the recovery's own copy back of the earlier version.
+TEST(CommitGuards, ACopyThatStopsIsToldByWhatItHolds) {
+    const struct {
+        const char* target;
+        TCommitStep step;  // the moment the mark is taken away
+        const char* holds;
+        bool back;  // the recovery's copy back, after a kill once b.txt was in place
+    } cases[] = {
+        {"b.txt", TCommitStep::CopyMarked, "", false},     {"b.txt", TCommitStep::Copy, "new ", false},
+        {"new/c.txt", TCommitStep::CopyMarked, "", false}, {"new/c.txt", TCommitStep::Copy, "new ne", false},
+        {"b.txt", TCommitStep::CopyMarked, "", true},      {"b.txt", TCommitStep::Copy, "ol", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s at step %d%s", c.target, static_cast<int>(c.step), c.back ? ", copied back" : ""));
+        Project p;
+        const std::string path = p.d + c.target;
+        if (c.back) {
+            ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 2, kFatLike));
+        }
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        bool touched = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != c.step || at != path || touched) return 0;
+            touched = true;
+            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+            return 0;
+        });
+        const TCommitOutcome outcome = c.back ? TCommitOutcome{} : p.Commit();
+        const std::string recovered = c.back ? p.Recover() : std::string();
+        seams.Fault(nullptr);
+        ASSERT_TRUE(touched) << "the copy was not reached";
+        const TJournalEntry e = p.Entry(c.target);
+        const std::string beside = ExtractFilePath(path), note = beside + CopyNoteName(c.back ? e.kept : e.temporary);
+        const std::string left =
+            "This file is left as it stands: " + Quoted(path) + " holds the start of " +
+            (c.back ? "its earlier version" : "the interrupted Generate's text") + ", or a save of yours" +
+            (e.kept.empty() ? "" : ", and " + Quoted(beside + e.kept) + " holds its earlier version") + ", and " +
+            Quoted(note) +
+            " notes that a copy into it was under way. Keep the version of this file that you want under its own "
+            "name and remove each hidden file named here, then remove the journal " +
+            Quoted(p.d + kJournal) + " to generate into this folder again.";
+        const std::string again =
+            "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) + "\" did not finish. " + left;
+        if (c.back) {
+            EXPECT_EQ(recovered, again);
+        } else {
+            EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+            EXPECT_EQ(outcome.error, OpenedWhileCopied(path) + " " + left);
+            EXPECT_FALSE(outcome.nothingWritten);
+        }
+        for (int n = 0; n < 2; ++n) {
+            EXPECT_EQ(p.Recover(), again);
+            EXPECT_EQ(ReadFile(path), c.holds);
+            EXPECT_EQ(ReadFile(p.d + "b.txt"), c.target == std::string("b.txt") ? c.holds : "old b");
+            EXPECT_TRUE(PathExists(note));
+            if (!e.kept.empty()) {
+                EXPECT_EQ(ReadFile(beside + e.kept), "old b");
+            }
+        }
+    }
+}
+
+// A file a copy made whole at its name that another program opened before
+// the copy counted stays that program's: the take-back names it as the
+// Generate's text and never takes it away.
+TEST(CommitGuards, AWholeCopyAnotherProgramOpenedStays) {
+    Project p;
+    testing_support::FileSeams seams;
+    seams.Limits(kFatLike);
+    ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 2, kFatLike));  // b.txt whole in place
+    TJournal journal;
+    ASSERT_TRUE(ParseJournal(ReadFile(p.d + kJournal), nullptr, journal));
+    TTouched touched;
+    for (const TJournalEntry& e : journal.entries)
+        touched.push_back(e.target == "b.txt" ? TTouch::Opened : TTouch::None);
+    TFolderSet folders;
+    ASSERT_EQ(folders.Open(p.d), 0);
+    const TCommitRecovery back = TakeBack(folders, kJournal, journal, TCommitStep::Recovery, touched);
+    EXPECT_EQ(ReadFile(p.d + "b.txt"), "new b.txt");
+    EXPECT_EQ(ReadFile(p.KeptOf("b.txt")), "old b");
+    EXPECT_EQ(RecoveryFailure(p.d, back),
+              "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                  "\" did not finish. This file is left as it stands: " + Quoted(p.d + "b.txt") +
+                  " holds the interrupted Generate's text, and " + Quoted(p.KeptOf("b.txt")) +
+                  " holds its earlier version. The project is now partly the earlier one and partly the interrupted "
+                  "Generate's. Keep the version of this file that you want under its own name and remove each hidden "
+                  "file named here, then remove the journal " +
+                  Quoted(p.d + kJournal) + " to generate into this folder again.");
+}
+
 // A file with the very text the commit writes, put at a name by the user
 // (a controller copied in from another project) just before the commit
 // places its file there, is the user's whatever its bytes: the placement

@@ -158,6 +158,25 @@ struct GroupFolder {
         }
         return {};
     }
+    // Three Generates after a copy cut short without its mark each tell it
+    // the same way, the earlier version kept: the note proves it for as long
+    // as it is there, also once the name copied from is gone. The first puts
+    // back `putBackFirst` files the commit had placed (-1: any number).
+    void ExpectCutCopyToldAlike(int putBackFirst) {
+        const auto after = [this] { return Snapshot(dir.path()); };
+        std::map<std::string, std::string> first;
+        for (int again = 0; again < 3; ++again) {
+            SCOPED_TRACE(Format("Generate %d after the kill", again + 1));
+            ASSERT_FALSE(CutCopyWords(0).empty()) << "the copy's note";
+            const TCommitRecovery r = Recover();
+            if (again > 0 || putBackFirst >= 0) {
+                EXPECT_EQ(r.putBack, again > 0 ? 0 : putBackFirst);
+            }
+            EXPECT_EQ(RecoveryFailure(d, r), CutCopyWords(r.putBack));
+            if (again == 0) first = after();
+            EXPECT_EQ(after(), first) << "nothing changes once it is told";
+        }
+    }
 };
 
 // A moment of a copy into place.
@@ -281,12 +300,20 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
                 ++cutKills;
                 // Copies go last planned first: b.txt, then the others over
                 // files the next recovery puts back.
-                const std::string words = g.CutCopyWords(n - 1);
-                ASSERT_FALSE(words.empty()) << "the copy's note";
-                const TCommitRecovery r = g.Recover();
-                EXPECT_EQ(RecoveryFailure(g.d, r), words);
+                g.ExpectCutCopyToldAlike(n - 1);
                 EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"),
                           n == 1 ? (step == TCommitStep::CopyHalf ? "new " : "") : "old b");
+                // And after a recovery killed at each of its steps.
+                for (int k = 1;; ++k) {
+                    SCOPED_TRACE(Format("its recovery killed at %d", k));
+                    GroupFolder again;
+                    ASSERT_TRUE(again.WriteKilledAt(step, n, Limits()));
+                    if (!testing_support::RunKilledAt([&again] { again.Recover(); }, TCommitStep::Recovery, k,
+                                                      Limits()))
+                        break;
+                    again.ExpectCutCopyToldAlike(-1);
+                    EXPECT_EQ(testing_support::ReadFile(again.d + "b.txt"), testing_support::ReadFile(g.d + "b.txt"));
+                }
                 continue;
             }
             // Killed after its done-mark (a removal, or a look that proves
@@ -346,9 +373,7 @@ TEST_P(StagedFilesOn, ARecoveryKilledAtAnyStepIsPutRightByTheNext) {
                 if (killed) ++(step == TCommitStep::Rename ? renameKills : removalKills)[at];
                 if (killed && CutWithoutMark(at)) {
                     ++cutKills;
-                    const std::string words = g.CutCopyWords(n - 1);
-                    ASSERT_FALSE(words.empty()) << "the copy's note";
-                    EXPECT_EQ(RecoveryFailure(g.d, g.Recover()), words);
+                    g.ExpectCutCopyToldAlike(n - 1);
                     continue;
                 }
                 const TCommitRecovery r = g.Recover();

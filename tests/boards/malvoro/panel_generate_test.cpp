@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -359,21 +360,48 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
             EXPECT_EQ(ReadFile(dir + "p/" + c.file), text) << run.out;
         }
         EXPECT_GE(held, 5) << "one hold a file copied into place";
-        for (const char* at : {"copy-marked", "copy"}) {
-            for (int n = 1;; ++n) {
-                SCOPED_TRACE(platform::Format("%s killed at %s:%d", c.file, at, n));
-                const auto earlier = fresh();
-                const ToolRun killed =
-                    Everything(dir, dir + "p/", platform::Format("--like-fat --kill-at %s:%d", at, n));
-                if (killed.status == 0) break;
-                std::filesystem::remove_all(dir + "seen");
-                const ToolRun next = Everything(
-                    dir, dir + "p/",
-                    platform::Format("--like-fat --at-question \"cp -a '%sp' '%sseen'\"", dir.c_str(), dir.c_str()));
-                const bool earlierAgain = Snapshot(dir + "seen/") == earlier;
-                EXPECT_EQ(next.out.find("changed since"), std::string::npos) << next.out;
-                if (!earlierAgain) {
-                    EXPECT_EQ(next.out.find("as they were before it"), std::string::npos) << next.out;
+        // Each moment of a copy, then two Generates; where it leaves the
+        // file without the copy's mark, also a Generate whose recovery is
+        // killed at its first step, then two more.
+        for (const char* at : {"copy-made", "copy-marked", "copy-half", "copy"}) {
+            const bool unmarked = std::string(at) == "copy-made" || std::string(at) == "copy-half";
+            bool reached = true;
+            for (int n = 1; reached; ++n) {
+                for (int pass = 0; pass < (unmarked ? 2 : 1) && reached; ++pass) {
+                    const bool killedRecovery = pass == 1;
+                    SCOPED_TRACE(platform::Format("%s killed at %s:%d%s", c.file, at, n,
+                                                  killedRecovery ? ", its recovery too" : ""));
+                    const auto earlier = fresh();
+                    reached =
+                        Everything(dir, dir + "p/", platform::Format("--like-fat --kill-at %s:%d", at, n)).status != 0;
+                    if (!reached) break;
+                    if (killedRecovery) Everything(dir, dir + "p/", "--like-fat --kill-at recovery:1");
+                    std::string told;  // what the first of the next two says of a file left as it stands
+                    std::map<std::string, std::string> leftThen;  // and the folder it left
+                    for (int again = 0; again < 2; ++again) {
+                        std::filesystem::remove_all(dir + "seen");
+                        const ToolRun next =
+                            Everything(dir, dir + "p/",
+                                       platform::Format("--like-fat --at-question \"cp -a '%sp' '%sseen'\"",
+                                                        dir.c_str(), dir.c_str()));
+                        // Asked where the folder was put right, else refused as it stands.
+                        const bool asked = platform::PathExists(dir + "seen");
+                        const bool earlierAgain = Snapshot(dir + (asked ? "seen/" : "p/")) == earlier;
+                        EXPECT_EQ(next.out.find("changed since"), std::string::npos) << next.out;
+                        if (!earlierAgain) {
+                            EXPECT_EQ(next.out.find("as they were before it"), std::string::npos) << next.out;
+                        }
+                        const size_t left = next.out.find(" left as");
+                        if (again == 0 && left != std::string::npos) {
+                            told = next.out.substr(left);
+                            leftThen = Snapshot(dir + "p/");
+                        }
+                        if (again == 1 && !told.empty()) {
+                            ASSERT_NE(left, std::string::npos) << next.out;
+                            EXPECT_EQ(next.out.substr(left), told);
+                            EXPECT_EQ(Snapshot(dir + "p/"), leftThen);
+                        }
+                    }
                 }
             }
         }
