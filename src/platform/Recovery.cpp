@@ -2,17 +2,16 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/Assert.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/RecoveryRules.h"
+#include "platform/Removal.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -251,16 +250,7 @@ private:
         m_Out.moved.push_back(shown);
     }
 
-    bool Remove(const TEntry& x, TName& n) {
-        if (CommitFault(m_Step, n.path) == 0 && (unlinkat(x.folder->Fd(), n.name.c_str(), 0) == 0 || errno == ENOENT)) {
-            ++m_Out.removed;
-            n.holds = THolds::Nothing;
-            n.state = {};
-            return true;
-        }
-        m_Out.left.push_back(n.path);
-        return false;
-    }
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
 
     void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary})
@@ -274,66 +264,28 @@ private:
             if (n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target});
             else if (n->holds != THolds::Nothing)
-                RemoveRead(x, *n);
+                Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
         }
     }
 
-    // A hidden file of a finished commit goes, read through a descriptor
-    // held from before its removal to after it: a program that holds the
-    // replaced file open may write into it up to the very unlink, and what
-    // it wrote is kept under a fresh hidden name and named.
-    // True where the file proven went and nothing written into it is lost.
-    bool RemoveRead(TEntry& x, TName& n) {
-        if (n.state.kind != TKind::File) return Remove(x, n);
-        // What stays is told, and the removal did not happen.
-        auto left = [&] {
-            m_Out.left.push_back(n.path);
-            return false;
-        };
-        auto unreadable = [&](int err) {
-            m_Out.unreadable.push_back({n.path, err});
-            return false;
-        };
-        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return left();
-        const int dir = x.folder->Fd();
-        const int fd = openat(dir, n.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0 && errno == ENOENT) return true;
-        if (fd < 0) return unreadable(errno);
-        struct Closer {
-            int fd;
-            ~Closer() { close(fd); }
-        } closer{fd};
-        struct stat held, there;
-        // Another file at the name since the look: not the one proven, it stays.
-        if (fstat(fd, &held) != 0 || fstatat(dir, n.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-            held.st_dev != there.st_dev || held.st_ino != there.st_ino) {
-            m_Out.saved.push_back({n.path, x.e->target});
-            return false;
+    // What a proven removal of `n` left, told; true where nothing of it stays.
+    bool Told(TEntry& x, TName& n, const TRemoval& r) {
+        if (r.removed) ++m_Out.removed;
+        switch (r.result) {
+            case TRemoval::Gone:
+                n.holds = THolds::Nothing;
+                n.state = {};
+                return true;
+            case TRemoval::Stays: m_Out.left.push_back(r.path); break;
+            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target}); break;
+            case TRemoval::Changed:
+                LookAgainAndLeave(x);
+                // What could not go back stays under the fresh name: named too.
+                if (!r.path.empty()) m_Out.differing.back().hidden.push_back({r.path, THolding::Other});
+                break;
         }
-        if (unlinkat(dir, n.name.c_str(), 0) != 0) return left();
-        ++m_Out.removed;
-        n.holds = THolds::Nothing;
-        // Read whole only where it is not what was proven: the bytes to keep.
-        TDigest now;
-        std::string bytes;
-        int err = DigestOf(fd, now);
-        // Another name still holds the file (a second name of the target): nothing is lost.
-        if (err == 0 && (now == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return true;
-        if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
-        if (err == 0) err = ReadAll(fd, bytes);
-        if (err != 0) return unreadable(err);
-        KeepSaved(x, n, bytes, held.st_mode & 0777);
         return false;
-    }
-
-    // The bytes of a removed hidden file that were written into it since
-    // the look, in a new hidden file of their own, synced.
-    void KeepSaved(TEntry& x, const TName& n, const std::string& bytes, mode_t mode) {
-        TNewFile file;
-        if (const int err = WriteHiddenFile(*x.folder, bytes, mode, file); err != 0)
-            return m_Out.unreadable.push_back({n.path, err});
-        --m_Out.removed;
-        m_Out.saved.push_back({file.Path(), x.e->target});
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -358,7 +310,10 @@ private:
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
         // Where the temporary's name could not take it, a fresh one is tried.
-        if (p.result == TPlacing::Failed && !p.unread) return RemoveIfStill(x);
+        if (p.result == TPlacing::Failed && !p.unread) {
+            if (TakeAwayTarget(x)) ++m_Out.putBack;
+            return;
+        }
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
         // The user's meanwhile: it stays, and so does whatever did not go back.
         if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
@@ -367,51 +322,10 @@ private:
         Remove(x, x.temporary);
     }
 
-    void RemoveIfStill(TEntry& x) {
-        if (TakeAwayTarget(x)) ++m_Out.putBack;
-    }
-
-    // The target, looked at before, goes, proven in the same step that
-    // takes it away: moved to a fresh hidden name and read there, so that
-    // a file saved at its name since the look (by a rename) is never the
-    // one removed; that goes back, and the entry is left and said. True
-    // once nothing of the commit's is at the name.
+    // The target, looked at before, goes; a file saved at its name since
+    // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
-        std::string aside;
-        TPlacing p;
-        for (int i = 0; i < kHiddenNameTries; ++i) {
-            aside = NextHiddenName();
-            p = TakeAway(*x.folder, x.target.name, x.target.state, aside, m_Step);
-            if (p.result != TPlacing::Failed || p.err != EEXIST) break;
-        }
-        // Where no name can take it (a full disk may refuse every rename),
-        // it goes as the finish's hidden files do: read through a descriptor
-        // held across its removal, whatever was written into it kept.
-        if (p.result == TPlacing::Failed && !p.unread) {
-            TName target = x.target;
-            if (!RemoveRead(x, target)) return false;
-            x.target.holds = THolds::Nothing;
-            x.target.state = {};
-            return true;
-        }
-        if (p.result == TPlacing::Failed) {
-            Unmoved(p, x.target.path, x.target.path);
-            return false;
-        }
-        const bool gone = p.result == TPlacing::Changed && !p.found.Exists();  // gone meanwhile
-        if (p.result == TPlacing::Changed && !gone) {
-            LookAgainAndLeave(x);
-            // What could not go back stays under the fresh name: named too.
-            if (!p.aside.empty()) m_Out.differing.back().hidden.push_back({x.folder->PathOf(p.aside), THolding::Other});
-            return false;
-        }
-        if (!gone) {
-            TName moved{aside, x.folder->PathOf(aside), x.target.state, x.target.holds};
-            if (!Remove(x, moved)) return false;
-        }
-        x.target.holds = THolds::Nothing;
-        x.target.state = {};
-        return true;
+        return Told(x, x.target, platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step));
     }
 
     // A move that failed: the file it could not read, or the one it could not move.
