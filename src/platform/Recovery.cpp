@@ -507,11 +507,14 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, {}, r.at, folder + e.target};
+            out.refusal.kind = TRecoveryRefusal::LinkedFolder;
+            out.refusal.folder = r.at;
+            out.refusal.file = folder + e.target;
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, {}, replaced, {}};
+        out.refusal.kind = TRecoveryRefusal::ReplacedFolder;
+        out.refusal.folder = replaced;
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name
