@@ -75,9 +75,10 @@ TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const 
         if (p.result != TPlacing::Failed || p.err != EEXIST) break;
     }
     // Where no name can take it (a full disk may refuse every rename), it
-    // goes as the finish's hidden files do.
-    if (p.result == TPlacing::Failed && !p.unread) return RemoveRead(folder, target, expected, step);
-    if (p.result == TPlacing::Failed) return Left(TRemoval::Unread, folder.PathOf(target), p.err);
+    // stays: a removal by its name after any look could take a save made
+    // there since.
+    if (p.result == TPlacing::Failed)
+        return Left(p.unread ? TRemoval::Unread : TRemoval::Stays, folder.PathOf(target), p.err);
     if (p.result == TPlacing::Changed && p.found.Exists())
         return Left(TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside));
     if (p.result == TPlacing::Changed) return {};  // gone meanwhile
