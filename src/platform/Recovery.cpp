@@ -183,9 +183,7 @@ public:
     // makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         Tell(x, cutShortIsOurs);
-        if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
-            if (!TakeAwayTarget(x)) return;
-        }
+        if (phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
         if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
                 if (!Remove(x, note)) return;
@@ -245,9 +243,7 @@ private:
 
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
-        for (const std::string& m : m_Out.moved)
-            if (m == shown) return;
-        m_Out.moved.push_back(shown);
+        if (std::find(m_Out.moved.begin(), m_Out.moved.end(), shown) == m_Out.moved.end()) m_Out.moved.push_back(shown);
     }
 
     bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
@@ -330,10 +326,7 @@ private:
 
     // A move that failed: the file it could not read, or the one it could not move.
     void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
-        if (p.unread)
-            m_Out.unreadable.push_back({target, p.err});
-        else
-            m_Out.left.push_back(moved);
+        p.unread ? m_Out.unreadable.push_back({target, p.err}) : m_Out.left.push_back(moved);
     }
 
     // After a move that met a file saved meanwhile: what each name holds

@@ -1,6 +1,6 @@
 #pragma once
 // Removing a file of a commit proven by its bytes, so that a file saved at
-// its name meanwhile is never the one removed. Each says what it left.
+// its name meanwhile is never the one removed; each says what it left.
 #include <string>
 
 #include "platform/CommitSteps.h"
@@ -22,15 +22,15 @@ struct TRemoval {
     std::string path;
 };
 
-// Removes the hidden name `name` of `folder` as step `step`, whatever it
-// holds (a name of the commit's own, which no one else saves at).
+// Removes the hidden name `name` of `folder` (the commit's own, which no one
+// else saves at) as step `step`, whatever it holds.
 TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step);
 
 // Removes `name`, a file of `folder` looked at as `proven` (a hidden name
 // of a finished commit), read through a descriptor held from before its
 // removal to after it: a program that holds the file open may write into
 // it up to the very unlink, and what it wrote is kept under a fresh hidden
-// name (Saved). The removal is step `step`.
+// name (Saved).
 TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
 
 // Takes `target`, looked at as `expected`, away, proven in the same step:
