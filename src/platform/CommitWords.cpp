@@ -135,6 +135,15 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     return {};
 }
 
+// A Generate whose files were all in place, killed or warned before it had
+// removed the previous versions: not interrupted, its clean-up unfinished.
+std::string CleanUpUnfinished(const std::string& folder) {
+    return Format(
+        "An earlier Generate into the folder \"%s\" put the project's files in place, but its clean-up did not "
+        "finish",
+        WithoutTrailingSeparator(folder).c_str());
+}
+
 }  // namespace
 
 std::string Then(std::string first, const std::string& more) {
@@ -340,19 +349,6 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
                                              "Generate wrote into it",
                                              replaced.c_str()));
 }
-
-namespace {
-
-// A Generate whose files were all in place, killed or warned before it had
-// removed the previous versions: not interrupted, its clean-up unfinished.
-std::string CleanUpUnfinished(const std::string& folder) {
-    return Format(
-        "An earlier Generate into the folder \"%s\" put the project's files in place, but its clean-up did not "
-        "finish",
-        WithoutTrailingSeparator(folder).c_str());
-}
-
-}  // namespace
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
