@@ -163,8 +163,8 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
     journal.identified = text.compare(0, header.size(), header) == 0;
     const bool ends = journal.identified || text.compare(0, withoutIdentities.size(), withoutIdentities) == 0;
-    if (!ends && (text.compare(0, earlier.size(), earlier) != 0 || text.back() != '\n')) return false;
-    // A journal of these forms cut inside a line: its whole lines are read.
+    if (!ends && text.compare(0, earlier.size(), earlier) != 0) return false;
+    // A journal cut inside a line: its whole lines are read.
     const size_t whole = text.rfind('\n') + 1;
     bool ended = false;
     for (size_t at = text.find('\n') + 1; at < whole;) {
@@ -195,7 +195,8 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
         if (f.empty() || f[0] != "file" || !ParseEntry(f, e)) return false;
         journal.entries.push_back(std::move(e));
     }
-    if (ends && !ended) {
+    // Without its last line, or (the form without one) ending inside a line.
+    if (ends ? !ended : text.back() != '\n') {
         if (cutShort) *cutShort = true;
         if (TJournalEntry e; whole < text.size() && ParseCutEntry(Fields(text.substr(whole)), e))
             journal.entries.push_back(std::move(e));

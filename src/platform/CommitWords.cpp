@@ -97,12 +97,12 @@ std::string MovedClause(const std::vector<std::string>& moved) {
 // before has said already what became of them.
 std::string MovedText(const TCommitRecovery& r, bool told) {
     const size_t n = r.moved.size();
-    const char* them = OneOrMany(n, "it", "them");
-    std::string opening = told ? Format("Nothing in %s", them) : MovedClause(r.moved) + ": nothing in " + them;
+    const char* files = OneOrMany(n, "its files", "their files");
+    std::string opening = told ? files : MovedClause(r.moved) + ": " + files;
     opening[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(opening[0])));
     return Format(
-        "%s has been moved or removed. Put %s back in %s place, then generate again; the journal \"%s\" keeps the "
-        "way back.",
+        "%s are left as they are. Put %s back in %s place, then generate again; the journal \"%s\" keeps the way "
+        "back.",
         opening.c_str(), OneOrMany(n, "the folder", "the folders"), OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
@@ -126,6 +126,15 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                                         r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"))));
     if (!r.differing.empty()) return Then(others, KeepTheVersion(r));
     return {};
+}
+
+// A Generate whose files were all in place, killed or warned before it had
+// removed the previous versions: not interrupted, its clean-up unfinished.
+std::string CleanUpUnfinished(const std::string& folder) {
+    return Format(
+        "An earlier Generate into the folder \"%s\" put the project's files in place, but its clean-up did not "
+        "finish",
+        WithoutTrailingSeparator(folder).c_str());
 }
 
 }  // namespace
@@ -225,13 +234,17 @@ std::string AlreadyCommitted(const std::string& folder) {
                   WithoutTrailingSeparator(folder).c_str());
 }
 
-std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack) {
-    // A failure over a folder moved (FolderRefusal) has named it and said
-    // how it stands: the take-back's words do not say it again.
-    const bool movedTold = std::all_of(back.moved.begin(), back.moved.end(), [&](const std::string& folder) {
-        return message.find("its folder \"" + folder + "\"") != std::string::npos;
-    });
-    const std::string left = WhatIsLeft(back, movedTold);
+std::string MovedFolderTold(const TFolderSet::TReached& r) {
+    const bool moved =
+        r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved || r.how == TFolderSet::TReach::Gone;
+    return moved ? WithoutTrailingSeparator(r.at) : std::string();
+}
+
+std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack,
+                         const std::string& movedTold) {
+    const bool told = std::all_of(back.moved.begin(), back.moved.end(),
+                                  [&](const std::string& folder) { return folder == movedTold; });
+    const std::string left = WhatIsLeft(back, told);
     if (!left.empty()) return Then(message, left);
     return Then(message, whenAllBack);
 }
@@ -342,24 +355,20 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
     if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
-    const char* what =
-        r.putBack > 0 ? "The project's files have been put back as they were before it, and the hidden files it "
-                        "left have been removed."
-        : r.forward   ? "It had put the project's files in place; the hidden files it left have been removed."
-                      : "The project's files are as they were before it; the hidden files it left have "
-                        "been removed.";
+    if (r.forward) return CleanUpUnfinished(folder) + "; the hidden files it left have been removed.";
+    const char* what = r.putBack > 0 ? "The project's files have been put back as they were before it, and the "
+                                       "hidden files it left have been removed."
+                                     : "The project's files are as they were before it; the hidden files it left "
+                                       "have been removed.";
     return Format("An earlier Generate into the folder \"%s\" was interrupted. %s",
                   WithoutTrailingSeparator(folder).c_str(), what);
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     if (r.Failed() || r.saved.empty()) return {};
-    return Format(
-        "An earlier Generate into the folder \"%s\" was interrupted after it had put the project's files in place: %s. "
-        "%s in the folder.%s",
-        WithoutTrailingSeparator(folder).c_str(), SavedText(r).c_str(),
-        OneOrMany(r.saved.size(), "It stays", "They stay"),
-        r.removed > 0 ? " The other hidden files it left have been removed." : "");
+    return Format("%s: %s. %s in the folder.%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
+                  OneOrMany(r.saved.size(), "It stays", "They stay"),
+                  r.removed > 0 ? " The other hidden files it left have been removed." : "");
 }
 
 std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
@@ -378,10 +387,10 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             "them.");
     if (!finish.moved.empty())
         out.push_back(Format(
-            "The project has been generated, but %s. Nothing in %s has been removed: any hidden file the Generate "
-            "left there stays, and so does its journal \"%s\". Put %s back in %s place, and the next Generate into "
-            "the folder \"%s\" removes what this one left.",
-            MovedClause(finish.moved).c_str(), OneOrMany(finish.moved.size(), "it", "them"), finish.journal.c_str(),
+            "The project has been generated, but %s. Any hidden file the Generate left there stays, and so does its "
+            "journal \"%s\". Put %s back in %s place, and the next Generate into the folder \"%s\" removes what "
+            "this one left.",
+            MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
     if (!finish.saved.empty())

@@ -2,11 +2,9 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #include "platform/Assert.h"
 #include "platform/CopyIntoPlace.h"
@@ -14,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/RecoveryRules.h"
+#include "platform/Removal.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -189,9 +188,7 @@ public:
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told.
         if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
-        if (phase == TPhase::Back && x.target.holds == THolds::Ours) {
-            if (!TakeAwayTarget(x)) return;
-        }
+        if (phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
         if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
                 if (!Remove(x, note)) return;
@@ -251,21 +248,10 @@ private:
 
     void NoteMoved(const std::string& folder) {
         const std::string shown = WithoutTrailingSeparator(folder);
-        for (const std::string& m : m_Out.moved)
-            if (m == shown) return;
-        m_Out.moved.push_back(shown);
+        if (std::find(m_Out.moved.begin(), m_Out.moved.end(), shown) == m_Out.moved.end()) m_Out.moved.push_back(shown);
     }
 
-    bool Remove(const TEntry& x, TName& n) {
-        if (CommitFault(m_Step, n.path) == 0 && (unlinkat(x.folder->Fd(), n.name.c_str(), 0) == 0 || errno == ENOENT)) {
-            ++m_Out.removed;
-            n.holds = THolds::Nothing;
-            n.state = {};
-            return true;
-        }
-        m_Out.left.push_back(n.path);
-        return false;
-    }
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
 
     void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary})
@@ -279,66 +265,28 @@ private:
             if (n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target});
             else if (n->holds != THolds::Nothing)
-                RemoveRead(x, *n);
+                Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
         }
     }
 
-    // A hidden file of a finished commit goes, read through a descriptor
-    // held from before its removal to after it: a program that holds the
-    // replaced file open may write into it up to the very unlink, and what
-    // it wrote is kept under a fresh hidden name and named.
-    // True where the file proven went and nothing written into it is lost.
-    bool RemoveRead(TEntry& x, TName& n) {
-        if (n.state.kind != TKind::File) return Remove(x, n);
-        // What stays is told, and the removal did not happen.
-        auto left = [&] {
-            m_Out.left.push_back(n.path);
-            return false;
-        };
-        auto unreadable = [&](int err) {
-            m_Out.unreadable.push_back({n.path, err});
-            return false;
-        };
-        if (const int fault = CommitFault(m_Step, n.path); fault != 0) return left();
-        const int dir = x.folder->Fd();
-        const int fd = openat(dir, n.name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        if (fd < 0 && errno == ENOENT) return true;
-        if (fd < 0) return unreadable(errno);
-        struct Closer {
-            int fd;
-            ~Closer() { close(fd); }
-        } closer{fd};
-        struct stat held, there;
-        // Another file at the name since the look: not the one proven, it stays.
-        if (fstat(fd, &held) != 0 || fstatat(dir, n.name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-            held.st_dev != there.st_dev || held.st_ino != there.st_ino) {
-            m_Out.saved.push_back({n.path, x.e->target});
-            return false;
+    // What a proven removal of `n` left, told; true where nothing of it stays.
+    bool Told(TEntry& x, TName& n, const TRemoval& r) {
+        if (r.removed) ++m_Out.removed;
+        switch (r.result) {
+            case TRemoval::Gone:
+                n.holds = THolds::Nothing;
+                n.state = {};
+                return true;
+            case TRemoval::Stays: m_Out.left.push_back(r.path); break;
+            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target}); break;
+            case TRemoval::Changed:
+                LookAgainAndLeave(x);
+                // What could not go back stays under the fresh name: named too.
+                if (!r.path.empty()) m_Out.differing.back().hidden.push_back({r.path, THolding::Other});
+                break;
         }
-        if (unlinkat(dir, n.name.c_str(), 0) != 0) return left();
-        ++m_Out.removed;
-        n.holds = THolds::Nothing;
-        // Read whole only where it is not what was proven: the bytes to keep.
-        TDigest now;
-        std::string bytes;
-        int err = DigestOf(fd, now);
-        // Another name still holds the file (a second name of the target): nothing is lost.
-        if (err == 0 && (now == n.state.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0))) return true;
-        if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
-        if (err == 0) err = ReadAll(fd, bytes);
-        if (err != 0) return unreadable(err);
-        KeepSaved(x, n, bytes, held.st_mode & 0777);
         return false;
-    }
-
-    // The bytes of a removed hidden file that were written into it since
-    // the look, in a new hidden file of their own, synced.
-    void KeepSaved(TEntry& x, const TName& n, const std::string& bytes, mode_t mode) {
-        TNewFile file;
-        if (const int err = WriteHiddenFile(*x.folder, bytes, mode, file); err != 0)
-            return m_Out.unreadable.push_back({n.path, err});
-        --m_Out.removed;
-        m_Out.saved.push_back({file.Path(), x.e->target});
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -363,7 +311,10 @@ private:
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
         // Where the temporary's name could not take it, a fresh one is tried.
-        if (p.result == TPlacing::Failed && !p.unread) return RemoveIfStill(x);
+        if (p.result == TPlacing::Failed && !p.unread) {
+            if (TakeAwayTarget(x)) ++m_Out.putBack;
+            return;
+        }
         if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
         // The user's meanwhile: it stays, and so does whatever did not go back.
         if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
@@ -372,59 +323,15 @@ private:
         Remove(x, x.temporary);
     }
 
-    void RemoveIfStill(TEntry& x) {
-        if (TakeAwayTarget(x)) ++m_Out.putBack;
-    }
-
-    // The target, looked at before, goes, proven in the same step that
-    // takes it away: moved to a fresh hidden name and read there, so that
-    // a file saved at its name since the look (by a rename) is never the
-    // one removed; that goes back, and the entry is left and said. True
-    // once nothing of the commit's is at the name.
+    // The target, looked at before, goes; a file saved at its name since
+    // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
-        std::string aside;
-        TPlacing p;
-        for (int i = 0; i < kHiddenNameTries; ++i) {
-            aside = NextHiddenName();
-            p = TakeAway(*x.folder, x.target.name, x.target.state, aside, m_Step);
-            if (p.result != TPlacing::Failed || p.err != EEXIST) break;
-        }
-        // Where no name can take it (a full disk may refuse every rename),
-        // it goes as the finish's hidden files do: read through a descriptor
-        // held across its removal, whatever was written into it kept.
-        if (p.result == TPlacing::Failed && !p.unread) {
-            TName target = x.target;
-            if (!RemoveRead(x, target)) return false;
-            x.target.holds = THolds::Nothing;
-            x.target.state = {};
-            return true;
-        }
-        if (p.result == TPlacing::Failed) {
-            Unmoved(p, x.target.path, x.target.path);
-            return false;
-        }
-        const bool gone = p.result == TPlacing::Changed && !p.found.Exists();  // gone meanwhile
-        if (p.result == TPlacing::Changed && !gone) {
-            LookAgainAndLeave(x);
-            // What could not go back stays under the fresh name: named too.
-            if (!p.aside.empty()) m_Out.differing.back().hidden.push_back({x.folder->PathOf(p.aside), THolding::Other});
-            return false;
-        }
-        if (!gone) {
-            TName moved{aside, x.folder->PathOf(aside), x.target.state, x.target.holds};
-            if (!Remove(x, moved)) return false;
-        }
-        x.target.holds = THolds::Nothing;
-        x.target.state = {};
-        return true;
+        return Told(x, x.target, platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step));
     }
 
     // A move that failed: the file it could not read, or the one it could not move.
     void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
-        if (p.unread)
-            m_Out.unreadable.push_back({target, p.err});
-        else
-            m_Out.left.push_back(moved);
+        p.unread ? m_Out.unreadable.push_back({target, p.err}) : m_Out.left.push_back(moved);
     }
 
     // After a move that met a file saved meanwhile: what each name holds
@@ -599,11 +506,14 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, {}, r.at, folder + e.target};
+            out.refusal.kind = TRecoveryRefusal::LinkedFolder;
+            out.refusal.folder = r.at;
+            out.refusal.file = folder + e.target;
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, {}, replaced, {}};
+        out.refusal.kind = TRecoveryRefusal::ReplacedFolder;
+        out.refusal.folder = replaced;
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name

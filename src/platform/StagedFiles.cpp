@@ -221,9 +221,9 @@ bool TStagedFiles::CheckAsked() {
         // A folder that is missing, or a file in its place, holds nothing.
         if (r.how != TFolderSet::TReach::Open && r.how != TFolderSet::TReach::Missing &&
             r.how != TFolderSet::TReach::NotFolder)
-            return Fail(TOutcome::Failed, f->target, FolderRefusal(Verb(f->asked), f->target, r));
+            return FailAtFolder(Verb(f->asked), f->target, r);
         if (const std::string why = ReplaceRefusal(f->target); !why.empty())
-            return Fail(TOutcome::Failed, f->target, why);
+            return Fail(TOutcome::Failed, f->target, why, {}, LinkedFolderBelow(m_Root, f->relative));
         if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
@@ -277,7 +277,7 @@ bool TStagedFiles::ChooseNames() {
                 made.push_back(level);
                 folder = nullptr;
             } else {
-                return Fail(TOutcome::Failed, f->target, FolderRefusal(Verb(f->now), f->target, r));
+                return FailAtFolder(Verb(f->now), f->target, r);
             }
         }
         const std::string beside = ExtractFilePath(f->target);
@@ -355,7 +355,7 @@ bool TStagedFiles::RecordMadeFolders() {
         const TFolderSet::TReached r = m_Folders->Reach(folder);
         if (r.how != TFolderSet::TReach::Open) {
             const std::string& file = FirstFileIn(folder);
-            return Fail(TOutcome::Failed, file, FolderRefusal("create", file, r));
+            return FailAtFolder("create", file, r);
         }
         m_Journal.identities.push_back({folder, r.folder->Identity()});
     }
@@ -372,7 +372,7 @@ bool TStagedFiles::RecordMadeFolders() {
 const TFolder* TStagedFiles::FolderOfFile(const TStaged& f) {
     const TFolderSet::TReached r = m_Folders->Reach(FolderOf(f.relative));
     if (r.how == TFolderSet::TReach::Open) return r.folder;
-    Fail(TOutcome::Failed, f.target, FolderRefusal(Verb(f.now), f.target, r));
+    FailAtFolder(Verb(f.now), f.target, r);
     return nullptr;
 }
 
@@ -454,8 +454,12 @@ bool TStagedFiles::MarkDone() {
     return true;
 }
 
+bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r) {
+    return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {}, MovedFolderTold(r));
+}
+
 bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::string& message,
-                        const std::string& whenAllBack) {
+                        const std::string& whenAllBack, const std::string& movedTold) {
     m_Outcome.kind = kind;
     m_Outcome.file = target;
     if (m_Stage == TStage::Journaled) {
@@ -468,7 +472,7 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         const bool copiedInto = std::any_of(m_Files.begin(), m_Files.end(),
                                             [&](const auto& f) { return f->copied && f->target == target; });
         m_Outcome.nothingWritten = !back.Failed() && !copiedInto;
-        m_Outcome.error = WithTakeBack(message, back, whenAllBack);
+        m_Outcome.error = WithTakeBack(message, back, whenAllBack, movedTold);
     } else {
         m_Outcome.error = Then(message, whenAllBack);
         // A root folder made for nothing goes again, but one another

@@ -106,7 +106,9 @@ private:
     // Fails the group, taking back what the commit put in place; the
     // message gets what that left, or `whenAllBack` when it left nothing.
     bool Fail(TCommitOutcome::TKind kind, const std::string& target, const std::string& message,
-              const std::string& whenAllBack = {});
+              const std::string& whenAllBack = {}, const std::string& movedTold = {});
+    // Fails the group over the folder of `file`, which stands as `r` says.
+    bool FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r);
     std::string Relative(const std::string& target) const;
 
     std::vector<std::unique_ptr<TStaged>> m_Files;

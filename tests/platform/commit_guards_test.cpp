@@ -38,19 +38,26 @@ using testing_support::Snapshot;
 
 namespace {
 
-// Called with the new name of every renameat of this program, just before
-// the rename, while set.
+// Called with the new name of every renameat, or the name of every
+// unlinkat, of this program just before the call, while set.
 std::function<void(const std::string& to)> g_beforeRenameAt;
+std::function<void(const std::string& name)> g_beforeUnlinkAt;
 
 }  // namespace
 
 // The placing of a file on a file system without rename flags is one call
 // of the file layer, and a look then a rename inside it would have no step
 // of its own between the two: this program's renameat stands in as the
-// moment just before such a rename, where another program's save can land.
+// moment just before such a rename, where another program's save can land;
+// its unlinkat as the moment just before a removal by name.
 extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to) noexcept {
     if (g_beforeRenameAt) g_beforeRenameAt(to);
     return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, 0));
+}
+
+extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
+    if (g_beforeUnlinkAt) g_beforeUnlinkAt(name);
+    return static_cast<int>(syscall(SYS_unlinkat, dir, name, flags));
 }
 
 namespace {
@@ -675,4 +682,37 @@ TEST(CommitGuards, AFolderFilledBeforeTheCommitMakesItIsNeverItsOwn) {
     p.Recover();
     EXPECT_EQ(ReadFile(folder + "/c.txt"), "new new/c.txt");
     EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+}
+
+// Where no hidden name can take a file the commit added (a full disk may
+// refuse every rename), the take-back never removes it by its name after a
+// look: a save by rename landing just before such a removal would go with
+// it. The file stays at its name, the words name it, and no box says the
+// project's files are as they were.
+TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
+    Project p;
+    // Killed where it would put a.txt in place: b.txt and new/c.txt are.
+    ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, {}));
+    const std::string c = p.d + "new/c.txt";
+    ASSERT_EQ(ReadFile(c), "new new/c.txt");
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        return step == TCommitStep::Recovery && at.rfind(p.d + "new/.quorrel-", 0) == 0 ? ENOSPC : 0;
+    });
+    bool saved = false;
+    g_beforeUnlinkAt = [&](const std::string& name) {
+        if (name != "c.txt" || saved) return;
+        saved = true;
+        SaveByRename(c, "the user's");
+    };
+    const TFolderHold hold(p.d, nullptr);
+    g_beforeUnlinkAt = nullptr;
+    EXPECT_EQ(ReadFile(c), saved ? "the user's" : "new new/c.txt");
+    EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+    EXPECT_EQ(RecoveredInformation(p.d, hold.Recovery()), "");
+    EXPECT_EQ(RecoveryFailure(p.d, hold.Recovery()),
+              "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                  "\" did not finish. The file it could prove has been put back as it was before that Generate. " +
+                  Quoted(c) + " could not be moved or removed. The journal " + Quoted(p.d + kJournal) +
+                  " keeps the way back: make the folder and this file writable, then generate again.");
 }

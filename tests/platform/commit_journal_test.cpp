@@ -256,6 +256,16 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Nothing has "
          "been changed; keep the version of each of these files that you want under the file's own name and remove "
          "each hidden file named here, then remove the journal to generate into this folder."},
+        // ... and cut inside its last line, as the later forms are.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal,
+                     std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q\t-");
+         },
+         "It is cut short: its last line is missing. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "each hidden file named here, then remove the journal to generate into this folder."},
     };
     for (const auto& c : cases) {
         Folder f;

@@ -580,6 +580,34 @@ TEST(StagedFiles, AFailedLookLeavesItsEntryToBeReadAgain) {
     }
 }
 
+// A Generate whose files were all in place but whose clean-up did not
+// finish (a removal refused, which it warned of, or a kill) is not told
+// as interrupted by the next one, which finishes it.
+TEST(StagedFiles, AFinishThatDidNotFinishIsToldAsSuchByTheNext) {
+    for (const bool killed : {false, true}) {
+        SCOPED_TRACE(killed ? "killed at its first removal" : "its removals refused");
+        GroupFolder g;
+        if (killed) {
+            ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Removal, 1));
+        } else {
+            testing_support::FileSeams seams;
+            seams.Fault([](TCommitStep s, const std::string&) { return s == TCommitStep::Removal ? EPERM : 0; });
+            TStagedFiles staged;
+            ASSERT_TRUE(g.Plan(staged));
+            const TCommitOutcome outcome = staged.Commit();
+            ASSERT_TRUE(outcome.Ok()) << outcome.error;
+            ASSERT_EQ(FinishWarnings(outcome.finish).size(), 1u);
+        }
+        const TCommitOutcome again = PutRightInterruptedCommit(g.d, nullptr);
+        EXPECT_EQ(RecoveredInformation(g.d, again.recovery),
+                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(g.d) +
+                      "\" put the project's files in place, but its clean-up did not finish; the hidden files it left "
+                      "have been removed.");
+        EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"), "new b.txt");
+        EXPECT_FALSE(PathExists(g.d + kJournalDone));
+    }
+}
+
 // Where a rename without replacing is a second name and then the first
 // one's removal, a kill between the two leaves the journal under both
 // names: the start of a journal beside the journal, or the journal beside
@@ -1340,8 +1368,7 @@ struct SwappedFolder {
     std::string FinishWarning() const {
         return "The project has been generated, but the folder \"" + d +
                "sub\" has been moved, removed or replaced by a symbolic link or another folder since the Generate "
-               "wrote into it. Nothing in it has been removed: any hidden file the Generate left there stays, and so "
-               "does its journal \"" +
+               "wrote into it. Any hidden file the Generate left there stays, and so does its journal \"" +
                d + kJournalDone + "\". Put the folder back in its place, and the next Generate into the folder \"" +
                WithoutTrailingSeparator(d) + "\" removes what this one left.";
     }
@@ -1475,8 +1502,8 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                            : "") +
                       "The folder \"" + f.d +
                       "sub\" has been moved, removed or replaced by a symbolic link or another folder since the "
-                      "Generate wrote into it: nothing in it has been moved or removed. Put the folder back in its "
-                      "place, then generate again; the journal \"" +
+                      "Generate wrote into it: its files are left as they are. Put the folder back in its place, "
+                      "then generate again; the journal \"" +
                       f.d + kJournal + "\" keeps the way back.");
         EXPECT_EQ(Snapshot(f.moved), moved);
     }

@@ -18,8 +18,10 @@
 // was given others), keep (a replaced file given its hidden second name),
 // rename (a file put in place), done (the journal marked done), removal (a
 // previous file removed), recovery (a step putting right an earlier
-// Generate), look (a file read to prove what it holds), copy (the middle of
-// a file copied into its place where it cannot be renamed there).
+// Generate), look (a file read to prove what it holds), and the moments of
+// a file copied into its place where it cannot be renamed there: copy-made
+// (just after the file is made), copy-marked (after its mark), copy-half
+// (after its first half) and copy (after the mark again).
 // --kill-at-rename N is --kill-at rename:N. --at-step STEP:N CMD runs
 // "sh -c CMD" there instead, and the commit goes on: a test saves a file or
 // swaps a folder at that moment. --like-fat makes files as a file system without
@@ -54,17 +56,36 @@
 
 namespace {
 
+using platform::TCommitStep;
+
+// Every step of the commit --kill-at and --at-step take, by its name.
+const std::pair<const char*, TCommitStep> kSteps[] = {
+    {"journal", TCommitStep::Journal},     {"folder", TCommitStep::Folder},
+    {"temporary", TCommitStep::Temporary}, {"mode", TCommitStep::Mode},
+    {"keep", TCommitStep::Keep},           {"rename", TCommitStep::Rename},
+    {"done", TCommitStep::Done},           {"removal", TCommitStep::Removal},
+    {"recovery", TCommitStep::Recovery},   {"look", TCommitStep::Look},
+    {"copy-made", TCommitStep::CopyMade},  {"copy-marked", TCommitStep::CopyMarked},
+    {"copy-half", TCommitStep::CopyHalf},  {"copy", TCommitStep::Copy},
+};
+
+std::string StepNames() {
+    std::string names;
+    for (const auto& k : kSteps) names += (names.empty() ? "" : ", ") + std::string(k.first);
+    return names;
+}
+
 int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
                  "[--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD] [--like-fat] [--at-question CMD] "
                  "OUT.qpf\n"
-                 "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n");
+                 "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n"
+                 "STEP: %s\n",
+                 StepNames().c_str());
     return 2;
 }
-
-using platform::TCommitStep;
 
 // A step of the commit, "STEP:N": its kind and its count from 1 (0: none).
 struct TAtStep {
@@ -80,22 +101,6 @@ struct TOptions {
 };
 
 bool ParseStep(const std::string& text, TAtStep& at) {
-    static const std::pair<const char*, TCommitStep> kSteps[] = {
-        {"journal", TCommitStep::Journal},
-        {"folder", TCommitStep::Folder},
-        {"temporary", TCommitStep::Temporary},
-        {"mode", TCommitStep::Mode},
-        {"keep", TCommitStep::Keep},
-        {"rename", TCommitStep::Rename},
-        {"done", TCommitStep::Done},
-        {"removal", TCommitStep::Removal},
-        {"recovery", TCommitStep::Recovery},
-        {"look", TCommitStep::Look},
-        {"copy", TCommitStep::Copy},
-        {"copy-made", TCommitStep::CopyMade},
-        {"copy-marked", TCommitStep::CopyMarked},
-        {"copy-half", TCommitStep::CopyHalf},
-    };
     const size_t colon = text.find(':');
     const auto* step = std::find_if(std::begin(kSteps), std::end(kSteps),
                                     [&](const auto& k) { return text.substr(0, colon) == k.first; });

@@ -189,9 +189,9 @@ std::string At(const std::string& dir, std::string text) {
 
 const char kRemovalSwapWarning[] =
     "Warning: The project has been generated, but the folder \"@p/cdcm6208\" has been moved, removed or replaced by "
-    "a symbolic link or another folder since the Generate wrote into it. Nothing in it has been removed: any hidden "
-    "file the Generate left there stays, and so does its journal \"@p/.quorrel-commit.done\". Put the folder back in "
-    "its place, and the next Generate into the folder \"@p\" removes what this one left.\n";
+    "a symbolic link or another folder since the Generate wrote into it. Any hidden file the Generate left there "
+    "stays, and so does its journal \"@p/.quorrel-commit.done\". Put the folder back in its place, and the next "
+    "Generate into the folder \"@p\" removes what this one left.\n";
 
 }  // namespace
 
@@ -244,7 +244,7 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
          "cp -r other/cdcm6208 theirs && mv p/cdcm6208 moved && mv theirs p/cdcm6208", nullptr, "cdcm6208",
          "Error: Failed to create file I2C_CDCM6208_Controller.v\n  Cannot create file "
          "\"@p/cdcm6208/I2C_CDCM6208_Controller.v\": its folder \"@p/cdcm6208\" has been replaced by another folder. "
-         "Nothing in it has been moved or removed. Put the folder back in its place, then generate again; the "
+         "Its files are left as they are. Put the folder back in its place, then generate again; the "
          "journal \"@p/.quorrel-commit.journal\" keeps the way back.\nError: Failed to generate "
          "Quartus project: everything.qpf.\n",
          "Error: Failed to generate Quartus project: everything.qpf.\n  Cannot put right an earlier Generate into the "

@@ -1,0 +1,88 @@
+#include "platform/Removal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/Files.h"
+#include "platform/Placing.h"
+
+namespace platform {
+namespace {
+
+TRemoval Left(TRemoval::TResult result, std::string path, int err = 0, bool removed = false) {
+    return {result, removed, err, std::move(path)};
+}
+
+// The bytes of a removed file that were written into it since the look,
+// in a new hidden file of their own, synced.
+TRemoval KeepSaved(const TFolder& folder, const std::string& name, const std::string& bytes, mode_t mode) {
+    TNewFile file;
+    if (const int err = WriteHiddenFile(folder, bytes, mode, file); err != 0)
+        return Left(TRemoval::Unread, folder.PathOf(name), err, true);
+    return Left(TRemoval::Saved, file.Path());
+}
+
+}  // namespace
+
+TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step) {
+    const std::string path = folder.PathOf(name);
+    if (CommitFault(step, path) != 0 || (unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT))
+        return Left(TRemoval::Stays, path);
+    return Left(TRemoval::Gone, {}, 0, true);
+}
+
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
+    if (proven.kind != TKind::File) return RemoveName(folder, name, step);
+    const std::string path = folder.PathOf(name);
+    if (CommitFault(step, path) != 0) return Left(TRemoval::Stays, path);
+    const int dir = folder.Fd();
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (const int err = fd < 0 ? errno : 0; err != 0)
+        return err == ENOENT ? TRemoval{} : Left(TRemoval::Unread, path, err);
+    struct Closer {
+        int fd;
+        ~Closer() { close(fd); }
+    } closer{fd};
+    struct stat held, there;
+    // Another file at the name since the look: not the one proven, it stays.
+    if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
+        held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+        return Left(TRemoval::Saved, path);
+    if (unlinkat(dir, name.c_str(), 0) != 0) return Left(TRemoval::Stays, path);
+    // Read whole only where it is not what was proven: the bytes to keep.
+    TDigest now;
+    std::string bytes;
+    int err = DigestOf(fd, now);
+    // Another name still holds the file (a second name of the target): nothing is lost.
+    if (err == 0 && (now == proven.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0)))
+        return Left(TRemoval::Gone, {}, 0, true);
+    if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
+    if (err == 0) err = ReadAll(fd, bytes);
+    if (err != 0) return Left(TRemoval::Unread, path, err, true);
+    return KeepSaved(folder, name, bytes, held.st_mode & 0777);
+}
+
+TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
+                        TCommitStep step) {
+    std::string aside;
+    TPlacing p;
+    for (int i = 0; i < kHiddenNameTries; ++i) {
+        aside = NextHiddenName();
+        p = TakeAway(folder, target, expected, aside, step);
+        if (p.result != TPlacing::Failed || p.err != EEXIST) break;
+    }
+    // Where no name can take it (a full disk may refuse every rename), it
+    // stays: a removal by its name after any look could take a save made
+    // there since.
+    if (p.result == TPlacing::Failed)
+        return Left(p.unread ? TRemoval::Unread : TRemoval::Stays, folder.PathOf(target), p.err);
+    if (p.result == TPlacing::Changed && p.found.Exists())
+        return Left(TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside));
+    if (p.result == TPlacing::Changed) return {};  // gone meanwhile
+    return RemoveName(folder, aside, step);
+}
+
+}  // namespace platform

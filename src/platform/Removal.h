@@ -1,0 +1,42 @@
+#pragma once
+// Removing a file of a commit proven by its bytes, so that a file saved at
+// its name meanwhile is never the one removed; each says what it left.
+#include <string>
+
+#include "platform/CommitSteps.h"
+#include "platform/FileState.h"
+#include "platform/Folder.h"
+
+namespace platform {
+
+struct TRemoval {
+    enum TResult {
+        Gone,     // nothing of the file proven is at its name
+        Stays,    // `path` could not be moved or removed
+        Unread,   // `path` could not be read: `err`
+        Saved,    // `path` holds a version saved meanwhile, which stays
+        Changed,  // another file was at the name, and stays; `path`: a fresh name still holding it, if any
+    } result = Gone;
+    bool removed = false;  // a file the caller counts as removed went
+    int err = 0;
+    std::string path;
+};
+
+// Removes the hidden name `name` of `folder` (the commit's own, which no one
+// else saves at) as step `step`, whatever it holds.
+TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step);
+
+// Removes `name`, a file of `folder` looked at as `proven` (a hidden name
+// of a finished commit), read through a descriptor held from before its
+// removal to after it: a program that holds the file open may write into
+// it up to the very unlink, and what it wrote is kept under a fresh hidden
+// name (Saved).
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
+
+// Takes `target`, looked at as `expected`, away, proven in the same step:
+// moved to a fresh hidden name and read there, so that a file saved at its
+// name since the look (by a rename) is never the one removed; that goes
+// back (Changed). Where no hidden name can take it, it Stays.
+TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step);
+
+}  // namespace platform
