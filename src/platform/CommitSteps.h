@@ -3,8 +3,9 @@
 // stand at them: one hook sees every step before it is taken (it may end
 // the process there, as a crash would, or fail the step with an errno
 // value), and the file system's abilities can be narrowed to those of one
-// that makes no file without a name, has no hard links or takes no rename
-// flags (FAT, exFAT, many FUSE mounts).
+// that makes no file without a name, has no hard links, takes no rename
+// flags or numbers its folders afresh at each mount (FAT, exFAT, many FUSE
+// mounts).
 #include <functional>
 #include <string>
 
@@ -36,8 +37,9 @@ int CommitFault(TCommitStep step, const std::string& path);
 struct TFileSystemLimits {
     bool unnamedFiles = true;  // files made without a name (O_TMPFILE)
     bool hardLinks = true;
-    bool renameFlags = true;  // rename that refuses to replace
-    bool leases = true;       // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
+    bool renameFlags = true;     // rename that refuses to replace
+    bool leases = true;          // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
+    bool lastingNumbers = true;  // inode numbers a folder keeps from one mount to the next
 };
 void SetFileSystemLimits(const TFileSystemLimits& limits);
 const TFileSystemLimits& FileSystemLimits();

@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "platform/CommitSteps.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -92,6 +96,16 @@ TFolderIdentity TFolder::Identity() const {
     struct stat st;
     if (m_Fd < 0 || fstat(m_Fd, &st) != 0) return {};
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
+}
+
+bool TFolder::IdentityLasts() const {
+    // Those known to keep them; any other may not, and is not trusted to.
+    static constexpr decltype(statfs::f_type) kLasting[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,  BTRFS_SUPER_MAGIC,
+                                                            TMPFS_MAGIC,      F2FS_SUPER_MAGIC, 0x2fc12fc1 /* ZFS */,
+                                                            0xca451a4e /* bcachefs */};
+    struct statfs fs;
+    if (!FileSystemLimits().lastingNumbers || m_Fd < 0 || fstatfs(m_Fd, &fs) != 0) return false;
+    return std::find(std::begin(kLasting), std::end(kLasting), fs.f_type) != std::end(kLasting);
 }
 
 bool TFolder::IsEmpty() const {
