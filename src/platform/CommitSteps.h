@@ -3,9 +3,8 @@
 // stand at them: one hook sees every step before it is taken (it may end
 // the process there, as a crash would, or fail the step with an errno
 // value), and the file system's abilities can be narrowed to those of one
-// that makes no file without a name, has no hard links, takes no rename
-// flags or numbers its folders afresh at each mount (FAT, exFAT, many FUSE
-// mounts).
+// that makes no file without a name, has no hard links or takes no rename
+// flags (FAT, exFAT, many FUSE mounts), nor keeps a folder's numbers.
 #include <functional>
 #include <string>
 

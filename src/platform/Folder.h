@@ -46,8 +46,8 @@ public:
     void Sync() const;
     // Its identity; zero where it cannot be had.
     TFolderIdentity Identity() const;
-    // Whether its file system keeps a folder's identity from one mount to
-    // the next: FAT, exFAT and FUSE mounts number folders afresh at each.
+    // Whether its file system keeps it from one mount to the next (FAT,
+    // exFAT and FUSE mounts number folders afresh at each).
     bool IdentityLasts() const;
     // Whether it has no entry but "." and "..".
     bool IsEmpty() const;

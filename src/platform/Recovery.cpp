@@ -487,10 +487,9 @@ TPhase Phase(const TJournal& journal, size_t i, const TTouched& touched) {
 // The first folder the journal gives an identity that another folder has
 // taken the place of; empty where there is none. Each is then held open, so
 // that one changed later is found moved. Identities count only in the root
-// they were taken in (a project folder copied elsewhere and back, or on a
-// disk plugged in again under another device, holds the very folders the
-// journal names under new numbers), and only on a file system that keeps
-// them from one mount to the next: elsewhere the bytes alone decide.
+// they were taken in (a project folder copied elsewhere and back, or plugged
+// in again, holds the very folders the journal names), and only where they
+// last from one mount to the next: elsewhere the bytes alone decide.
 std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
     const TFolderIdentity* root = IdentityOf(journal, {});
     if (!root || *root != folders.Root().Identity() || !folders.Root().IdentityLasts()) return {};
