@@ -1531,6 +1531,30 @@ TEST(StagedFiles, AFolderMountedAgainIsPutRightAndOneSwappedInIsToldWhereNumbers
     }
 }
 
+// A commit killed at the journal's second write has made the folder new/
+// but not yet named its identity: another project's folder moved in its
+// place, holding the very text the commit writes there, is the other
+// project's, whatever the numbers, and keeps its files; the rest is put right.
+TEST(StagedFiles, AFolderMovedInBeforeItsIdentityIsWrittenKeepsItsFiles) {
+    GroupFolder g;
+    const auto before = Snapshot(g.d);
+    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Journal, 2));
+    ASSERT_TRUE(std::filesystem::is_empty(g.d + "new"));
+    ASSERT_EQ(testing_support::ReadFile(g.d + kJournal).find("identity\tnew\t"), std::string::npos);
+    const std::string theirs = g.dir.path() + "theirs/";
+    ASSERT_TRUE(CreateDir(theirs));
+    ASSERT_TRUE(WriteWholeFile(theirs + "c.txt", "new new/c.txt"));
+    ASSERT_TRUE(WriteWholeFile(theirs + "d.txt", "their own"));
+    auto expected = before;
+    expected["new"] = "folder";
+    for (const auto& [name, bytes] : Snapshot(theirs)) expected["new/" + name] = bytes;
+    std::filesystem::remove(g.d + "new");
+    std::filesystem::rename(theirs, g.d + "new");
+    const TCommitRecovery r = g.Recover();
+    EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+    EXPECT_EQ(Snapshot(g.d), expected);
+}
+
 // A user's file that looks like what a commit leaves (empty, or the start
 // of the earlier text, or saved over a copy that then fails) is never taken
 // for the commit's own: it stays at its name, during a commit as after a
