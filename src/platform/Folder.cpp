@@ -97,11 +97,11 @@ TFolderIdentity TFolder::Identity() const {
 
 bool TFolder::IdentityLasts() const {
     // Those known to keep them; any other may not, and is not trusted to.
-    static constexpr long kLasting[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,      BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
-                                        F2FS_SUPER_MAGIC, 0x2fc12fc1 /* ZFS */, 0xca451a4e /* bcachefs */};
+    static constexpr uint32_t kLasting[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,      BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
+                                            F2FS_SUPER_MAGIC, 0x2fc12fc1 /* ZFS */, 0xca451a4e /* bcachefs */};
     struct statfs fs;
     if (!FileSystemLimits().lastingNumbers || m_Fd < 0 || fstatfs(m_Fd, &fs) != 0) return false;
-    return std::find(std::begin(kLasting), std::end(kLasting), fs.f_type) != std::end(kLasting);
+    return std::find(std::begin(kLasting), std::end(kLasting), static_cast<uint32_t>(fs.f_type)) != std::end(kLasting);
 }
 
 bool TFolder::IsEmpty() const { return HasEntry(m_Fd, ".", 0) == 0; }
