@@ -4,7 +4,7 @@
 // the process there, as a crash would, or fail the step with an errno
 // value), and the file system's abilities can be narrowed to those of one
 // that makes no file without a name, has no hard links or takes no rename
-// flags (FAT, exFAT, many FUSE mounts).
+// flags (FAT, exFAT, many FUSE mounts), nor keeps a folder's numbers.
 #include <functional>
 #include <string>
 
@@ -36,8 +36,9 @@ int CommitFault(TCommitStep step, const std::string& path);
 struct TFileSystemLimits {
     bool unnamedFiles = true;  // files made without a name (O_TMPFILE)
     bool hardLinks = true;
-    bool renameFlags = true;  // rename that refuses to replace
-    bool leases = true;       // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
+    bool renameFlags = true;     // rename that refuses to replace
+    bool leases = true;          // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
+    bool lastingNumbers = true;  // inode numbers a folder keeps from one mount to the next
 };
 void SetFileSystemLimits(const TFileSystemLimits& limits);
 const TFileSystemLimits& FileSystemLimits();

@@ -2,13 +2,17 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
+#include "platform/CommitSteps.h"
 #include "platform/Paths.h"
 
 namespace platform {
@@ -18,22 +22,19 @@ constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// Whether the folder `name` of `parent` has any entry; false where it cannot be read.
-bool HasEntries(const TFolder& parent, const std::string& name) {
-    const int fd = openat(parent.Fd(), name.c_str(), kFolderFlags | O_NOFOLLOW);
-    if (fd < 0) return false;
-    DIR* dir = fdopendir(fd);
-    if (!dir) {
-        close(fd);
-        return false;
+// Whether the folder `name` of the one open at `dir`, read through a descriptor
+// of its own, has an entry but "." and "..": 1, 0, or -1 where it cannot be read.
+int HasEntry(int dir, const char* name, int flags) {
+    const int fd = dir < 0 ? -1 : openat(dir, name, kFolderFlags | flags);
+    DIR* folder = fd < 0 ? nullptr : fdopendir(fd);
+    if (!folder) {
+        if (fd >= 0) close(fd);
+        return -1;
     }
-    bool any = false;
-    while (const dirent* e = readdir(dir))
-        if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) {
-            any = true;
-            break;
-        }
-    closedir(dir);
+    int any = 0;
+    while (const dirent* e = any ? nullptr : readdir(folder))
+        any = std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+    closedir(folder);
     return any;
 }
 
@@ -94,22 +95,16 @@ TFolderIdentity TFolder::Identity() const {
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
-bool TFolder::IsEmpty() const {
-    // A descriptor of its own: reading the entries moves its offset.
-    const int fd = m_Fd < 0 ? -1 : openat(m_Fd, ".", kFolderFlags);
-    DIR* dir = fd < 0 ? nullptr : fdopendir(fd);
-    if (!dir) {
-        if (fd >= 0) close(fd);
-        return false;
-    }
-    bool empty = true;
-    for (const dirent* e; empty && (e = readdir(dir)) != nullptr;) {
-        const std::string name = e->d_name;
-        empty = name == "." || name == "..";
-    }
-    closedir(dir);
-    return empty;
+bool TFolder::IdentityLasts() const {
+    // Those known to keep them; any other may not, and is not trusted to.
+    static constexpr uint32_t kLasting[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,      BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
+                                            F2FS_SUPER_MAGIC, 0x2fc12fc1 /* ZFS */, 0xca451a4e /* bcachefs */};
+    struct statfs fs;
+    if (!FileSystemLimits().lastingNumbers || m_Fd < 0 || fstatfs(m_Fd, &fs) != 0) return false;
+    return std::find(std::begin(kLasting), std::end(kLasting), static_cast<uint32_t>(fs.f_type)) != std::end(kLasting);
 }
+
+bool TFolder::IsEmpty() const { return HasEntry(m_Fd, ".", 0) == 0; }
 
 int TFolderSet::Open(const std::string& root) {
     m_Below.clear();
@@ -193,7 +188,7 @@ int TFolderSet::Remove(const std::string& relative, const std::function<int(cons
     if (err == 0 && unlinkat(parent.folder->Fd(), name.c_str(), AT_REMOVEDIR) != 0) err = errno;
     // FAT through FUSE refuses a folder that is not empty with EPERM: that
     // one is simply not empty, only an empty one is refused.
-    if (err == EPERM && HasEntries(*parent.folder, name)) return ENOTEMPTY;
+    if (err == EPERM && HasEntry(parent.folder->Fd(), name.c_str(), O_NOFOLLOW) == 1) return ENOTEMPTY;
     if (err != 0) return err;
     if (it != m_Below.end()) m_Below.erase(it);
     return 0;

@@ -46,6 +46,9 @@ public:
     void Sync() const;
     // Its identity; zero where it cannot be had.
     TFolderIdentity Identity() const;
+    // Whether its file system keeps it from one mount to the next (FAT,
+    // exFAT and FUSE mounts number folders afresh at each).
+    bool IdentityLasts() const;
     // Whether it has no entry but "." and "..".
     bool IsEmpty() const;
     // Whether its file system has refused to exchange two names at once.

@@ -402,14 +402,15 @@ TPhase Phase(const TJournal& journal, size_t i, const TTouched& touched) {
 // The first folder the journal gives an identity that another folder has
 // taken the place of; empty where there is none. Each is then held open, so
 // that one changed later is found moved. Identities count only in the root
-// they were taken in: a project folder copied elsewhere and back holds new
-// folders that are the very ones the journal names.
+// they were taken in (a project folder copied elsewhere and back, or plugged
+// in again, holds the very folders the journal names), and only where they
+// last from one mount to the next: elsewhere the bytes alone decide.
 std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
     const TFolderIdentity* root = IdentityOf(journal, {});
-    if (!root || *root != folders.Root().Identity()) return {};
+    if (!root || *root != folders.Root().Identity() || !folders.Root().IdentityLasts()) return {};
     for (const TJournalFolder& f : journal.identities) {
         const TFolderSet::TReached r = folders.Reach(f.folder);
-        if (r.how == TFolderSet::TReach::Open && r.folder->Identity() != f.identity)
+        if (r.how == TFolderSet::TReach::Open && r.folder->IdentityLasts() && r.folder->Identity() != f.identity)
             return folders.RootPath() + f.folder;
     }
     return {};

@@ -1519,6 +1519,102 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
     EXPECT_EQ(refused, GetParam() == 1 ? 14 : 12) << "another folder in place of one the commit wrote into";
 }
 
+namespace {
+
+// The journal in `d` with a number of each identity line of `folders`
+// ("." the root) changed: field 2 the device, 3 the inode.
+void Renumber(const std::string& d, const std::vector<std::string>& folders, size_t field) {
+    std::string journal;
+    ASSERT_EQ(ReadRegularFile(d + kJournal, kJournalBound, journal), TFileRead::Read);
+    for (const std::string& folder : folders) {
+        size_t at = journal.find("identity\t" + folder + "\t");
+        ASSERT_NE(at, std::string::npos) << folder;
+        for (size_t i = 0; i < field; ++i) at = journal.find('\t', at) + 1;
+        journal.insert(at, "1");
+    }
+    std::filesystem::remove(d + kJournal);
+    ASSERT_TRUE(WriteWholeFile(d + kJournal, journal));
+}
+
+}  // namespace
+
+// A Generate after a commit killed at its second rename, on a file system
+// that keeps a folder's numbers from one mount to the next and on one that
+// numbers folders afresh at each (FAT, exFAT, FUSE): a folder that did not
+// move is put right by what the bytes prove whatever its numbers now (a disk
+// mounted again: the sub-folder renumbered, the project's folder too on
+// another device), and another folder in the sub-folder's place is refused,
+// and kept with what the commit put into the one moved away, wherever the
+// numbers tell it.
+TEST(StagedFiles, AFolderMountedAgainIsPutRightAndOneSwappedInIsToldWhereNumbersLast) {
+    const struct {
+        const char* what;
+        bool lasting;  // the file system keeps the numbers
+        std::function<void(SwappedFolder&)> meanwhile;
+        bool refused;
+    } cases[] = {
+        {"the sub-folder renumbered", false, [](SwappedFolder& f) { Renumber(f.d, {"sub"}, 3); }, false},
+        {"the sub-folder renumbered where numbers last", true, [](SwappedFolder& f) { Renumber(f.d, {"sub"}, 3); },
+         true},
+        {"on another device", true,
+         [](SwappedFolder& f) {
+             Renumber(f.d, {".", "sub"}, 2);
+         },
+         false},
+        {"another folder swapped in", true, [](SwappedFolder& f) { f.Swap(false); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SwappedFolder f;
+        const auto before = Snapshot(f.d);
+        ASSERT_TRUE(f.CommitKilledAtSecondRename({}));
+        c.meanwhile(f);
+        const auto left = Snapshot(f.d);
+        const bool swapped = PathExists(f.moved);
+        const auto moved = swapped ? Snapshot(f.moved) : decltype(left){};
+        testing_support::FileSeams seams;
+        TFileSystemLimits limits;
+        limits.lastingNumbers = c.lasting;
+        seams.Limits(limits);
+        const TFolderHold hold(f.d, nullptr);
+        if (c.refused) {
+            EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()), ReplacedJournalFolder(f.d, f.d + "sub"));
+            EXPECT_EQ(Snapshot(f.d), left);
+            if (swapped) {
+                EXPECT_EQ(Snapshot(f.moved), moved);
+                EXPECT_EQ(testing_support::ReadFile(f.moved + "/x.txt"), "new sub/x.txt");
+            }
+        } else {
+            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(f.d, hold.Recovery());
+            EXPECT_EQ(Snapshot(f.d), before);
+        }
+    }
+}
+
+// A commit killed at the journal's second write has made the folder new/
+// but not yet named its identity: another project's folder moved in its
+// place, holding the very text the commit writes there, is the other
+// project's, whatever the numbers, and keeps its files; the rest is put right.
+TEST(StagedFiles, AFolderMovedInBeforeItsIdentityIsWrittenKeepsItsFiles) {
+    GroupFolder g;
+    const auto before = Snapshot(g.d);
+    ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Journal, 2));
+    ASSERT_TRUE(std::filesystem::is_empty(g.d + "new"));
+    ASSERT_EQ(testing_support::ReadFile(g.d + kJournal).find("identity\tnew\t"), std::string::npos);
+    const std::string theirs = g.dir.path() + "theirs/";
+    ASSERT_TRUE(CreateDir(theirs));
+    ASSERT_TRUE(WriteWholeFile(theirs + "c.txt", "new new/c.txt"));
+    ASSERT_TRUE(WriteWholeFile(theirs + "d.txt", "their own"));
+    auto expected = before;
+    expected["new"] = "folder";
+    for (const auto& [name, bytes] : Snapshot(theirs)) expected["new/" + name] = bytes;
+    std::filesystem::remove(g.d + "new");
+    std::filesystem::rename(theirs, g.d + "new");
+    const TCommitRecovery r = g.Recover();
+    EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
+    EXPECT_EQ(Snapshot(g.d), expected);
+}
+
 // A user's file that looks like what a commit leaves (empty, or the start
 // of the earlier text, or saved over a copy that then fails) is never taken
 // for the commit's own: it stays at its name, during a commit as after a

@@ -1,8 +1,14 @@
 // Whole Malvoro projects: golden files made by quorrel-gen (the exported
 // clock-chip controllers among them) and read back by tclsh and verilator,
 // and every listed card on every connector that offers it.
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -440,4 +446,76 @@ TEST(MalvoroCommit, AReaderDuringACopyIntoPlaceNeverStopsTheGenerate) {
             }
         }
     }
+}
+
+namespace {
+
+// Whether `command` succeeded, its output dropped.
+bool Sh(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
+
+// An exFAT disk image on a loop device, mounted through FUSE at `mnt`;
+// unmounted and given back at the end.
+struct ExfatDisk {
+    std::string loop, mnt;
+    bool mounted = false, ready = false;
+    explicit ExfatDisk(const std::string& dir) : mnt(dir + "mnt") {
+        if (geteuid() != 0 || !Sh("truncate -s 64M '" + dir + "disk.img'")) return;
+        if (FILE* out = popen(("losetup -f --show '" + dir + "disk.img' 2>/dev/null").c_str(), "r")) {
+            char line[256] = {};
+            if (std::fgets(line, sizeof line, out)) loop = std::string(line, std::strcspn(line, "\n"));
+            pclose(out);
+        }
+        if (!loop.empty() && Sh("mkfs.exfat " + loop) && platform::ForceDirectories(mnt + "/")) ready = Mount();
+    }
+    ~ExfatDisk() {
+        if (mounted) Unmount();
+        if (!loop.empty()) Sh("losetup -d " + loop);
+    }
+    bool Mount() {
+        struct statfs fs;
+        mounted = Sh("mount.exfat-fuse -o quiet " + loop + " '" + mnt + "'");
+        return mounted && statfs(mnt.c_str(), &fs) == 0 && fs.f_type == FUSE_SUPER_MAGIC;
+    }
+    bool Unmount() { return Sh("fusermount -u '" + mnt + "'") && !(mounted = false); }
+};
+
+}  // namespace
+
+// On exFAT through FUSE, which numbers the folders afresh at each mount
+// (keeping the device), a Malvoro project whose Generate is killed at its
+// third rename, the disk unmounted and mounted again: the next Generate puts
+// the folder right, the earlier project again byte for byte, and never
+// refuses it as replaced. Skipped where no such mount can be made.
+TEST(MalvoroCommit, AKilledGenerateOnExfatMountedAgainIsPutRight) {
+    TempDir tmp;
+    const std::string dir = tmp.path();
+    ExfatDisk disk(dir);
+    if (!disk.ready) GTEST_SKIP() << "no exFAT through FUSE on a loop device here";
+    ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
+    const std::string p = disk.mnt + "/p/";
+    ASSERT_TRUE(platform::ForceDirectories(p));
+    auto generate = [&](const std::string& more) {
+        return RunTestTool("quorrel-gen",
+                           "--board 29 --yes --cfg " + dir + "in.cfg " + more + " " + p + "everything.qpf");
+    };
+    ASSERT_EQ(generate("").status, 0);
+    const auto earlier = Snapshot(p);
+    ASSERT_NE(generate("--time \"2024-05-06 07:08:09\" --kill-at rename:3").status, 0);
+    ASSERT_TRUE(platform::FileExists(p + ".quorrel-commit.journal"));
+    struct stat before, after;
+    ASSERT_EQ(stat((p + "cdcm6208").c_str(), &before), 0);
+    ASSERT_TRUE(disk.Unmount());
+    ASSERT_TRUE(disk.Mount());
+    ASSERT_EQ(stat((p + "cdcm6208").c_str(), &after), 0);
+    EXPECT_NE(before.st_ino, after.st_ino) << "the mount kept the folder's number: nothing is tried";
+    const ToolRun next = generate(platform::Format(
+        "--time \"2024-05-06 07:08:09\" --at-question \"cp -a '%s' '%sseen'\"", p.c_str(), dir.c_str()));
+    EXPECT_EQ(next.status, 0) << next.out;
+    EXPECT_EQ(next.out.find("replaced"), std::string::npos) << next.out;
+    EXPECT_NE(next.out.find("Information: An earlier Generate into the folder \"" + disk.mnt +
+                            "/p\" was interrupted. The project's files have been put back as they were before it, "
+                            "and the hidden files it left have been removed.\n"),
+              std::string::npos)
+        << next.out;
+    EXPECT_EQ(Snapshot(dir + "seen/"), earlier);
 }
