@@ -5,6 +5,7 @@
 #include <limits>
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -30,8 +31,10 @@ bool EndAt(QTextLine& line, qsizetype end) {
         line.setNumColumns(glyphs);
         return line.textStart() + line.textLength();
     };
+    // Each glyph takes at least one character: the reach grows with the
+    // glyphs until the paragraph ends, where the search ends too.
     int low = 1, high = int(std::max<qsizetype>(end - line.textStart(), 1));
-    while (reach(high) < end) high *= 2;
+    for (qsizetype before = -1, now; (now = reach(high)) < end && now > before; before = now) high *= 2;
     while (low < high) {
         const int middle = low + (high - low) / 2;
         if (reach(middle) < end)
@@ -59,6 +62,26 @@ void Fill(QTextLine& line, const QList<bool>& ends, qreal width) {
 
 BoxTextLayout::BoxTextLayout(QTextDocument* document, qreal longRun)
     : QAbstractTextDocumentLayout(document), longRun_(longRun) {}
+
+int BoxTextLayout::CursorAt(const QTextBlock& block, const QTextLine& line, qreal x) const {
+    // Qt takes a point past the right end of a line that goes on for the
+    // place before its last character, as if a space stood there, so that
+    // a drag to it leaves that character out. It is the line's end, after
+    // the last character drawn on it; for a double click, the place before
+    // that character, whose word it selects.
+    if (block.textDirection() != Qt::LeftToRight || x < line.x() + line.naturalTextWidth()) return line.xToCursor(x);
+    const QString text = block.text();
+    const qsizetype end = line.textStart() + line.textLength();
+    qsizetype drawn = end;
+    while (drawn > line.textStart() && text[drawn - 1].isSpace()) --drawn;
+    if (wordHit_ && drawn > line.textStart()) return block.layout()->previousCursorPosition(int(drawn));
+    return int(line.lineNumber() + 1 == block.layout()->lineCount() ? end : drawn);
+}
+
+bool BoxTextLayout::eventFilter(QObject* watched, QEvent* event) {
+    if (dynamic_cast<QMouseEvent*>(event)) wordHit_ = event->type() == QEvent::MouseButtonDblClick;
+    return QAbstractTextDocumentLayout::eventFilter(watched, event);
+}
 
 qreal BoxTextLayout::LayOut(const QTextBlock& block, qreal width) const {
     QTextLayout* layout = block.layout();
@@ -131,7 +154,7 @@ int BoxTextLayout::hitTest(const QPointF& point, Qt::HitTestAccuracy accuracy) c
             const QTextLine line = layout->lineAt(i);
             if (at.y() >= line.y() + line.height()) continue;
             if (accuracy == Qt::ExactHit && (at.y() < line.y() || !line.naturalTextRect().contains(at))) return -1;
-            return block.position() + line.xToCursor(at.x());
+            return block.position() + CursorAt(block, line, at.x());
         }
     }
     if (accuracy == Qt::ExactHit || !last.isValid()) return -1;
@@ -157,7 +180,10 @@ bool LayOutAsABox(QLabel& label, qreal longRun) {
     label.setTextInteractionFlags(flags);
     auto* document = label.findChild<QTextDocument*>();
     if (!document) return false;
-    document->setDocumentLayout(new BoxTextLayout(document, longRun));
+    auto* layout = new BoxTextLayout(document, longRun);
+    document->setDocumentLayout(layout);
+    // A double click is told apart from a press or a drag past a line's end.
+    label.installEventFilter(layout);
     document->markContentsDirty(0, document->characterCount());
     // The label measures itself again.
     label.setWordWrap(label.wordWrap());

@@ -5,6 +5,7 @@
 #include <QAbstractTextDocumentLayout>
 
 class QLabel;
+class QTextLine;
 
 namespace app {
 
@@ -21,16 +22,23 @@ public:
     QRectF frameBoundingRect(QTextFrame* frame) const override;
     QRectF blockBoundingRect(const QTextBlock& block) const override;
 
+    // Watches the label's mouse for a double click (see CursorAt).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
 private:
+    // The place in `block` of a point at `x` on `line`: past its right end
+    // the line's end, the last character drawn on it included.
+    int CursorAt(const QTextBlock& block, const QTextLine& line, qreal x) const;
     // Lays out one paragraph in lines no wider than `width` where its
     // line ends allow (any width when negative); its height.
     qreal LayOut(const QTextBlock& block, qreal width) const;
 
     const qreal longRun_;
     QSizeF size_;
+    bool wordHit_ = false;  // the mouse event being handled is a double click
 };
 
 // Gives `label` (plain text, selectable with the mouse) this layout; false

@@ -1,5 +1,6 @@
 #include "platform/FileWords.h"
 
+#include <cerrno>
 #include <cstring>
 
 #include "platform/Paths.h"
@@ -21,6 +22,8 @@ std::string FileError(const char* verb, const std::string& path, const std::stri
 }
 
 std::string FileError(const char* verb, const std::string& path, int err) {
+    // A read-only mount is told as one cause in one way wherever it is met.
+    if (err == EROFS) return FileError(verb, path, ReadOnlyFolder(ExtractFilePath(path)));
     return FileError(verb, path, std::string(std::strerror(err)));
 }
 

@@ -8,7 +8,7 @@
 namespace platform {
 
 // "Cannot <verb> file "<path>". <reason>.", the reason the system's text
-// for `err` in the second form, closed as a sentence.
+// for `err` (ReadOnlyFolder's for EROFS) in the second form, closed.
 std::string FileError(const char* verb, const std::string& path, const std::string& reason);
 std::string FileError(const char* verb, const std::string& path, int err);
 // That `part`, where a folder belongs, is a file.

@@ -4,10 +4,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -119,6 +121,7 @@ XSession::XSession(int width, int height) {
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) return;
     XSetErrorHandler(KeepGoingOnXError);
+    XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
     wm_ = Spawn({"openbox", "--sm-disable"}, "/", -1);
     // The window manager is up once it announces itself on the root window.
     for (int i = 0; i < 250; ++i) {
@@ -195,12 +198,24 @@ std::vector<unsigned long> XSession::Windows(const std::string& title) {
 }
 
 unsigned long XSession::WaitWindow(const std::string& title, int ms) {
-    for (int waited = 0; waited <= ms; waited += 50) {
+    // Woken by each change to the root window's properties, among them the
+    // window manager's list of its windows; a title set once a window is
+    // listed is looked for a little later.
+    const Window root = DefaultRootWindow(display_);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
         auto found = Windows(title);
         if (!found.empty()) return found.front();
-        Pause(50);
+        XEvent e;
+        bool changed = false;
+        while (XCheckTypedWindowEvent(display_, root, PropertyNotify, &e)) changed = true;
+        if (changed) continue;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
+        if (left <= 0) return 0;
+        pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+        poll(&connection, 1, int(std::min<long long>(left, 200)));
     }
-    return 0;
 }
 
 bool XSession::WaitGone(const std::string& title, int ms) {

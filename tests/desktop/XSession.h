@@ -39,7 +39,8 @@ public:
 
     // The managed, mapped windows whose title is `title`.
     std::vector<unsigned long> Windows(const std::string& title);
-    // Polls up to `ms` for such a window: the first, or 0 when none came.
+    // Waits up to `ms` for such a window: the first, as soon as it is
+    // there, or 0 when none came.
     unsigned long WaitWindow(const std::string& title, int ms);
     bool WaitGone(const std::string& title, int ms);
     // The client area on the screen, and the frame around it.

@@ -50,6 +50,9 @@ const char* const kHost = "Quorrel";
 // The boards the program under test enables: the first of them is picked.
 constexpr uint8_t kFirstBoard = MAINBOARD_VORNEL;
 constexpr double kIdleCpuShare = 0.05;
+// A program's first window: on a machine busy with other builds it may be
+// long in coming, and the wait ends as soon as it is there.
+constexpr int kFirstWindowMs = 60000;
 
 // build/screenshots/<name>, for a look.
 std::string ScreenshotPath(const char* name) {
@@ -190,7 +193,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     // First start: the selector, whole on the screen; its Cancel is
     // disabled, so the window manager's close leaves it open; Home and
     // Return pick the first board.
-    const unsigned long selector = x.WaitWindow(kSelector, 10000);
+    const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
     Pause(300);
     const Rect selectorFrame = x.Frame(selector);
@@ -313,7 +316,7 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     const Rect screen = x.Screen();
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, 10000);
+    const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
     Pause(500);
     Rect frame = x.Frame(host), client = x.Client(host);
@@ -437,12 +440,12 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
             ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
             ASSERT_GT(x.Start({program}, programDir.path()), 0);
             if (p.selector) {
-                const unsigned long selector = x.WaitWindow(kSelector, 10000);
+                const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
                 ASSERT_NE(selector, 0u) << "no selector at start";
                 Pause(300);
                 ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
             }
-            const unsigned long host = x.WaitWindow(caption, 10000);
+            const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
             ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
             Pause(1000);
             const Rect frame = x.Frame(host), client = x.Client(host);
@@ -498,7 +501,7 @@ TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
     ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, 10000);
+    const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
     Pause(500);
     const Rect client = x.Client(host);
@@ -544,7 +547,7 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
     const pid_t pid = x.Start({g.program}, g.programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(g.caption, 10000);
+    const unsigned long host = x.WaitWindow(g.caption, kFirstWindowMs);
     ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
     Pause(500);
     const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), x.Client(host));
@@ -592,7 +595,7 @@ struct GenerateDeepInFolders {
         pid = x.Start({folder + "quorrel"}, folder);
         ASSERT_GT(pid, 0);
         const std::string caption = layout.host->Caption();
-        host = x.WaitWindow(caption, 10000);
+        host = x.WaitWindow(caption, kFirstWindowMs);
         ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
         Pause(500);
         const Rect client = x.Client(host);
@@ -755,7 +758,7 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
     // The selector lists boards 1, 7, 10 and 29: the Malvoro is the fourth.
-    const unsigned long selector = x.WaitWindow(kSelector, 10000);
+    const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
     Pause(300);
     ASSERT_TRUE(x.Keys(selector, {"Home", "Down", "Down", "Down", "Return"}));
@@ -811,8 +814,9 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
 // The success box of a Generate on an 800x600 screen names a folder deep
 // enough to wrap, its names full of "fi", "fl" and "ff" (each drawn as one
 // glyph) and joined by hyphens (a line never ends after one). Each line of
-// the folder as the box shows it, selected with the mouse, is whole names up
-// to a separator, and the lines together are the whole folder. Every copy
+// the folder as the box shows it, selected with the mouse from its left to
+// past its right end, is whole names through a separator, and the lines
+// together are the whole folder. Every copy
 // from the box is its text as it is: Ctrl+C with nothing selected copies the
 // whole text, from the button and from the text; the folder selected with
 // the mouse is the primary selection, and Ctrl+C copies it; the folder
@@ -843,21 +847,17 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     const auto lineMiddle = [&](const std::pair<int, int>& band) {
         return text.area.y + (band.first + band.second) / 2;
     };
-    // Each line of the folder, from its start to the start of the next
-    // line (past the end of the last): past the end of a line that goes on
-    // is before its last character. A click on the first line clears each
-    // selection: a press on a selection drags it.
+    // Each line of the folder, from its left to past its right end, as a
+    // user selects it: the line through its last "/". A click on the first
+    // line clears each selection: a press on a selection drags it.
     std::string shown;
     for (size_t i = 2; i < text.lines.size(); ++i) {
         const int y = lineMiddle(text.lines[i]);
-        const bool last = i + 1 == text.lines.size();
-        const int dx = last ? text.area.w - 12 - text.left : 0;
-        const int dy = last ? 0 : lineMiddle(text.lines[i + 1]) - y;
-        ASSERT_TRUE(x.Drag(text.area.x + text.left, y, dx, dy));
+        ASSERT_TRUE(x.Drag(text.area.x + text.left, y, text.area.w - 12 - text.left, 0));
         Pause(300);
         const std::string line = x.Selection("PRIMARY");
         EXPECT_TRUE(line.ends_with('/')) << "line " << i << " ends inside a name: " << line;
-        if (!last) {
+        if (i + 1 < text.lines.size()) {
             EXPECT_NE(line.find("fi"), std::string::npos) << "a wrapped line without a ligature: " << line;
         }
         shown += line;

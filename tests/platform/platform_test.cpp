@@ -104,8 +104,9 @@ TEST(Files, AWriteFollowsALinkOnlyWhenAsked) {
 }
 
 // A file on a read-only mount is told by its file system, not as a file
-// made read-only; the mount is made in a child's own mount namespace, where
-// the machine lets one be made.
+// made read-only, and a new one there in the same words as a Generate's;
+// the mount is made in a child's own mount namespace, where the machine
+// lets one be made.
 TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
     testing_support::TempDir dir;
     const std::string f = dir.path() + "x.txt";
@@ -129,8 +130,10 @@ TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
         const bool mounted = own && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
                              mount(folder, folder, nullptr, MS_BIND, nullptr) == 0 &&
                              mount(nullptr, folder, nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-        std::string error = "no mount";
+        std::string error = "no mount", made;
         if (mounted) WriteWholeFile(f, "y", &error);
+        if (mounted) WriteWholeFile(dir.path() + "new.txt", "y", &made);
+        error += "\n" + made;
         _exit(write(out[1], error.data(), error.size()) == static_cast<ssize_t>(error.size()) ? 0 : 1);
     }
     close(out[1]);
@@ -140,9 +143,10 @@ TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
     close(out[0]);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
-    if (said == "no mount") GTEST_SKIP() << "no mount namespace here";
-    EXPECT_EQ(said, "Cannot replace file \"" + f + "\". The folder \"" + f.substr(0, f.rfind('/')) +
-                        "\" is on a read-only file system.");
+    if (said == "no mount\n") GTEST_SKIP() << "no mount namespace here";
+    const std::string folder = "The folder \"" + f.substr(0, f.rfind('/')) + "\" is on a read-only file system.";
+    EXPECT_EQ(said, "Cannot replace file \"" + f + "\". " + folder + "\nCannot create file \"" + dir.path() +
+                        "new.txt\". " + folder);
     EXPECT_EQ(testing_support::ReadFile(f), "x");
 }
 
