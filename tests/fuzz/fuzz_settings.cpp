@@ -13,7 +13,11 @@
 //    from the input: Generate then reports failure, and every project file
 //    it left is whole, byte for byte the file of the run without the fault;
 //    when the disk fills before the first file is renamed into place, no
-//    file of the project is there at all.
+//    file of the project is there at all. Where a full disk kept the commit
+//    from taking a file back (no name could take it), it leaves only its own
+//    hidden files and its journal, and the next Generate, with room again,
+//    puts the folder right and writes the project the run without the fault
+//    wrote.
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -39,8 +43,9 @@ struct Outcome {
     std::map<std::string, std::string> files;
 };
 
-Outcome Run(uint8_t board, const std::string& record, int failAt) {
-    const std::string run = FreshRunFolder();
+// One Generate in the folder `run` (FreshRunFolder's, or the one a run before
+// left for the next Generate), the disk full from change `failAt` on.
+Outcome Run(const std::string& run, uint8_t board, const std::string& record, int failAt) {
     std::ofstream(run + "in.cfg", std::ios::binary) << record;
     Outcome o;
     {
@@ -75,7 +80,12 @@ int ProjectFilesPresent(const Outcome& o) {
 // The input, the program's own settings in its folder, and in the project's
 // folder its five files and the Verilog controllers (directly or in one
 // sub-folder); nothing else.
-void CheckNoStrayFile(const Outcome& o, const std::string& label) {
+// True for a name of the commit's own: its journal and the hidden files it names.
+bool CommitsOwn(const std::string& path) { return platform::ExtractFileName(path).rfind(".quorrel-", 0) == 0; }
+
+// The same, but that the commit's own names may stay where `allowOwn` is given,
+// which is then set when one does.
+void CheckNoStrayFile(const Outcome& o, const std::string& label, bool* allowOwn = nullptr) {
     for (const auto& [path, bytes] : o.files) {
         (void)bytes;
         if (path == "in.cfg" || (path.rfind("prog/", 0) == 0 && path.find('/', 5) == std::string::npos)) continue;
@@ -88,7 +98,8 @@ void CheckNoStrayFile(const Outcome& o, const std::string& label) {
         if (!inProject) Fail(label + "a file outside the project's folder: " + path);
         bool known = path.size() > 2 && path.compare(path.size() - 2, 2, ".v") == 0;
         for (const char* ext : kProjectExtensions) known = known || path == o.projectFolder + o.stem + ext;
-        if (!known) Fail(label + "a stray file in the project's folder: " + path);
+        if (!known && allowOwn && CommitsOwn(path)) *allowOwn = true;
+        if (!known && !(allowOwn && CommitsOwn(path))) Fail(label + "a stray file in the project's folder: " + path);
     }
 }
 
@@ -102,19 +113,34 @@ void CheckClean(const Outcome& o) {
     if (!error.empty()) Fail(".qsf " + error);
 }
 
-void CheckDiskFull(const Outcome& o, const Outcome& clean, int failAt) {
+// True when the commit's own names stayed for the next Generate.
+bool CheckDiskFull(const Outcome& o, const Outcome& clean, int failAt) {
     const std::string label =
         "disk full at change " + std::to_string(failAt) + " of " + std::to_string(clean.changes) + ": ";
     if (o.ok) Fail(label + "Generate reported success");
-    CheckNoStrayFile(o, label);
+    bool own = false;
+    CheckNoStrayFile(o, label, &own);
     for (const auto& [path, bytes] : o.files) {
-        if (path == "in.cfg" || path.rfind(o.projectFolder, 0) != 0) continue;
+        if (path == "in.cfg" || path.rfind(o.projectFolder, 0) != 0 || CommitsOwn(path)) continue;
         const auto c = clean.files.find(path);
         if (c == clean.files.end() || c->second != bytes) Fail(label + "a half-written file: " + path);
         // Every file is written under a temporary name before any is renamed.
         if (clean.firstRename > 0 && failAt < clean.firstRename)
             Fail(label + "a file of the project before the first rename (change " + std::to_string(clean.firstRename) +
                  "): " + path);
+    }
+    return own;
+}
+
+// The next Generate after a full disk that left the commit's own names puts
+// the folder right and writes the whole project.
+void CheckNextPutsRight(const Outcome& next, const Outcome& clean) {
+    CheckClean(next);
+    if (!next.ok) Fail("the Generate after a full disk reported failure");
+    for (const auto& [path, bytes] : next.files) {
+        const auto c = clean.files.find(path);
+        if (path.rfind(next.projectFolder, 0) == 0 && (c == clean.files.end() || c->second != bytes))
+            Fail("the Generate after a full disk left a file unlike the run without the fault: " + path);
     }
 }
 
@@ -124,12 +150,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const uint8_t board = PickBoard(data[0], Boards());
     const std::string record(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const Outcome clean = Run(board, record, 0);
+    const Outcome clean = Run(FreshRunFolder(), board, record, 0);
     CheckClean(clean);
     const uint64_t hash = InputHash(data, size);
     if (clean.ok && clean.changes > 0 && hash % 4 == 0) {
         const int failAt = 1 + static_cast<int>((hash >> 8) % static_cast<uint64_t>(clean.changes));
-        CheckDiskFull(Run(board, record, failAt), clean, failAt);
+        const std::string run = FreshRunFolder();
+        if (CheckDiskFull(Run(run, board, record, failAt), clean, failAt))
+            CheckNextPutsRight(Run(run, board, record, 0), clean);
     }
     return 0;
 }
