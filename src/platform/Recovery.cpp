@@ -245,7 +245,7 @@ private:
     void Forward(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Other)
-                m_Out.saved.push_back({n->path, x.e->target});
+                m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
                 Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
         }
@@ -261,7 +261,7 @@ private:
                 return true;
             case TRemoval::Stays: m_Out.left.push_back(r.path); break;
             case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
-            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target}); break;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
             // What could not go back stays under the fresh name: named too.
             case TRemoval::Changed: LookAgainAndLeave(x, r.path); break;
         }
