@@ -13,7 +13,6 @@
 #include "platform/Placing.h"
 #include "platform/RecoveryRules.h"
 #include "platform/Removal.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -37,10 +36,6 @@ struct TEntry {
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;
     TEntryHolds Holds() const { return {target.holds, kept.holds, temporary.holds, e->previous.Exists()}; }
-    bool EarlierAtTarget() const { return Holds().EarlierAtTarget(); }
-    TName* Earlier() {
-        return kept.holds == THolds::Earlier ? &kept : temporary.holds == THolds::Earlier ? &temporary : nullptr;
-    }
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
@@ -64,6 +59,11 @@ THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
                        x.target.state.digest.size < whole &&
                        (from.holds == THolds::Nothing || BeginsWith(*x.folder, from.name, x.target.state));
     return start ? text : THolds::Nothing;
+}
+
+// What a target holds that is the commit's text, whole or cut short.
+bool OfTheCommit(THolds h) {
+    return h == THolds::New || h == THolds::Ours || h == THolds::CutNew || h == THolds::CutEarlier;
 }
 
 // What each name of `x` holds, from the states looked at. Every rule that
@@ -94,18 +94,6 @@ THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
 //   there: where the name copied from is gone (a recovery before removed
 //   the commit's text from it once it had told the copy), the note's name
 //   says which text it was, and a target shorter than that text is told so.
-void TellCutCopy(TEntry& x) {
-    if (x.notes.empty() || x.target.holds != THolds::Other) return;
-    const bool fromKept = x.notes.back().name == CopyNoteName(x.kept.name);
-    const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
-    if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
-}
-
-// What a target holds that is the commit's text, whole or cut short.
-bool OfTheCommit(THolds h) {
-    return h == THolds::New || h == THolds::Ours || h == THolds::CutNew || h == THolds::CutEarlier;
-}
-
 void Tell(TEntry& x, bool cutShortIsOurs) {
     const TJournalEntry& e = *x.e;
     for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e, n == &x.temporary);
@@ -117,7 +105,11 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (x.folder && earlierSafe && IsCopyUnderWay(*x.folder, x.target.name) &&
         (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
         x.target.holds = THolds::Ours;
-    TellCutCopy(x);
+    if (!x.notes.empty() && x.target.holds == THolds::Other) {
+        const bool fromKept = x.notes.back().name == CopyNoteName(x.kept.name);
+        const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
+        if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
+    }
     // A placement that found the target taken put nothing there: the file
     // there is someone's, whatever its bytes (a user's copy of the very text).
     if (x.touch == TTouch::NotPlaced && OfTheCommit(x.target.holds)) x.target.holds = THolds::Other;
@@ -158,26 +150,26 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        if (r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved ||
-            r.how == TFolderSet::TReach::Gone || MovedAway(r)) {
-            NoteMoved(r.at);
+        using enum TFolderSet::TReach;
+        if (r.how == Link || r.how == Moved || r.how == Gone || MovedAway(r)) {
+            const std::string folder = WithoutTrailingSeparator(r.at);
+            if (std::find(m_Out.moved.begin(), m_Out.moved.end(), folder) == m_Out.moved.end())
+                m_Out.moved.push_back(folder);
             return false;
         }
-        if (r.how == TFolderSet::TReach::Failed) {
+        if (r.how == Failed) {
             m_Out.unreadable.push_back({r.at, r.err});
             return false;
         }
         x.folder = r.folder;
-        bool readable = true;
+        const size_t unreadable = m_Out.unreadable.size();
         for (TName* n : {&x.target, &x.kept, &x.temporary}) {
             if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
-            if (const int err = LookAt(x.folder, n->name, n->state); err != 0) {
+            if (const int err = LookAt(x.folder, n->name, n->state); err != 0)
                 m_Out.unreadable.push_back({n->path, err});
-                readable = false;
-            }
         }
         FindNotes(x);
-        return readable;
+        return m_Out.unreadable.size() == unreadable;
     }
 
     // Tells and acts on one entry looked at. The notes of its copies stay,
@@ -194,30 +186,25 @@ public:
                 if (!Remove(x, note)) return;
             x.notes.clear();
         }
-        ActAsDecided(x, phase);
+        switch (Decide(phase, x.Holds())) {
+            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
+            case TAction::PutBack: return PutBack(x);
+            case TAction::RemoveAdded: return RemoveAdded(x);
+            case TAction::Leave: return Leave(x);
+        }
     }
 
     // The folders the commit made, innermost first, where they are empty.
     void RemoveFolders(const TJournal& journal) {
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
-            const TCommitStep step = m_Step;
             const int err =
-                m_Folders.Remove(*it, [step](const std::string& shown) { return CommitFault(step, shown); });
+                m_Folders.Remove(*it, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
             if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
                 m_Out.left.push_back(m_Folders.RootPath() + *it);
         }
     }
 
 private:
-    void ActAsDecided(TEntry& x, TPhase phase) {
-        switch (Decide(phase, x.Holds())) {
-            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
-            case TAction::PutBack: return PutBack(x, *x.Earlier());
-            case TAction::RemoveAdded: return RemoveAdded(x);
-            case TAction::Leave: return Leave(x);
-        }
-    }
-
     // The notes beside the entry's hidden names that name its target: a
     // copy from that name was under way.
     static void FindNotes(TEntry& x) {
@@ -246,11 +233,6 @@ private:
                std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
     }
 
-    void NoteMoved(const std::string& folder) {
-        const std::string shown = WithoutTrailingSeparator(folder);
-        if (std::find(m_Out.moved.begin(), m_Out.moved.end(), shown) == m_Out.moved.end()) m_Out.moved.push_back(shown);
-    }
-
     bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
 
     void RemoveHidden(TEntry& x) {
@@ -263,7 +245,7 @@ private:
     void Forward(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Other)
-                m_Out.saved.push_back({n->path, x.e->target});
+                m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
                 Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
         }
@@ -279,31 +261,29 @@ private:
                 return true;
             case TRemoval::Stays: m_Out.left.push_back(r.path); break;
             case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
-            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target}); break;
-            case TRemoval::Changed:
-                LookAgainAndLeave(x);
-                // What could not go back stays under the fresh name: named too.
-                if (!r.path.empty()) m_Out.differing.back().hidden.push_back({r.path, THolding::Other});
-                break;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
+            // What could not go back stays under the fresh name: named too.
+            case TRemoval::Changed: LookAgainAndLeave(x, r.path); break;
         }
         return false;
     }
 
     // The earlier version into the target's place, proven again as it goes.
-    void PutBack(TEntry& x, TName& earlier) {
-        TName& aside = &earlier == &x.kept ? x.temporary : x.kept;
+    void PutBack(TEntry& x) {
+        const bool fromKept = x.kept.holds == THolds::Earlier;
+        TName &earlier = fromKept ? x.kept : x.temporary, &aside = fromKept ? x.temporary : x.kept;
         // Every entry has a temporary, and one with an earlier version a kept
         // name (the journal is refused otherwise): the other name is there.
         Q_ASSERT(!aside.name.empty());
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
-        if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, earlier.path);
-        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x, p.left);
+        // A move that failed: the file it could not read, or the one it could not move.
+        if (p.result == TPlacing::Failed)
+            return p.unread ? m_Out.unreadable.push_back({x.target.path, p.err}) : m_Out.left.push_back(earlier.path);
+        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
         ++m_Out.putBack;
-        earlier.holds = THolds::Nothing;
-        aside.holds = x.target.holds == THolds::Nothing ? THolds::Nothing : THolds::New;
-        if (aside.holds != THolds::Nothing) Remove(x, aside);
+        if (x.target.holds != THolds::Nothing) Remove(x, aside);  // the commit's text, moved aside
     }
 
     // A file the commit added goes, proven as it goes.
@@ -315,11 +295,10 @@ private:
             if (TakeAwayTarget(x)) ++m_Out.putBack;
             return;
         }
-        if (p.result == TPlacing::Failed) return Unmoved(p, x.target.path, x.target.path);
+        if (p.result == TPlacing::Failed) return m_Out.unreadable.push_back({x.target.path, p.err});
         // The user's meanwhile: it stays, and so does whatever did not go back.
         if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
         ++m_Out.putBack;
-        x.temporary.holds = THolds::New;
         Remove(x, x.temporary);
     }
 
@@ -329,22 +308,17 @@ private:
         return Told(x, x.target, platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step));
     }
 
-    // A move that failed: the file it could not read, or the one it could not move.
-    void Unmoved(const TPlacing& p, const std::string& target, const std::string& moved) {
-        p.unread ? m_Out.unreadable.push_back({target, p.err}) : m_Out.left.push_back(moved);
-    }
-
     // After a move that met a file saved meanwhile: what each name holds
     // now, by the same rules, a name that cannot be read taken for another
-    // version.
+    // version. `left`, as shown: a copy back opened by another program that
+    // could not stay at its name.
     void LookAgainAndLeave(TEntry& x, const std::string& left = {}) {
         for (TName* n : {&x.target, &x.kept, &x.temporary})
             if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
         FindNotes(x);  // a copy back that stopped keeps its note
         Tell(x, false);
         Leave(x);
-        // A copy back opened by another program that could not stay at its name.
-        if (!left.empty()) m_Out.differing.back().hidden.push_back({x.folder->PathOf(left), THolding::Other});
+        if (!left.empty()) m_Out.differing.back().hidden.push_back({left, THolding::Other});
     }
 
     // Left as it stands, but for the commit's own text; said whole. A
@@ -376,14 +350,12 @@ private:
 
 // The journal goes last, once nothing it names is left to try again; then
 // a root folder the commit made, where that leaves it empty.
-TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::string& name, const TJournal& journal,
+TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::string& name, bool madeRoot,
                        TCommitStep step) {
     if (out.Failed()) return out;
-    if (!RemoveJournal(folders.Root(), name, step)) {
+    if (!RemoveJournal(folders.Root(), name, step))
         out.left.push_back(folders.Root().PathOf(name));
-        return out;
-    }
-    if (journal.madeRoot)
+    else if (madeRoot)
         folders.RemoveRootIfEmpty([step](const std::string& root) { return CommitFault(step, root); });
     return out;
 }
@@ -416,6 +388,24 @@ std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
     return {};
 }
 
+// The hidden files a journal cut short names that are in the folder, and
+// what each holds: removing the journal loses nothing the user was not told
+// of.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
+    std::vector<TNamedHidden> named;
+    for (const TJournalEntry& e : found.journal.entries) {
+        const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
+        if (r.how != TFolderSet::TReach::Open) continue;
+        for (const std::string& name : {e.kept, e.temporary}) {
+            TFileState s;
+            if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
+            // An empty file is not told for the commit's: nothing here says whose it is.
+            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
+        }
+    }
+    return named;
+}
+
 }  // namespace
 
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
@@ -438,15 +428,15 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     for (size_t i = 0; i < entries.size() && cutShortIsOurs; ++i) {
         TEntry probe = entries[i];
         Tell(probe, false);
-        cutShortIsOurs =
-            probe.EarlierAtTarget() && (probe.kept.holds == THolds::Earlier || probe.kept.holds == THolds::Nothing);
+        cutShortIsOurs = probe.Holds().EarlierAtTarget() &&
+                         (probe.kept.holds == THolds::Earlier || probe.kept.holds == THolds::Nothing);
     }
     for (size_t i = 0; i < entries.size(); ++i)
         if (readable[i]) recovery.Act(entries[i], phases[i], cutShortIsOurs);
     SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
-    return Closed(std::move(out), folders, name, journal, step);
+    return Closed(std::move(out), folders, name, journal.madeRoot, step);
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
@@ -454,62 +444,31 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     out.journal = folders.Root().PathOf(name);
     out.forward = true;
     TRecovery recovery(folders, journal, step, out);
-    for (const TJournalEntry& e : journal.entries) {
-        TEntry x;
-        if (recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
-    }
+    for (const TJournalEntry& e : journal.entries)
+        if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
     SyncFolders(folders, journal);
-    TJournal kept = journal;
-    kept.madeRoot = false;  // the project is in it
-    return Closed(std::move(out), folders, name, kept, step);
+    return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
-
-namespace {
-
-// The hidden files a journal cut short names that are in the folder, and
-// what each holds: removing the journal loses nothing the user was not told
-// of.
-std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
-    std::vector<TNamedHidden> named;
-    for (const TJournalEntry& e : found.journal.entries) {
-        const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
-        if (r.how != TFolderSet::TReach::Open) continue;
-        for (const std::string& name : {e.kept, e.temporary}) {
-            TFileState s;
-            if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
-            // An empty file is not told for the commit's: nothing here says whose it is.
-            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
-        }
-    }
-    return named;
-}
-
-}  // namespace
 
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget) {
     const TJournalFound found = FindJournal(folders.Root(), isTarget);
     TCommitRecovery out;
     out.journal = found.path;
     out.forward = found.phase == TJournalFound::Forward;
-    switch (found.phase) {
-        case TJournalFound::None: return out;
-        case TJournalFound::Refused:
-            out.refusal.kind = TRecoveryRefusal::Journal;
-            out.refusal.journal = found.refusal;
-            out.refusal.named = NamedHidden(folders, found);
-            return out;
-        case TJournalFound::Started:
-        case TJournalFound::Back:
-        case TJournalFound::Forward: break;
+    if (found.phase == TJournalFound::None) return out;
+    if (found.phase == TJournalFound::Refused) {
+        out.refusal.kind = TRecoveryRefusal::Journal;
+        out.refusal.journal = found.refusal;
+        out.refusal.named = NamedHidden(folders, found);
+        return out;
     }
-    const std::string folder = folders.RootPath();
     // The journal's way leads nowhere outside the folder, nor into a folder
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
             out.refusal.kind = TRecoveryRefusal::LinkedFolder;
             out.refusal.folder = r.at;
-            out.refusal.file = folder + e.target;
+            out.refusal.file = folders.RootPath() + e.target;
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {

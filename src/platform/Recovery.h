@@ -45,18 +45,14 @@ struct TUnreadable {
     int err = 0;
 };
 
-// A hidden file holding a version of a target saved while its commit ran.
-struct TSavedVersion {
-    std::string path;    // the hidden file
-    std::string target;  // the target, relative to the root
-};
-
-// A hidden file a journal that is not followed names, with its target
-// (relative to the root) and what it holds.
+// A hidden file with its target (relative to the root) and what it holds:
+// one a journal that is not followed names, or one holding a version of its
+// target saved while its commit ran (Other).
 struct TNamedHidden {
     std::string path, target;
     THolding holds = THolding::Other;
 };
+using TSavedVersion = TNamedHidden;
 
 // Why a journal cannot be followed at all: what the recovery found there.
 struct TRecoveryRefusal {

@@ -16,15 +16,6 @@ TRemoval Left(TRemoval::TResult result, std::string path, int err = 0, bool remo
     return {result, removed, err, std::move(path)};
 }
 
-// The bytes of a removed file that were written into it since the look,
-// in a new hidden file of their own, synced.
-TRemoval KeepSaved(const TFolder& folder, const std::string& name, const std::string& bytes, mode_t mode) {
-    TNewFile file;
-    if (const int err = WriteHiddenFile(folder, bytes, mode, file); err != 0)
-        return Left(TRemoval::Unread, folder.PathOf(name), err, true);
-    return Left(TRemoval::Saved, file.Path());
-}
-
 }  // namespace
 
 TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step) {
@@ -61,8 +52,10 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
         return Left(TRemoval::Gone, {}, 0, true);
     if (err == 0 && lseek(fd, 0, SEEK_SET) != 0) err = errno;
     if (err == 0) err = ReadAll(fd, bytes);
-    if (err != 0) return Left(TRemoval::Unread, path, err, true);
-    return KeepSaved(folder, name, bytes, held.st_mode & 0777);
+    // What was written into it since the look, in a new hidden file of its own, synced.
+    TNewFile file;
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
+    return err != 0 ? Left(TRemoval::Unread, path, err, true) : Left(TRemoval::Saved, file.Path());
 }
 
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
