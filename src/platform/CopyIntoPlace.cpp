@@ -80,6 +80,10 @@ struct TCopyInto {
     size_t written = 0;
 };
 
+bool IsCopyMark(const struct stat& st) {
+    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
+}
+
 // How the file stands to the copy: its own, others' opens of it held back
 // by the kernel until the copy gives the lease back, or no longer its own.
 enum class THold { Alone, OthersWait, Lost };
@@ -128,11 +132,13 @@ int TakeLease(TCopyInto& c) {
     return kCopyOpened;
 }
 
-// A mark that cannot be put on leaves a copy cut short told in words by its
-// note, never removed silently: safe, so the copy goes on.
-void Mark(TCopyInto& c) {
+// The mark put on, then step `step`. A mark that cannot be put on leaves a
+// copy cut short told in words by its note, never removed silently: safe,
+// so the copy goes on.
+int Mark(TCopyInto& c, TCommitStep step) {
     const struct timespec marked[2] = {kCopyMark, kCopyMark};
     c.marked = futimens(c.fd, marked) == 0;
+    return CommitFault(step, c.folder.PathOf(c.to));
 }
 
 // `part` written where the file is still the copy's; kCopyOpened where not.
@@ -153,18 +159,15 @@ int WriteInto(TCopyInto& c, std::string_view part) {
 // another program waits until the copy gives the lease back; the last read
 // of the commit then finds whatever it wrote.
 int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
-    const std::string shown = c.folder.PathOf(c.to);
     int err = TakeLease(c);
-    if (err == 0) err = CommitFault(TCommitStep::CopyMade, shown);
-    if (err == 0) Mark(c);
-    if (err == 0) err = CommitFault(TCommitStep::CopyMarked, shown);
+    if (err == 0) err = CommitFault(TCommitStep::CopyMade, c.folder.PathOf(c.to));
+    if (err == 0) err = Mark(c, TCommitStep::CopyMarked);
     // The bits of the file copied, which took the replaced file's bits already.
     if (err == 0) err = CopyMode(c.fd, mode, nullptr);
     const size_t half = bytes.size() / 2;
     if (err == 0) err = WriteInto(c, bytes.substr(0, half));
-    if (err == 0) err = CommitFault(TCommitStep::CopyHalf, shown);
-    if (err == 0) Mark(c);
-    if (err == 0) err = CommitFault(TCommitStep::Copy, shown);
+    if (err == 0) err = CommitFault(TCommitStep::CopyHalf, c.folder.PathOf(c.to));
+    if (err == 0) err = Mark(c, TCommitStep::Copy);
     if (err == 0) err = WriteInto(c, bytes.substr(half));
     // A whole copy never keeps the mark: where it cannot go, the copy fails.
     if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
@@ -238,6 +241,9 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     return err;
 }
 
+// True for the errno values of a file system without hard links.
+bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
+
 // The link `from` made anew as `to`.
 int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
     std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
@@ -265,10 +271,6 @@ int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::str
 }
 
 }  // namespace
-
-bool IsCopyMark(const struct stat& st) {
-    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
-}
 
 bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
     struct stat st;
@@ -301,7 +303,5 @@ int RenameNoReplace(const TFolder& folder, const std::string& from, const std::s
     if (errno != ENOENT) return errno;
     return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
 }
-
-bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
 
 }  // namespace platform

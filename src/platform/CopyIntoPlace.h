@@ -50,13 +50,10 @@ constexpr int kCopyOpened = -1;
 // being copied into, synced before the copy begins and removed once it is
 // whole: after a crash it tells a cut copy from a user's file.
 std::string CopyNoteName(const std::string& from);
-// True for the errno values of a file system without hard links.
-bool NoHardLinks(int err);
 // The time a file copied into its place carries until it is whole
 // (1980-01-02, within what every file system keeps): no save, write or
 // truncation leaves it.
 constexpr struct timespec kCopyMark = {315619200, 0};
-bool IsCopyMark(const struct stat& st);
 // Whether the regular file `name` of `folder` carries it.
 bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
 

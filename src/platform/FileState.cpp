@@ -12,7 +12,6 @@
 #endif
 
 #include <cerrno>
-#include <string>
 
 #include "platform/CommitSteps.h"
 #include "platform/Folder.h"
@@ -50,11 +49,7 @@ bool ParseDigest(std::string_view text, TDigest& d) {
     return true;
 }
 
-namespace {
-
-// The digest of an open regular file's first `limit` bytes (to its end
-// where it is shorter).
-int DigestFile(int fd, TDigest& digest, uint64_t limit = ~0ull) {
+int DigestOf(int fd, TDigest& digest, uint64_t limit) {
     XXH3_state_t* state = XXH3_createState();
     if (!state) return ENOMEM;
     XXH3_128bits_reset(state);
@@ -77,8 +72,6 @@ int DigestFile(int fd, TDigest& digest, uint64_t limit = ~0ull) {
 }
 
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
-
-}  // namespace
 
 int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
     TFolder folder;
@@ -118,7 +111,7 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
     int err = fstat(fd, &opened) != 0 ? errno : 0;
     if (err == 0 && (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev))
         err = EAGAIN;  // replaced between the two looks
-    if (err == 0) err = DigestFile(fd, state.digest);
+    if (err == 0) err = DigestOf(fd, state.digest);
     close(fd);
     if (err != 0) {
         state = {};
@@ -128,14 +121,12 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
     return 0;
 }
 
-int DigestOf(int fd, TDigest& digest) { return DigestFile(fd, digest); }
-
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start) {
     if (start.kind != TKind::File) return false;
     const int fd = openat(folder.Fd(), name.c_str(), kReadFlags);
     if (fd < 0) return false;
     TDigest head;
-    const int err = DigestFile(fd, head, start.digest.size);
+    const int err = DigestOf(fd, head, start.digest.size);
     close(fd);
     return err == 0 && head == start.digest;
 }

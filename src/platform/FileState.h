@@ -44,8 +44,9 @@ int LookAt(const std::string& path, TFileState& state, unsigned* mode = nullptr)
 // has the name, as where the folder is missing).
 int LookAt(const TFolder* folder, const std::string& name, TFileState& state, unsigned* mode = nullptr);
 // The digest of what the open file `fd` holds from its current offset to
-// its end; 0 or the errno value of a read that failed.
-int DigestOf(int fd, TDigest& digest);
+// its end, or of its first `limit` bytes there; 0 or the errno value of a
+// read that failed.
+int DigestOf(int fd, TDigest& digest, uint64_t limit = ~0ull);
 // Whether the regular file `name` of `folder` begins with the bytes that
 // `start` (a file's state) tells of; false where it cannot be read.
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start);

@@ -25,56 +25,17 @@ namespace {
 
 thread_local TFilePlan* t_plan = nullptr;
 
-}  // namespace
-
-TFilePlan* ActivePlan() { return t_plan; }
-
-void SetActivePlan(TFilePlan* plan) { t_plan = plan; }
-
-bool FileExists(const std::string& path) {
+// The type bits of what has the name (of a link's end where `follow`), 0
+// where nothing has, errno set.
+mode_t TypeOf(const std::string& path, bool follow) {
     struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return fstatat(AT_FDCWD, path.c_str(), &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
-bool DirectoryExists(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+TTempNameSource& TempNameSource() {
+    static TTempNameSource source;
+    return source;
 }
-
-bool IsLink(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
-}
-
-bool PathExists(const std::string& path) {
-    struct stat st;
-    return lstat(path.c_str(), &st) == 0;
-}
-
-bool CreateDir(const std::string& path) {
-    const std::string p = WithoutTrailingSeparator(path);
-    if (ActivePlan()) {
-        if (!PathExists(p)) return errno == ENOENT;
-        errno = EEXIST;
-        return DirectoryExists(p);
-    }
-    if (mkdir(p.c_str(), 0777) == 0) return true;
-    return errno == EEXIST && DirectoryExists(p);
-}
-
-bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
-    const std::string p = WithoutTrailingSeparator(path);
-    if (p.empty() || DirectoryExists(p)) return true;
-    const std::string parent = ExtractFilePath(p);
-    if (!parent.empty() && WithoutTrailingSeparator(parent) != p && !ForceDirectories(parent, made)) return false;
-    // Made meanwhile by someone else: not ours to remove.
-    if (DirectoryExists(p)) return true;
-    if (!CreateDir(p)) return false;
-    if (made) made->push_back(p);
-    return true;
-}
-
-namespace {
 
 // Why a name that is no regular file is neither read nor written, a
 // sentence of its own.
@@ -110,76 +71,16 @@ TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std:
         if (errno == EISDIR) return refuse("It is a folder.");
         return failed(errno);
     }
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
+    const TFd closer(fd);
     struct stat st;
     if (fstat(fd, &st) != 0) return failed(errno);
     if (!S_ISREG(st.st_mode)) return refuse(NotRegular(st.st_mode));
     const std::string over = Format("It is larger than %zu bytes.", bound);
     if (static_cast<unsigned long long>(st.st_size) > bound) return refuse(over);
-    char buf[65536];
-    for (;;) {
-        // One byte past the bound tells a file that grew meanwhile.
-        const size_t room = bound + 1 - text.size();
-        const ssize_t n = read(fd, buf, std::min(sizeof buf, room));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return failed(errno);
-        if (n == 0) break;
-        text.append(buf, static_cast<size_t>(n));
-        if (text.size() > bound) return refuse(over);
-    }
-    return TFileRead::Read;
+    // One byte past the bound tells a file that grew meanwhile.
+    if (const int e = ReadAll(fd, text, bound + 1); e != 0) return failed(e);
+    return text.size() > bound ? refuse(over) : TFileRead::Read;
 }
-
-}  // namespace
-
-TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err,
-                          TLinks links) {
-    return ReadRegularFileAt(AT_FDCWD, path, bound, text, why, err, links);
-}
-
-TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
-                          std::string* why, int* err) {
-    return ReadRegularFileAt(folder.Fd(), name, bound, text, why, err, TLinks::Refuse);
-}
-
-namespace {
-
-TTempNameSource& TempNameSource() {
-    static TTempNameSource source;
-    return source;
-}
-
-}  // namespace
-
-int WriteAll(int fd, std::string_view data, size_t* done) {
-    size_t written = 0;
-    auto stop = [&](int err) {
-        if (done) *done = written;
-        return err;
-    };
-    while (written < data.size()) {
-        const ssize_t n = write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return stop(errno);
-        if (n == 0) return stop(EIO);
-        written += static_cast<size_t>(n);
-    }
-    return stop(0);
-}
-
-int CopyMode(int fd, mode_t mode, const std::string* path) {
-    struct stat st;
-    if (fstat(fd, &st) != 0) return errno;
-    if ((st.st_mode & 0777) == mode) return 0;
-    int err = path ? CommitFault(TCommitStep::Mode, *path) : 0;
-    if (err == 0 && fchmod(fd, mode) != 0) err = errno;
-    return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
-}
-
-namespace {
 
 // The kernel's own bound on the links one name may pass through.
 constexpr int kLinkHops = 40;
@@ -217,6 +118,76 @@ int LinkEnd(const std::string& path, std::string& end) {
 
 }  // namespace
 
+TFilePlan* ActivePlan() { return t_plan; }
+
+void SetActivePlan(TFilePlan* plan) { t_plan = plan; }
+
+bool FileExists(const std::string& path) { return S_ISREG(TypeOf(path, true)); }
+
+bool DirectoryExists(const std::string& path) { return S_ISDIR(TypeOf(path, true)); }
+
+bool IsLink(const std::string& path) { return S_ISLNK(TypeOf(path, false)); }
+
+bool PathExists(const std::string& path) { return TypeOf(path, false) != 0; }
+
+bool CreateDir(const std::string& path) {
+    const std::string p = WithoutTrailingSeparator(path);
+    if (ActivePlan()) {
+        if (!PathExists(p)) return errno == ENOENT;
+        errno = EEXIST;
+        return DirectoryExists(p);
+    }
+    if (mkdir(p.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && DirectoryExists(p);
+}
+
+bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
+    const std::string p = WithoutTrailingSeparator(path);
+    if (p.empty() || DirectoryExists(p)) return true;
+    const std::string parent = ExtractFilePath(p);
+    if (!parent.empty() && WithoutTrailingSeparator(parent) != p && !ForceDirectories(parent, made)) return false;
+    // Made meanwhile by someone else: not ours to remove.
+    if (DirectoryExists(p)) return true;
+    if (!CreateDir(p)) return false;
+    if (made) made->push_back(p);
+    return true;
+}
+
+TFileRead ReadRegularFile(const std::string& path, size_t bound, std::string& text, std::string* why, int* err,
+                          TLinks links) {
+    return ReadRegularFileAt(AT_FDCWD, path, bound, text, why, err, links);
+}
+
+TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t bound, std::string& text,
+                          std::string* why, int* err) {
+    return ReadRegularFileAt(folder.Fd(), name, bound, text, why, err, TLinks::Refuse);
+}
+
+int WriteAll(int fd, std::string_view data, size_t* done) {
+    size_t written = 0;
+    auto stop = [&](int err) {
+        if (done) *done = written;
+        return err;
+    };
+    while (written < data.size()) {
+        const ssize_t n = write(fd, data.data() + written, data.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return stop(errno);
+        if (n == 0) return stop(EIO);
+        written += static_cast<size_t>(n);
+    }
+    return stop(0);
+}
+
+int CopyMode(int fd, mode_t mode, const std::string* path) {
+    struct stat st;
+    if (fstat(fd, &st) != 0) return errno;
+    if ((st.st_mode & 0777) == mode) return 0;
+    int err = path ? CommitFault(TCommitStep::Mode, *path) : 0;
+    if (err == 0 && fchmod(fd, mode) != 0) err = errno;
+    return err == ENOSYS || err == EOPNOTSUPP || err == EPERM ? 0 : err;
+}
+
 std::string NextHiddenName() {
     if (TempNameSource()) return TempNameSource()();
     static std::random_device random;
@@ -234,29 +205,10 @@ bool IsHiddenName(const std::string& name) {
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
-TNewFile::~TNewFile() { Close(); }
-
-TNewFile::TNewFile(TNewFile&& other) noexcept { *this = std::move(other); }
-
-TNewFile& TNewFile::operator=(TNewFile&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_Fd = std::exchange(other.m_Fd, -1);
-        m_Folder = other.m_Folder;
-        m_Name = std::move(other.m_Name);
-    }
-    return *this;
-}
-
-void TNewFile::Close() {
-    if (m_Fd >= 0) close(m_Fd);
-    m_Fd = -1;
-}
-
 std::string TNewFile::Path() const { return m_Name.empty() || !m_Folder ? std::string() : m_Folder->PathOf(m_Name); }
 
 int TNewFile::Write(const TFolder& folder, const std::string& name, std::string_view data, mode_t mode, bool* created) {
-    Close();
+    m_Fd.Reset();
     m_Folder = &folder;
     m_Name.clear();
     if (created) *created = false;
@@ -273,29 +225,29 @@ int TNewFile::Write(const TFolder& folder, const std::string& name, std::string_
     }
     if (fd < 0) return errno;
     if (created) *created = true;
-    m_Fd = fd;
-    int err = WriteAll(m_Fd, data);
+    m_Fd.Reset(fd);
+    int err = WriteAll(fd, data);
     // A copy keeps the mode of what it copies, whatever the umask took from it.
     const std::string path = folder.PathOf(name);
-    if (err == 0 && mode != 0) err = CopyMode(m_Fd, mode, &path);
+    if (err == 0 && mode != 0) err = CopyMode(fd, mode, &path);
     // The data must be on disk before a name points at it, or a crash could
     // leave an empty file where the previous one was.
-    if (err == 0 && fsync(m_Fd) != 0) err = errno;
+    if (err == 0 && fsync(fd) != 0) err = errno;
     if (err != 0) {
         Remove();
-        Close();
+        m_Fd.Reset();
         return err;
     }
-    if (!m_Name.empty()) Close();
+    if (!m_Name.empty()) m_Fd.Reset();
     return 0;
 }
 
 int TNewFile::Publish(const std::string& name) {
     if (!m_Folder) return EBADF;
-    if (m_Fd >= 0) {
-        const std::string proc = Format("/proc/self/fd/%d", m_Fd);
+    if (m_Fd.Get() >= 0) {
+        const std::string proc = Format("/proc/self/fd/%d", m_Fd.Get());
         if (linkat(AT_FDCWD, proc.c_str(), m_Folder->Fd(), name.c_str(), AT_SYMLINK_FOLLOW) != 0) return errno;
-        Close();
+        m_Fd.Reset();
     } else {
         if (m_Name.empty()) return EBADF;
         if (name != m_Name)
@@ -320,16 +272,17 @@ int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, T
     return err;
 }
 
-int ReadAll(int fd, std::string& bytes) {
+int ReadAll(int fd, std::string& bytes, size_t limit) {
     bytes.clear();
     char buf[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
+    while (bytes.size() < limit) {
+        const ssize_t n = read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) return errno;
-        if (n == 0) return 0;
+        if (n == 0) break;
         bytes.append(buf, static_cast<size_t>(n));
     }
+    return 0;
 }
 
 std::string ReplaceRefusal(const std::string& path) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -102,13 +103,6 @@ std::string ReplaceRefusal(const std::string& path);
 // it has the name it was written for from the start.
 class TNewFile {
 public:
-    TNewFile() = default;
-    ~TNewFile();
-    TNewFile(TNewFile&& other) noexcept;
-    TNewFile& operator=(TNewFile&& other) noexcept;
-    TNewFile(const TNewFile&) = delete;
-    TNewFile& operator=(const TNewFile&) = delete;
-
     // Writes `data` into a new file of the open `folder` (which must stay
     // open while this file is used) that is to be called `name` (made
     // exclusively: a name that is taken fails with EEXIST); 0 or the errno
@@ -129,8 +123,7 @@ public:
     std::string Path() const;
 
 private:
-    void Close();
-    int m_Fd = -1;
+    TFd m_Fd;
     const TFolder* m_Folder = nullptr;
     std::string m_Name;
 };
@@ -140,8 +133,9 @@ private:
 // another name where one is taken; 0 or the errno value.
 int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr);
 
-// Reads the open file `fd` from where it stands to its end; 0 or the errno value.
-int ReadAll(int fd, std::string& bytes);
+// Reads the open file `fd` from where it stands to its end, or to `limit`
+// bytes; 0 or the errno value.
+int ReadAll(int fd, std::string& bytes, size_t limit = SIZE_MAX);
 // Writes every byte of `data` to `fd`; 0 or the errno value. `done`, where
 // given, gets how many bytes were written, also where it fails.
 int WriteAll(int fd, std::string_view data, size_t* done = nullptr);

@@ -40,36 +40,21 @@ int HasEntry(int dir, const char* name, int flags) {
 
 }  // namespace
 
-TFolder::~TFolder() { Close(); }
-
-TFolder::TFolder(TFolder&& other) noexcept { *this = std::move(other); }
-
-TFolder& TFolder::operator=(TFolder&& other) noexcept {
-    if (this != &other) {
-        Close();
-        m_Fd = std::exchange(other.m_Fd, -1);
-        m_Path = std::move(other.m_Path);
-    }
-    return *this;
-}
-
-void TFolder::Close() {
-    if (m_Fd >= 0) close(m_Fd);
-    m_Fd = -1;
+void TFd::Reset(int fd) {
+    if (m_Fd >= 0 && m_Fd != fd) close(m_Fd);
+    m_Fd = fd;
 }
 
 int TFolder::Open(const std::string& path) {
-    Close();
     m_Path = path;
-    m_Fd = open(path.empty() ? "." : path.c_str(), kFolderFlags);
-    return m_Fd >= 0 ? 0 : errno;
+    m_Fd.Reset(open(path.empty() ? "." : path.c_str(), kFolderFlags));
+    return IsOpen() ? 0 : errno;
 }
 
 int TFolder::OpenIn(const TFolder& parent, const std::string& name) {
-    Close();
     m_Path = IncludeTrailingSeparator(parent.PathOf(name));
-    m_Fd = openat(parent.Fd(), name.c_str(), kFolderFlags | O_NOFOLLOW);
-    if (m_Fd >= 0) return 0;
+    m_Fd.Reset(openat(parent.Fd(), name.c_str(), kFolderFlags | O_NOFOLLOW));
+    if (IsOpen()) return 0;
     const int err = errno;
     struct stat st;
     // Opening a link without following it is refused; which way says so
@@ -82,16 +67,16 @@ int TFolder::OpenIn(const TFolder& parent, const std::string& name) {
 bool TFolder::StillIn(const TFolder& parent, const std::string& name) const {
     struct stat there, mine;
     return fstatat(parent.Fd(), name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(there.st_mode) &&
-           fstat(m_Fd, &mine) == 0 && SameFile(there, mine);
+           fstat(Fd(), &mine) == 0 && SameFile(there, mine);
 }
 
 void TFolder::Sync() const {
-    if (m_Fd >= 0) fsync(m_Fd);
+    if (IsOpen()) fsync(Fd());
 }
 
 TFolderIdentity TFolder::Identity() const {
     struct stat st;
-    if (m_Fd < 0 || fstat(m_Fd, &st) != 0) return {};
+    if (!IsOpen() || fstat(Fd(), &st) != 0) return {};
     return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino)};
 }
 
@@ -100,11 +85,11 @@ bool TFolder::IdentityLasts() const {
     static constexpr uint32_t kLasting[] = {EXT4_SUPER_MAGIC, XFS_SUPER_MAGIC,      BTRFS_SUPER_MAGIC, TMPFS_MAGIC,
                                             F2FS_SUPER_MAGIC, 0x2fc12fc1 /* ZFS */, 0xca451a4e /* bcachefs */};
     struct statfs fs;
-    if (!FileSystemLimits().lastingNumbers || m_Fd < 0 || fstatfs(m_Fd, &fs) != 0) return false;
+    if (!FileSystemLimits().lastingNumbers || !IsOpen() || fstatfs(Fd(), &fs) != 0) return false;
     return std::find(std::begin(kLasting), std::end(kLasting), static_cast<uint32_t>(fs.f_type)) != std::end(kLasting);
 }
 
-bool TFolder::IsEmpty() const { return HasEntry(m_Fd, ".", 0) == 0; }
+bool TFolder::IsEmpty() const { return HasEntry(Fd(), ".", 0) == 0; }
 
 int TFolderSet::Open(const std::string& root) {
     m_Below.clear();

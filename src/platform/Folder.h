@@ -8,8 +8,27 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace platform {
+
+// A descriptor of its own, closed with it.
+class TFd {
+public:
+    explicit TFd(int fd = -1) : m_Fd(fd) {}
+    TFd(TFd&& other) noexcept : m_Fd(std::exchange(other.m_Fd, -1)) {}
+    TFd& operator=(TFd&& other) noexcept {
+        Reset(std::exchange(other.m_Fd, -1));
+        return *this;
+    }
+    ~TFd() { Reset(); }
+    // Closes the one held, and holds `fd` instead.
+    void Reset(int fd = -1);
+    int Get() const { return m_Fd; }
+
+private:
+    int m_Fd;
+};
 
 // Which folder a name stands for: its device and inode numbers.
 struct TFolderIdentity {
@@ -19,13 +38,6 @@ struct TFolderIdentity {
 
 class TFolder {
 public:
-    TFolder() = default;
-    ~TFolder();
-    TFolder(TFolder&& other) noexcept;
-    TFolder& operator=(TFolder&& other) noexcept;
-    TFolder(const TFolder&) = delete;
-    TFolder& operator=(const TFolder&) = delete;
-
     // Opens the folder `path` (ending in a separator, or empty for the
     // current folder), following links on its way: the caller chose it.
     // 0 or the errno value.
@@ -34,8 +46,8 @@ public:
     // link, ENOTDIR where it is anything but a folder, ENOENT where nothing
     // has the name.
     int OpenIn(const TFolder& parent, const std::string& name);
-    bool IsOpen() const { return m_Fd >= 0; }
-    int Fd() const { return m_Fd; }
+    bool IsOpen() const { return Fd() >= 0; }
+    int Fd() const { return m_Fd.Get(); }
     // The folder as shown to the user, ending in a separator (or empty).
     const std::string& Path() const { return m_Path; }
     std::string PathOf(const std::string& name) const { return m_Path + name; }
@@ -56,8 +68,7 @@ public:
     void SetNoExchange() const { m_bNoExchange = true; }
 
 private:
-    void Close();
-    int m_Fd = -1;
+    TFd m_Fd;
     std::string m_Path;
     mutable bool m_bNoExchange = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 // One writer per folder: an exclusive lock on the folder itself, held for
 // the whole of a commit; no file is made for it.
-#include <string>
-
 #include "platform/Folder.h"
 
 namespace platform {
@@ -10,17 +8,13 @@ namespace platform {
 class TFolderLock {
 public:
     explicit TFolderLock(const TFolder& folder);
-    ~TFolderLock();
-    TFolderLock(const TFolderLock&) = delete;
-    TFolderLock& operator=(const TFolderLock&) = delete;
-    bool Held() const { return m_Fd >= 0 && m_Error == 0; }
+    bool Held() const { return m_Fd.Get() >= 0 && m_Error == 0; }
     // Another writer holds it.
     bool Busy() const;
     int Error() const { return m_Error; }
 
 private:
-    void Lock();
-    int m_Fd = -1;
+    TFd m_Fd;
     int m_Error = 0;
 };
 

@@ -13,16 +13,15 @@ namespace {
 
 bool NoExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
 
-TPlacing Result(TPlacing::TResult result, int err = 0) {
-    TPlacing r;
-    r.result = result;
-    r.err = err;
-    return r;
+// The two names change places at once, on a file system with rename flags;
+// 0 or the errno value.
+int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b) {
+    return renameat2(folder.Fd(), a.c_str(), folder.Fd(), b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
 }
 
 // Something took the free name first: what it is, is not known.
 TPlacing Taken() {
-    TPlacing r = Result(TPlacing::Changed);
+    TPlacing r = TPlacing::Changed;
     r.found.kind = TKind::Other;
     return r;
 }
@@ -34,8 +33,8 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
     if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &copied);
-    TPlacing r =
-        err == EEXIST || err == kCopyOpened ? Taken() : Result(err == 0 ? TPlacing::Done : TPlacing::Failed, err);
+    TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
+    if (err == EEXIST || err == kCopyOpened) r = Taken();
     r.opened = err == kCopyOpened;
     r.written = copied.wroteInto;
     r.left = copied.left;
@@ -69,31 +68,24 @@ TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::st
     }
     int err = CommitFault(away, folder.PathOf(aside));
     if (err == 0) err = RenameNoReplace(folder, from, aside, TMove::Hidden);
-    if (err != 0) {
-        // In place all the same; its earlier file stays under the new one's hidden name.
-        r = Result(TPlacing::Failed, err);
-        r.aside = from;
-        return r;
-    }
-    return Result(TPlacing::Done);
+    if (err == 0) return TPlacing::Done;
+    // In place all the same; its earlier file stays under the new one's hidden name.
+    r = {TPlacing::Failed, err};
+    r.aside = from;
+    return r;
 }
 
 }  // namespace
-
-int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b) {
-    if (!FileSystemLimits().renameFlags) return EINVAL;
-    return renameat2(folder.Fd(), a.c_str(), folder.Fd(), b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
-}
 
 TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileState& expected,
                   const std::string& aside, TCommitStep away) {
     int err = CommitFault(away, folder.PathOf(aside));
     if (err == 0) err = RenameNoReplace(folder, target, aside, TMove::Aside);
-    if (err == ENOENT) return Result(TPlacing::Changed);  // gone meanwhile
-    if (err != 0) return Result(TPlacing::Failed, err);
+    if (err == ENOENT) return TPlacing::Changed;  // gone meanwhile
+    if (err != 0) return {TPlacing::Failed, err};
     TPlacing r;
     const int look = LookAt(&folder, aside, r.found);
-    if (look == 0 && r.found == expected) return Result(TPlacing::Done);
+    if (look == 0 && r.found == expected) return TPlacing::Done;
     Unproven(r, look);
     MoveBack(folder, aside, target, r);
     return r;
@@ -106,8 +98,8 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
         int err = CommitFault(place, folder.PathOf(target));
         if (err == 0) err = ExchangeNames(folder, from, target);
         if (err == 0) return Exchanged(folder, from, target, expected, aside, away);
-        if (err == ENOENT) return Result(TPlacing::Changed);
-        if (!NoExchange(err)) return Result(TPlacing::Failed, err);
+        if (err == ENOENT) return TPlacing::Changed;
+        if (!NoExchange(err)) return {TPlacing::Failed, err};
         // Not again in this folder: its next files go the other way.
         folder.SetNoExchange();
     }

@@ -16,7 +16,8 @@
 namespace platform {
 
 struct TPlacing {
-    enum TResult { Done, Changed, Failed } result = Failed;
+    enum TResult { Done, Changed, Failed } result;
+    TPlacing(TResult result = Failed, int err = 0) : result(result), err(err) {}
     int err = 0;           // Failed: the errno value
     bool unread = false;   // Failed as the target's file could not be read
     TFileState found;      // Changed: what stood at the name instead
@@ -40,9 +41,5 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 // (with `written`, holding part of the new text), at its name or `left`.
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
-
-// The two names change places at once; 0 or the errno value (EINVAL where
-// the file system cannot).
-int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b);
 
 }  // namespace platform
