@@ -19,28 +19,22 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> Fields(const std::string& line) {
+// The parts of `text` between the separators `sep`, each empty one too.
+std::vector<std::string> Parts(const std::string& text, char sep) {
     std::vector<std::string> out;
-    size_t at = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', at);
-        out.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-        if (tab == std::string::npos) return out;
-        at = tab + 1;
+    for (size_t at = 0;;) {
+        const size_t end = text.find(sep, at);
+        out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) return out;
+        at = end + 1;
     }
 }
 
 // A path below the root: relative, no "..", no "." and no empty part.
 bool IsBelow(const std::string& target) {
-    if (target.empty() || target.front() == kPathSep) return false;
-    size_t at = 0;
-    for (;;) {
-        const size_t end = target.find(kPathSep, at);
-        const std::string part = target.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (end == std::string::npos) return true;
-        at = end + 1;
-    }
+    const std::vector<std::string> parts = Parts(target, kPathSep);
+    return std::none_of(parts.begin(), parts.end(),
+                        [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
 }
 
 std::string StateText(const TFileState& s) {
@@ -68,6 +62,9 @@ bool ParseEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     return IsHiddenName(e.temporary) && e.kept != e.temporary && ParseDigest(f[6], e.fresh);
 }
 
+// Whether `text` starts with the line `header`.
+bool Opens(const std::string& text, const char* header) { return text.rfind(std::string(header) + "\n", 0) == 0; }
+
 // A number of an identity line: decimal digits alone.
 bool ParseNumber(const std::string& text, uint64_t& n) {
     if (text.empty() || text.size() > 20 || text.find_first_not_of("0123456789") != std::string::npos) return false;
@@ -94,6 +91,17 @@ bool ParseCutEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     if (f.size() > 5 && IsHiddenName(f[5])) e.temporary = f[5];
     if (f.size() < 7 || !ParseDigest(f[6], e.fresh)) e.fresh = {};
     return !e.kept.empty() || !e.temporary.empty();
+}
+
+// The folders, below the root, that the journal's targets lie in or lead
+// through, outermost first, each once.
+std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
+    std::vector<std::string> out;
+    for (const TJournalEntry& e : journal.entries)
+        for (size_t at = e.target.find(kPathSep); at != std::string::npos; at = e.target.find(kPathSep, at + 1))
+            if (std::find(out.begin(), out.end(), e.target.substr(0, at)) == out.end())
+                out.push_back(e.target.substr(0, at));
+    return out;
 }
 
 // Each folder a parent of a target, each target once; each identity of a
@@ -130,15 +138,6 @@ const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& fo
     return nullptr;
 }
 
-std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
-    std::vector<std::string> out;
-    for (const TJournalEntry& e : journal.entries)
-        for (size_t at = e.target.find(kPathSep); at != std::string::npos; at = e.target.find(kPathSep, at + 1))
-            if (std::find(out.begin(), out.end(), e.target.substr(0, at)) == out.end())
-                out.push_back(e.target.substr(0, at));
-    return out;
-}
-
 std::string JournalText(const TJournal& journal) {
     std::string text = std::string(kJournalHeader) + "\n";
     if (journal.madeRoot) text += "root\tmade\n";
@@ -158,18 +157,15 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     journal = {};
     if (namesOthers) *namesOthers = false;
     if (cutShort) *cutShort = false;
-    const std::string header = std::string(kJournalHeader) + "\n";
-    const std::string withoutIdentities = std::string(kJournalHeaderWithoutIdentities) + "\n";
-    const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
-    journal.identified = text.compare(0, header.size(), header) == 0;
-    const bool ends = journal.identified || text.compare(0, withoutIdentities.size(), withoutIdentities) == 0;
-    if (!ends && text.compare(0, earlier.size(), earlier) != 0) return false;
+    journal.identified = Opens(text, kJournalHeader);
+    const bool ends = journal.identified || Opens(text, kJournalHeaderWithoutIdentities);
+    if (!ends && !Opens(text, kJournalHeaderWithoutEnd)) return false;
     // A journal cut inside a line: its whole lines are read.
     const size_t whole = text.rfind('\n') + 1;
     bool ended = false;
     for (size_t at = text.find('\n') + 1; at < whole;) {
         const size_t end = text.find('\n', at);
-        const std::vector<std::string> f = Fields(text.substr(at, end - at));
+        const std::vector<std::string> f = Parts(text.substr(at, end - at), '\t');
         at = end + 1;
         if (ends && f.size() == 1 && f[0] == kJournalEnd) {
             if (at != text.size()) return false;
@@ -198,7 +194,7 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     // Without its last line, or (the form without one) ending inside a line.
     if (ends ? !ended : text.back() != '\n') {
         if (cutShort) *cutShort = true;
-        if (TJournalEntry e; whole < text.size() && ParseCutEntry(Fields(text.substr(whole)), e))
+        if (TJournalEntry e; whole < text.size() && ParseCutEntry(Parts(text.substr(whole), '\t'), e))
             journal.entries.push_back(std::move(e));
         return false;
     }
@@ -268,6 +264,24 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     return found;
 }
 
+// Writes `text` as kJournalNew, which then takes the journal's place `over`
+// it, or else takes kJournal never over another's; 0 or the errno value, and
+// then nothing of it is left.
+int PutJournal(const TFolder& root, std::string_view text, bool over) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, text);
+    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
+    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
+}
+
 }  // namespace
 
 TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
@@ -312,7 +326,7 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     }
     // A journal of the previous form has no last line: one cut at a line
     // end may name only some of a project's files.
-    const bool withoutEnd = text.rfind(std::string(kJournalHeaderWithoutEnd) + "\n", 0) == 0;
+    const bool withoutEnd = Opens(text, kJournalHeaderWithoutEnd);
     const std::string path = found.path;
     found = Refused(path, cutShort                    ? TJournalRefusal::CutShort
                           : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
@@ -334,33 +348,9 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
     }
 }
 
-int CreateJournal(const TFolder& root, std::string_view text) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    // Never over another's: a name that is taken fails.
-    if (err == 0) err = file.Publish(kJournal);
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
+int CreateJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, false); }
 
-int RewriteJournal(const TFolder& root, std::string_view text) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    if (err == 0) err = file.Publish(kJournalNew);
-    // A kill here leaves both: the journal as it was is followed.
-    if (err == 0) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
-    if (err == 0 && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
+int RewriteJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, true); }
 
 int MarkJournalDone(const TFolder& root) {
     if (const int fault = CommitFault(TCommitStep::Done, root.PathOf(kJournalDone)); fault != 0) return fault;
