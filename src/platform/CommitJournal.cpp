@@ -107,23 +107,19 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
 // Each folder a parent of a target, each target once; each identity of a
 // folder of the targets, once.
 bool Consistent(const TJournal& j) {
-    std::vector<std::string> targets;
+    std::vector<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries) {
         if (std::find(targets.begin(), targets.end(), e.target) != targets.end()) return false;
         targets.push_back(e.target);
     }
-    for (const std::string& folder : j.folders)
-        if (std::none_of(targets.begin(), targets.end(), [&](const std::string& t) {
-                return t.size() > folder.size() && t.compare(0, folder.size(), folder) == 0 &&
-                       t[folder.size()] == kPathSep;
-            }))
-            return false;
     std::vector<std::string> ofTargets = FoldersOfTargets(j);
     ofTargets.push_back({});
-    std::vector<std::string> identified;
+    const auto ofTarget = [&](const std::string& folder) {
+        return std::find(ofTargets.begin(), ofTargets.end(), folder) != ofTargets.end();
+    };
+    if (!std::all_of(j.folders.begin(), j.folders.end(), ofTarget)) return false;
     for (const TJournalFolder& f : j.identities) {
-        if (std::find(ofTargets.begin(), ofTargets.end(), f.folder) == ofTargets.end() ||
-            std::find(identified.begin(), identified.end(), f.folder) != identified.end())
+        if (!ofTarget(f.folder) || std::find(identified.begin(), identified.end(), f.folder) != identified.end())
             return false;
         identified.push_back(f.folder);
     }
@@ -293,8 +289,7 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     const TFileRead started = ReadJournalFile(root, kJournalNew, text, found);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
-        const std::string start = root.PathOf(kJournalNew);
-        if (!IsJournalStart(text)) return Refused(start, TJournalRefusal::NotInForm);
+        if (!IsJournalStart(text)) return Refused(root.PathOf(kJournalNew), TJournalRefusal::NotInForm);
         found.leftovers.push_back(kJournalNew);
         for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
             found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
@@ -327,11 +322,10 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     // A journal of the previous form has no last line: one cut at a line
     // end may name only some of a project's files.
     const bool withoutEnd = Opens(text, kJournalHeaderWithoutEnd);
-    const std::string path = found.path;
-    found = Refused(path, cutShort                    ? TJournalRefusal::CutShort
-                          : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
-                          : namesOthers               ? TJournalRefusal::NamesOthers
-                                                      : TJournalRefusal::NotInForm);
+    found = Refused(found.path, cutShort                    ? TJournalRefusal::CutShort
+                                : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
+                                : namesOthers               ? TJournalRefusal::NamesOthers
+                                                            : TJournalRefusal::NotInForm);
     // What it names, for the words of the refusal.
     if (cutShort || (namesOthers && withoutEnd)) found.journal = std::move(parsed);
     return found;
@@ -343,8 +337,7 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
         const std::string folder = FolderOf(e.target);
         if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
         done.push_back(folder);
-        const TFolderSet::TReached r = folders.Reach(folder);
-        if (r.folder) r.folder->Sync();
+        if (const TFolder* open = folders.Reach(folder).folder) open->Sync();
     }
 }
 
