@@ -12,7 +12,6 @@
 #include "platform/CommitWords.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -268,10 +267,8 @@ bool TStagedFiles::WriteJournal() {
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
     // The root made (or found made meanwhile, its names chosen again) changes the text.
     const bool makesRoot = err == 0 && !m_Folders;
-    if (makesRoot) {
-        if (!MakeRoot()) return false;
-        m_Journal.madeRoot = m_bMadeRoot;
-    }
+    if (makesRoot && !MakeRoot()) return false;
+    m_Journal.madeRoot = m_bMadeRoot;
     if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
