@@ -19,28 +19,22 @@
 namespace platform {
 namespace {
 
-std::vector<std::string> Fields(const std::string& line) {
+// The parts of `text` between the separators `sep`, each empty one too.
+std::vector<std::string> Parts(const std::string& text, char sep) {
     std::vector<std::string> out;
-    size_t at = 0;
-    for (;;) {
-        const size_t tab = line.find('\t', at);
-        out.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
-        if (tab == std::string::npos) return out;
-        at = tab + 1;
+    for (size_t at = 0;;) {
+        const size_t end = text.find(sep, at);
+        out.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+        if (end == std::string::npos) return out;
+        at = end + 1;
     }
 }
 
 // A path below the root: relative, no "..", no "." and no empty part.
 bool IsBelow(const std::string& target) {
-    if (target.empty() || target.front() == kPathSep) return false;
-    size_t at = 0;
-    for (;;) {
-        const size_t end = target.find(kPathSep, at);
-        const std::string part = target.substr(at, end == std::string::npos ? std::string::npos : end - at);
-        if (part.empty() || part == "." || part == "..") return false;
-        if (end == std::string::npos) return true;
-        at = end + 1;
-    }
+    const std::vector<std::string> parts = Parts(target, kPathSep);
+    return std::none_of(parts.begin(), parts.end(),
+                        [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
 }
 
 std::string StateText(const TFileState& s) {
@@ -67,6 +61,9 @@ bool ParseEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     if (!e.kept.empty() && !IsHiddenName(e.kept)) return false;
     return IsHiddenName(e.temporary) && e.kept != e.temporary && ParseDigest(f[6], e.fresh);
 }
+
+// Whether `text` starts with the line `header`.
+bool Opens(const std::string& text, const char* header) { return text.rfind(std::string(header) + "\n", 0) == 0; }
 
 // A number of an identity line: decimal digits alone.
 bool ParseNumber(const std::string& text, uint64_t& n) {
@@ -96,26 +93,33 @@ bool ParseCutEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     return !e.kept.empty() || !e.temporary.empty();
 }
 
+// The folders, below the root, that the journal's targets lie in or lead
+// through, outermost first, each once.
+std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
+    std::vector<std::string> out;
+    for (const TJournalEntry& e : journal.entries)
+        for (size_t at = e.target.find(kPathSep); at != std::string::npos; at = e.target.find(kPathSep, at + 1))
+            if (std::find(out.begin(), out.end(), e.target.substr(0, at)) == out.end())
+                out.push_back(e.target.substr(0, at));
+    return out;
+}
+
 // Each folder a parent of a target, each target once; each identity of a
 // folder of the targets, once.
 bool Consistent(const TJournal& j) {
-    std::vector<std::string> targets;
+    std::vector<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries) {
         if (std::find(targets.begin(), targets.end(), e.target) != targets.end()) return false;
         targets.push_back(e.target);
     }
-    for (const std::string& folder : j.folders)
-        if (std::none_of(targets.begin(), targets.end(), [&](const std::string& t) {
-                return t.size() > folder.size() && t.compare(0, folder.size(), folder) == 0 &&
-                       t[folder.size()] == kPathSep;
-            }))
-            return false;
     std::vector<std::string> ofTargets = FoldersOfTargets(j);
     ofTargets.push_back({});
-    std::vector<std::string> identified;
+    const auto ofTarget = [&](const std::string& folder) {
+        return std::find(ofTargets.begin(), ofTargets.end(), folder) != ofTargets.end();
+    };
+    if (!std::all_of(j.folders.begin(), j.folders.end(), ofTarget)) return false;
     for (const TJournalFolder& f : j.identities) {
-        if (std::find(ofTargets.begin(), ofTargets.end(), f.folder) == ofTargets.end() ||
-            std::find(identified.begin(), identified.end(), f.folder) != identified.end())
+        if (!ofTarget(f.folder) || std::find(identified.begin(), identified.end(), f.folder) != identified.end())
             return false;
         identified.push_back(f.folder);
     }
@@ -128,15 +132,6 @@ const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& fo
     for (const TJournalFolder& f : journal.identities)
         if (f.folder == folder) return &f.identity;
     return nullptr;
-}
-
-std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
-    std::vector<std::string> out;
-    for (const TJournalEntry& e : journal.entries)
-        for (size_t at = e.target.find(kPathSep); at != std::string::npos; at = e.target.find(kPathSep, at + 1))
-            if (std::find(out.begin(), out.end(), e.target.substr(0, at)) == out.end())
-                out.push_back(e.target.substr(0, at));
-    return out;
 }
 
 std::string JournalText(const TJournal& journal) {
@@ -158,18 +153,15 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     journal = {};
     if (namesOthers) *namesOthers = false;
     if (cutShort) *cutShort = false;
-    const std::string header = std::string(kJournalHeader) + "\n";
-    const std::string withoutIdentities = std::string(kJournalHeaderWithoutIdentities) + "\n";
-    const std::string earlier = std::string(kJournalHeaderWithoutEnd) + "\n";
-    journal.identified = text.compare(0, header.size(), header) == 0;
-    const bool ends = journal.identified || text.compare(0, withoutIdentities.size(), withoutIdentities) == 0;
-    if (!ends && text.compare(0, earlier.size(), earlier) != 0) return false;
+    journal.identified = Opens(text, kJournalHeader);
+    const bool ends = journal.identified || Opens(text, kJournalHeaderWithoutIdentities);
+    if (!ends && !Opens(text, kJournalHeaderWithoutEnd)) return false;
     // A journal cut inside a line: its whole lines are read.
     const size_t whole = text.rfind('\n') + 1;
     bool ended = false;
     for (size_t at = text.find('\n') + 1; at < whole;) {
         const size_t end = text.find('\n', at);
-        const std::vector<std::string> f = Fields(text.substr(at, end - at));
+        const std::vector<std::string> f = Parts(text.substr(at, end - at), '\t');
         at = end + 1;
         if (ends && f.size() == 1 && f[0] == kJournalEnd) {
             if (at != text.size()) return false;
@@ -198,7 +190,7 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     // Without its last line, or (the form without one) ending inside a line.
     if (ends ? !ended : text.back() != '\n') {
         if (cutShort) *cutShort = true;
-        if (TJournalEntry e; whole < text.size() && ParseCutEntry(Fields(text.substr(whole)), e))
+        if (TJournalEntry e; whole < text.size() && ParseCutEntry(Parts(text.substr(whole), '\t'), e))
             journal.entries.push_back(std::move(e));
         return false;
     }
@@ -268,6 +260,24 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     return found;
 }
 
+// Writes `text` as kJournalNew, which then takes the journal's place `over`
+// it, or else takes kJournal never over another's; 0 or the errno value, and
+// then nothing of it is left.
+int PutJournal(const TFolder& root, std::string_view text, bool over) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, text);
+    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
+    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
+}
+
 }  // namespace
 
 TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
@@ -279,8 +289,7 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     const TFileRead started = ReadJournalFile(root, kJournalNew, text, found);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
-        const std::string start = root.PathOf(kJournalNew);
-        if (!IsJournalStart(text)) return Refused(start, TJournalRefusal::NotInForm);
+        if (!IsJournalStart(text)) return Refused(root.PathOf(kJournalNew), TJournalRefusal::NotInForm);
         found.leftovers.push_back(kJournalNew);
         for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
             found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
@@ -312,12 +321,11 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     }
     // A journal of the previous form has no last line: one cut at a line
     // end may name only some of a project's files.
-    const bool withoutEnd = text.rfind(std::string(kJournalHeaderWithoutEnd) + "\n", 0) == 0;
-    const std::string path = found.path;
-    found = Refused(path, cutShort                    ? TJournalRefusal::CutShort
-                          : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
-                          : namesOthers               ? TJournalRefusal::NamesOthers
-                                                      : TJournalRefusal::NotInForm);
+    const bool withoutEnd = Opens(text, kJournalHeaderWithoutEnd);
+    found = Refused(found.path, cutShort                    ? TJournalRefusal::CutShort
+                                : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
+                                : namesOthers               ? TJournalRefusal::NamesOthers
+                                                            : TJournalRefusal::NotInForm);
     // What it names, for the words of the refusal.
     if (cutShort || (namesOthers && withoutEnd)) found.journal = std::move(parsed);
     return found;
@@ -329,38 +337,13 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
         const std::string folder = FolderOf(e.target);
         if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
         done.push_back(folder);
-        const TFolderSet::TReached r = folders.Reach(folder);
-        if (r.folder) r.folder->Sync();
+        if (const TFolder* open = folders.Reach(folder).folder) open->Sync();
     }
 }
 
-int CreateJournal(const TFolder& root, std::string_view text) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    // Never over another's: a name that is taken fails.
-    if (err == 0) err = file.Publish(kJournal);
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
+int CreateJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, false); }
 
-int RewriteJournal(const TFolder& root, std::string_view text) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    if (err == 0) err = file.Publish(kJournalNew);
-    // A kill here leaves both: the journal as it was is followed.
-    if (err == 0) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
-    if (err == 0 && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
+int RewriteJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, true); }
 
 int MarkJournalDone(const TFolder& root) {
     if (const int fault = CommitFault(TCommitStep::Done, root.PathOf(kJournalDone)); fault != 0) return fault;

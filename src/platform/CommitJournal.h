@@ -76,9 +76,6 @@ struct TJournal {
 
 // The identity the journal gives `folder`; null where it gives none.
 const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder);
-// The folders, below the root, that the journal's targets lie in or lead
-// through, outermost first, each once.
-std::vector<std::string> FoldersOfTargets(const TJournal& journal);
 
 // Whether the targets of a journal are the files of one Generate; a journal
 // naming anything else is not followed.

@@ -5,24 +5,17 @@
 namespace platform {
 namespace {
 
-TCommitFault& Fault() {
-    static TCommitFault fault;
-    return fault;
-}
-
-TFileSystemLimits& Limits() {
-    static TFileSystemLimits limits;
-    return limits;
-}
+TCommitFault g_fault;
+TFileSystemLimits g_limits;
 
 }  // namespace
 
-void SetCommitFault(TCommitFault fault) { Fault() = std::move(fault); }
+void SetCommitFault(TCommitFault fault) { g_fault = std::move(fault); }
 
-int CommitFault(TCommitStep step, const std::string& path) { return Fault() ? Fault()(step, path) : 0; }
+int CommitFault(TCommitStep step, const std::string& path) { return g_fault ? g_fault(step, path) : 0; }
 
-void SetFileSystemLimits(const TFileSystemLimits& limits) { Limits() = limits; }
+void SetFileSystemLimits(const TFileSystemLimits& limits) { g_limits = limits; }
 
-const TFileSystemLimits& FileSystemLimits() { return Limits(); }
+const TFileSystemLimits& FileSystemLimits() { return g_limits; }
 
 }  // namespace platform

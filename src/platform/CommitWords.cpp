@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -124,8 +123,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                     Then(others, Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then "
                                         "generate again.",
                                         r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"))));
-    if (!r.differing.empty()) return Then(others, KeepTheVersion(r));
-    return {};
+    return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
 }
 
 // A Generate whose files were all in place, killed or warned before it had
@@ -135,6 +133,74 @@ std::string CleanUpUnfinished(const std::string& folder) {
         "An earlier Generate into the folder \"%s\" put the project's files in place, but its clean-up did not "
         "finish",
         WithoutTrailingSeparator(folder).c_str());
+}
+
+// An earlier Generate's folder `what` (a clause naming the folder and how
+// it stands now): refused.
+std::string MovedJournalFolder(const std::string& folder, const std::string& what) {
+    return Format(
+        "Cannot put right an earlier Generate into the folder \"%s\": %s. Nothing has been changed; put the folder "
+        "back in its place, then generate again.",
+        WithoutTrailingSeparator(folder).c_str(), what.c_str());
+}
+
+// Why the journal `path` is not one to follow, a sentence.
+std::string WhyNotFollowed(const TJournalRefusal& j) {
+    switch (j.why) {
+        case TJournalRefusal::Beside: return "It stands beside the journal of a Generate that did not finish.";
+        case TJournalRefusal::NamesOthers: return "It names files this program does not write.";
+        case TJournalRefusal::CutOrOthers: return "It is cut short, or names files this program does not write.";
+        case TJournalRefusal::CutShort: return "It is cut short: its last line is missing.";
+        case TJournalRefusal::Unreadable:
+        case TJournalRefusal::Unfit: return Sentence(j.reason);
+        case TJournalRefusal::None:
+        case TJournalRefusal::NotInForm: break;
+    }
+    return "It is not in the form this program writes.";
+}
+
+std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
+    return Format(
+        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+        "changed; make the file readable to put the project right and generate into this folder.",
+        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
+        Sentence(j.reason).c_str());
+}
+
+// The hidden files a journal not followed names, and what each holds.
+std::string NamedText(const std::vector<TNamedHidden>& named) {
+    return Joined(named, [](const TNamedHidden& n) {
+        const char* what = n.holds == THolding::Earlier ? "the earlier version"
+                           : n.holds == THolding::New   ? "the interrupted Generate's text"
+                                                        : "another version";
+        return Format("\"%s\" holds %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
+    });
+}
+
+std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
+    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
+    const std::string opening = Format(
+        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
+        "follow. %s",
+        path.c_str(), WhyNotFollowed(j).c_str());
+    if (named.empty())
+        return Format("%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
+                      j.folder ? "remove the folder" : "remove the file");
+    return Format(
+        "%s The hidden files it names are in the folder: %s. Nothing has been changed; keep the version of each of "
+        "these files that you want under the file's own name and remove each hidden file named here, then remove the "
+        "journal to generate into this folder.",
+        opening.c_str(), NamedText(named).c_str());
+}
+
+std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
+    switch (r.refusal.kind) {
+        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
+        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
+        case TRecoveryRefusal::Journal:
+        case TRecoveryRefusal::None: break;
+    }
+    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
 }
 
 }  // namespace
@@ -242,88 +308,14 @@ std::string MovedFolderTold(const TFolderSet::TReached& r) {
 
 std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack,
                          const std::string& movedTold) {
-    const bool told = std::all_of(back.moved.begin(), back.moved.end(),
-                                  [&](const std::string& folder) { return folder == movedTold; });
-    const std::string left = WhatIsLeft(back, told);
-    if (!left.empty()) return Then(message, left);
-    return Then(message, whenAllBack);
+    const std::string left = WhatIsLeft(back, std::all_of(back.moved.begin(), back.moved.end(),
+                                                          [&](const auto& folder) { return folder == movedTold; }));
+    return Then(message, left.empty() ? whenAllBack : left);
 }
 
 std::string NothingOfThisProject(const std::string& message) {
     return Then(message, "Nothing of this project has been written.");
 }
-
-namespace {
-
-// An earlier Generate's folder `what` (a clause naming the folder and how
-// it stands now): refused.
-std::string MovedJournalFolder(const std::string& folder, const std::string& what) {
-    return Format(
-        "Cannot put right an earlier Generate into the folder \"%s\": %s. Nothing has been changed; put the folder "
-        "back in its place, then generate again.",
-        WithoutTrailingSeparator(folder).c_str(), what.c_str());
-}
-
-// Why the journal `path` is not one to follow, a sentence.
-std::string WhyNotFollowed(const TJournalRefusal& j) {
-    switch (j.why) {
-        case TJournalRefusal::Beside: return "It stands beside the journal of a Generate that did not finish.";
-        case TJournalRefusal::NamesOthers: return "It names files this program does not write.";
-        case TJournalRefusal::CutOrOthers: return "It is cut short, or names files this program does not write.";
-        case TJournalRefusal::CutShort: return "It is cut short: its last line is missing.";
-        case TJournalRefusal::Unreadable:
-        case TJournalRefusal::Unfit: return Sentence(j.reason);
-        case TJournalRefusal::None:
-        case TJournalRefusal::NotInForm: break;
-    }
-    return "It is not in the form this program writes.";
-}
-
-std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(j.reason).c_str());
-}
-
-// The hidden files a journal not followed names, and what each holds.
-std::string NamedText(const std::vector<TNamedHidden>& named) {
-    return Joined(named, [](const TNamedHidden& n) {
-        const char* what = n.holds == THolding::Earlier ? "the earlier version"
-                           : n.holds == THolding::New   ? "the interrupted Generate's text"
-                                                        : "another version";
-        return Format("\"%s\" holds %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
-    });
-}
-
-std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
-    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
-    const std::string opening = Format(
-        "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
-        "follow. %s",
-        path.c_str(), WhyNotFollowed(j).c_str());
-    if (named.empty())
-        return Format("%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
-                      j.folder ? "remove the folder" : "remove the file");
-    return Format(
-        "%s The hidden files it names are in the folder: %s. Nothing has been changed; keep the version of each of "
-        "these files that you want under the file's own name and remove each hidden file named here, then remove the "
-        "journal to generate into this folder.",
-        opening.c_str(), NamedText(named).c_str());
-}
-
-std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
-    switch (r.refusal.kind) {
-        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
-        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal:
-        case TRecoveryRefusal::None: break;
-    }
-    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
-}
-
-}  // namespace
 
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
     if (r.refusal.kind != TRecoveryRefusal::None) return RefusalText(folder, r);

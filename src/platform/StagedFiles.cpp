@@ -1,6 +1,3 @@
-// The plan of a group of files and its commit: every text planned first,
-// then put in place together under the folder's lock, by a journal that
-// lets the next commit put right one that died part-way.
 #include "platform/StagedFiles.h"
 
 #include <fcntl.h>
@@ -9,16 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "platform/Assert.h"
 #include "platform/CommitWords.h"
-#include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
-#include "platform/Text.h"
 
 namespace platform {
 namespace {
@@ -78,16 +71,13 @@ std::string TStagedFiles::Relative(const std::string& target) const {
 std::string TStagedFiles::Refusal(const std::string& target) {
     Q_ASSERT(m_bOpen);
     const std::string relative = Relative(target);
-    if (relative.empty()) return FileError("create", target, std::string("It lies outside the project's folder."));
+    if (relative.empty()) return FileError("create", target, "It lies outside the project's folder.");
     // The journal names each file on a line of tab-separated fields.
     if (std::any_of(relative.begin(), relative.end(), [](unsigned char c) { return c < ' ' || c == 127; }))
-        return FileError("create", target,
-                         std::string("Its name holds a tab, a line break or another control character."));
-    const bool twice =
-        std::any_of(m_Files.begin(), m_Files.end(), [&](const auto& f) { return f->relative == relative; });
-    if (twice) {
+        return FileError("create", target, "Its name holds a tab, a line break or another control character.");
+    if (std::any_of(m_Files.begin(), m_Files.end(), [&](const auto& f) { return f->relative == relative; })) {
         if (m_Fault.empty()) {
-            m_Fault = FileError("write", target, std::string("The file is written twice."));
+            m_Fault = FileError("write", target, "The file is written twice.");
             m_FaultFile = target;
         }
         return m_Fault;
@@ -106,6 +96,7 @@ void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
 
 void TStagedFiles::Seal() {
     for (const auto& f : m_Files) f->askedError = LookAt(f->target, f->asked);
+    m_First = m_Files.empty() ? m_Root : m_Files.front()->target;
     m_Stage = TStage::Sealed;
 }
 
@@ -118,22 +109,22 @@ std::vector<std::string> TStagedFiles::ExistingTargets() const {
 
 TCommitOutcome TStagedFiles::Hold() {
     Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
+    // A fault met while the files were planned stops the commit before it holds the folder.
     if (m_Stage == TStage::Done)
         Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root));
+    else if (m_Stage == TStage::Sealed && !m_Fault.empty())
+        Fail(TOutcome::Failed, m_FaultFile, m_Fault);
     else if (m_Stage == TStage::Sealed)
-        HoldUnlessFaulted();
+        TakeHold();
     return m_Outcome;
 }
 
 TCommitOutcome TStagedFiles::Commit() {
-    Q_ASSERT(m_bOpen && m_Stage != TStage::Planned);
-    if (m_Stage == TStage::Done) {
-        Fail(TOutcome::Failed, m_Root, AlreadyCommitted(m_Root));
-        return m_Outcome;
-    }
-    bool ok = m_Stage == TStage::Held;
-    if (m_Stage == TStage::Sealed) ok = HoldUnlessFaulted();
-    if (ok) Run();
+    if (m_Stage == TStage::Done) return Hold();
+    Hold();
+    if (m_Stage == TStage::Held && ChooseNames() && WriteJournal() && MakeFolders() && RecordMadeFolders() &&
+        WriteTexts() && Place() && StillInPlace() && MarkDone())
+        m_Outcome.finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
     // One writer at a time in the root folder, from the recovery of an
     // earlier commit to the last removal of this one.
     m_Hold.reset();
@@ -142,21 +133,14 @@ TCommitOutcome TStagedFiles::Commit() {
     return m_Outcome;
 }
 
-// A fault met while the files were planned stops the commit before it holds the folder.
-bool TStagedFiles::HoldUnlessFaulted() {
-    if (!m_Fault.empty()) return Fail(TOutcome::Failed, m_FaultFile, m_Fault);
-    return TakeHold();
-}
-
 bool TStagedFiles::TakeHold() {
     // A root folder the commit is to make holds nothing to hold yet: nothing
     // was there when the plan was sealed, nor may be when it is made.
     if (!m_Root.empty() && !PathExists(WithoutTrailingSeparator(m_Root))) {
         for (const auto& f : m_Files)
-            if (f->asked.Exists() || f->askedError != 0) {
+            if (f->asked.Exists() || f->askedError != 0)
                 return Fail(TOutcome::Changed, f->target, ChangedSince(f->target, f->asked, f->askedError, {}),
                             NothingWritten({}));
-            }
         m_Stage = TStage::Held;
         return true;
     }
@@ -169,30 +153,21 @@ bool TStagedFiles::TakeHold() {
     return true;
 }
 
-bool TStagedFiles::Run() {
-    if (!(ChooseNames() && WriteJournal() && MakeFolders() && RecordMadeFolders() && WriteTexts() && Place() &&
-          StillInPlace() && MarkDone()))
-        return false;
-    m_Outcome.finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
-    return true;
-}
-
 // The root folder, one level below a folder that exists, made at the commit
 // as the folders below it are, just before its journal, which says so; then
 // held like any other.
 bool TStagedFiles::MakeRoot() {
     const std::string root = WithoutTrailingSeparator(m_Root);
-    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
     int err = CommitFault(TCommitStep::Folder, root);
     if (err == 0 && mkdir(root.c_str(), 0777) == 0) m_bMadeRoot = true;
     if (!m_bMadeRoot && err == 0) {
         struct stat st;
         err = errno;
         if (err == EEXIST && lstat(root.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return Fail(TOutcome::Failed, first, FileWhereFolderBelongs(first, root));
+            return Fail(TOutcome::Failed, m_First, FileWhereFolderBelongs(m_First, root));
         if (err == EEXIST) err = 0;
     }
-    if (err != 0) return Fail(TOutcome::Failed, first, FolderCannotBeMade(first, root, err));
+    if (err != 0) return Fail(TOutcome::Failed, m_First, FolderCannotBeMade(m_First, root, err));
     // Made meanwhile by another: held and checked as any folder that was
     // there, and the hidden names chosen again.
     if (!m_bMadeRoot) return TakeHold() && ChooseNames();
@@ -206,10 +181,7 @@ bool TStagedFiles::MakeRoot() {
 bool TStagedFiles::HoldRoot(THoldFor holdFor) {
     m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, holdFor);
     if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
-    if (!m_Hold->Held()) {
-        const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-        return Fail(TOutcome::Failed, first, FileError("create", first, m_Hold->Error()));
-    }
+    if (!m_Hold->Held()) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, m_Hold->Error()));
     m_Folders = &m_Hold->Folders();
     return true;
 }
@@ -227,8 +199,7 @@ bool TStagedFiles::CheckAsked() {
         if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
-            return Fail(TOutcome::Failed, f->target,
-                        FileError("replace", f->target, std::string("It is not a regular file.")));
+            return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
             return Fail(TOutcome::Changed, f->target, ChangedSince(f->target, f->asked, f->askedError, f->now),
                         NothingWritten(f->now));
@@ -241,14 +212,13 @@ bool TStagedFiles::CheckAsked() {
 // Each folder a file goes into is one of its own, or one the commit makes.
 bool TStagedFiles::ChooseNames() {
     std::vector<std::string> taken;
-    auto isFree = [&](const TFolder* folder, const std::string& name) {
-        struct stat st;
-        return !folder || (fstatat(folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
-    };
     auto fresh = [&](const TFolder* folder, const std::string& beside) {
+        struct stat st;
         for (int i = 0; i < kHiddenNameTries; ++i) {
             const std::string name = NextHiddenName();
-            if (isFree(folder, name) && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
+            const bool free =
+                !folder || (fstatat(folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+            if (free && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
                 taken.push_back(beside + name);
                 return name;
             }
@@ -265,20 +235,16 @@ bool TStagedFiles::ChooseNames() {
             const std::string level = f->relative.substr(0, at);
             auto& made = m_Journal.folders;
             if (std::find(made.begin(), made.end(), level) != made.end()) continue;
-            if (!folder) {
-                made.push_back(level);
-                continue;
-            }
-            const TFolderSet::TReached r = m_Folders->Reach(level);
-            if (r.how == TFolderSet::TReach::Open) {
-                folder = r.folder;
-                if (!IdentityOf(m_Journal, level)) m_Journal.identities.push_back({level, folder->Identity()});
-            } else if (r.how == TFolderSet::TReach::Missing) {
-                made.push_back(level);
-                folder = nullptr;
-            } else {
+            // Below a folder to be made, every level is made too.
+            const TFolderSet::TReached r =
+                folder ? m_Folders->Reach(level) : TFolderSet::TReached{TFolderSet::TReach::Missing, nullptr, {}, 0};
+            if (r.how != TFolderSet::TReach::Open && r.how != TFolderSet::TReach::Missing)
                 return FailAtFolder(Verb(f->now), f->target, r);
-            }
+            folder = r.folder;
+            if (!folder)
+                made.push_back(level);
+            else if (!IdentityOf(m_Journal, level))
+                m_Journal.identities.push_back({level, folder->Identity()});
         }
         const std::string beside = ExtractFilePath(f->target);
         TJournalEntry e{f->relative, f->now, f->now.Exists() ? fresh(folder, beside) : std::string(),
@@ -293,26 +259,23 @@ bool TStagedFiles::ChooseNames() {
 bool TStagedFiles::WriteJournal() {
     // Never a journal its reader would refuse: the way back must be one.
     const std::string text = JournalText(m_Journal);
-    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
-    TJournal read;
-    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
-    if (!ParseJournal(text, m_TargetRule, read)) return Fail(TOutcome::Failed, first, NotAllItsOwn(first));
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, m_First, JournalTooLarge(m_First, kJournalBound));
+    if (TJournal read; !ParseJournal(text, m_TargetRule, read))
+        return Fail(TOutcome::Failed, m_First, NotAllItsOwn(m_First));
     // A root folder to be made is made just before its journal, never
     // before this step: a crash here leaves no folder behind.
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
     // The root made (or found made meanwhile, its names chosen again) changes the text.
     const bool makesRoot = err == 0 && !m_Folders;
-    if (makesRoot) {
-        if (!MakeRoot()) return false;
-        m_Journal.madeRoot = m_bMadeRoot;
-    }
+    if (makesRoot && !MakeRoot()) return false;
+    m_Journal.madeRoot = m_bMadeRoot;
     if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
-    if (err == EROFS) return Fail(TOutcome::Failed, first, FileError("create", first, ReadOnlyFolder(m_Root)));
+    if (err == EROFS) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, ReadOnlyFolder(m_Root)));
     if (err == EACCES || err == EPERM)
-        return Fail(TOutcome::Failed, first, FileError("create", first, NotWritable(m_Root)));
-    if (err != 0) return Fail(TOutcome::Failed, first, FileError("create", first, err));
+        return Fail(TOutcome::Failed, m_First, FileError("create", m_First, NotWritable(m_Root)));
+    if (err != 0) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, err));
     m_Stage = TStage::Journaled;
     return !m_bMadeRoot || CheckAsked();
 }
@@ -353,18 +316,14 @@ bool TStagedFiles::RecordMadeFolders() {
     if (!IdentityOf(m_Journal, {})) m_Journal.identities.push_back({{}, m_Folders->Root().Identity()});
     for (const std::string& folder : m_Journal.folders) {
         const TFolderSet::TReached r = m_Folders->Reach(folder);
-        if (r.how != TFolderSet::TReach::Open) {
-            const std::string& file = FirstFileIn(folder);
-            return FailAtFolder("create", file, r);
-        }
+        if (r.how != TFolderSet::TReach::Open) return FailAtFolder("create", FirstFileIn(folder), r);
         m_Journal.identities.push_back({folder, r.folder->Identity()});
     }
-    const std::string first = m_Files.empty() ? m_Root : m_Files.front()->target;
     const std::string text = JournalText(m_Journal);
-    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, first, JournalTooLarge(first, kJournalBound));
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, m_First, JournalTooLarge(m_First, kJournalBound));
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
     if (err == 0) err = RewriteJournal(m_Folders->Root(), text);
-    return err == 0 || Fail(TOutcome::Failed, first, FileError("create", first, err));
+    return err == 0 || Fail(TOutcome::Failed, m_First, FileError("create", m_First, err));
 }
 
 // The open folder a file goes into, checked to be still the one the commit
@@ -394,35 +353,33 @@ bool TStagedFiles::WriteTexts() {
     return true;
 }
 
-// The first file planned (a project's .qpf) comes into place last.
+// The first file planned (a project's .qpf) comes into place last. Each new
+// file goes over nothing where nothing was, else over the very file the plan
+// saw, which goes to its kept name.
 bool TStagedFiles::Place() {
-    for (size_t i = m_Files.size(); i-- > 0;)
-        if (!PlaceOne(i)) return false;
+    for (size_t i = m_Files.size(); i-- > 0;) {
+        TStaged& f = *m_Files[i];
+        const TJournalEntry& e = m_Journal.entries[i];
+        const TFolder* folder = FolderOfFile(f);
+        if (!folder) return false;
+        f.touched = TTouch::Placing;
+        const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
+                                      TCommitStep::Rename, TCommitStep::Keep);
+        f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
+        if (p.result == TPlacing::Done) continue;
+        if (p.result == TPlacing::Failed)
+            return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
+        // Found taken or changed, the target holds nothing of the commit's but
+        // where the new file could not leave it again, or a copy made it.
+        if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
+        if (p.opened)
+            return Fail(TOutcome::Changed, f.target,
+                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
+                        p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
+        return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
+    }
     SyncFolders(*m_Folders, m_Journal);
     return true;
-}
-
-// Puts one new file in place: over nothing where nothing was, else over
-// the very file the plan saw, which goes to its kept name.
-bool TStagedFiles::PlaceOne(size_t i) {
-    TStaged& f = *m_Files[i];
-    const TJournalEntry& e = m_Journal.entries[i];
-    const TFolder* folder = FolderOfFile(f);
-    if (!folder) return false;
-    f.touched = TTouch::Placing;
-    const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
-                                  TCommitStep::Keep);
-    f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
-    if (p.result == TPlacing::Done) return true;
-    if (p.result == TPlacing::Failed) return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
-    // Found taken or changed, the target holds nothing of the commit's but
-    // where the new file could not leave it again, or a copy made it.
-    if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
-    if (p.opened)
-        return Fail(TOutcome::Changed, f.target,
-                    OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
-                    p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
-    return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
 }
 
 // Every new file is still the commit's: one saved over meanwhile is the
@@ -469,9 +426,9 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         for (const auto& f : m_Files) touched.push_back(f->touched);
         m_Folders->KeepRoot(false);
         const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
-        const bool copiedInto = std::any_of(m_Files.begin(), m_Files.end(),
-                                            [&](const auto& f) { return f->copied && f->target == target; });
-        m_Outcome.nothingWritten = !back.Failed() && !copiedInto;
+        m_Outcome.nothingWritten = !back.Failed() && std::none_of(m_Files.begin(), m_Files.end(), [&](const auto& f) {
+            return f->copied && f->target == target;
+        });
         m_Outcome.error = WithTakeBack(message, back, whenAllBack, movedTold);
     } else {
         m_Outcome.error = Then(message, whenAllBack);
@@ -491,18 +448,17 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
 }
 
 TCommitOutcome PutRightInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
-    using TKind = TCommitOutcome::TKind;
     const TFolderHold hold(folder, isTarget);
     TCommitOutcome out;
     out.file = folder;
     if (hold.Busy()) {
-        out.kind = TKind::Busy;
+        out.kind = TOutcome::Busy;
         out.error = FolderBusyError(folder);
     } else if (!hold.Held() && hold.Error() != ENOENT && hold.Error() != ENOTDIR) {
-        out.kind = TKind::Failed;
+        out.kind = TOutcome::Failed;
         out.error = FolderCannotBeOpened(folder, hold.Error());
     } else if (hold.Recovery().Failed()) {
-        out.kind = TKind::Refused;
+        out.kind = TOutcome::Refused;
         out.file = hold.Recovery().journal;
         out.error = RecoveryFailure(folder, hold.Recovery());
     }

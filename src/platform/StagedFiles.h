@@ -86,10 +86,8 @@ private:
     // committed or failed, never again.
     enum class TStage { Planned, Sealed, Held, Journaled, Done };
 
-    bool HoldUnlessFaulted();
     bool TakeHold();
     bool HoldRoot(THoldFor holdFor);
-    bool Run();
     bool MakeRoot();
     bool CheckAsked();
     bool ChooseNames();
@@ -99,7 +97,6 @@ private:
     const std::string& FirstFileIn(const std::string& folder) const;
     bool WriteTexts();
     bool Place();
-    bool PlaceOne(size_t i);
     const TFolder* FolderOfFile(const TStaged& f);
     bool StillInPlace();
     bool MarkDone();
@@ -113,6 +110,7 @@ private:
 
     std::vector<std::unique_ptr<TStaged>> m_Files;
     std::string m_Root;
+    std::string m_First;  // the first file planned, or the root: what a failure of the whole group is told of
     TTargetRule m_TargetRule;
     bool m_bOpen = false;
     TStage m_Stage = TStage::Planned;
