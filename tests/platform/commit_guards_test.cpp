@@ -466,6 +466,39 @@ TEST(CommitGuards, ASaveOfTheSizeTheCopyWroteIsToldByTheMark) {
     }
 }
 
+// The commit's last read of its files, once every one is in place, tells a
+// file by its bytes, not its size: a save in place that leaves a file the
+// very length of the new text stops the commit, and stays whole at its name.
+TEST(CommitGuards, ASaveOfTheNewTextsLengthBeforeTheLastReadIsFound) {
+    const std::string saved(std::string("new a.txt").size(), 'u');
+    for (const TFileSystemLimits& limits : {TFileSystemLimits{}, TFileSystemLimits{false, false, false, true}}) {
+        SCOPED_TRACE(limits.renameFlags ? "renamed into place" : "copied into place");
+        Project p;
+        const std::string path = p.d + "a.txt";
+        testing_support::FileSeams seams;
+        seams.Limits(limits);
+        int renames = 0;
+        bool held = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            renames += step == TCommitStep::Rename;
+            if (step != TCommitStep::Look || at != path || renames < 3 || held) return 0;
+            held = true;
+            std::FILE* f = std::fopen(path.c_str(), "r+b");
+            EXPECT_NE(f, nullptr);
+            if (f) {
+                std::fputs(saved.c_str(), f);
+                std::fclose(f);
+            }
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        ASSERT_TRUE(held) << "the last read of the file was not reached";
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+        EXPECT_EQ(ReadFile(path), saved);
+    }
+}
+
 // A copy that fails takes its file away only where the file is still its
 // own; where another program writes into it in the very step that moves it
 // aside, it goes back to its name as every placement puts a file there,
