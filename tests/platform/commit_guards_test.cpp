@@ -433,6 +433,33 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
     }
 }
 
+// Commits `p` with `saved` written over `path` (fopen's `mode`) by another
+// program at the first step `at` takes: the commit stops as Changed, naming
+// the file, and the save stays whole at its name.
+void ExpectASaveAtAStepToStay(Project& p, const std::string& path, const std::string& saved, const char* mode,
+                              const TFileSystemLimits& limits,
+                              const std::function<bool(TCommitStep, const std::string&)>& at) {
+    testing_support::FileSeams seams;
+    seams.Limits(limits);
+    bool held = false;
+    seams.Fault([&](TCommitStep step, const std::string& where) {
+        if (held || !at(step, where)) return 0;
+        held = true;
+        std::FILE* f = std::fopen(path.c_str(), mode);
+        EXPECT_NE(f, nullptr);
+        if (f) {
+            std::fputs(saved.c_str(), f);
+            std::fclose(f);
+        }
+        return 0;
+    });
+    const TCommitOutcome outcome = p.Commit();
+    ASSERT_TRUE(held) << "the step of the save was not reached";
+    EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+    EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+    EXPECT_EQ(ReadFile(path), saved);
+}
+
 // Where no lease is granted, a copy looks before each write that the file
 // is still its own: a save in place that leaves the file the very size the
 // copy has written is told by the mark it takes away. The copy stops, and
@@ -444,25 +471,9 @@ TEST(CommitGuards, ASaveOfTheSizeTheCopyWroteIsToldByTheMark) {
         const std::string path = p.d + target;
         // The copy's first half of "new " + target, in length.
         const std::string saved((std::string("new ") + target).size() / 2, 'u');
-        testing_support::FileSeams seams;
-        seams.Limits({false, false, false, false});
-        bool held = false;
-        seams.Fault([&](TCommitStep step, const std::string& at) {
-            if (step != TCommitStep::Copy || at != path || held) return 0;
-            held = true;
-            std::FILE* f = std::fopen(path.c_str(), "w");
-            EXPECT_NE(f, nullptr);
-            if (f) {
-                std::fputs(saved.c_str(), f);
-                std::fclose(f);
-            }
-            return 0;
-        });
-        const TCommitOutcome outcome = p.Commit();
-        ASSERT_TRUE(held) << "the copy of the file was not reached";
-        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
-        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
-        EXPECT_EQ(ReadFile(path), saved);
+        ExpectASaveAtAStepToStay(
+            p, path, saved, "w", {false, false, false, false},
+            [&](TCommitStep step, const std::string& at) { return step == TCommitStep::Copy && at == path; });
     }
 }
 
@@ -475,27 +486,11 @@ TEST(CommitGuards, ASaveOfTheNewTextsLengthBeforeTheLastReadIsFound) {
         SCOPED_TRACE(limits.renameFlags ? "renamed into place" : "copied into place");
         Project p;
         const std::string path = p.d + "a.txt";
-        testing_support::FileSeams seams;
-        seams.Limits(limits);
         int renames = 0;
-        bool held = false;
-        seams.Fault([&](TCommitStep step, const std::string& at) {
+        ExpectASaveAtAStepToStay(p, path, saved, "r+b", limits, [&](TCommitStep step, const std::string& at) {
             renames += step == TCommitStep::Rename;
-            if (step != TCommitStep::Look || at != path || renames < 3 || held) return 0;
-            held = true;
-            std::FILE* f = std::fopen(path.c_str(), "r+b");
-            EXPECT_NE(f, nullptr);
-            if (f) {
-                std::fputs(saved.c_str(), f);
-                std::fclose(f);
-            }
-            return 0;
+            return step == TCommitStep::Look && at == path && renames == 3;
         });
-        const TCommitOutcome outcome = p.Commit();
-        ASSERT_TRUE(held) << "the last read of the file was not reached";
-        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
-        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
-        EXPECT_EQ(ReadFile(path), saved);
     }
 }
 
