@@ -176,8 +176,6 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     return err;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
 // The made file taken away where the copy cannot finish: 0, or kCopyOpened
 // where it is another program's now and stays at its name as that program
 // leaves it. Only a file still the copy's alone goes, proven in the same

@@ -109,7 +109,7 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
     if (fd < 0) return errno == ENOENT ? EAGAIN : errno;  // gone meanwhile: not a look to trust
     struct stat opened;
     int err = fstat(fd, &opened) != 0 ? errno : 0;
-    if (err == 0 && (!S_ISREG(opened.st_mode) || opened.st_ino != st.st_ino || opened.st_dev != st.st_dev))
+    if (err == 0 && (!S_ISREG(opened.st_mode) || !SameFile(opened, st)))
         err = EAGAIN;  // replaced between the two looks
     if (err == 0) err = DigestOf(fd, state.digest);
     close(fd);

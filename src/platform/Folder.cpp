@@ -16,11 +16,12 @@
 #include "platform/Paths.h"
 
 namespace platform {
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 namespace {
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
 // Whether the folder `name` of the one open at `dir`, read through a descriptor
 // of its own, has an entry but "." and "..": 1, 0, or -1 where it cannot be read.

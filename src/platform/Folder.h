@@ -4,6 +4,8 @@
 // the root is opened level by level without following a link, so that one
 // swapped for a link, or for another folder, while the commit runs is never
 // acted through; it is found changed instead.
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -29,6 +31,9 @@ public:
 private:
     int m_Fd;
 };
+
+// Whether two looks found one file: the same device and inode numbers.
+bool SameFile(const struct stat& a, const struct stat& b);
 
 // Which folder a name stands for: its device and inode numbers.
 struct TFolderIdentity {

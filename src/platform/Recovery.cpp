@@ -119,8 +119,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
 bool SameFile(const TFolder& folder, const std::string& a, const std::string& b) {
     struct stat sa, sb;
     return fstatat(folder.Fd(), a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstatat(folder.Fd(), b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && sa.st_dev == sb.st_dev &&
-           sa.st_ino == sb.st_ino;
+           fstatat(folder.Fd(), b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && platform::SameFile(sa, sb);
 }
 
 // The words' kind of what a name holds: a file the commit made and had

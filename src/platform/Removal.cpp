@@ -33,14 +33,10 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (const int err = fd < 0 ? errno : 0; err != 0)
         return err == ENOENT ? TRemoval{} : Left(TRemoval::Unread, path, err);
-    struct Closer {
-        int fd;
-        ~Closer() { close(fd); }
-    } closer{fd};
+    const TFd closer(fd);
     struct stat held, there;
     // Another file at the name since the look: not the one proven, it stays.
-    if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 ||
-        held.st_dev != there.st_dev || held.st_ino != there.st_ino)
+    if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
         return Left(TRemoval::Saved, path);
     if (unlinkat(dir, name.c_str(), 0) != 0) return Left(TRemoval::Stays, path);
     // Read whole only where it is not what was proven: the bytes to keep.
