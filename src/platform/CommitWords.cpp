@@ -301,9 +301,7 @@ std::string AlreadyCommitted(const std::string& folder) {
 }
 
 std::string MovedFolderTold(const TFolderSet::TReached& r) {
-    const bool moved =
-        r.how == TFolderSet::TReach::Link || r.how == TFolderSet::TReach::Moved || r.how == TFolderSet::TReach::Gone;
-    return moved ? WithoutTrailingSeparator(r.at) : std::string();
+    return r.Lost() ? WithoutTrailingSeparator(r.at) : std::string();
 }
 
 std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack,

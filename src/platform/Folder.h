@@ -98,6 +98,8 @@ public:
         const TFolder* folder = nullptr;  // Open: the folder
         std::string at;                   // else: the level that stops it, as shown
         int err = 0;                      // Failed: the errno value
+        // A folder a link or another folder has taken the place of, or gone.
+        bool Lost() const { return how == TReach::Link || how == TReach::Moved || how == TReach::Gone; }
     };
     // The folder `relative` (parts below the root without a trailing
     // separator; empty for the root), each level opened without following a

@@ -138,9 +138,10 @@ public:
     TRecovery(TFolderSet& folders, const TJournal& journal, TCommitStep step, TCommitRecovery& out)
         : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out) {}
 
-    // Opens the entry's folder and looks at every name of `e` (the target
-    // too unless `phase` is Forward); false, and said, when its folder is
-    // no longer the one the commit wrote into or a name cannot be read.
+    // Opens the entry's folder, looks at every name of `e` (the target too
+    // unless `phase` is Forward) and tells what each holds; false, and said,
+    // when its folder is no longer the one the commit wrote into or a name
+    // cannot be read.
     bool Look(const TJournalEntry& e, TEntry& x, TPhase phase) {
         x.e = &e;
         const TFolderSet::TReached r = m_Folders.Reach(FolderOf(e.target));
@@ -149,14 +150,13 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        using enum TFolderSet::TReach;
-        if (r.how == Link || r.how == Moved || r.how == Gone || MovedAway(r)) {
+        if (r.Lost() || MovedAway(r)) {
             const std::string folder = WithoutTrailingSeparator(r.at);
             if (std::find(m_Out.moved.begin(), m_Out.moved.end(), folder) == m_Out.moved.end())
                 m_Out.moved.push_back(folder);
             return false;
         }
-        if (r.how == Failed) {
+        if (r.how == TFolderSet::TReach::Failed) {
             m_Out.unreadable.push_back({r.at, r.err});
             return false;
         }
@@ -168,14 +168,16 @@ public:
                 m_Out.unreadable.push_back({n->path, err});
         }
         FindNotes(x);
-        return m_Out.unreadable.size() == unreadable;
+        if (m_Out.unreadable.size() != unreadable) return false;
+        Tell(x, false);
+        return true;
     }
 
-    // Tells and acts on one entry looked at. The notes of its copies stay,
-    // named, with a cut copy they tell; else they go first, as a copy back
-    // makes its own.
+    // Acts on one entry looked at, told again where a temporary cut short is
+    // the commit's own. The notes of its copies stay, named, with a cut copy
+    // they tell; else they go first, as a copy back makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
-        Tell(x, cutShortIsOurs);
+        if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told.
         if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
@@ -425,10 +427,9 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     // its earlier text and every kept name that text or nothing.
     bool cutShortIsOurs = out.unreadable.empty() && out.moved.empty();
     for (size_t i = 0; i < entries.size() && cutShortIsOurs; ++i) {
-        TEntry probe = entries[i];
-        Tell(probe, false);
-        cutShortIsOurs = probe.Holds().EarlierAtTarget() &&
-                         (probe.kept.holds == THolds::Earlier || probe.kept.holds == THolds::Nothing);
+        const TEntry& x = entries[i];
+        cutShortIsOurs =
+            x.Holds().EarlierAtTarget() && (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
     }
     for (size_t i = 0; i < entries.size(); ++i)
         if (readable[i]) recovery.Act(entries[i], phases[i], cutShortIsOurs);
