@@ -94,9 +94,10 @@ void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
     m_Files.push_back(std::move(f));
 }
 
+const std::string& TStagedFiles::First() const { return m_Files.empty() ? m_Root : m_Files.front()->target; }
+
 void TStagedFiles::Seal() {
     for (const auto& f : m_Files) f->askedError = LookAt(f->target, f->asked);
-    m_First = m_Files.empty() ? m_Root : m_Files.front()->target;
     m_Stage = TStage::Sealed;
 }
 
@@ -164,10 +165,10 @@ bool TStagedFiles::MakeRoot() {
         struct stat st;
         err = errno;
         if (err == EEXIST && lstat(root.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
-            return Fail(TOutcome::Failed, m_First, FileWhereFolderBelongs(m_First, root));
+            return Fail(TOutcome::Failed, First(), FileWhereFolderBelongs(First(), root));
         if (err == EEXIST) err = 0;
     }
-    if (err != 0) return Fail(TOutcome::Failed, m_First, FolderCannotBeMade(m_First, root, err));
+    if (err != 0) return Fail(TOutcome::Failed, First(), FolderCannotBeMade(First(), root, err));
     // Made meanwhile by another: held and checked as any folder that was
     // there, and the hidden names chosen again.
     if (!m_bMadeRoot) return TakeHold() && ChooseNames();
@@ -181,7 +182,7 @@ bool TStagedFiles::MakeRoot() {
 bool TStagedFiles::HoldRoot(THoldFor holdFor) {
     m_Hold = std::make_unique<TFolderHold>(m_Root, m_TargetRule, holdFor);
     if (m_Hold->Busy()) return Fail(TOutcome::Busy, m_Root, FolderBusyError(m_Root));
-    if (!m_Hold->Held()) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, m_Hold->Error()));
+    if (!m_Hold->Held()) return Fail(TOutcome::Failed, First(), FileError("create", First(), m_Hold->Error()));
     m_Folders = &m_Hold->Folders();
     return true;
 }
@@ -259,9 +260,9 @@ bool TStagedFiles::ChooseNames() {
 bool TStagedFiles::WriteJournal() {
     // Never a journal its reader would refuse: the way back must be one.
     const std::string text = JournalText(m_Journal);
-    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, m_First, JournalTooLarge(m_First, kJournalBound));
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, First(), JournalTooLarge(First(), kJournalBound));
     if (TJournal read; !ParseJournal(text, m_TargetRule, read))
-        return Fail(TOutcome::Failed, m_First, NotAllItsOwn(m_First));
+        return Fail(TOutcome::Failed, First(), NotAllItsOwn(First()));
     // A root folder to be made is made just before its journal, never
     // before this step: a crash here leaves no folder behind.
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
@@ -272,10 +273,10 @@ bool TStagedFiles::WriteJournal() {
     if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
-    if (err == EROFS) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, ReadOnlyFolder(m_Root)));
+    if (err == EROFS) return Fail(TOutcome::Failed, First(), FileError("create", First(), ReadOnlyFolder(m_Root)));
     if (err == EACCES || err == EPERM)
-        return Fail(TOutcome::Failed, m_First, FileError("create", m_First, NotWritable(m_Root)));
-    if (err != 0) return Fail(TOutcome::Failed, m_First, FileError("create", m_First, err));
+        return Fail(TOutcome::Failed, First(), FileError("create", First(), NotWritable(m_Root)));
+    if (err != 0) return Fail(TOutcome::Failed, First(), FileError("create", First(), err));
     m_Stage = TStage::Journaled;
     return !m_bMadeRoot || CheckAsked();
 }
@@ -320,10 +321,10 @@ bool TStagedFiles::RecordMadeFolders() {
         m_Journal.identities.push_back({folder, r.folder->Identity()});
     }
     const std::string text = JournalText(m_Journal);
-    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, m_First, JournalTooLarge(m_First, kJournalBound));
+    if (text.size() > kJournalBound) return Fail(TOutcome::Failed, First(), JournalTooLarge(First(), kJournalBound));
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
     if (err == 0) err = RewriteJournal(m_Folders->Root(), text);
-    return err == 0 || Fail(TOutcome::Failed, m_First, FileError("create", m_First, err));
+    return err == 0 || Fail(TOutcome::Failed, First(), FileError("create", First(), err));
 }
 
 // The open folder a file goes into, checked to be still the one the commit

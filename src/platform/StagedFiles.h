@@ -107,10 +107,11 @@ private:
     // Fails the group over the folder of `file`, which stands as `r` says.
     bool FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r);
     std::string Relative(const std::string& target) const;
+    // The first file planned, or the root: what a failure of the whole group is told of.
+    const std::string& First() const;
 
     std::vector<std::unique_ptr<TStaged>> m_Files;
     std::string m_Root;
-    std::string m_First;  // the first file planned, or the root: what a failure of the whole group is told of
     TTargetRule m_TargetRule;
     bool m_bOpen = false;
     TStage m_Stage = TStage::Planned;
