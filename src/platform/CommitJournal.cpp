@@ -11,7 +11,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"

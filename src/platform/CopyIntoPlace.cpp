@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <stdio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -17,10 +16,6 @@
 #include "platform/Text.h"
 
 namespace platform {
-
-std::string CopyNoteName(const std::string& from) {
-    return IsHiddenName(from) ? from.substr(0, from.size() - 4) + ".copy" : std::string();
-}
 
 namespace {
 
@@ -79,10 +74,6 @@ struct TCopyInto {
     // offset would count another program's bytes too.
     size_t written = 0;
 };
-
-bool IsCopyMark(const struct stat& st) {
-    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
-}
 
 // How the file stands to the copy: its own, others' opens of it held back
 // by the kernel until the copy gives the lease back, or no longer its own.
@@ -200,7 +191,7 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
         unlinkat(dir, aside.c_str(), 0);
         return 0;
     }
-    if (RenameNoReplace(c.folder, aside, c.to, TMove::IntoPlace) != 0) left = aside;
+    if (MoveIntoPlace(c.folder, aside, c.to) != 0) left = aside;
     return kCopyOpened;
 }
 
@@ -239,9 +230,6 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     return err;
 }
 
-// True for the errno values of a file system without hard links.
-bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
-
 // The link `from` made anew as `to`.
 int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
     std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
@@ -270,36 +258,10 @@ int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::str
 
 }  // namespace
 
-bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
-    struct stat st;
-    return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
-}
-
-int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move,
-                    TCopied* copied) {
+int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
     if (copied) *copied = {};
-    const int dir = folder.Fd();
-    const TFileSystemLimits& limits = FileSystemLimits();
-    if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (limits.renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
-    // A file system that cannot say so: a second name, then the first goes.
-    int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
-    if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
-    if (err == 0) {
-        // In place all the same where the first name cannot go, as after a
-        // copy: the second name is never removed again, as others may have
-        // saved at it by then; whoever finishes the commit removes the first.
-        unlinkat(dir, from.c_str(), 0);
-        return 0;
-    }
-    if (!NoHardLinks(err)) return err;
-    if (move == TMove::IntoPlace) return CopyIntoPlace(folder, from, to, copied);
-    // Nor that: a name of the program's own, taken by a plain rename after
-    // a look under the lock.
-    struct stat st;
-    if (fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
+    const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
+    return err == kCopyNeeded ? CopyIntoPlace(folder, from, to, copied) : err;
 }
 
 }  // namespace platform

@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "platform/CommitSteps.h"
-#include "platform/CopyIntoPlace.h"
 #include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -81,6 +80,9 @@ TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std:
     if (const int e = ReadAll(fd, text, bound + 1); e != 0) return failed(e);
     return text.size() > bound ? refuse(over) : TFileRead::Read;
 }
+
+// True for the errno values of a file system without hard links.
+bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
 
 // The kernel's own bound on the links one name may pass through.
 constexpr int kLinkHops = 40;
@@ -203,6 +205,44 @@ bool IsHiddenName(const std::string& name) {
         return false;
     return std::all_of(name.begin() + head, name.begin() + head + digits,
                        [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+std::string CopyNoteName(const std::string& from) {
+    return IsHiddenName(from) ? from.substr(0, from.size() - 4) + ".copy" : std::string();
+}
+
+bool IsCopyMark(const struct stat& st) {
+    return st.st_mtim.tv_sec == kCopyMark.tv_sec && st.st_mtim.tv_nsec == kCopyMark.tv_nsec;
+}
+
+bool IsCopyUnderWay(const TFolder& folder, const std::string& name) {
+    struct stat st;
+    return fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && IsCopyMark(st);
+}
+
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move) {
+    const int dir = folder.Fd();
+    const TFileSystemLimits& limits = FileSystemLimits();
+    if (limits.renameFlags && renameat2(dir, from.c_str(), dir, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (limits.renameFlags && errno != EINVAL && errno != ENOSYS) return errno;
+    // A file system that cannot say so: a second name, then the first goes.
+    int err = move == TMove::Aside ? EPERM : !limits.hardLinks ? EPERM : 0;
+    if (err == 0 && linkat(dir, from.c_str(), dir, to.c_str(), 0) != 0) err = errno;
+    if (err == 0) {
+        // In place all the same where the first name cannot go, as after a
+        // copy: the second name is never removed again, as others may have
+        // saved at it by then; whoever finishes the commit removes the first.
+        unlinkat(dir, from.c_str(), 0);
+        return 0;
+    }
+    if (!NoHardLinks(err)) return err;
+    if (move == TMove::IntoPlace) return kCopyNeeded;
+    // Nor that: a name of the program's own, taken by a plain rename after
+    // a look under the lock.
+    struct stat st;
+    if (fstatat(dir, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return renameat(dir, from.c_str(), dir, to.c_str()) == 0 ? 0 : errno;
 }
 
 std::string TNewFile::Path() const { return m_Name.empty() || !m_Folder ? std::string() : m_Folder->PathOf(m_Name); }

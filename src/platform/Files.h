@@ -1,7 +1,7 @@
 #pragma once
-// File-system services: existence, folders, whole-file read and write, and
-// the new files that a write or a group of writes makes before any name
-// points at them.
+// File-system services: existence, folders, whole-file read and write,
+// moves that never take a name that is taken, and the new files that a write
+// or a group of writes makes before any name points at them.
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -153,6 +153,43 @@ bool IsHiddenName(const std::string& name);
 // Tries for a hidden name before giving up; each try meets an existing name
 // only by chance or because something was planted there.
 constexpr int kHiddenNameTries = 32;
+
+// What the two names of a move are, for a file system that has no rename
+// flag to refuse a name that is taken.
+enum class TMove {
+    // Both are the program's own hidden names: a second name and then the
+    // first one's removal, or, without hard links, a plain rename after a
+    // look (the caller holds the folder's lock).
+    Hidden,
+    // From a name others may save at to a hidden one: in one step, never as
+    // a second name and then the first one's removal, as a file saved at the
+    // first name in between would go with it.
+    Aside,
+    // To a name others may save at: never a look and then a rename, as a
+    // file saved there in between would be replaced; a second name, or the
+    // file copied into a file made exclusively under that name, synced, and
+    // then the first name removed (MoveIntoPlace, CopyIntoPlace.h).
+    IntoPlace,
+};
+// Renames `from` to `to` in the open `folder` only where nothing has the
+// name `to` (EEXIST otherwise); 0 or the errno value, or, for a move
+// IntoPlace that only a copy can make, kCopyNeeded.
+int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move);
+// Not an errno value: the file system has neither rename flags nor hard links.
+constexpr int kCopyNeeded = -2;
+
+// The hidden note beside the hidden file `from` that names the file it is
+// being copied into, synced before the copy begins and removed once it is
+// whole: after a crash it tells a cut copy from a user's file.
+std::string CopyNoteName(const std::string& from);
+// The time a file copied into its place carries until it is whole
+// (1980-01-02, within what every file system keeps): no save, write or
+// truncation leaves it.
+constexpr struct timespec kCopyMark = {315619200, 0};
+// Whether a file's look `st` carries it, and whether the regular file
+// `name` of `folder` does.
+bool IsCopyMark(const struct stat& st);
+bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
 
 // The message for a file whose folder could not be made, naming the file,
 // for the errno value `err` of the failure.

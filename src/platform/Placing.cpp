@@ -32,7 +32,7 @@ TPlacing Taken() {
 TPlacing Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place) {
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
-    if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &copied);
+    if (err == 0) err = MoveIntoPlace(folder, from, target, &copied);
     TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
     if (err == EEXIST || err == kCopyOpened) r = Taken();
     r.opened = err == kCopyOpened;
@@ -52,7 +52,7 @@ void Unproven(TPlacing& r, int look) {
 // The file moved to `aside` goes back to `target`, where nothing has taken
 // that name since; where it cannot, `r` names where it stays.
 void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
-    if (RenameNoReplace(folder, aside, target, TMove::IntoPlace) != 0) r.aside = aside;
+    if (MoveIntoPlace(folder, aside, target) != 0) r.aside = aside;
 }
 
 // `from` holds what `target` held after an exchange: proven, it goes on

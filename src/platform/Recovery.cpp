@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "platform/Assert.h"
-#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"

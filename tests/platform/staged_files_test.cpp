@@ -18,7 +18,6 @@
 
 #include "platform/CommitJournal.h"
 #include "platform/CommitWords.h"
-#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Recovery.h"
