@@ -39,6 +39,9 @@ struct TFileSystemLimits {
     bool renameFlags = true;     // rename that refuses to replace
     bool leases = true;          // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
     bool lastingNumbers = true;  // inode numbers a folder keeps from one mount to the next
+    // Seconds the kernel holds back an open that breaks a lease; below 0, as
+    // /proc/sys/fs/lease-break-time says when the lease is taken.
+    int leaseBreakTime = -1;
 };
 void SetFileSystemLimits(const TFileSystemLimits& limits);
 const TFileSystemLimits& FileSystemLimits();

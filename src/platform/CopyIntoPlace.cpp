@@ -57,9 +57,11 @@ bool LeaseSignalHandled() {
 // for the way of the signal that tells it; 0 where it cannot be read, so
 // that any break stops the copy.
 long long BreakTime() {
+    long long seconds = FileSystemLimits().leaseBreakTime;
     std::string text;
-    if (ReadRegularFile("/proc/sys/fs/lease-break-time", 32, text) != TFileRead::Read) return 0;
-    return std::max(0LL, std::atoll(text.c_str()) - 1) * 1000000000LL;
+    if (seconds < 0 && ReadRegularFile("/proc/sys/fs/lease-break-time", 32, text) == TFileRead::Read)
+        seconds = std::atoll(text.c_str());
+    return std::max(0LL, seconds - 1) * 1000000000LL;
 }
 
 // A file made exclusively at `to` that a copy writes into from its start.
@@ -82,12 +84,15 @@ enum class THold { Alone, OthersWait, Lost };
 // A lease broken still holds the opens that broke it where the kernel has
 // taken nothing back: the break pending (asking for the lease first times
 // out one whose time has passed) and not older than the kernel's break time.
+// F_GETLEASE says F_UNLCK alike for a lease broken for a writer and one taken
+// back; fdinfo's "LEASE  BREAKING" tells them apart (no /proc: taken back).
 bool BreakPending(const TCopyInto& c) {
     fcntl(c.fd, F_GETLEASE);
     std::string info;
     if (ReadRegularFile(Format("/proc/self/fdinfo/%d", c.fd), 4096, info) != TFileRead::Read) return false;
     const long long broken = g_LeaseBroken[c.fd].load();
-    return info.find("LEASE  BREAKING") != std::string::npos && (broken == 0 || Now() - broken < c.breakTime);
+    return info.find("LEASE  BREAKING") != std::string::npos && c.breakTime > 0 &&
+           (broken == 0 || Now() - broken < c.breakTime);
 }
 
 // The lease, and the file's size what the copy wrote, with the mark where

@@ -18,7 +18,9 @@ struct TCopied {
 // that move in one step, the copy; 0 or the errno value, or kCopyOpened
 // where the copy met another program opening the file it made (which then
 // stays as that program leaves it). `copied`, where given, tells what such
-// a copy left.
+// a copy left. The copy's write lease is told by the signal SIGRTMIN + 4,
+// whose handler the program takes for its own; a descriptor at or above
+// 1024 gets no lease, and its copy is guarded as where none is granted.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied = nullptr);
 // Not an errno value: a file made to be copied into was taken from the copy
 // before it was whole: its write lease taken back by the kernel (the break

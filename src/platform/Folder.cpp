@@ -33,8 +33,11 @@ int HasEntry(int dir, const char* name, int flags) {
         return -1;
     }
     int any = 0;
+    errno = 0;
     while (const dirent* e = any ? nullptr : readdir(folder))
         any = std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0;
+    // A listing that failed part-way may have hidden an entry.
+    if (!any && errno != 0) any = -1;
     closedir(folder);
     return any;
 }

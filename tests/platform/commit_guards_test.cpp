@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -15,9 +16,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "platform/CommitJournal.h"
@@ -41,6 +45,8 @@ namespace {
 // unlinkat, of this program just before the call, while set.
 std::function<void(const std::string& to)> g_beforeRenameAt;
 std::function<void(const std::string& name)> g_beforeUnlinkAt;
+// Called once, just before the next write of this program, while set.
+std::function<void()> g_beforeWrite;
 
 }  // namespace
 
@@ -57,6 +63,12 @@ extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to
 extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
     if (g_beforeUnlinkAt) g_beforeUnlinkAt(name);
     return static_cast<int>(syscall(SYS_unlinkat, dir, name, flags));
+}
+
+// Its write, the instant between a copy's look at its file and its write.
+extern "C" ssize_t write(int fd, const void* data, size_t size) {
+    if (g_beforeWrite) std::exchange(g_beforeWrite, nullptr)();
+    return syscall(SYS_write, fd, data, size);
 }
 
 namespace {
@@ -432,6 +444,65 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
     }
 }
 
+// Whether the kernel holds back an open of the file at `path` that breaks
+// a lease on it, as /proc/locks tells it.
+bool LeaseBreaking(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    const std::string inode = Format(":%llu ", static_cast<unsigned long long>(st.st_ino));
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("LEASE  BREAKING") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    return false;
+}
+
+// The kernel holds an open that breaks a copy's lease back for its
+// lease-break time only (here a second, the least it takes): a copy that
+// finds that time passed stops before its next write, whether the signal
+// that tells the break has come or is still on its way, and leaves the file
+// to the program that opened it, which finds only what the copy wrote
+// before; the box names the file.
+TEST(CommitGuards, ACopyWhoseLeaseIsTakenBackStopsBeforeItsNextWrite) {
+    TFileSystemLimits limits = kFatLike;
+    limits.leaseBreakTime = 1;
+    sigset_t leaseSignal;
+    sigemptyset(&leaseSignal);
+    sigaddset(&leaseSignal, SIGRTMIN + 4);
+    for (const bool signalHeld : {false, true}) {
+        for (const TCommitStep at : {TCommitStep::CopyMarked, TCommitStep::CopyHalf}) {
+            for (const char* target : {"new/c.txt", "b.txt"}) {
+                SCOPED_TRACE(
+                    Format("%s at step %d%s", target, static_cast<int>(at), signalHeld ? ", signal held" : ""));
+                Project p;
+                const std::string path = p.d + target, text = std::string("new ") + target;
+                const std::string holds = at == TCommitStep::CopyHalf ? text.substr(0, text.size() / 2) : "";
+                testing_support::FileSeams seams;
+                seams.Limits(limits);
+                std::future<std::string> opened;
+                seams.Fault([&](TCommitStep step, const std::string& where) {
+                    if (step != at || where != path || opened.valid()) return 0;
+                    opened = std::async(std::launch::async, [path] { return ReadFile(path); });
+                    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                    while (!LeaseBreaking(path) && std::chrono::steady_clock::now() < bound)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    EXPECT_TRUE(LeaseBreaking(path)) << "the open did not break the copy's lease";
+                    return 0;
+                });
+                // Held, in this thread and the opener's, until the commit is over.
+                if (signalHeld) pthread_sigmask(SIG_BLOCK, &leaseSignal, nullptr);
+                const TCommitOutcome outcome = p.Commit();
+                if (signalHeld) pthread_sigmask(SIG_UNBLOCK, &leaseSignal, nullptr);
+                ASSERT_TRUE(opened.valid()) << "the copy of the file was not reached";
+                EXPECT_EQ(opened.get(), holds);
+                EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+                EXPECT_EQ(outcome.error.rfind(OpenedWhileCopied(path), 0), 0u) << outcome.error;
+                EXPECT_EQ(ReadFile(path), holds);
+                EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+            }
+        }
+    }
+}
+
 // Commits `p` with `saved` written over `path` (fopen's `mode`) by another
 // program at the first step `at` takes: the commit stops as Changed, naming
 // the file, and the save stays whole at its name.
@@ -473,6 +544,39 @@ TEST(CommitGuards, ASaveOfTheSizeTheCopyWroteIsToldByTheMark) {
         ExpectASaveAtAStepToStay(
             p, path, saved, "w", {false, false, false, false},
             [&](TCommitStep step, const std::string& at) { return step == TCommitStep::Copy && at == path; });
+    }
+}
+
+// Where no lease is granted, a save in place that lands in the instant
+// between the copy's last look and its second write keeps its bytes whole:
+// the copy's second part follows them, never over them, and the commit
+// stops, naming the file.
+TEST(CommitGuards, ASaveJustBeforeTheCopysSecondWriteKeepsItsBytes) {
+    const std::string saved = "the user's save";
+    for (const char* target : {"new/c.txt", "b.txt"}) {
+        SCOPED_TRACE(target);
+        Project p;
+        const std::string path = p.d + target, text = std::string("new ") + target;
+        testing_support::FileSeams seams;
+        seams.Limits({false, false, false, false});
+        bool armed = false, done = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != TCommitStep::Copy || at != path || armed) return 0;
+            armed = true;
+            g_beforeWrite = [&] {
+                const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                done = fd >= 0 && pwrite(fd, saved.data(), saved.size(), 0) == static_cast<ssize_t>(saved.size());
+                if (fd >= 0) close(fd);
+            };
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        g_beforeWrite = nullptr;
+        ASSERT_TRUE(done) << "the save before the copy's second write was not made";
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+        EXPECT_EQ(ReadFile(path), saved + text.substr(text.size() / 2));
+        EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -18,6 +20,7 @@
 #include "platform/Assert.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
+#include "platform/Folder.h"
 #include "platform/IniFile.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -25,6 +28,22 @@
 #include "support/TestSupport.h"
 
 using namespace platform;
+
+namespace {
+
+// While set, this program's listings of folders fail (EIO) at their first
+// entry but "." and "..", as one on a failing disk or mount can.
+bool g_listingsFail = false;
+
+}  // namespace
+
+extern "C" struct dirent* readdir(DIR* folder) {
+    static const auto next = reinterpret_cast<struct dirent* (*)(DIR*)>(dlsym(RTLD_NEXT, "readdir"));
+    struct dirent* e = next(folder);
+    if (!g_listingsFail || !e || std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) return e;
+    errno = EIO;
+    return nullptr;
+}
 
 TEST(Format, UsesADotUnderACommaLocale) {
     const char* old = std::setlocale(LC_ALL, nullptr);
@@ -148,6 +167,23 @@ TEST(Files, AFileOnAReadOnlyMountIsToldAsSuch) {
     EXPECT_EQ(said, "Cannot replace file \"" + f + "\". " + folder + "\nCannot create file \"" + dir.path() +
                         "new.txt\". " + folder);
     EXPECT_EQ(testing_support::ReadFile(f), "x");
+}
+
+// A folder whose listing fails part-way is never taken for an empty one: a
+// commit makes a folder that another made meanwhile its own only while it
+// is empty, and one whose entries cannot all be read may hold another's.
+TEST(Folder, AListingThatFailsPartWayIsNoEmptyFolder) {
+    testing_support::TempDir dir;
+    ASSERT_TRUE(CreateDir(dir.path() + "empty"));
+    ASSERT_TRUE(CreateDir(dir.path() + "full"));
+    ASSERT_TRUE(WriteWholeFile(dir.path() + "full/x.txt", "x"));
+    TFolderSet folders;
+    ASSERT_EQ(folders.Open(dir.path()), 0);
+    g_listingsFail = true;
+    const int empty = folders.Make("empty"), full = folders.Make("full");
+    g_listingsFail = false;
+    EXPECT_EQ(empty, 0);
+    EXPECT_EQ(full, ENOTEMPTY);
 }
 
 TEST(IniFile, RoundTripAndDefaults) {
