@@ -39,9 +39,7 @@ struct TFileSystemLimits {
     bool renameFlags = true;     // rename that refuses to replace
     bool leases = true;          // a write lease on a file (F_SETLEASE), which keeps others' opens waiting
     bool lastingNumbers = true;  // inode numbers a folder keeps from one mount to the next
-    // Seconds the kernel holds back an open that breaks a lease; below 0, as
-    // /proc/sys/fs/lease-break-time says when the lease is taken.
-    int leaseBreakTime = -1;
+    int leaseBreakTime = -1;     // seconds an open breaking a lease waits; below 0: /proc/sys/fs/lease-break-time
 };
 void SetFileSystemLimits(const TFileSystemLimits& limits);
 const TFileSystemLimits& FileSystemLimits();

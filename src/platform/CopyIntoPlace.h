@@ -14,13 +14,12 @@ struct TCopied {
     bool wroteInto = false;  // the copy wrote into the file that stays
     std::string left;        // the hidden name it stays under, where it could not go back to its name
 };
-// RenameNoReplace moving IntoPlace, and on a file system that cannot make
-// that move in one step, the copy; 0 or the errno value, or kCopyOpened
-// where the copy met another program opening the file it made (which then
-// stays as that program leaves it). `copied`, where given, tells what such
-// a copy left. The copy's write lease is told by the signal SIGRTMIN + 4,
-// whose handler the program takes for its own; a descriptor at or above
-// 1024 gets no lease, and its copy is guarded as where none is granted.
+// RenameNoReplace moving IntoPlace, or, where only a copy can, the copy; 0,
+// the errno value, or kCopyOpened where the copy met another program
+// opening the file it made, which stays as that program leaves it (told by
+// `copied`, where given). The copy's write lease is told by the signal
+// SIGRTMIN + 4, whose handler the program takes for its own; a descriptor
+// at or above 1024 gets no lease, and its copy is guarded as where none is granted.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied = nullptr);
 // Not an errno value: a file made to be copied into was taken from the copy
 // before it was whole: its write lease taken back by the kernel (the break

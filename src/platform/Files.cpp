@@ -40,14 +40,6 @@ TTempNameSource& TempNameSource() {
 // sentence of its own.
 const char* NotRegular(mode_t mode) { return S_ISDIR(mode) ? "It is a folder." : "It is not a regular file."; }
 
-// Empty where `path` is a regular file or nothing (or cannot be looked at,
-// which the write then says), else the refusal to write anything else there.
-std::string NotRegularRefusal(const std::string& path) {
-    struct stat st;
-    if (lstat(path.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return {};
-    return FileError("write", path, std::string(NotRegular(st.st_mode)));
-}
-
 TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std::string& text, std::string* why,
                             int* err, TLinks links) {
     text.clear();
@@ -167,18 +159,14 @@ TFileRead ReadRegularFile(const TFolder& folder, const std::string& name, size_t
 
 int WriteAll(int fd, std::string_view data, size_t* done) {
     size_t written = 0;
-    auto stop = [&](int err) {
-        if (done) *done = written;
-        return err;
-    };
-    while (written < data.size()) {
+    int err = 0;
+    while (err == 0 && written < data.size()) {
         const ssize_t n = write(fd, data.data() + written, data.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return stop(errno);
-        if (n == 0) return stop(EIO);
-        written += static_cast<size_t>(n);
+        if (n > 0) written += static_cast<size_t>(n);
+        if (n <= 0 && (n == 0 || errno != EINTR)) err = n == 0 ? EIO : errno;
     }
-    return stop(0);
+    if (done) *done = written;
+    return err;
 }
 
 int CopyMode(int fd, mode_t mode, const std::string* path) {
@@ -359,8 +347,11 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     if (links == TLinks::Follow) {
         if (const int err = LinkEnd(name, path); err != 0) return refuse(FileError("write", name, err));
         // A name the user chose holds their settings: a FIFO, a device or a
-        // folder there (or at the links' end) is never replaced by a file.
-        if (const std::string refusal = NotRegularRefusal(path); !refusal.empty()) return refuse(refusal);
+        // folder there (or at the links' end) is never replaced by a file;
+        // one that cannot be looked at is left to the write, which says why.
+        struct stat st;
+        if (lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return refuse(FileError("write", path, std::string(NotRegular(st.st_mode))));
     }
     if (TFilePlan* staged = ActivePlan()) {
         std::string refusal = staged->Refusal(path);

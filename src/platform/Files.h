@@ -172,10 +172,9 @@ enum class TMove {
     IntoPlace,
 };
 // Renames `from` to `to` in the open `folder` only where nothing has the
-// name `to` (EEXIST otherwise); 0 or the errno value, or, for a move
-// IntoPlace that only a copy can make, kCopyNeeded.
+// name `to` (EEXIST otherwise); 0, the errno value, or kCopyNeeded.
 int RenameNoReplace(const TFolder& folder, const std::string& from, const std::string& to, TMove move);
-// Not an errno value: the file system has neither rename flags nor hard links.
+// Not an errno value: a move IntoPlace that only a copy can make.
 constexpr int kCopyNeeded = -2;
 
 // The hidden note beside the hidden file `from` that names the file it is

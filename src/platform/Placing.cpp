@@ -19,13 +19,6 @@ int ExchangeNames(const TFolder& folder, const std::string& a, const std::string
     return renameat2(folder.Fd(), a.c_str(), folder.Fd(), b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
 }
 
-// Something took the free name first: what it is, is not known.
-TPlacing Taken() {
-    TPlacing r = TPlacing::Changed;
-    r.found.kind = TKind::Other;
-    return r;
-}
-
 // The new file `from` put at the free name `target`, as step `place`. A
 // file made to copy `from` into that another program opened is theirs now,
 // with what the copy had written into it.
@@ -34,7 +27,11 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     int err = CommitFault(place, folder.PathOf(target));
     if (err == 0) err = MoveIntoPlace(folder, from, target, &copied);
     TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
-    if (err == EEXIST || err == kCopyOpened) r = Taken();
+    // Something took the free name first: what it is, is not known.
+    if (err == EEXIST || err == kCopyOpened) {
+        r = TPlacing::Changed;
+        r.found.kind = TKind::Other;
+    }
     r.opened = err == kCopyOpened;
     r.written = copied.wroteInto;
     r.left = copied.left;

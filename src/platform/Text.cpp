@@ -34,18 +34,13 @@ std::string VFormat(const char* fmt, va_list ap) {
     va_list ap2;
     va_copy(ap2, ap);
     char small[512];
-    int n = std::vsnprintf(small, sizeof small, fmt, ap);
+    const int n = std::vsnprintf(small, sizeof small, fmt, ap);
     std::string out;
-    if (n < 0) {
-        va_end(ap2);
-        return out;
-    }
-    if (static_cast<size_t>(n) < sizeof small) {
+    if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
         out.assign(small, static_cast<size_t>(n));
-    } else {
-        std::vector<char> buf(static_cast<size_t>(n) + 1);
-        std::vsnprintf(buf.data(), buf.size(), fmt, ap2);
-        out.assign(buf.data(), static_cast<size_t>(n));
+    } else if (n > 0) {
+        out.resize(static_cast<size_t>(n));
+        std::vsnprintf(out.data(), out.size() + 1, fmt, ap2);
     }
     va_end(ap2);
     return out;
