@@ -44,6 +44,9 @@ constexpr struct {
     {THolding::CutEarlier, "holds the start of its earlier version, or a save of yours", nullptr},
     {THolding::SecondName, nullptr, "is a second name of that very file"},
     {THolding::CopyNote, nullptr, "notes that a copy into it was under way"},
+    {THolding::SavedNew, "holds a save of yours, which may be followed by part of the interrupted Generate's text",
+     nullptr},
+    {THolding::SavedEarlier, "holds a save of yours, which may be followed by part of its earlier version", nullptr},
 };
 
 const char* Holds(THolding h, bool target) {
@@ -126,6 +129,16 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
 }
 
+// The folders the commit wrote into that are gone since, as a sentence
+// after a space; empty where there is none.
+std::string NotFoundText(const TCommitRecovery& r) {
+    const size_t n = r.notFound.size();
+    if (n == 0) return {};
+    return Format(" Hidden files it may have left in %s %s were not found: %s no longer there.",
+                  OneOrMany(n, "the folder", "the folders"), QuotedList(r.notFound).c_str(),
+                  OneOrMany(n, "that folder is", "those folders are"));
+}
+
 // A Generate whose files were all in place, killed or warned before it had
 // removed the previous versions: not interrupted, its clean-up unfinished.
 std::string CleanUpUnfinished(const std::string& folder) {
@@ -183,14 +196,19 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
         path.c_str(), WhyNotFollowed(j).c_str());
+    // Lines missing from a journal cut short may name hidden files of their own.
+    const bool cut = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers;
+    const char* unnamed = !cut            ? ""
+                          : named.empty() ? " Hidden files of that Generate may be in the folder."
+                                          : " Other hidden files of that Generate may be in the folder.";
     if (named.empty())
-        return Format("%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
+        return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(), unnamed,
                       j.folder ? "remove the folder" : "remove the file");
     return Format(
-        "%s The hidden files it names are in the folder: %s. Nothing has been changed; keep the version of each of "
+        "%s The hidden files it names are in the folder: %s.%s Nothing has been changed; keep the version of each of "
         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
         "journal to generate into this folder.",
-        opening.c_str(), NamedText(named).c_str());
+        opening.c_str(), NamedText(named).c_str(), unnamed);
 }
 
 std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
@@ -344,21 +362,21 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
-    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
-    if (r.forward) return CleanUpUnfinished(folder) + "; the hidden files it left have been removed.";
-    const char* what = r.putBack > 0 ? "The project's files have been put back as they were before it, and the "
-                                       "hidden files it left have been removed."
-                                     : "The project's files are as they were before it; the hidden files it left "
-                                       "have been removed.";
-    return Format("An earlier Generate into the folder \"%s\" was interrupted. %s",
-                  WithoutTrailingSeparator(folder).c_str(), what);
+    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
+    const std::string removed = Format("the hidden files it left%s have been removed.%s",
+                                       r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
+    if (r.forward) return CleanUpUnfinished(folder) + "; " + removed;
+    return Format("An earlier Generate into the folder \"%s\" was interrupted. The project's files %s %s",
+                  WithoutTrailingSeparator(folder).c_str(),
+                  r.putBack > 0 ? "have been put back as they were before it, and" : "are as they were before it;",
+                  removed.c_str());
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     if (r.Failed() || r.saved.empty()) return {};
-    return Format("%s: %s. %s in the folder.%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
+    return Format("%s: %s. %s in the folder.%s%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
                   OneOrMany(r.saved.size(), "It stays", "They stay"),
-                  r.removed > 0 ? " The other hidden files it left have been removed." : "");
+                  r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }
 
 std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {

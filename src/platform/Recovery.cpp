@@ -36,6 +36,7 @@ struct TEntry {
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;
     TEntryHolds Holds() const { return {target.holds, kept.holds, temporary.holds, e->previous.Exists()}; }
+    bool CopiedFromKept() const { return !notes.empty() && notes.back().name == CopyNoteName(kept.name); }
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
@@ -106,7 +107,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
         (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
         x.target.holds = THolds::Ours;
     if (!x.notes.empty() && x.target.holds == THolds::Other) {
-        const bool fromKept = x.notes.back().name == CopyNoteName(x.kept.name);
+        const bool fromKept = x.CopiedFromKept();
         const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
         if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
     }
@@ -150,12 +151,18 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        if (r.Lost() || MovedAway(r)) {
-            const std::string folder = WithoutTrailingSeparator(r.at);
-            if (std::find(m_Out.moved.begin(), m_Out.moved.end(), folder) == m_Out.moved.end())
-                m_Out.moved.push_back(folder);
+        // A folder the journal gives an identity (the commit reached it, and
+        // may have left files there) that is missing: one the commit did not
+        // make, which neither it nor a recovery ever removes, was moved away
+        // with its files, or removed.
+        const std::string level = r.how == TFolderSet::TReach::Missing ? r.at.substr(m_Folders.RootPath().size()) : "";
+        const bool missing = !level.empty() && IdentityOf(m_Journal, level);
+        const auto& made = m_Journal.folders;
+        if (r.Lost() || (missing && std::find(made.begin(), made.end(), level) == made.end())) {
+            AddOnce(m_Out.moved, WithoutTrailingSeparator(r.at));
             return false;
         }
+        if (missing) AddOnce(m_Out.notFound, WithoutTrailingSeparator(r.at));
         if (r.how == TFolderSet::TReach::Failed) {
             m_Out.unreadable.push_back({r.at, r.err});
             return false;
@@ -175,19 +182,23 @@ public:
 
     // Acts on one entry looked at, told again where a temporary cut short is
     // the commit's own. The notes of its copies stay, named, with a cut copy
-    // they tell; else they go first, as a copy back makes its own.
+    // they tell, and with a file another program took that is left, which
+    // they tell to every Generate after it; else they go first, as a copy
+    // back makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told.
         if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
-        if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
+        const TAction action = Decide(phase, x.Holds());
+        const bool taken = action == TAction::Leave && x.touch == TTouch::Opened;
+        if (!taken && x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
                 if (!Remove(x, note)) return;
             x.notes.clear();
         }
-        switch (Decide(phase, x.Holds())) {
+        switch (action) {
             case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
             case TAction::PutBack: return PutBack(x);
             case TAction::RemoveAdded: return RemoveAdded(x);
@@ -207,7 +218,8 @@ public:
 
 private:
     // The notes beside the entry's hidden names that name its target: a
-    // copy from that name was under way.
+    // copy from that name was under way, and one another program took its
+    // file from, where the note says so.
     static void FindNotes(TEntry& x) {
         x.notes.clear();
         if (!x.folder) return;
@@ -215,23 +227,18 @@ private:
         for (const TName* from : {&x.kept, &x.temporary}) {
             const std::string note = CopyNoteName(from->name);
             std::string text;
+            const std::string named = x.target.name + "\n";
             if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
-                text != x.target.name + "\n")
+                (text != named && text != named + kCopyNoteOpened))
                 continue;
+            if (text != named) x.touch = TTouch::Opened;
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
         }
     }
     static constexpr size_t kNoteBound = 4096;
 
-    // A folder the journal gives an identity (the commit reached it) that
-    // is missing, where the commit did not make it: neither the commit nor
-    // a recovery ever removes such a folder, so it was moved away with its
-    // files, or removed.
-    bool MovedAway(const TFolderSet::TReached& r) const {
-        if (r.how != TFolderSet::TReach::Missing) return false;
-        const std::string level = r.at.substr(m_Folders.RootPath().size());
-        return IdentityOf(m_Journal, level) != nullptr &&
-               std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
+    static void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
     }
 
     bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
@@ -330,6 +337,9 @@ private:
             if (n->holds == THolds::New || n->holds == THolds::Ours) Remove(x, *n);
         TLeftEntry left;
         left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
+        // Someone's save into a file a copy wrote into: the copy's next part may follow it.
+        if (x.target.holds == THolds::Other && (x.touch == TTouch::Opened || x.touch == TTouch::Copied))
+            left.target.holds = x.CopiedFromKept() ? THolding::SavedEarlier : THolding::SavedNew;
         bool kept = x.target.holds == THolds::Earlier;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;

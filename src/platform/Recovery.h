@@ -25,7 +25,9 @@ namespace platform {
 // copy of the new text, or of the earlier version, was under way into when
 // it was interrupted, holding the start of that text (or a save of the
 // user's that happens to be so). CopyNote: the hidden note of that copy.
-enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote };
+// SavedNew, SavedEarlier: a target such a copy wrote into holding a save,
+// which the copy's next part may follow.
+enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote, SavedNew, SavedEarlier };
 
 struct TLeftName {
     std::string path;
@@ -85,6 +87,9 @@ struct TCommitRecovery {
     // Folders of the journal's targets that a symbolic link or another
     // folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
+    // Folders the commit wrote hidden files into that are missing since:
+    // what it left there was not found, nor removed.
+    std::vector<std::string> notFound;
     // Some target left holds the interrupted commit's text.
     bool partly = false;
     // Set when the journal cannot be followed at all.
@@ -101,10 +106,11 @@ struct TCommitRecovery {
 // that found the target taken or changed and so put nothing there, after
 // which what the target holds is someone else's, whatever its bytes; or
 // into a copy into place that stopped as another program opened the file
-// it made, which then stays that program's, told by what it holds. After
+// it made, which then stays that program's, told by what it holds; or into
+// place by a copy, which wrote into the file at its name. After
 // a crash every entry may have been placed, but one whose folder the
 // journal gives no identity (the commit wrote nothing there yet).
-enum class TTouch { None, Placing, NotPlaced, Opened };
+enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
 using TTouched = std::vector<TTouch>;
 
 // Takes the commit of `journal` in the root of `folders` back: each entry

@@ -217,7 +217,8 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          },
          "It stands beside the journal of a Generate that did not finish."},
         {[](Folder& f) { f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x")); },
-         "It is cut short: its last line is missing. Nothing has been changed; remove the file"},
+         "It is cut short: its last line is missing. Hidden files of that Generate may be in the folder. Nothing has "
+         "been changed; remove the file"},
         // Cut inside its last line, its whole lines naming a hidden file
         // that is there: the words name it and what it holds.
         {[](Folder& f) {
@@ -225,8 +226,10 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
              f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q");
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Other hidden "
+         "files of "
+         "that Generate may be in the folder. Nothing has been changed; keep the version of each of these files that "
+         "you want under the file's own name and remove "
          "each hidden file named here, then remove the journal to generate into this folder."},
         // Cut inside its last line after that entry's kept name: the hidden
         // file holding the only copy of the earlier file is named too.
@@ -238,7 +241,9 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\"; "
-         "\"<root>.quorrel-0000000000000002.tmp\" holds the earlier version of \"top.q\". Nothing has been changed; "
+         "\"<root>.quorrel-0000000000000002.tmp\" holds the earlier version of \"top.q\". Other hidden files of that "
+         "Generate may "
+         "be in the folder. Nothing has been changed; "
          "keep the version of each of these files that you want under the file's own name and remove each hidden file "
          "named here, then remove the journal to generate into this folder."},
         // The previous form has no last line: cut at a line end it names
@@ -246,15 +251,18 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
         {[](Folder& f) {
              f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
          },
-         "It is cut short, or names files this program does not write. Nothing has been changed; remove the file"},
+         "It is cut short, or names files this program does not write. Hidden files of that Generate may be in the "
+         "folder. Nothing has been changed; remove the file"},
         // ... and the hidden files it names that are there are named.
         {[](Folder& f) {
              f.Write(f.root + kHidden1, "x");
              f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
          },
          "It is cut short, or names files this program does not write. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Other hidden "
+         "files of "
+         "that Generate may be in the folder. Nothing has been changed; keep the version of each of these files that "
+         "you want under the file's own name and remove "
          "each hidden file named here, then remove the journal to generate into this folder."},
         // ... and cut inside its last line, as the later forms are.
         {[](Folder& f) {
@@ -263,8 +271,10 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
                      std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q\t-");
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Other hidden "
+         "files of "
+         "that Generate may be in the folder. Nothing has been changed; keep the version of each of these files that "
+         "you want under the file's own name and remove "
          "each hidden file named here, then remove the journal to generate into this folder."},
     };
     for (const auto& c : cases) {
