@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-std::string Reason(int err) { return Sentence(std::strerror(err)); }
-
 template <typename T, typename F>
 std::string Joined(const std::vector<T>& items, F clause) {
     std::string out;
@@ -132,11 +130,9 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
 // The folders the commit wrote into that are gone since, as a sentence
 // after a space; empty where there is none.
 std::string NotFoundText(const TCommitRecovery& r) {
-    const size_t n = r.notFound.size();
-    if (n == 0) return {};
-    return Format(" Hidden files it may have left in %s %s were not found: %s no longer there.",
-                  OneOrMany(n, "the folder", "the folders"), QuotedList(r.notFound).c_str(),
-                  OneOrMany(n, "that folder is", "those folders are"));
+    if (r.notFound.empty()) return {};
+    return Format(" Hidden files it may have left in %s were not found: %s no longer there.",
+                  QuotedList(r.notFound).c_str(), OneOrMany(r.notFound.size(), "that folder is", "those folders are"));
 }
 
 // A Generate whose files were all in place, killed or warned before it had
@@ -172,14 +168,6 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
     return "It is not in the form this program writes.";
 }
 
-std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(j.reason).c_str());
-}
-
 // The hidden files a journal not followed names, and what each holds.
 std::string NamedText(const std::vector<TNamedHidden>& named) {
     return Joined(named, [](const TNamedHidden& n) {
@@ -191,16 +179,20 @@ std::string NamedText(const std::vector<TNamedHidden>& named) {
 }
 
 std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
-    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
+    if (j.why == TJournalRefusal::Unreadable)
+        return Format(
+            "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+            "changed; make the file readable to put the project right and generate into this folder.",
+            path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
+            Sentence(j.reason).c_str());
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
         path.c_str(), WhyNotFollowed(j).c_str());
     // Lines missing from a journal cut short may name hidden files of their own.
-    const bool cut = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers;
-    const char* unnamed = !cut            ? ""
-                          : named.empty() ? " Hidden files of that Generate may be in the folder."
-                                          : " Other hidden files of that Generate may be in the folder.";
+    const char* unnamed = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers
+                              ? " Hidden files of that Generate that it does not name may be in the folder."
+                              : "";
     if (named.empty())
         return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(), unnamed,
                       j.folder ? "remove the folder" : "remove the file");
@@ -209,16 +201,6 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
         "journal to generate into this folder.",
         opening.c_str(), NamedText(named).c_str(), unnamed);
-}
-
-std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
-    switch (r.refusal.kind) {
-        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
-        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal:
-        case TRecoveryRefusal::None: break;
-    }
-    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
 }
 
 }  // namespace
@@ -237,7 +219,8 @@ std::string FolderBusyError(const std::string& folder) {
 }
 
 std::string FolderCannotBeOpened(const std::string& folder, int err) {
-    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(), Reason(err).c_str());
+    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(),
+                  Sentence(std::strerror(err)).c_str());
 }
 
 std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
@@ -334,14 +317,17 @@ std::string NothingOfThisProject(const std::string& message) {
 }
 
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
-    if (r.refusal.kind != TRecoveryRefusal::None) return RefusalText(folder, r);
-    const std::string where = WithoutTrailingSeparator(folder);
+    switch (r.refusal.kind) {
+        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
+        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
+        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+        case TRecoveryRefusal::None: break;
+    }
     std::string opening =
-        r.forward ? Format(
-                        "An earlier Generate into the folder \"%s\" put the project's files in place, but the "
-                        "previous versions it kept have not all been removed.",
-                        where.c_str())
-                  : Format("An earlier Generate into the folder \"%s\" did not finish.", where.c_str());
+        Format("An earlier Generate into the folder \"%s\" %s", WithoutTrailingSeparator(folder).c_str(),
+               r.forward ? "put the project's files in place, but the previous versions it kept "
+                           "have not all been removed."
+                         : "did not finish.");
     // What went right meanwhile is said too: the next look starts from it.
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."

@@ -50,9 +50,7 @@ constexpr int kCopyOpened = -1;
 // being copied into, synced before the copy begins and removed once it is
 // whole: after a crash it tells a cut copy from a user's file.
 std::string CopyNoteName(const std::string& from);
-// The line a note gets once the copy has stopped as another program took
-// its file: the file stays that program's for every later Generate.
-constexpr const char* kCopyNoteOpened = "opened\n";
+constexpr const char* kCopyNoteOpened = "opened\n";  // the note's last line once another program took the file
 // The time a file copied into its place carries until it is whole
 // (1980-01-02, within what every file system keeps): no save, write or
 // truncation leaves it.

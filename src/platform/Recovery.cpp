@@ -152,17 +152,18 @@ public:
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
         // A folder the journal gives an identity (the commit reached it, and
-        // may have left files there) that is missing: one the commit did not
-        // make, which neither it nor a recovery ever removes, was moved away
-        // with its files, or removed.
+        // may have left files there) that is missing: what the commit left
+        // in one it made is not found; one it did not make, which neither it
+        // nor a recovery ever removes, was moved away with its files.
         const std::string level = r.how == TFolderSet::TReach::Missing ? r.at.substr(m_Folders.RootPath().size()) : "";
-        const bool missing = !level.empty() && IdentityOf(m_Journal, level);
-        const auto& made = m_Journal.folders;
-        if (r.Lost() || (missing && std::find(made.begin(), made.end(), level) == made.end())) {
-            AddOnce(m_Out.moved, WithoutTrailingSeparator(r.at));
-            return false;
+        if (r.Lost() || (!level.empty() && IdentityOf(m_Journal, level))) {
+            const auto& ours = m_Journal.folders;
+            const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
+            std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
+            const std::string folder = WithoutTrailingSeparator(r.at);
+            if (std::find(told.begin(), told.end(), folder) == told.end()) told.push_back(folder);
+            if (!made) return false;
         }
-        if (missing) AddOnce(m_Out.notFound, WithoutTrailingSeparator(r.at));
         if (r.how == TFolderSet::TReach::Failed) {
             m_Out.unreadable.push_back({r.at, r.err});
             return false;
@@ -182,9 +183,8 @@ public:
 
     // Acts on one entry looked at, told again where a temporary cut short is
     // the commit's own. The notes of its copies stay, named, with a cut copy
-    // they tell, and with a file another program took that is left, which
-    // they tell to every Generate after it; else they go first, as a copy
-    // back makes its own.
+    // they tell or a file another program took, left; else they go first, as
+    // a copy back makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
@@ -217,9 +217,8 @@ public:
     }
 
 private:
-    // The notes beside the entry's hidden names that name its target: a
-    // copy from that name was under way, and one another program took its
-    // file from, where the note says so.
+    // The notes beside the entry's hidden names that name its target: a copy
+    // from that name was under way (another program took the file, where one says so).
     static void FindNotes(TEntry& x) {
         x.notes.clear();
         if (!x.folder) return;
@@ -236,10 +235,6 @@ private:
         }
     }
     static constexpr size_t kNoteBound = 4096;
-
-    static void AddOnce(std::vector<std::string>& folders, const std::string& folder) {
-        if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
-    }
 
     bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
 
@@ -501,16 +496,6 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
     if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     return out;
-}
-
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
-    TFolderSet folders;
-    TCommitRecovery out;
-    if (const int err = folders.Open(folder); err != 0) {
-        out.unreadable.push_back({folder, err});
-        return out;
-    }
-    return RecoverInterruptedCommit(folders, isTarget);
 }
 
 TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget, THoldFor holdFor) {

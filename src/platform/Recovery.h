@@ -25,8 +25,8 @@ namespace platform {
 // copy of the new text, or of the earlier version, was under way into when
 // it was interrupted, holding the start of that text (or a save of the
 // user's that happens to be so). CopyNote: the hidden note of that copy.
-// SavedNew, SavedEarlier: a target such a copy wrote into holding a save,
-// which the copy's next part may follow.
+// SavedNew, SavedEarlier: a save into a target a copy wrote into, which its
+// next part may follow.
 enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote, SavedNew, SavedEarlier };
 
 struct TLeftName {
@@ -87,9 +87,8 @@ struct TCommitRecovery {
     // Folders of the journal's targets that a symbolic link or another
     // folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
-    // Folders the commit wrote hidden files into that are missing since:
-    // what it left there was not found, nor removed.
-    std::vector<std::string> notFound;
+    std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
+
     // Some target left holds the interrupted commit's text.
     bool partly = false;
     // Set when the journal cannot be followed at all.
@@ -127,8 +126,6 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
 // left. A folder without a journal is left as it is. The caller holds the
 // folder's lock.
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget);
-// The same for the folder `folder` (ending in a separator), opened for it.
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
 
 // Holds `folder` for one writer and puts right an interrupted commit found
 // there: the one way every writer into a project folder begins.

@@ -637,8 +637,8 @@ TEST(StagedFiles, HiddenFilesOfAFolderMovedOutAreNotFoundNotRemoved) {
         const std::string folder = WithoutTrailingSeparator(g.d);
         EXPECT_EQ(RecoveredInformation(g.d, again.recovery),
                   Format("An earlier Generate into the folder \"%s\" %s the hidden files it left that were found have "
-                         "been removed. Hidden files it may have left in the folder \"%s/new\" were not found: that "
-                         "folder is no longer there.",
+                         "been removed. Hidden files it may have left in \"%s/new\" were not found: that folder is no "
+                         "longer there.",
                          folder.c_str(), c.says, folder.c_str()));
         EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
         EXPECT_EQ(Snapshot(moved + "/"), took);
