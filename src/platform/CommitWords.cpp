@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-std::string Reason(int err) { return Sentence(std::strerror(err)); }
-
 template <typename T, typename F>
 std::string Joined(const std::vector<T>& items, F clause) {
     std::string out;
@@ -44,6 +42,9 @@ constexpr struct {
     {THolding::CutEarlier, "holds the start of its earlier version, or a save of yours", nullptr},
     {THolding::SecondName, nullptr, "is a second name of that very file"},
     {THolding::CopyNote, nullptr, "notes that a copy into it was under way"},
+    {THolding::SavedNew, "holds a save of yours, which may be followed by part of the interrupted Generate's text",
+     nullptr},
+    {THolding::SavedEarlier, "holds a save of yours, which may be followed by part of its earlier version", nullptr},
 };
 
 const char* Holds(THolding h, bool target) {
@@ -126,6 +127,14 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
 }
 
+// The folders the commit wrote into that are gone since, as a sentence
+// after a space; empty where there is none.
+std::string NotFoundText(const TCommitRecovery& r) {
+    if (r.notFound.empty()) return {};
+    return Format(" Hidden files it may have left in %s were not found: %s no longer there.",
+                  QuotedList(r.notFound).c_str(), OneOrMany(r.notFound.size(), "that folder is", "those folders are"));
+}
+
 // A Generate whose files were all in place, killed or warned before it had
 // removed the previous versions: not interrupted, its clean-up unfinished.
 std::string CleanUpUnfinished(const std::string& folder) {
@@ -159,14 +168,6 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
     return "It is not in the form this program writes.";
 }
 
-std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(j.reason).c_str());
-}
-
 // The hidden files a journal not followed names, and what each holds.
 std::string NamedText(const std::vector<TNamedHidden>& named) {
     return Joined(named, [](const TNamedHidden& n) {
@@ -178,29 +179,28 @@ std::string NamedText(const std::vector<TNamedHidden>& named) {
 }
 
 std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
-    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
+    if (j.why == TJournalRefusal::Unreadable)
+        return Format(
+            "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+            "changed; make the file readable to put the project right and generate into this folder.",
+            path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
+            Sentence(j.reason).c_str());
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
         path.c_str(), WhyNotFollowed(j).c_str());
+    // Lines missing from a journal cut short may name hidden files of their own.
+    const char* unnamed = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers
+                              ? " Hidden files of that Generate that it does not name may be in the folder."
+                              : "";
     if (named.empty())
-        return Format("%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
+        return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(), unnamed,
                       j.folder ? "remove the folder" : "remove the file");
     return Format(
-        "%s The hidden files it names are in the folder: %s. Nothing has been changed; keep the version of each of "
+        "%s The hidden files it names are in the folder: %s.%s Nothing has been changed; keep the version of each of "
         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
         "journal to generate into this folder.",
-        opening.c_str(), NamedText(named).c_str());
-}
-
-std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
-    switch (r.refusal.kind) {
-        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
-        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal:
-        case TRecoveryRefusal::None: break;
-    }
-    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+        opening.c_str(), NamedText(named).c_str(), unnamed);
 }
 
 }  // namespace
@@ -219,7 +219,8 @@ std::string FolderBusyError(const std::string& folder) {
 }
 
 std::string FolderCannotBeOpened(const std::string& folder, int err) {
-    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(), Reason(err).c_str());
+    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(),
+                  Sentence(std::strerror(err)).c_str());
 }
 
 std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
@@ -316,14 +317,17 @@ std::string NothingOfThisProject(const std::string& message) {
 }
 
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
-    if (r.refusal.kind != TRecoveryRefusal::None) return RefusalText(folder, r);
-    const std::string where = WithoutTrailingSeparator(folder);
+    switch (r.refusal.kind) {
+        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
+        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
+        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+        case TRecoveryRefusal::None: break;
+    }
     std::string opening =
-        r.forward ? Format(
-                        "An earlier Generate into the folder \"%s\" put the project's files in place, but the "
-                        "previous versions it kept have not all been removed.",
-                        where.c_str())
-                  : Format("An earlier Generate into the folder \"%s\" did not finish.", where.c_str());
+        Format("An earlier Generate into the folder \"%s\" %s", WithoutTrailingSeparator(folder).c_str(),
+               r.forward ? "put the project's files in place, but the previous versions it kept "
+                           "have not all been removed."
+                         : "did not finish.");
     // What went right meanwhile is said too: the next look starts from it.
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
@@ -344,21 +348,21 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
-    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
-    if (r.forward) return CleanUpUnfinished(folder) + "; the hidden files it left have been removed.";
-    const char* what = r.putBack > 0 ? "The project's files have been put back as they were before it, and the "
-                                       "hidden files it left have been removed."
-                                     : "The project's files are as they were before it; the hidden files it left "
-                                       "have been removed.";
-    return Format("An earlier Generate into the folder \"%s\" was interrupted. %s",
-                  WithoutTrailingSeparator(folder).c_str(), what);
+    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
+    const std::string removed = Format("the hidden files it left%s have been removed.%s",
+                                       r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
+    if (r.forward) return CleanUpUnfinished(folder) + "; " + removed;
+    return Format("An earlier Generate into the folder \"%s\" was interrupted. The project's files %s %s",
+                  WithoutTrailingSeparator(folder).c_str(),
+                  r.putBack > 0 ? "have been put back as they were before it, and" : "are as they were before it;",
+                  removed.c_str());
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     if (r.Failed() || r.saved.empty()) return {};
-    return Format("%s: %s. %s in the folder.%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
+    return Format("%s: %s. %s in the folder.%s%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
                   OneOrMany(r.saved.size(), "It stays", "They stay"),
-                  r.removed > 0 ? " The other hidden files it left have been removed." : "");
+                  r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }
 
 std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {

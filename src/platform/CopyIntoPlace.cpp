@@ -230,7 +230,13 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
     if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left};
     if (c.fd >= 0) close(c.fd);
-    // A file left to another program keeps its note: the take-back tells it by that.
+    // A file left to another program keeps its note, which says so: every
+    // recovery after it leaves the file by that.
+    const int noted = note.empty() || err != kCopyOpened
+                          ? -1
+                          : openat(folder.Fd(), note.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+    if (noted >= 0 && WriteAll(noted, kCopyNoteOpened) == 0) fsync(noted);
+    if (noted >= 0) close(noted);
     if (!note.empty() && err != kCopyOpened) unlinkat(folder.Fd(), note.c_str(), 0);
     return err;
 }

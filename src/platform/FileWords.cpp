@@ -40,6 +40,11 @@ std::string FolderCannotBeMade(const std::string& file, const std::string& folde
                   Shown(folder).c_str(), Sentence(std::strerror(err)).c_str());
 }
 
+std::string CreateError(const std::string& file, const std::string& folder, int err) {
+    if (err == EACCES || err == EPERM) return FileError("create", file, NotWritable(folder));
+    return FileError("create", file, err == EROFS ? ReadOnlyFolder(folder) : std::string(std::strerror(err)));
+}
+
 std::string ReadOnlyFolder(const std::string& folder) {
     return Format("The folder \"%s\" is on a read-only file system.", Shown(folder).c_str());
 }

@@ -16,6 +16,8 @@ std::string FileNotFolder(const std::string& part);
 // A file `part` where a folder of `file`'s path belongs.
 std::string FileWhereFolderBelongs(const std::string& file, const std::string& part);
 std::string FolderCannotBeMade(const std::string& file, const std::string& folder, int err);
+// `file` cannot be made in `folder`: a folder the user may not write into named, as a read-only mount is.
+std::string CreateError(const std::string& file, const std::string& folder, int err);
 // The reason for a folder on a read-only mount, and for one this user may
 // not write into.
 std::string ReadOnlyFolder(const std::string& folder);

@@ -376,7 +376,7 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     bool created = false;
     int err = WriteHiddenFile(folder, data, mode, file, &created);
     if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
-    if (err != 0) return refuse(FileError("create", path, err), TWriteFailure::Create);
+    if (err != 0) return refuse(CreateError(path, ExtractFilePath(path), err), TWriteFailure::Create);
     if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), leaf.c_str()) == 0) {
         // The rename survives a crash only once the folder is on disk.
         folder.Sync();

@@ -181,6 +181,7 @@ constexpr int kCopyNeeded = -2;
 // being copied into, synced before the copy begins and removed once it is
 // whole: after a crash it tells a cut copy from a user's file.
 std::string CopyNoteName(const std::string& from);
+constexpr const char* kCopyNoteOpened = "opened\n";  // the note's last line once another program took the file
 // The time a file copied into its place carries until it is whole
 // (1980-01-02, within what every file system keeps): no save, write or
 // truncation leaves it.

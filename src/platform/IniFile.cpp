@@ -48,9 +48,8 @@ TIniFile::TIniFile(std::string path) : m_Path(std::move(path)) {
 }
 
 const TIniFile::TSection* TIniFile::FindSection(const std::string& section) const {
-    const std::string wanted = UpperCase(section);
     for (const TSection& s : m_Sections)
-        if (UpperCase(s.name) == wanted) return &s;
+        if (SameText(s.name, section)) return &s;
     return nullptr;
 }
 
@@ -64,9 +63,8 @@ TIniFile::TSection& TIniFile::Section(const std::string& section) {
 }
 
 void TIniFile::Put(TSection& section, const std::string& key, const std::string& value) {
-    const std::string wanted = UpperCase(key);
     for (TKey& k : section.keys)
-        if (UpperCase(k.name) == wanted) {
+        if (SameText(k.name, key)) {
             k.value = value;
             return;
         }
@@ -76,9 +74,8 @@ void TIniFile::Put(TSection& section, const std::string& key, const std::string&
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
     const TSection* s = FindSection(section);
     if (!s) return def;
-    const std::string wanted = UpperCase(key);
     for (const TKey& k : s->keys)
-        if (UpperCase(k.name) == wanted) return k.value;
+        if (SameText(k.name, key)) return k.value;
     return def;
 }
 

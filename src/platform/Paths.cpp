@@ -55,10 +55,7 @@ std::string ExeFolder() {
 }
 
 void SetExeFolder(const std::string& folder) {
-    if (folder.empty())
-        FolderOverride().reset();
-    else
-        FolderOverride() = IncludeTrailingSeparator(folder);
+    FolderOverride() = folder.empty() ? std::nullopt : std::optional(IncludeTrailingSeparator(folder));
 }
 
 }  // namespace platform

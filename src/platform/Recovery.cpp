@@ -35,6 +35,7 @@ struct TEntry {
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;
     TEntryHolds Holds() const { return {target.holds, kept.holds, temporary.holds, e->previous.Exists()}; }
+    bool CopiedFromKept() const { return !notes.empty() && notes.back().name == CopyNoteName(kept.name); }
 };
 
 // What a name holds by its state alone: an empty file is the commit's own
@@ -105,7 +106,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
         (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
         x.target.holds = THolds::Ours;
     if (!x.notes.empty() && x.target.holds == THolds::Other) {
-        const bool fromKept = x.notes.back().name == CopyNoteName(x.kept.name);
+        const bool fromKept = x.CopiedFromKept();
         const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
         if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
     }
@@ -149,11 +150,18 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        if (r.Lost() || MovedAway(r)) {
+        // A folder the journal gives an identity (the commit reached it, and
+        // may have left files there) that is missing: what the commit left
+        // in one it made is not found; one it did not make, which neither it
+        // nor a recovery ever removes, was moved away with its files.
+        const std::string level = r.how == TFolderSet::TReach::Missing ? r.at.substr(m_Folders.RootPath().size()) : "";
+        if (r.Lost() || (!level.empty() && IdentityOf(m_Journal, level))) {
+            const auto& ours = m_Journal.folders;
+            const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
+            std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
             const std::string folder = WithoutTrailingSeparator(r.at);
-            if (std::find(m_Out.moved.begin(), m_Out.moved.end(), folder) == m_Out.moved.end())
-                m_Out.moved.push_back(folder);
-            return false;
+            if (std::find(told.begin(), told.end(), folder) == told.end()) told.push_back(folder);
+            if (!made) return false;
         }
         if (r.how == TFolderSet::TReach::Failed) {
             m_Out.unreadable.push_back({r.at, r.err});
@@ -174,19 +182,22 @@ public:
 
     // Acts on one entry looked at, told again where a temporary cut short is
     // the commit's own. The notes of its copies stay, named, with a cut copy
-    // they tell; else they go first, as a copy back makes its own.
+    // they tell or a file another program took, left; else they go first, as
+    // a copy back makes its own.
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told.
         if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
         if (phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
-        if (x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
+        const TAction action = Decide(phase, x.Holds());
+        const bool taken = action == TAction::Leave && x.touch == TTouch::Opened;
+        if (!taken && x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
                 if (!Remove(x, note)) return;
             x.notes.clear();
         }
-        switch (Decide(phase, x.Holds())) {
+        switch (action) {
             case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
             case TAction::PutBack: return PutBack(x);
             case TAction::RemoveAdded: return RemoveAdded(x);
@@ -205,8 +216,8 @@ public:
     }
 
 private:
-    // The notes beside the entry's hidden names that name its target: a
-    // copy from that name was under way.
+    // The notes beside the entry's hidden names that name its target: a copy
+    // from that name was under way (another program took the file, where one says so).
     static void FindNotes(TEntry& x) {
         x.notes.clear();
         if (!x.folder) return;
@@ -214,24 +225,15 @@ private:
         for (const TName* from : {&x.kept, &x.temporary}) {
             const std::string note = CopyNoteName(from->name);
             std::string text;
+            const std::string named = x.target.name + "\n";
             if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
-                text != x.target.name + "\n")
+                (text != named && text != named + kCopyNoteOpened))
                 continue;
+            if (text != named) x.touch = TTouch::Opened;
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
         }
     }
     static constexpr size_t kNoteBound = 4096;
-
-    // A folder the journal gives an identity (the commit reached it) that
-    // is missing, where the commit did not make it: neither the commit nor
-    // a recovery ever removes such a folder, so it was moved away with its
-    // files, or removed.
-    bool MovedAway(const TFolderSet::TReached& r) const {
-        if (r.how != TFolderSet::TReach::Missing) return false;
-        const std::string level = r.at.substr(m_Folders.RootPath().size());
-        return IdentityOf(m_Journal, level) != nullptr &&
-               std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
-    }
 
     bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
 
@@ -329,6 +331,9 @@ private:
             if (n->holds == THolds::New || n->holds == THolds::Ours) Remove(x, *n);
         TLeftEntry left;
         left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
+        // Someone's save into a file a copy wrote into: the copy's next part may follow it.
+        if (x.target.holds == THolds::Other && (x.touch == TTouch::Opened || x.touch == TTouch::Copied))
+            left.target.holds = x.CopiedFromKept() ? THolding::SavedEarlier : THolding::SavedNew;
         bool kept = x.target.holds == THolds::Earlier;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;
@@ -490,16 +495,6 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
     if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     return out;
-}
-
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget) {
-    TFolderSet folders;
-    TCommitRecovery out;
-    if (const int err = folders.Open(folder); err != 0) {
-        out.unreadable.push_back({folder, err});
-        return out;
-    }
-    return RecoverInterruptedCommit(folders, isTarget);
 }
 
 TFolderHold::TFolderHold(const std::string& folder, const TTargetRule& isTarget, THoldFor holdFor) {

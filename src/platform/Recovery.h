@@ -25,7 +25,9 @@ namespace platform {
 // copy of the new text, or of the earlier version, was under way into when
 // it was interrupted, holding the start of that text (or a save of the
 // user's that happens to be so). CopyNote: the hidden note of that copy.
-enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote };
+// SavedNew, SavedEarlier: a save into a target a copy wrote into, which its
+// next part may follow.
+enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote, SavedNew, SavedEarlier };
 
 struct TLeftName {
     std::string path;
@@ -85,6 +87,8 @@ struct TCommitRecovery {
     // Folders of the journal's targets that a symbolic link or another
     // folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
+    std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
+
     // Some target left holds the interrupted commit's text.
     bool partly = false;
     // Set when the journal cannot be followed at all.
@@ -101,10 +105,11 @@ struct TCommitRecovery {
 // that found the target taken or changed and so put nothing there, after
 // which what the target holds is someone else's, whatever its bytes; or
 // into a copy into place that stopped as another program opened the file
-// it made, which then stays that program's, told by what it holds. After
+// it made, which then stays that program's, told by what it holds; or into
+// place by a copy, which wrote into the file at its name. After
 // a crash every entry may have been placed, but one whose folder the
 // journal gives no identity (the commit wrote nothing there yet).
-enum class TTouch { None, Placing, NotPlaced, Opened };
+enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
 using TTouched = std::vector<TTouch>;
 
 // Takes the commit of `journal` in the root of `folders` back: each entry
@@ -121,8 +126,6 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
 // left. A folder without a journal is left as it is. The caller holds the
 // folder's lock.
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget);
-// The same for the folder `folder` (ending in a separator), opened for it.
-TCommitRecovery RecoverInterruptedCommit(const std::string& folder, const TTargetRule& isTarget);
 
 // Holds `folder` for one writer and puts right an interrupted commit found
 // there: the one way every writer into a project folder begins.

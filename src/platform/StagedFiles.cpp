@@ -273,10 +273,7 @@ bool TStagedFiles::WriteJournal() {
     if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
-    if (err == EROFS) return Fail(TOutcome::Failed, First(), FileError("create", First(), ReadOnlyFolder(m_Root)));
-    if (err == EACCES || err == EPERM)
-        return Fail(TOutcome::Failed, First(), FileError("create", First(), NotWritable(m_Root)));
-    if (err != 0) return Fail(TOutcome::Failed, First(), FileError("create", First(), err));
+    if (err != 0) return Fail(TOutcome::Failed, First(), CreateError(First(), m_Root, err));
     m_Stage = TStage::Journaled;
     return !m_bMadeRoot || CheckAsked();
 }
@@ -367,6 +364,7 @@ bool TStagedFiles::Place() {
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
                                       TCommitStep::Rename, TCommitStep::Keep);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
+        if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)
             return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));

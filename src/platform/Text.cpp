@@ -1,9 +1,9 @@
 #include "platform/Text.h"
 
 #include <locale.h>
+#include <algorithm>
 #include <clocale>
 #include <cstdio>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -31,18 +31,17 @@ char Low(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 std::string VFormat(const char* fmt, va_list ap) {
     CLocaleScope scope;
-    va_list ap2;
-    va_copy(ap2, ap);
+    va_list again;
+    va_copy(again, ap);
     char small[512];
     const int n = std::vsnprintf(small, sizeof small, fmt, ap);
-    std::string out;
-    if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-        out.assign(small, static_cast<size_t>(n));
-    } else if (n > 0) {
+    std::string out(small, static_cast<size_t>(std::clamp(n, 0, static_cast<int>(sizeof small) - 1)));
+    // A text too long for the small buffer is written again, whole.
+    if (n >= static_cast<int>(sizeof small)) {
         out.resize(static_cast<size_t>(n));
-        std::vsnprintf(out.data(), out.size() + 1, fmt, ap2);
+        std::vsnprintf(out.data(), out.size() + 1, fmt, again);
     }
-    va_end(ap2);
+    va_end(again);
     return out;
 }
 
@@ -67,10 +66,8 @@ std::string LowerCase(std::string_view s) {
 }
 
 bool SameText(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Up(a[i]) != Up(b[i])) return false;
-    return true;
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Up(x) == Up(y); });
 }
 
 bool IsPlainIdentifier(std::string_view s) {

@@ -597,6 +597,73 @@ TEST(CommitGuards, ASaveOfTheNewTextsLengthBeforeTheLastReadIsFound) {
     }
 }
 
+// Where no lease is granted, a save into a file being copied into place
+// that lands between two of the copy's writes is kept, and the copy's next
+// part may follow it: one of the very size of the first half, just after
+// it, which the mark put on again hides from the copy's look and only the
+// last read finds (the file is the save, then the rest of the new text),
+// or one that changes the size, which the look finds (the copy stops, and
+// its note stays). The box says the file holds a save, which may be
+// followed by part of the new text; where the note stays, so does every
+// Generate after it.
+TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
+    const struct {
+        TCommitStep at;
+        const char* saved;
+        bool stops;  // the copy finds it and stops
+    } cases[] = {{TCommitStep::CopyHalf, nullptr, false}, {TCommitStep::Copy, "the user's longer save", true}};
+    for (const auto& c : cases) {
+        for (const char* target : {"b.txt", "new/c.txt"}) {
+            SCOPED_TRACE(Format("%s, %s", target, c.stops ? "the copy stops" : "found by the last read"));
+            Project p;
+            const std::string path = p.d + target, text = std::string("new ") + target;
+            const std::string saved = c.saved ? c.saved : std::string(text.size() / 2, 'u');
+            testing_support::FileSeams seams;
+            seams.Limits({false, false, false, false});
+            bool held = false;
+            seams.Fault([&](TCommitStep step, const std::string& at) {
+                if (held || step != c.at || at != path) return 0;
+                held = true;
+                std::FILE* f = std::fopen(path.c_str(), c.stops ? "wb" : "r+b");
+                EXPECT_NE(f, nullptr);
+                if (f) {
+                    std::fputs(saved.c_str(), f);
+                    std::fclose(f);
+                }
+                return 0;
+            });
+            const TCommitOutcome outcome = p.Commit();
+            ASSERT_TRUE(held) << "the step of the save was not reached";
+            const std::string whole = c.stops ? saved : saved + text.substr(text.size() / 2);
+            EXPECT_EQ(ReadFile(path), whole);
+            const std::string message = c.stops ? OpenedWhileCopied(path) : SavedWhileGenerated(path);
+            // A file that replaced none stays, and nothing else is left.
+            if (target == std::string("new/c.txt")) {
+                EXPECT_EQ(outcome.error, message + " " + WrittenIntoMeanwhile());
+                EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt", "new"}));
+                continue;
+            }
+            const TJournalEntry e = p.Entry(target);
+            std::string hidden = ", and " + Quoted(p.d + e.kept) + " holds its earlier version";
+            if (c.stops)
+                hidden +=
+                    ", and " + Quoted(p.d + CopyNoteName(e.temporary)) + " notes that a copy into it was under way";
+            const std::string left =
+                "This file is left as it stands: " + Quoted(path) +
+                " holds a save of yours, which may be followed by part of the interrupted Generate's text" + hidden +
+                ". Keep the version of this file that you want under its own name and remove each hidden file named "
+                "here, then remove the journal " +
+                Quoted(p.d + kJournal) + " to generate into this folder again.";
+            EXPECT_EQ(outcome.error, message + " " + left);
+            if (c.stops) {
+                EXPECT_EQ(p.Recover(), "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                                           "\" did not finish. " + left);
+                EXPECT_EQ(ReadFile(path), whole);
+            }
+        }
+    }
+}
+
 // A copy that fails takes its file away only where the file is still its
 // own; where another program writes into it in the very step that moves it
 // aside, it goes back to its name as every placement puts a file there,
@@ -728,6 +795,43 @@ TEST(CommitGuards, ACopyThatStopsIsToldByWhatItHolds) {
             if (!e.kept.empty()) {
                 EXPECT_EQ(ReadFile(beside + e.kept), "old b");
             }
+        }
+    }
+}
+
+// A copy stopped as another program took its file leaves the file to that
+// program for every later Generate, whatever it comes to hold: also the
+// whole new text, which no later recovery takes for the commit's own to
+// remove, with its folder.
+TEST(CommitGuards, AFileAnotherProgramTookFromACopyStaysForEveryLaterGenerate) {
+    for (const char* target : {"b.txt", "new/c.txt"}) {
+        SCOPED_TRACE(target);
+        Project p;
+        const std::string path = p.d + target;
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        bool taken = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step != TCommitStep::Copy || at != path || taken) return 0;
+            taken = true;
+            EXPECT_EQ(utimensat(AT_FDCWD, path.c_str(), nullptr, 0), 0);
+            return 0;
+        });
+        EXPECT_EQ(p.Commit().kind, TCommitOutcome::TKind::Changed);
+        seams.Fault(nullptr);
+        ASSERT_TRUE(taken) << "the copy was not reached";
+        // That program writes the whole new text in its turn.
+        const std::string text = std::string("new ") + target;
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text.c_str(), f);
+        std::fclose(f);
+        const std::string note = ExtractFilePath(path) + CopyNoteName(p.Entry(target).temporary);
+        for (int n = 0; n < 2; ++n) {
+            const std::string box = p.Recover();
+            EXPECT_NE(box.find(Quoted(path) + " holds the interrupted Generate's text"), std::string::npos) << box;
+            EXPECT_NE(box.find(Quoted(note) + " notes that a copy into it was under way"), std::string::npos) << box;
+            EXPECT_EQ(ReadFile(path), text);
         }
     }
 }

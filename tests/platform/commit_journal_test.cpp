@@ -30,6 +30,11 @@ using testing_support::Snapshot;
 
 namespace {
 
+// What the recovery of the folder `root`, held for it, did.
+TCommitRecovery Recovered(const std::string& root, const TTargetRule& isTarget) {
+    return TFolderHold(root, isTarget).Recovery();
+}
+
 std::string Digest(const std::string& bytes) { return DigestText(DigestOf(bytes)); }
 
 std::string Journal(const std::string& lines) {
@@ -181,7 +186,7 @@ TEST(CommitJournal, OneTheProgramDidNotWriteMovesNothingOfTheUsers) {
         h.plant(f);
         const auto before = Snapshot(f.dir.path());
         const auto start = std::chrono::steady_clock::now();
-        const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
+        const TCommitRecovery r = Recovered(f.root, nullptr);
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
         EXPECT_EQ(r.putBack + r.removed, 0) << "nothing was put back";
         auto withoutJournal = [&](std::map<std::string, std::string> files) {
@@ -217,7 +222,8 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          },
          "It stands beside the journal of a Generate that did not finish."},
         {[](Folder& f) { f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x")); },
-         "It is cut short: its last line is missing. Nothing has been changed; remove the file"},
+         "It is cut short: its last line is missing. Hidden files of that Generate that it does not name may be in "
+         "the folder. Nothing has been changed; remove the file"},
         // Cut inside its last line, its whole lines naming a hidden file
         // that is there: the words name it and what it holds.
         {[](Folder& f) {
@@ -225,9 +231,10 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
              f.Write(f.journal, std::string(kJournalHeader) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q");
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
-         "each hidden file named here, then remove the journal to generate into this folder."},
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Hidden files of "
+         "that Generate that it does not name may be in the folder. Nothing has been changed; keep the version of each "
+         "of these files that you want under the file's own name and remove each hidden file named here, then remove "
+         "the journal to generate into this folder."},
         // Cut inside its last line after that entry's kept name: the hidden
         // file holding the only copy of the earlier file is named too.
         {[](Folder& f) {
@@ -238,24 +245,27 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\"; "
-         "\"<root>.quorrel-0000000000000002.tmp\" holds the earlier version of \"top.q\". Nothing has been changed; "
-         "keep the version of each of these files that you want under the file's own name and remove each hidden file "
-         "named here, then remove the journal to generate into this folder."},
+         "\"<root>.quorrel-0000000000000002.tmp\" holds the earlier version of \"top.q\". Hidden files of that "
+         "Generate that it does not name may be in the folder. Nothing has been changed; keep the version of each of "
+         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
+         "journal to generate into this folder."},
         // The previous form has no last line: cut at a line end it names
-        // only some of a project's files.
+        // only some of a project's files, and says that others may be there.
         {[](Folder& f) {
              f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
          },
-         "It is cut short, or names files this program does not write. Nothing has been changed; remove the file"},
+         "It is cut short, or names files this program does not write. Hidden files of that Generate that it does not "
+         "name may be in the folder. Nothing has been changed; remove the file"},
         // ... and the hidden files it names that are there are named.
         {[](Folder& f) {
              f.Write(f.root + kHidden1, "x");
              f.Write(f.journal, std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.q", "x"));
          },
          "It is cut short, or names files this program does not write. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
-         "each hidden file named here, then remove the journal to generate into this folder."},
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.q\". Hidden files of "
+         "that Generate that it does not name may be in the folder. Nothing has been changed; keep the version of each "
+         "of these files that you want under the file's own name and remove each hidden file named here, then remove "
+         "the journal to generate into this folder."},
         // ... and cut inside its last line, as the later forms are.
         {[](Folder& f) {
              f.Write(f.root + kHidden1, "x");
@@ -263,16 +273,16 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
                      std::string(kJournalHeaderWithoutEnd) + "\n" + NewFileLine("top.v", "x") + "file\ttop.q\t-");
          },
          "It is cut short: its last line is missing. The hidden files it names are in the folder: "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
-         "been changed; keep the version of each of these files that you want under the file's own name and remove "
-         "each hidden file named here, then remove the journal to generate into this folder."},
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Hidden files of "
+         "that Generate that it does not name may be in the folder. Nothing has been changed; keep the version of each "
+         "of these files that you want under the file's own name and remove each hidden file named here, then remove "
+         "the journal to generate into this folder."},
     };
     for (const auto& c : cases) {
         Folder f;
         c.plant(f);
         const std::string box = RecoveryFailure(
-            f.root,
-            RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }));
+            f.root, Recovered(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; }));
         std::string says = c.says;
         for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
         EXPECT_NE(box.find(says), std::string::npos) << box;
@@ -289,7 +299,7 @@ TEST(CommitJournal, AnUnreadableJournalIsRefused) {
         return step == TCommitStep::Look && path == f.journal ? EACCES : 0;
     });
     const auto before = Snapshot(f.dir.path());
-    const TCommitRecovery r = RecoverInterruptedCommit(f.root, nullptr);
+    const TCommitRecovery r = Recovered(f.root, nullptr);
     EXPECT_EQ(RecoveryFailure(f.root, r),
               "Cannot read \"" + f.journal +
                   "\", the journal of an earlier Generate into this folder that did not finish. " +
@@ -353,8 +363,7 @@ TEST(CommitJournal, ASecondNameOfTheSameFileIsToldAsSuch) {
         std::fputs("THE", top);
         std::fclose(top);
     }
-    const TCommitRecovery r =
-        RecoverInterruptedCommit(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; });
+    const TCommitRecovery r = Recovered(f.root, [](const std::vector<std::string>& t) { return t[0] == "top.v"; });
     const std::string box = RecoveryFailure(f.root, r);
     EXPECT_NE(box.find("\"" + f.root + "top.v\" holds a version changed since, and \"" + f.root + kHidden2 +
                        "\" is a second name of that very file, and its earlier version is kept nowhere."),

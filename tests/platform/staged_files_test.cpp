@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -607,6 +609,41 @@ TEST(StagedFiles, AFinishThatDidNotFinishIsToldAsSuchByTheNext) {
     }
 }
 
+// A sub-folder the commit made and wrote into, moved out after a kill with
+// the hidden files in it: the next Generate says removed only of what it
+// removed, and that what the commit may have left there was not found. The
+// folder moved out keeps every file it took.
+TEST(StagedFiles, HiddenFilesOfAFolderMovedOutAreNotFoundNotRemoved) {
+    const struct {
+        TCommitStep step;
+        int n;
+        const char* says;  // after the folder's name
+    } cases[] = {
+        // new/c.txt's new text under its hidden name alone; b.txt in place.
+        {TCommitStep::Rename, 2, "was interrupted. The project's files have been put back as they were before it, and"},
+        // new/c.txt in place too, the previous versions not yet removed.
+        {TCommitStep::Removal, 1, "put the project's files in place, but its clean-up did not finish;"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        GroupFolder g;
+        ASSERT_TRUE(g.WriteKilledAt(c.step, c.n));
+        const std::string moved = g.dir.path() + "moved";
+        ASSERT_EQ(rename((g.d + "new").c_str(), moved.c_str()), 0);
+        const auto took = Snapshot(moved + "/");
+        const TCommitOutcome again = PutRightInterruptedCommit(g.d, nullptr);
+        ASSERT_TRUE(again.Ok()) << again.error;
+        const std::string folder = WithoutTrailingSeparator(g.d);
+        EXPECT_EQ(RecoveredInformation(g.d, again.recovery),
+                  Format("An earlier Generate into the folder \"%s\" %s the hidden files it left that were found have "
+                         "been removed. Hidden files it may have left in \"%s/new\" were not found: that folder is no "
+                         "longer there.",
+                         folder.c_str(), c.says, folder.c_str()));
+        EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+        EXPECT_EQ(Snapshot(moved + "/"), took);
+    }
+}
+
 // Where a rename without replacing is a second name and then the first
 // one's removal, a kill between the two leaves the journal under both
 // names: the start of a journal beside the journal, or the journal beside
@@ -1201,6 +1238,48 @@ TEST(StagedFiles, AReadOnlyFolderIsToldAsSuch) {
                              "\" " + c.says);
         EXPECT_EQ(Snapshot(g.dir.path()), before);
     }
+}
+
+// A folder the user may not write into is told one way, naming the folder,
+// by a file written alone (Save Setting) as by a Generate. The writes are
+// a child's, under a user other than the superuser, whom no permission bit
+// stops.
+TEST(StagedFiles, AFolderTheUserMayNotWriteIntoIsToldAlikeByEveryWriter) {
+    testing_support::TempDir dir;
+    const std::string d = dir.path() + "p/";
+    ASSERT_TRUE(CreateDir(d));
+    ASSERT_EQ(chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(chmod(d.c_str(), 0555), 0);
+    int out[2];
+    ASSERT_EQ(pipe(out), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        close(out[0]);
+        std::string said = "no other user";
+        const bool other = geteuid() != 0 || (setresgid(65534, 65534, 65534) == 0 && setgroups(0, nullptr) == 0 &&
+                                              setresuid(65534, 65534, 65534) == 0);
+        if (other && access(d.c_str(), X_OK) == 0) {
+            std::string saved, generated;
+            WriteWholeFile(d + "s.cfg", "settings", &saved);
+            TStagedFiles staged;
+            PlanInto(staged, d, [&] { WriteWholeFile(d + "p.qpf", "project"); });
+            Commit(staged, &generated);
+            said = saved + "\n" + generated;
+        }
+        _exit(write(out[1], said.data(), said.size()) == static_cast<ssize_t>(said.size()) ? 0 : 1);
+    }
+    close(out[1]);
+    std::string said;
+    char buf[512];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) said.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (said == "no other user") GTEST_SKIP() << "no user but the superuser here";
+    const std::string folder = " The folder \"" + WithoutTrailingSeparator(d) + "\" is read-only.";
+    EXPECT_EQ(said,
+              "Cannot create file \"" + d + "s.cfg\"." + folder + "\nCannot create file \"" + d + "p.qpf\"." + folder);
+    EXPECT_TRUE(testing_support::FilesIn(d).empty());
 }
 
 // A journal its reader would refuse as too large is never written: the
