@@ -16,8 +16,10 @@ namespace desktop_test {
 
 // How long a test waits for what it needs of the window system (a server
 // up, a window shown or gone, placed, a program ended): long enough for a
-// machine loaded several times over, and each wait ends as soon as it comes.
-constexpr int kWaitMs = 60000;
+// machine loaded several times over, where a program's first window may
+// take more than a minute (its start is many round trips to a server that
+// gets its turn late), and each wait ends as soon as it comes.
+constexpr int kWaitMs = 180000;
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;

@@ -34,10 +34,11 @@ inline bool WaitedOnByAnOpen(const std::string& path) {
 
 // Waits until `open` (an open of `path` started beside this process's
 // commit) has returned or waits on this process's lease on that file; at
-// most a minute, which a machine loaded several times over keeps within.
+// most three minutes, which a machine loaded several times over keeps
+// within.
 template <class Future>
 void WaitReturnedOrHeld(const Future& open, const std::string& path) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(3);
     while (open.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready && !WaitedOnByAnOpen(path) &&
            std::chrono::steady_clock::now() < end) {
     }
