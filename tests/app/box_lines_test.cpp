@@ -4,7 +4,8 @@
 // measured as the font draws it (ligatures such as "fi", marks composed
 // with their letter, characters from a fallback font, CJK, a character
 // outside the BMP), and is drawn within the label. No line ends after a "/"
-// that opens a path or after a hyphen, and a name narrower than half the
+// that opens a path or after a hyphen (also inside a name wider than half
+// the screen, which is broken to fit), and a name narrower than half the
 // screen is broken only between CJK characters. A point past the right end
 // of each line is that line's end: a drag there takes its last character.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -134,7 +136,8 @@ void Mouse(QLabel& label, QEvent::Type type, QPointF at) {
 // is the line's end after its last character drawn (before the spaces a
 // line that goes on ends with, which take no room); a drag from the line's
 // left edge to there selects the line up to that end; a double click there
-// selects the word that holds that last character, never the next line's.
+// selects the word that holds that last character, never the next line's
+// (a name broken to fit is one word: it may begin on a line before).
 void CheckPastTheEnds(QLabel& label, const QTextDocument& document) {
     const QPointF at = DocumentAt(label, document);
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -160,7 +163,10 @@ void CheckPastTheEnds(QLabel& label, const QTextDocument& document) {
                 Mouse(label, type, at + past);
             QCoreApplication::processEvents();  // the next press is no triple click
             const qsizetype from = label.selectionStart() - block.position();
-            EXPECT_TRUE(from >= line.textStart() && from < drawn && from + label.selectedText().size() >= drawn)
+            const qsizetype begin = line.textStart();
+            const bool insideAName =
+                begin > 0 && !Separates(block.text()[begin - 1]) && !Separates(block.text()[begin]);
+            EXPECT_TRUE((from >= begin || insideAName) && from < drawn && from + label.selectedText().size() >= drawn)
                 << "double-clicked past the end: " << label.selectedText().toStdString();
             Mouse(label, QEvent::MouseButtonPress, at + start);  // no selection left to drag
             Mouse(label, QEvent::MouseButtonRelease, at + start);
@@ -236,6 +242,17 @@ std::vector<Row> Rows() {
     const qreal longRun = QGuiApplication::primaryScreen()->availableGeometry().width() / 2;
     std::string wide = "Wide";
     while (metrics.horizontalAdvance(QString::fromStdString(wide + "Name")) < longRun * 0.9) wide += "Name";
+    // Names well wider than half the screen, short syllables joined by a
+    // soft hyphen or by U+2010: broken to fit, never after a hyphen, after
+    // which Qt would draw a "-" not in the text, or one that reads as the
+    // name hyphenated there.
+    const auto hyphenated = [&](const std::string& hyphen) {
+        const char* const syllables[] = {"re", "mo", "de", "la", "ti", "ko", "su"};
+        std::string name = "Na";
+        for (size_t i = 0; metrics.horizontalAdvance(QString::fromStdString(name)) < longRun * 4; ++i)
+            name += hyphen + syllables[i % std::size(syllables)];
+        return name;
+    };
     return {
         {"GPIO-0 and GPIO-1 cannot have the same prefix name when both connect to the same type of daughter boards.",
          ""},
@@ -257,6 +274,9 @@ std::vector<Row> Rows() {
         {kSuccess + Repeated("in\u2010ter\u2010na\u2010tion\u2010al\u2010iza\u2010tion\u2010of\u2010fice/"), ""},
         {kSuccess + Repeated("\U0001F332\U0001F333\U0001F334\U0001F335\U0001F33E\U0001F33F\U0001F340\U0001F341/"), ""},
         {"Failed to create file X.qpf", platform::FileError("create", "/home/user/" + wide + "/X.qpf", EACCES)},
+        {"Failed to create file X.qpf",
+         platform::FileError("create", "/home/user/" + hyphenated("\u00AD") + "/X.qpf", EACCES)},
+        {kSuccess + "/home/user/" + hyphenated("\u2010") + "/CodeGenerated/GALLOWYN/GALLOWYN/", ""},
     };
 }
 

@@ -21,6 +21,7 @@
 #include "shell/UnitMain.h"
 #include "support/TestSupport.h"
 #include "support_qt/QtTestSupport.h"
+#include "support_qt/QtWindows.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ TEST(FrontEndTest, HostsAPanelAndTakesTheUsersClicks) {
     };
     QTimer::singleShot(20, answer);
     QTest::mouseClick(qobject_cast<QPushButton*>(fe.WidgetFor(panel->ButtonMainBoardSelect)), Qt::LeftButton);
-    QTest::qWait(400);
+    (void)QTest::qWaitFor([&] { return selectorSeen; }, testing_support::kLeftOpenMs);
     EXPECT_TRUE(selectorSeen);
     EXPECT_EQ(host->BoardForm(), panel);
 

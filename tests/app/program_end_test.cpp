@@ -25,7 +25,8 @@ namespace {
 
 using testing_support::LeaveBy;
 
-constexpr int kLoopDeadlineMs = 5000;
+// Long enough for a machine loaded several times over; the loop ends as soon as the user leaves.
+constexpr int kLoopDeadlineMs = 60000;
 const char* const kIniText = "[Quorrel]\r\nMainBoard=12\r\n\r\n";
 
 struct LeaveCase {
@@ -102,7 +103,7 @@ TEST_P(ProgramEndTest, TheProgramBinaryEndsWithStatusZero) {
     child.setProcessEnvironment(env);
     child.setWorkingDirectory(QString::fromStdString(dir.path()));
     child.start(exe, {});
-    ASSERT_TRUE(child.waitForStarted(5000)) << child.errorString().toStdString();
+    ASSERT_TRUE(child.waitForStarted(kLoopDeadlineMs)) << child.errorString().toStdString();
     const bool ended = child.waitForFinished(3 * kLoopDeadlineMs);
     if (!ended) {
         child.kill();

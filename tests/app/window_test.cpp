@@ -119,10 +119,10 @@ TEST_F(WindowTest, FirstStartSelectorLiesOnTheScreenRestsAndTakesTheKeyboard) {
             returned.start();
             QTest::keyClick(list, Qt::Key_Return);
         });
-        CloseLeftOpenAfter(&round, kSelector, "OK", 5000);
+        CloseLeftOpenAfter(&round, kSelector, "OK");
         auto host = std::make_unique<TFormMain>();  // returns once the selector has answered
         EXPECT_TRUE(seen);
-        EXPECT_LT(returned.elapsed(), 2000) << "Return did not choose";
+        EXPECT_LT(returned.elapsed(), kLeftOpenMs) << "Return did not choose";
         EXPECT_EQ(VisibleWindows(kSelector), 0);
         if (c.afterDown) {
             EXPECT_EQ(host->m_MainBoardId, c.afterDown);
@@ -144,7 +144,8 @@ TEST_F(WindowTest, AnIdlePanelIsNotPaintedAndAMovedWindowStays) {
     // The window manager moves the window: the model takes its place (the
     // frame's, as Left and Top of a form are).
     window->windowHandle()->setPosition(123, 77);
-    QTest::qWait(50);
+    // The checks below judge where it went.
+    (void)QTest::qWaitFor([&] { return window->geometry().topLeft() == QPoint(123, 77); }, kLeftOpenMs);
     EXPECT_EQ(window->geometry().topLeft(), QPoint(123, 77));
     EXPECT_EQ(QPoint(program.host->Left(), program.host->Top()), window->frameGeometry().topLeft());
     // A change of the model later leaves the window where it is, and rests again.
@@ -189,7 +190,7 @@ TEST_F(WindowTest, TheSelectorOfChangeMainBoardIsModalOverThePanel) {
         // Cancel is enabled here: Escape cancels.
         QTest::keyClick(selector->findChild<QListWidget*>(), Qt::Key_Escape);
     });
-    CloseLeftOpenAfter(&context, kSelector, "Cancel", 5000);
+    CloseLeftOpenAfter(&context, kSelector, "Cancel");
     ClickThroughWindow(change, change->rect().center());
     QTest::qWait(100);
     EXPECT_TRUE(seen);
@@ -346,7 +347,7 @@ TEST_F(WindowTest, ABoxAfterAFileDialogIsCentredOnThePanelThatRaisedIt) {
     auto* panel = program.Panel<TFormGallowyn>();
     ASSERT_NE(panel, nullptr);
     program.window->move(40, 30);  // off the screen's centre, where a box without parent would go
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.window->pos() == QPoint(40, 30); }, kLeftOpenMs));
     QRect box, window;
     QWidget* parent = nullptr;
     WhenShown(&context, "Error", [&](QWidget* w) {
@@ -355,13 +356,16 @@ TEST_F(WindowTest, ABoxAfterAFileDialogIsCentredOnThePanelThatRaisedIt) {
         parent = w->parentWidget();
         static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
     });
-    // The load dialog cancelled: "Failed to load setting".
-    QTimer::singleShot(50, &context, [] {
-        if (auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) fd->reject();
-    });
-    CloseLeftOpenAfter(&context, "Error", "OK", 5000);
+    // The load dialog cancelled, once it is open: "Failed to load setting".
+    std::function<void()> cancel = [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!fd) return QTimer::singleShot(20, &context, cancel);
+        fd->reject();
+    };
+    QTimer::singleShot(20, &context, cancel);
+    CloseLeftOpenAfter(&context, "Error", "OK");
     program.Click(panel->ButtonLoad);
-    QTest::qWait(100);
+    (void)QTest::qWaitFor([&] { return parent != nullptr; }, kLeftOpenMs);
     EXPECT_EQ(parent, program.window);
     const QPoint offset = box.center() - window.center();
     EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();

@@ -90,6 +90,15 @@ bool ReadDisplayNumber(int fd, std::string& number, int ms) {
 
 void Pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
+bool WaitFor(const std::function<bool()>& done, int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        if (done()) return true;
+        if (std::chrono::steady_clock::now() >= end) return false;
+        Pause(20);
+    }
+}
+
 double CpuSeconds(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
@@ -114,7 +123,7 @@ XSession::XSession(int width, int height) {
                     "/", fds[1]);
     close(fds[1]);
     std::string number;
-    const bool started = server_ > 0 && ReadDisplayNumber(fds[0], number, 10000);
+    const bool started = server_ > 0 && ReadDisplayNumber(fds[0], number, kWaitMs);
     close(fds[0]);
     if (!started) return;
     name_ = ":" + number;
@@ -124,11 +133,13 @@ XSession::XSession(int width, int height) {
     XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
     wm_ = Spawn({"openbox", "--sm-disable"}, "/", -1);
     // The window manager is up once it announces itself on the root window.
-    for (int i = 0; i < 250; ++i) {
-        if (!LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty()) return;
-        Pause(20);
-    }
-    wm_ = -1;
+    if (!WaitFor(
+            [&] {
+                return !LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
+                            .empty();
+            },
+            kWaitMs))
+        wm_ = -1;
 }
 
 XSession::~XSession() {
@@ -169,17 +180,12 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& d
 pid_t XSession::Start(const std::vector<std::string>& argv, const std::string& dir) { return Spawn(argv, dir, -1); }
 
 int XSession::WaitExit(pid_t pid, int ms) {
-    for (int waited = 0; waited <= ms; waited += 20) {
-        int status = 0;
-        const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) {
-            std::erase(children_, pid);
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        }
-        if (r < 0) return -1;
-        Pause(20);
-    }
-    return -1;
+    int status = 0;
+    pid_t r = 0;
+    WaitFor([&] { return (r = waitpid(pid, &status, WNOHANG)) != 0; }, ms);
+    if (r != pid) return -1;
+    std::erase(children_, pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 Rect XSession::Screen() const {
@@ -219,11 +225,7 @@ unsigned long XSession::WaitWindow(const std::string& title, int ms) {
 }
 
 bool XSession::WaitGone(const std::string& title, int ms) {
-    for (int waited = 0; waited <= ms; waited += 50) {
-        if (Windows(title).empty()) return true;
-        Pause(50);
-    }
-    return false;
+    return WaitFor([&] { return Windows(title).empty(); }, ms);
 }
 
 Rect XSession::Client(unsigned long window) {
@@ -285,14 +287,10 @@ std::string XSession::Selection(const std::string& name, int ms) {
                       into, requestor, CurrentTime);
     XFlush(display_);
     std::string text;
-    for (int waited = 0; waited <= ms; waited += 20) {
-        XEvent e;
-        if (XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &e)) {
-            if (e.xselection.property != None) text = TextProperty(display_, requestor, into);
-            break;
-        }
-        Pause(20);
-    }
+    XEvent e;
+    if (WaitFor([&] { return XCheckTypedWindowEvent(display_, requestor, SelectionNotify, &e); }, ms) &&
+        e.xselection.property != None)
+        text = TextProperty(display_, requestor, into);
     XDestroyWindow(display_, requestor);
     return text;
 }
@@ -325,7 +323,7 @@ bool XSession::Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     const pid_t pid = Spawn(argv, "/", -1);
-    return pid > 0 && WaitExit(pid, 10000) == 0;
+    return pid > 0 && WaitExit(pid, kWaitMs) == 0;
 }
 
 bool XSession::Click(int x, int y) {

@@ -6,12 +6,20 @@
 // user's does.
 #include <sys/types.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 typedef struct _XDisplay Display;
 
 namespace desktop_test {
+
+// How long a test waits for what it needs of the window system (a server
+// up, a window shown or gone, placed, a program ended): long enough for a
+// machine loaded several times over, where a program's first window may
+// take more than a minute (its start is many round trips to a server that
+// gets its turn late), and each wait ends as soon as it comes.
+constexpr int kWaitMs = 180000;
 
 struct Rect {
     int x = 0, y = 0, w = 0, h = 0;
@@ -53,7 +61,7 @@ public:
     bool StackedAbove(unsigned long a, unsigned long b);
     // The UTF-8 text of the selection `name` (CLIPBOARD, PRIMARY) as its
     // owner gives it; empty when none answers within `ms`.
-    std::string Selection(const std::string& name, int ms = 2000);
+    std::string Selection(const std::string& name, int ms = kWaitMs);
     // The pixels of a part of the screen.
     std::vector<unsigned long> Pixels(const Rect& r);
     // Saves the screen as a binary PPM picture.
@@ -77,5 +85,7 @@ private:
 double CpuSeconds(pid_t pid);
 // Sleeps, as a test waits for a window system.
 void Pause(int ms);
+// Looks at `done` until it holds, for at most `ms` of real time: whether it came to hold.
+bool WaitFor(const std::function<bool()>& done, int ms = kWaitMs);
 
 }  // namespace desktop_test

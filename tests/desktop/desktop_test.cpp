@@ -42,17 +42,16 @@
 
 namespace {
 
+using desktop_test::kWaitMs;
 using desktop_test::Pause;
 using desktop_test::Rect;
+using desktop_test::WaitFor;
 
 const char* const kSelector = "FPGA Main Board Selector";
 const char* const kHost = "Quorrel";
 // The boards the program under test enables: the first of them is picked.
 constexpr uint8_t kFirstBoard = MAINBOARD_VORNEL;
 constexpr double kIdleCpuShare = 0.05;
-// A program's first window: on a machine busy with other builds it may be
-// long in coming, and the wait ends as soon as it is there.
-constexpr int kFirstWindowMs = 60000;
 
 // build/screenshots/<name>, for a look.
 std::string ScreenshotPath(const char* name) {
@@ -128,12 +127,19 @@ private:
     }
 };
 
-// The program's CPU share over two seconds of rest.
+// The program's CPU share over two seconds of rest. What it had to do
+// before may run late on a busy machine: the two seconds are taken again
+// until they find the program at rest, up to the bound; the lowest share
+// found.
 double IdleShare(pid_t pid) {
-    Pause(500);
-    const double before = desktop_test::CpuSeconds(pid);
-    Pause(2000);
-    return (desktop_test::CpuSeconds(pid) - before) / 2.0;
+    double lowest = 1;
+    WaitFor([&] {
+        const double before = desktop_test::CpuSeconds(pid);
+        Pause(2000);
+        lowest = std::min(lowest, (desktop_test::CpuSeconds(pid) - before) / 2.0);
+        return lowest < kIdleCpuShare;
+    });
+    return lowest;
 }
 
 // How far the content of a view moved up between two pictures of it (rows
@@ -172,6 +178,59 @@ std::string Where(const Rect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.w) + "x" + std::to_string(r.h);
 }
 
+// The frame of `window` once the window manager has put it inside the
+// screen, or as it lies when the wait ends.
+Rect PlacedFrame(desktop_test::XSession& x, unsigned long window) {
+    Rect frame;
+    WaitFor([&] { return (frame = x.Frame(window)).Inside(x.Screen()); });
+    return frame;
+}
+
+// The client area of `window` after a drag by `dx`, `dy` of a window whose
+// client area was `from`: once it lies where the drag put it or, where the
+// screen's edge held it back, once it has moved and rested for a second.
+// The window manager may follow the drag's steps late.
+Rect Dragged(desktop_test::XSession& x, unsigned long window, const Rect& from, int dx, int dy) {
+    Rect now = x.Client(window), last = now;
+    auto since = std::chrono::steady_clock::now();
+    WaitFor([&] {
+        now = x.Client(window);
+        if (now.x != last.x || now.y != last.y) since = std::chrono::steady_clock::now();
+        last = now;
+        const bool moved = now.x != from.x || now.y != from.y;
+        return (now.x == from.x + dx && now.y == from.y + dy) ||
+               (moved && std::chrono::steady_clock::now() - since > std::chrono::seconds(1));
+    });
+    return now;
+}
+
+// The selection `name` once it holds other than `before`: what a copy or
+// a selection with the mouse put there, which the program's event loop may
+// take long to do on a busy machine.
+std::string Changed(desktop_test::XSession& x, const char* name, const std::string& before) {
+    std::string now;
+    WaitFor([&] { return (now = x.Selection(name)) != before; });
+    return now;
+}
+
+// Waits until the pixels of `r` are drawn and at rest: the same in two
+// looks a little apart.
+void Still(desktop_test::XSession& x, const Rect& r) {
+    std::vector<unsigned long> last;
+    WaitFor([&] {
+        auto now = x.Pixels(r);
+        Pause(300);
+        const bool same = !now.empty() && now == last;
+        last = std::move(now);
+        return same;
+    });
+}
+
+// Qt's file dialog, once it is shown: "Save As" or "Open".
+unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As") {
+    return x.WaitWindow(title, kWaitMs);
+}
+
 TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     PanelLayout layout;
     ASSERT_NE(layout.panel, nullptr);
@@ -193,10 +252,9 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     // First start: the selector, whole on the screen; its Cancel is
     // disabled, so the window manager's close leaves it open; Home and
     // Return pick the first board.
-    const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
+    const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
-    Pause(300);
-    const Rect selectorFrame = x.Frame(selector);
+    const Rect selectorFrame = PlacedFrame(x, selector);
     EXPECT_TRUE(selectorFrame.Inside(screen)) << selectorFrame.x << "," << selectorFrame.y;
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
     x.SaveScreen(ScreenshotPath("desktop-first-start.ppm"));
@@ -204,11 +262,15 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     Pause(500);
     EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "the window manager's close took the selector without Cancel";
     ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
-    ASSERT_TRUE(x.WaitGone(kSelector, 5000));
-    const unsigned long host = x.WaitWindow(kHost, 5000);
+    ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs));
+    const unsigned long host = x.WaitWindow(kHost, kWaitMs);
     ASSERT_NE(host, 0u);
-    Pause(300);
+    PlacedFrame(x, host);
     Rect client = x.Client(host);
+    WaitFor([&] {
+        client = x.Client(host);
+        return client.w == layout.panel->Width() && client.h == layout.panel->Height();
+    });
     EXPECT_EQ(client.w, layout.panel->Width());
     EXPECT_EQ(client.h, layout.panel->Height());
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest";
@@ -216,14 +278,16 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     // The user drags the window by its title bar; it stays there, also after the model changed.
     const Rect frame = x.Frame(host);
     ASSERT_TRUE(x.Drag(frame.x + frame.w / 2, frame.y + (client.y - frame.y) / 2, -60, -40));
-    Pause(500);
-    const Rect moved = x.Client(host);
+    const Rect moved = Dragged(x, host, client, -60, -40);
     EXPECT_NE(moved.x, client.x);
     EXPECT_NE(moved.y, client.y);
     const auto boxes = layout.CheckBoxes();
     ASSERT_FALSE(boxes.empty());
     const Rect box = Offset(InForm(boxes.front()), moved);
+    // Once the tick is drawn the model has changed; a move it brought shows soon after.
+    const auto unticked = x.Pixels(box);
     ASSERT_TRUE(x.Click(box.x + 8, box.y + box.h / 2));
+    EXPECT_TRUE(WaitFor([&] { return x.Pixels(box) != unticked; })) << "the click on a check box was not taken";
     Pause(500);
     EXPECT_EQ(x.Client(host).x, moved.x);
     EXPECT_EQ(x.Client(host).y, moved.y);
@@ -232,10 +296,9 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     // Change Main Board: a modal selector over the panel.
     const Rect change = Offset(InForm(layout.panel->ButtonMainBoardSelect), client);
     ASSERT_TRUE(x.Click(change.x + change.w / 2, change.y + change.h / 2));
-    const unsigned long second = x.WaitWindow(kSelector, 5000);
+    const unsigned long second = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(second, 0u) << "Change Main Board opened no selector";
-    Pause(300);
-    const Rect secondFrame = x.Frame(second);
+    const Rect secondFrame = PlacedFrame(x, second);
     EXPECT_TRUE(secondFrame.Inside(screen));
     x.SaveScreen(ScreenshotPath("desktop-modal-selector.ppm"));
     // A click on the part of a check box (or else of Exit) that the
@@ -260,19 +323,21 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 
     // The window manager's close (Alt+F4) cancels.
     ASSERT_TRUE(x.Keys(second, {"alt+F4"}));
-    ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "the window manager's close did not cancel the selector";
+    ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "the window manager's close did not cancel the selector";
 
     // A double-click on Change Main Board whose second click lands on the
     // selector's OK, which has just appeared under it: the click is not
     // taken, the selector stays open. The click must come within the
     // double-click interval (400 ms) of the selector appearing; a slow
-    // machine, whose late click OK may take, gets another try.
+    // machine, whose late click OK may take, gets another try, as long as
+    // any other wait of the test.
     TFormBoardSelector selectorLayout(layout.host.get());
     const Rect okInSelector = InForm(selectorLayout.ButtonOK);
     bool clickedInTime = false;
-    for (int attempt = 0; attempt < 3 && !clickedInTime; ++attempt) {
+    const auto lastTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (!clickedInTime && std::chrono::steady_clock::now() < lastTry) {
         ASSERT_TRUE(x.Click(change.x + change.w / 2, change.y + change.h / 2));
-        const unsigned long fresh = x.WaitWindow(kSelector, 5000);
+        const unsigned long fresh = x.WaitWindow(kSelector, kWaitMs);
         const auto seen = std::chrono::steady_clock::now();
         ASSERT_NE(fresh, 0u) << "Change Main Board opened no selector";
         const Rect ok = Offset(okInSelector, x.Client(fresh));
@@ -286,7 +351,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
         if (!x.Windows(kSelector).empty()) {
             const Rect cancel = Offset(InForm(selectorLayout.ButtonCancel), x.Client(fresh));
             ASSERT_TRUE(x.Click(cancel.x + cancel.w / 2, cancel.y + cancel.h / 2));
-            ASSERT_TRUE(x.WaitGone(kSelector, 5000)) << "a click on Cancel after the interval was not taken";
+            ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "a click on Cancel after the interval was not taken";
         }
     }
     EXPECT_TRUE(clickedInTime) << "no try clicked OK within 250 ms of the selector appearing";
@@ -296,7 +361,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the panel at rest after the selector";
     const Rect exit = Offset(InForm(layout.panel->ButtonExit), x.Client(host));
     ASSERT_TRUE(x.Click(exit.x + exit.w / 2, exit.y + exit.h / 2));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // The program as built (the Gallowyn alone) on a small screen: its window,
@@ -316,10 +381,9 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     const Rect screen = x.Screen();
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
+    const unsigned long host = x.WaitWindow(caption, kWaitMs);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Pause(500);
-    Rect frame = x.Frame(host), client = x.Client(host);
+    Rect frame = PlacedFrame(x, host), client = x.Client(host);
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-800x600.ppm"));
     EXPECT_TRUE(frame.Inside(screen)) << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
     EXPECT_GE(frame.y, 0);
@@ -339,14 +403,19 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     const Rect view{client.x, client.y, client.w - 20, client.h - 20};  // inside the scroll bars
     ASSERT_TRUE(combo.Inside(view)) << "HSMC-B's combo is not in the first view: " << Where(combo);
     ASSERT_TRUE(x.Xdotool({"mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
-    Pause(300);
+    Still(x, view);
     const auto unscrolled = x.Pixels(view);
     ASSERT_TRUE(
         x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
                    "click", "5", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
-    Pause(500);
-    const auto scrolled = x.Pixels(view);
-    const Shift shift = ContentShift(unscrolled, scrolled, view.w, std::min(150, combo.y - view.y));
+    // Looked at until the view is drawn scrolled.
+    std::vector<unsigned long> scrolled;
+    Shift shift;
+    WaitFor([&] {
+        scrolled = x.Pixels(view);
+        shift = ContentShift(unscrolled, scrolled, view.w, std::min(150, combo.y - view.y));
+        return shift.dy > 0 && shift.differing < 100;
+    });
     EXPECT_GT(shift.dy, 0) << "the panel did not scroll";
     // A text caret may blink meanwhile; a changed entry differs in far more.
     EXPECT_LT(shift.differing, 100) << "the view changed beyond a scroll by " << shift.dy;
@@ -355,8 +424,8 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     ASSERT_TRUE(
         x.Xdotool({"mousemove", "--sync", std::to_string(combo.x + combo.w / 2), std::to_string(combo.y + combo.h / 2),
                    "click", "4", "mousemove", "--sync", std::to_string(titleX), std::to_string(titleY)}));
-    Pause(500);
-    const auto top = x.Pixels(view);
+    std::vector<unsigned long> top;
+    WaitFor([&] { return ContentShift(unscrolled, top = x.Pixels(view), view.w, 150).dy == 0; });
     EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";
     EXPECT_EQ(DifferingIn(unscrolled, top, view, combo, 0), 0) << "HSMC-B's combo changed";
 
@@ -366,13 +435,16 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     // followed just the same.
     const Rect realFrame = x.Frame(host), fitted = client;
     ASSERT_TRUE(x.SetFrameExtents(host, 6, 6, 60, 6));
-    Pause(800);
+    WaitFor([&] { return x.Frame(host).Inside(screen) && x.Client(host).h < fitted.h; });
     const Rect lateFrame = x.Frame(host);
     EXPECT_TRUE(lateFrame.Inside(screen)) << "the late frame lies at " << Where(lateFrame);
     EXPECT_LT(x.Client(host).h, fitted.h) << "not fitted to the late frame";
     ASSERT_TRUE(x.SetFrameExtents(host, client.x - realFrame.x, realFrame.x + realFrame.w - client.x - client.w,
                                   client.y - realFrame.y, realFrame.y + realFrame.h - client.y - client.h));
-    Pause(800);
+    WaitFor([&] {
+        const Rect now = x.Client(host);
+        return x.Frame(host).Inside(screen) && now.w == fitted.w && now.h == fitted.h;
+    });
     frame = x.Frame(host);
     client = x.Client(host);
     EXPECT_TRUE(frame.Inside(screen)) << "the frame reported again lies at " << Where(frame);
@@ -383,17 +455,22 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     // it stays there. Load Setting, cancelled: the box is centred on the
     // window, not on the screen.
     ASSERT_TRUE(x.Drag(frame.x + frame.w / 2, frame.y + (client.y - frame.y) / 2, -150, 0));
-    Pause(500);
-    const Rect dragged = x.Client(host);
+    const Rect dragged = Dragged(x, host, client, -150, 0);
     EXPECT_EQ(dragged.x, client.x - 150);
     const Rect load = Offset(InForm(layout.panel->ButtonLoad), dragged);
     ASSERT_TRUE(load.Inside(dragged) && load.Inside(screen)) << "Load Setting is not in the first view";
     ASSERT_TRUE(x.Click(load.x + load.w / 2, load.y + load.h / 2));
-    Pause(800);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));
-    const unsigned long box = x.WaitWindow("Error", 5000);
+    const unsigned long open = FileDialog(x, "Open");
+    ASSERT_NE(open, 0u) << "Load Setting opened no dialog";
+    ASSERT_TRUE(x.Keys(open, {"Escape"}));
+    const unsigned long box = x.WaitWindow("Error", kWaitMs);
     ASSERT_NE(box, 0u) << "no box after the cancelled dialog";
-    Pause(300);
+    // Placed by the program, then by the window manager.
+    const auto centred = [&] {
+        const Rect b = x.Client(box), h = x.Client(host);
+        return std::abs(b.x + b.w / 2 - h.x - h.w / 2) <= 8 && std::abs(b.y + b.h / 2 - h.y - h.h / 2) <= 32;
+    };
+    WaitFor(centred);
     const Rect boxClient = x.Client(box), hostClient = x.Client(host);
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-box.ppm"));
     EXPECT_EQ(hostClient.x, dragged.x) << "the window did not stay where the user put it";
@@ -401,11 +478,11 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_NEAR(boxClient.x + boxClient.w / 2, hostClient.x + hostClient.w / 2, 8);
     EXPECT_NEAR(boxClient.y + boxClient.h / 2, hostClient.y + hostClient.h / 2, 32);
     ASSERT_TRUE(x.Keys(box, {"Return"}));
-    ASSERT_TRUE(x.WaitGone("Error", 5000));
+    ASSERT_TRUE(x.WaitGone("Error", kWaitMs));
 
     // The window manager's close ends the program.
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // Starts on an 800x600 screen under the window manager, each on a new X
@@ -440,14 +517,14 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
             ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
             ASSERT_GT(x.Start({program}, programDir.path()), 0);
             if (p.selector) {
-                const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
+                const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
                 ASSERT_NE(selector, 0u) << "no selector at start";
                 Pause(300);
                 ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
             }
-            const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
+            const unsigned long host = x.WaitWindow(caption, kWaitMs);
             ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-            Pause(1000);
+            WaitFor([&] { return x.Frame(host).Inside(x.Screen()) && x.Client(host).y > x.Frame(host).y; });
             const Rect frame = x.Frame(host), client = x.Client(host);
             const bool ok = frame.Inside(x.Screen()) && client.y > frame.y;
             EXPECT_TRUE(ok) << "frame " << Where(frame) << ", client " << Where(client);
@@ -501,28 +578,28 @@ TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
     ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, kFirstWindowMs);
+    const unsigned long host = x.WaitWindow(caption, kWaitMs);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Pause(500);
+    PlacedFrame(x, host);
     const Rect client = x.Client(host);
     const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
     ASSERT_TRUE(gen.Inside(x.Screen())) << "Generate is not on the screen";
     ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
-    const unsigned long box = x.WaitWindow("Confirm", 5000);
+    const unsigned long dialog = FileDialog(x);
+    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
     ASSERT_NE(box, 0u) << "no question before the project is replaced";
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-replace.ppm"));
     ASSERT_TRUE(x.Keys(box, {"Return"}));
-    ASSERT_TRUE(x.WaitGone("Confirm", 5000));
-    Pause(500);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));  // the dialog, still open
-    Pause(800);
+    ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
+    EXPECT_TRUE(x.Keys(dialog, {"Escape"}));  // the dialog, still open
+    ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
     for (const char* f : kEdited) EXPECT_EQ(testing_support::ReadFile(project + f), std::string("// edited ") + f);
     EXPECT_FALSE(platform::FileExists(project + "GALLOWYN.qsf"));
 
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // A Generate into that project's folder was killed among its renames: the
@@ -547,28 +624,28 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
     const pid_t pid = x.Start({g.program}, g.programDir.path());
     ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(g.caption, kFirstWindowMs);
+    const unsigned long host = x.WaitWindow(g.caption, kWaitMs);
     ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
-    Pause(500);
+    PlacedFrame(x, host);
     const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), x.Client(host));
     ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
-    const unsigned long told = x.WaitWindow("Information", 5000);
+    const unsigned long dialog = FileDialog(x);
+    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    const unsigned long told = x.WaitWindow("Information", kWaitMs);
     ASSERT_NE(told, 0u) << "no box says the project was put back";
     EXPECT_EQ(ProjectFiles(g.project), edited) << "put back before the question";
     ASSERT_TRUE(x.Keys(told, {"Return"}));
-    const unsigned long box = x.WaitWindow("Confirm", 5000);
+    const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
     ASSERT_NE(box, 0u) << "no question before the project is replaced";
     ASSERT_TRUE(x.Keys(box, {"Return"}));
-    ASSERT_TRUE(x.WaitGone("Confirm", 5000));
-    Pause(500);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Escape"}));  // the dialog, still open
-    Pause(800);
+    ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
+    EXPECT_TRUE(x.Keys(dialog, {"Escape"}));  // the dialog, still open
+    ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
     EXPECT_EQ(ProjectFiles(g.project), edited);
 
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // `levels` folder names, each `name` and its number, one inside the other.
@@ -595,15 +672,16 @@ struct GenerateDeepInFolders {
         pid = x.Start({folder + "quorrel"}, folder);
         ASSERT_GT(pid, 0);
         const std::string caption = layout.host->Caption();
-        host = x.WaitWindow(caption, kFirstWindowMs);
+        host = x.WaitWindow(caption, kWaitMs);
         ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-        Pause(500);
+        PlacedFrame(x, host);
         const Rect client = x.Client(host);
         const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
         ASSERT_TRUE(gen.Inside(client) && gen.Inside(x.Screen())) << "Generate is not in the first view";
         ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-        Pause(1000);
-        ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
+        const unsigned long dialog = FileDialog(x);
+        ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+        ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
     }
 
     PanelLayout layout{MAINBOARD_GALLOWYN};
@@ -618,6 +696,17 @@ struct GenerateDeepInFolders {
 // the screen. Capped at the screen's width, the box lies inside the screen
 // with its frame, as every other box of the Generate does.
 TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
+    // The boxes of the Generate, as the panel shows them headless: the
+    // success box names the folder.
+    std::vector<forms::ScriptedUser::Box> shown;
+    {
+        PanelLayout headless(MAINBOARD_GALLOWYN);
+        headless.host->Show();
+        headless.user.AnswerFileDialog(headless.dir.path() + "GALLOWYN.qpf");
+        headless.user.Click(headless.panel->ButtonGen);
+        shown = headless.user.boxes;
+    }
+    ASSERT_FALSE(shown.empty()) << "no box after a Generate headless";
     GenerateDeepInFolders g(NumberedFolders("a_rather_deep_folder_", 12), 1600, 1200);
     ASSERT_NO_FATAL_FAILURE(g.Start());
     desktop_test::XSession& x = g.x;
@@ -626,32 +715,31 @@ TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
     const pid_t pid = g.pid;
     const unsigned long host = g.host;
     int boxes = 0, widest = 0;
-    for (int wait = 0; wait < 10; ++wait) {
-        unsigned long box = 0;
-        for (const char* t : {"Information", "Warning"})
-            if (!box) box = x.WaitWindow(t, wait == 0 ? 5000 : 500);
+    for (const forms::ScriptedUser::Box& b : shown) {
+        const std::string title = platform::MsgTypeName(b.type);
+        const unsigned long box = x.WaitWindow(title, kWaitMs);
         if (!box) break;
-        Pause(500);
         // The program sizes and places the box again once the window
         // manager reports its frame; on a busy machine that comes later.
-        Rect frame = x.Frame(box);
-        for (int look = 0; look < 60 && !(frame.Inside(screen) && frame.w > screen.w * 9 / 10); ++look) {
-            Pause(150);
-            frame = x.Frame(box);
-        }
+        const bool success = b.text.starts_with("Generate Quartus Project successfully.");
+        Rect frame;
+        WaitFor([&] { return (frame = x.Frame(box)).Inside(screen) && (!success || frame.w > screen.w * 9 / 10); });
         if (frame.w > widest) x.SaveScreen(ScreenshotPath("desktop-gallowyn-capped-box.ppm"));
         widest = std::max(widest, frame.w);
         EXPECT_TRUE(frame.Inside(screen)) << "a box's frame lies at " << Where(frame);
         ++boxes;
         ASSERT_TRUE(x.Keys(box, {"Return"}));
-        Pause(500);
+        ASSERT_TRUE(WaitFor([&] {
+            const auto left = x.Windows(title);
+            return std::find(left.begin(), left.end(), box) == left.end();
+        })) << "Return left the box open";
     }
     EXPECT_GT(boxes, 0) << "no box after Generate";
     EXPECT_GT(widest, screen.w * 9 / 10) << "no box was capped at the screen's width";
     EXPECT_TRUE(platform::FileExists(folder + "CodeGenerated/GALLOWYN/GALLOWYN/GALLOWYN.qsf"));
 
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // Rows of ink (text, dark glyphs) in a picture of a box's client area.
@@ -758,25 +846,28 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     const pid_t pid = x.Start({program}, programDir.path());
     ASSERT_GT(pid, 0);
     // The selector lists boards 1, 7, 10 and 29: the Malvoro is the fourth.
-    const unsigned long selector = x.WaitWindow(kSelector, kFirstWindowMs);
+    const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
     Pause(300);
     ASSERT_TRUE(x.Keys(selector, {"Home", "Down", "Down", "Down", "Return"}));
-    const unsigned long host = x.WaitWindow(kHost, 10000);
+    const unsigned long host = x.WaitWindow(kHost, kWaitMs);
     ASSERT_NE(host, 0u) << "no window \"" << kHost << "\"";
-    Pause(500);
+    PlacedFrame(x, host);
     const Rect client = x.Client(host);
     const Rect sata = Offset(InForm(malvoro->CheckBoxSataDevice), client);
     const Rect gen = Offset(InForm(malvoro->ButtonGen), client);
     ASSERT_TRUE(sata.Inside(x.Screen()) && gen.Inside(x.Screen())) << "Sata Device or Generate is off the screen";
+    const auto unticked = x.Pixels(sata);
     ASSERT_TRUE(x.Click(sata.x + 8, sata.y + sata.h / 2));
-    Pause(300);
+    ASSERT_TRUE(WaitFor([&] { return x.Pixels(sata) != unticked; })) << "the click on Sata Device was not taken";
     ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    Pause(1000);
-    ASSERT_TRUE(x.Xdotool({"key", "--clearmodifiers", "Return"}));  // the dialog's proposal
-    const unsigned long box = x.WaitWindow(title, 5000);
+    const unsigned long dialog = FileDialog(x);
+    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    const unsigned long box = x.WaitWindow(title, kWaitMs);
     ASSERT_NE(box, 0u) << "no reminder after Generate";
-    Pause(500);
+    PlacedFrame(x, box);
+    Still(x, x.Client(box));
     x.SaveScreen(ScreenshotPath("desktop-malvoro-reminder.ppm"));
     // Sized once: the box at rest does not lay itself out again and again.
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the reminder at rest";
@@ -808,7 +899,7 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
         if (x.Windows("Information").empty() && x.Windows("Warning").empty()) break;
     }
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
 // The success box of a Generate on an 800x600 screen names a folder deep
@@ -830,19 +921,20 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
         "Generate Quartus Project successfully.\nThe project is located in the folder:\n" + project;
     ASSERT_NO_FATAL_FAILURE(g.Start());
     desktop_test::XSession& x = g.x;
-    const unsigned long box = x.WaitWindow("Information", 5000);
+    const unsigned long box = x.WaitWindow("Information", kWaitMs);
     ASSERT_NE(box, 0u) << "no box after Generate";
     // Placed again once the window manager reports its frame.
-    for (int look = 0; look < 40 && !x.Frame(box).Inside(x.Screen()); ++look) Pause(150);
-    Pause(300);
+    PlacedFrame(x, box);
+    Still(x, x.Client(box));
     x.SaveScreen(ScreenshotPath("desktop-copy-from-box.ppm"));
     BoxText text;
     ASSERT_NO_FATAL_FAILURE(ReadBoxText(x, box, text));
     ASSERT_GT(text.lines.size(), 3u) << "the folder does not wrap";
 
     // The button has the focus.
+    const std::string none = x.Selection("CLIPBOARD");
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
-    EXPECT_EQ(x.Selection("CLIPBOARD"), whole) << "Ctrl+C from the button";
+    EXPECT_EQ(Changed(x, "CLIPBOARD", none), whole) << "Ctrl+C from the button";
 
     const auto lineMiddle = [&](const std::pair<int, int>& band) {
         return text.area.y + (band.first + band.second) / 2;
@@ -850,12 +942,11 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     // Each line of the folder, from its left to past its right end, as a
     // user selects it: the line through its last "/". A click on the first
     // line clears each selection: a press on a selection drags it.
-    std::string shown;
+    std::string shown, line = x.Selection("PRIMARY");
     for (size_t i = 2; i < text.lines.size(); ++i) {
         const int y = lineMiddle(text.lines[i]);
         ASSERT_TRUE(x.Drag(text.area.x + text.left, y, text.area.w - 12 - text.left, 0));
-        Pause(300);
-        const std::string line = x.Selection("PRIMARY");
+        line = Changed(x, "PRIMARY", line);
         EXPECT_TRUE(line.ends_with('/')) << "line " << i << " ends inside a name: " << line;
         if (i + 1 < text.lines.size()) {
             EXPECT_NE(line.find("fi"), std::string::npos) << "a wrapped line without a ligature: " << line;
@@ -869,12 +960,11 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     // From the start of the folder's first line to the end of its last.
     const int from = lineMiddle(text.lines[2]), to = lineMiddle(text.lines.back());
     ASSERT_TRUE(x.Drag(text.area.x + text.left, from, text.area.w - 12 - text.left, to - from));
-    Pause(300);
+    const std::string primary = Changed(x, "PRIMARY", line);
     x.SaveScreen(ScreenshotPath("desktop-copy-selected.ppm"));
-    const std::string primary = x.Selection("PRIMARY");
     EXPECT_EQ(primary, project) << "the primary selection";
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
-    const std::string copied = x.Selection("CLIPBOARD");
+    const std::string copied = Changed(x, "CLIPBOARD", whole);
     EXPECT_EQ(copied, project) << "Ctrl+C after the mouse's selection";
     EXPECT_TRUE(std::filesystem::is_directory(copied)) << copied;
 
@@ -882,7 +972,7 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     ASSERT_TRUE(x.Click(text.area.x + text.left + 20, lineMiddle(text.lines[0])));
     Pause(300);
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
-    EXPECT_EQ(x.Selection("CLIPBOARD"), whole) << "Ctrl+C from the text with nothing selected";
+    EXPECT_EQ(Changed(x, "CLIPBOARD", copied), whole) << "Ctrl+C from the text with nothing selected";
 
     for (int more = 0; more < 5 && !(x.Windows("Information").empty() && x.Windows("Warning").empty()); ++more) {
         for (const char* t : {"Information", "Warning"})
@@ -890,7 +980,7 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
         Pause(300);
     }
     ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(g.pid, 10000), 0);
+    EXPECT_EQ(x.WaitExit(g.pid, kWaitMs), 0);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
 #include "support/KilledCommit.h"
+#include "support/LeaseWaits.h"
 #include "support/TestSupport.h"
 
 using namespace platform;
@@ -422,7 +423,8 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
                 for (const Open& o : c.opens) {
                     if (o.at != step || opens.size() == c.opens.size()) continue;
                     opens.push_back(std::async(std::launch::async, open, path, o.saves, opens).share());
-                    EXPECT_EQ(opens.back().wait_for(std::chrono::milliseconds(200)), std::future_status::timeout)
+                    testing_support::WaitReturnedOrHeld(opens.back(), path);
+                    EXPECT_EQ(opens.back().wait_for(std::chrono::seconds(0)), std::future_status::timeout)
                         << "the open waits on the copy";
                 }
                 return 0;

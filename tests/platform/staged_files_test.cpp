@@ -26,6 +26,7 @@
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
 #include "support/KilledCommit.h"
+#include "support/LeaseWaits.h"
 #include "support/TestSupport.h"
 
 using namespace platform;
@@ -1015,8 +1016,8 @@ TEST_P(StagedFilesOn, AFileSavedAtAnyMomentOfTheCommitIsNeverReplaced) {
                             afterCheck = checked;
                             intoTheCopy = path == target;
                             saving = std::async(std::launch::async, save, target, s.mode);
-                            // Done at once, but where it waits on the copy's lease.
-                            saving.wait_for(std::chrono::milliseconds(100));
+                            // Done at this moment, but where it waits on the copy's lease.
+                            testing_support::WaitReturnedOrHeld(saving, target);
                         }
                         checked = checked || (renames == static_cast<int>(g.written.size()) &&
                                               at == TCommitStep::Look && path == target);

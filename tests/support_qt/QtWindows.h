@@ -42,10 +42,14 @@ inline void WhenShown(QObject* context, const QString& title, std::function<void
     timer->start();
 }
 
+// How long a test waits for a window's event before it takes the window
+// for left open: long enough for a machine loaded several times over.
+constexpr int kLeftOpenMs = 60000;
+
 // Should a test's dialog stay open (or open twice) where it must not, clicks
-// `button` on every window titled `title` from `ms` on, so the test ends
-// with its failures instead of waiting for ever.
-inline void CloseLeftOpenAfter(QObject* context, const QString& title, const QString& button, int ms) {
+// `button` on every window titled `title` from kLeftOpenMs on, so the test
+// ends with its failures instead of waiting for ever.
+inline void CloseLeftOpenAfter(QObject* context, const QString& title, const QString& button) {
     auto* timer = new QTimer(context);
     timer->setInterval(100);
     QObject::connect(timer, &QTimer::timeout, context, [title, button] {
@@ -54,7 +58,7 @@ inline void CloseLeftOpenAfter(QObject* context, const QString& title, const QSt
                 for (QPushButton* b : w->findChildren<QPushButton*>())
                     if (b->text() == button) b->click();
     });
-    QTimer::singleShot(ms, context, [timer] { timer->start(); });
+    QTimer::singleShot(kLeftOpenMs, context, [timer] { timer->start(); });
 }
 
 // Scrolls every scrolled view that holds `widget` so that it shows, as a

@@ -118,7 +118,7 @@ TEST(GallowynQt, TheGpioDialogIsModalOverThePanel) {
         EXPECT_EQ(QApplication::activeModalWidget(), dialog);
         QTest::keyClick(dialog, Qt::Key_Escape);  // its Cancel button
     });
-    testing_support::CloseLeftOpenAfter(&context, "GPIO Expansion", "Cancel", 5000);
+    testing_support::CloseLeftOpenAfter(&context, "GPIO Expansion", "Cancel");
     testing_support::ClickThroughWindow(gpio, gpio->rect().center());
     QTest::qWait(100);
     EXPECT_TRUE(seen);
