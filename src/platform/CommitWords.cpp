@@ -31,6 +31,23 @@ std::string SavedText(const TCommitRecovery& r) {
     });
 }
 
+// The bytes written into hidden files up to their removal that could not be kept.
+std::string UnkeptText(const TCommitRecovery& r) {
+    return Joined(r.unkept, [](const TUnreadable& u) {
+        return Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s)",
+                      u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err));
+    });
+}
+
+// What was written into the hidden files meanwhile, kept or not, as
+// sentences; empty where nothing was.
+std::string WrittenMeanwhile(const TCommitRecovery& r) {
+    const std::string saved =
+        r.saved.empty() ? std::string()
+                        : SavedText(r) + ". " + OneOrMany(r.saved.size(), "It stays", "They stay") + " in the folder.";
+    return r.unkept.empty() ? saved : Then(saved, UnkeptText(r) + ".");
+}
+
 // What a name left holds, in words: of a target, and of a hidden file beside
 // it; a kind without words of its own is another version.
 constexpr struct {
@@ -105,6 +122,8 @@ std::string MovedText(const TCommitRecovery& r, bool told) {
         opening.c_str(), OneOrMany(n, "the folder", "the folders"), OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
+std::string NamedText(const std::vector<TNamedHidden>& named);
+
 // What a recovery left, as sentences after its opening; empty where it
 // left nothing. `movedTold`: the opening has said what became of the folders
 // moved.
@@ -118,6 +137,15 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                            UnreadableText(r).c_str()),
                     Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
                                         OneOrMany(unread, "it", "them"), r.journal.c_str())));
+    const std::string named =
+        r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
+    if (!r.left.empty() && r.noRoom)
+        return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
+                    Then(others, Then(named, Format("The disk holding the folder \"%s\" is full: free room on it, then "
+                                                    "generate again to put the project right; the journal \"%s\" keeps "
+                                                    "the way back.",
+                                                    WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(),
+                                                    r.journal.c_str()))));
     if (!r.left.empty())
         return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
                     Then(others, Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then "
@@ -170,10 +198,11 @@ std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j)
 // The hidden files a journal not followed names, and what each holds.
 std::string NamedText(const std::vector<TNamedHidden>& named) {
     return Joined(named, [](const TNamedHidden& n) {
-        const char* what = n.holds == THolding::Earlier ? "the earlier version"
-                           : n.holds == THolding::New   ? "the interrupted Generate's text"
-                                                        : "another version";
-        return Format("\"%s\" holds %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
+        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version"
+                           : n.holds == THolding::New      ? "holds the interrupted Generate's text"
+                           : n.holds == THolding::CopyNote ? "notes that a copy was under way"
+                                                           : "holds another version";
+        return Format("\"%s\" %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
     });
 }
 
@@ -200,7 +229,7 @@ std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
         case TRecoveryRefusal::Journal:
         case TRecoveryRefusal::None: break;
     }
-    return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+    return JournalRefusal(r.journal, r.refusal.journal, r.named);
 }
 
 }  // namespace
@@ -308,7 +337,7 @@ std::string WithTakeBack(const std::string& message, const TCommitRecovery& back
                          const std::string& movedTold) {
     const std::string left = WhatIsLeft(back, std::all_of(back.moved.begin(), back.moved.end(),
                                                           [&](const auto& folder) { return folder == movedTold; }));
-    return Then(message, left.empty() ? whenAllBack : left);
+    return Then(message, Then(WrittenMeanwhile(back), left.empty() ? whenAllBack : left));
 }
 
 std::string NothingOfThisProject(const std::string& message) {
@@ -328,7 +357,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
                                   : " The files it could prove have been put back as they were before that Generate.";
-    return Then(opening, WhatIsLeft(r));
+    return Then(opening, Then(WrittenMeanwhile(r), WhatIsLeft(r)));
 }
 
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
@@ -344,7 +373,7 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
-    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed == 0) return {};
+    if (r.Failed() || !WrittenMeanwhile(r).empty() || r.putBack + r.removed == 0) return {};
     if (r.forward) return CleanUpUnfinished(folder) + "; the hidden files it left have been removed.";
     const char* what = r.putBack > 0 ? "The project's files have been put back as they were before it, and the "
                                        "hidden files it left have been removed."
@@ -355,9 +384,14 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
-    if (r.Failed() || r.saved.empty()) return {};
-    return Format("%s: %s. %s in the folder.%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
-                  OneOrMany(r.saved.size(), "It stays", "They stay"),
+    const std::string written = WrittenMeanwhile(r);
+    if (r.Failed() || written.empty()) return {};
+    const std::string opening =
+        r.forward ? CleanUpUnfinished(folder)
+                  : Format("An earlier Generate into the folder \"%s\" was interrupted, and the project's files %s",
+                           WithoutTrailingSeparator(folder).c_str(),
+                           r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it");
+    return Format("%s: %s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "");
 }
 
@@ -387,6 +421,7 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
         out.push_back(
             "The project has been generated, and a version of a file it replaced was saved while it was written: " +
             SavedText(finish) + ". " + OneOrMany(finish.saved.size(), "It stays", "They stay") + " in the folder.");
+    if (!finish.unkept.empty()) out.push_back("The project has been generated, but " + UnkeptText(finish) + ".");
     return out;
 }
 

@@ -188,7 +188,7 @@ public:
             x.notes.clear();
         }
         switch (Decide(phase, x.Holds())) {
-            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
+            case TAction::RemoveHidden: return RemoveHidden(x, phase);
             case TAction::PutBack: return PutBack(x);
             case TAction::RemoveAdded: return RemoveAdded(x);
             case TAction::Leave: return Leave(x);
@@ -234,39 +234,38 @@ private:
                std::find(m_Journal.folders.begin(), m_Journal.folders.end(), level) == m_Journal.folders.end();
     }
 
-    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
 
-    void RemoveHidden(TEntry& x) {
-        for (TName* n : {&x.kept, &x.temporary})
-            if (n->holds != THolds::Nothing) Remove(x, *n);
-    }
-
-    // The commit put every file in place: what its hidden names hold goes,
-    // but a version of the user's saved meanwhile.
-    void Forward(TEntry& x) {
+    // What the hidden names hold goes; after a commit that put every file
+    // in place, but a version of the user's saved meanwhile.
+    void RemoveHidden(TEntry& x, TPhase phase = TPhase::Back) {
         for (TName* n : {&x.kept, &x.temporary}) {
-            if (n->holds == THolds::Other)
+            if (phase == TPhase::Forward && n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
-                Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
+                Remove(x, *n);
         }
     }
+
+    void Failed(int err) { m_Out.noRoom = m_Out.noRoom || NoRoom(err); }
 
     // What a proven removal of `n` left, told; true where nothing of it stays.
     bool Told(TEntry& x, TName& n, const TRemoval& r) {
         if (r.removed) ++m_Out.removed;
+        Failed(r.err);
         switch (r.result) {
-            case TRemoval::Gone:
-                n.holds = THolds::Nothing;
-                n.state = {};
-                return true;
-            case TRemoval::Stays: m_Out.left.push_back(r.path); break;
-            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
-            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
+            case TRemoval::Stays: m_Out.left.push_back(r.path); return false;
+            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); return false;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
-            case TRemoval::Changed: LookAgainAndLeave(x, r.path); break;
+            case TRemoval::Changed: LookAgainAndLeave(x, r.path); return false;
+            case TRemoval::Kept: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
+            case TRemoval::Lost: m_Out.unkept.push_back({r.path, r.err}); break;
+            case TRemoval::Gone: break;
         }
-        return false;
+        n.holds = THolds::Nothing;
+        n.state = {};
+        return true;
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -279,12 +278,19 @@ private:
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
+        Failed(p.err);
         // A move that failed: the file it could not read, or the one it could not move.
-        if (p.result == TPlacing::Failed)
-            return p.unread ? m_Out.unreadable.push_back({x.target.path, p.err}) : m_Out.left.push_back(earlier.path);
-        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
-        ++m_Out.putBack;
-        if (x.target.holds != THolds::Nothing) Remove(x, aside);  // the commit's text, moved aside
+        if (p.result == TPlacing::Failed && p.unread)
+            m_Out.unreadable.push_back({x.target.path, p.err});
+        else if (p.result == TPlacing::Failed)
+            m_Out.left.push_back(earlier.path);
+        else if (p.result == TPlacing::Changed)
+            LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
+        else
+            ++m_Out.putBack;
+        if (p.result != TPlacing::Done || x.target.holds == THolds::Nothing) return;
+        aside.state = x.target.state;  // the commit's text, moved aside
+        Remove(x, aside);
     }
 
     // A file the commit added goes, proven as it goes.
@@ -294,13 +300,17 @@ private:
         // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread) {
             if (TakeAwayTarget(x)) ++m_Out.putBack;
-            return;
+        } else if (p.result == TPlacing::Failed) {
+            m_Out.unreadable.push_back({x.target.path, p.err});
+        } else if (p.result == TPlacing::Changed && p.aside.empty()) {
+            RemoveHidden(x);  // the user's meanwhile: it stays
+        } else if (p.result == TPlacing::Changed) {
+            LookAgainAndLeave(x);  // and so does whatever did not go back
+        } else {
+            ++m_Out.putBack;
+            x.temporary.state = x.target.state;  // the commit's file, moved there
+            Remove(x, x.temporary);
         }
-        if (p.result == TPlacing::Failed) return m_Out.unreadable.push_back({x.target.path, p.err});
-        // The user's meanwhile: it stays, and so does whatever did not go back.
-        if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
-        ++m_Out.putBack;
-        Remove(x, x.temporary);
     }
 
     // The target, looked at before, goes; a file saved at its name since
@@ -389,19 +399,21 @@ std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
     return {};
 }
 
-// The hidden files a journal cut short names that are in the folder, and
-// what each holds: removing the journal loses nothing the user was not told
-// of.
-std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
+// The hidden files a journal names that are in the folder (the notes of
+// its copies too), and what each holds: removing the journal, or freeing
+// room, loses nothing the user was not told of.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal) {
     std::vector<TNamedHidden> named;
-    for (const TJournalEntry& e : found.journal.entries) {
+    for (const TJournalEntry& e : journal.entries) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         if (r.how != TFolderSet::TReach::Open) continue;
-        for (const std::string& name : {e.kept, e.temporary}) {
+        for (const std::string& name : {e.kept, e.temporary, CopyNoteName(e.kept), CopyNoteName(e.temporary)}) {
             TFileState s;
             if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
             // An empty file is not told for the commit's: nothing here says whose it is.
-            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
+            const bool note = name != e.kept && name != e.temporary;
+            named.push_back(
+                {r.folder->PathOf(name), e.target, note ? THolding::CopyNote : Holding(Classify(s, e, false))});
         }
     }
     return named;
@@ -436,6 +448,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
+    if (out.noRoom) out.named = NamedHidden(folders, journal);
     return Closed(std::move(out), folders, name, journal.madeRoot, step);
 }
 
@@ -447,6 +460,7 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
     SyncFolders(folders, journal);
+    if (out.noRoom) out.named = NamedHidden(folders, journal);
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 
@@ -459,7 +473,7 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Refused) {
         out.refusal.kind = TRecoveryRefusal::Journal;
         out.refusal.journal = found.refusal;
-        out.refusal.named = NamedHidden(folders, found);
+        out.named = NamedHidden(folders, found.journal);
         return out;
     }
     // The journal's way leads nowhere outside the folder, nor into a folder

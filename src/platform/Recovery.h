@@ -10,6 +10,7 @@
 // nothing is put right; any other is left as it stands, its earlier version
 // kept, and said. A name that cannot be read leaves its entry as it is, to
 // be put right once it can be.
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,8 +64,6 @@ struct TRecoveryRefusal {
         ReplacedFolder,  // `folder` is not the one the commit wrote into
     } kind = None;
     TJournalRefusal journal;
-    // Journal cut short: the hidden files it names that are there.
-    std::vector<TNamedHidden> named;
     std::string folder, file;
 };
 
@@ -78,8 +77,17 @@ struct TCommitRecovery {
     // Names that could not be read; their entries stay.
     std::vector<TUnreadable> unreadable;
     // Hidden files holding a version of a target saved while its commit ran
-    // (not the text it replaced): left in the folder for the user.
+    // (not the text it replaced), or written into up to their removal: left
+    // in the folder for the user.
     std::vector<TSavedVersion> saved;
+    // Hidden files written into up to their removal, whose new bytes could
+    // not be kept: the errno value of the failure.
+    std::vector<TUnreadable> unkept;
+    // A move or a write failed for want of room.
+    bool noRoom = false;
+    // A journal refused as cut short, or one whose recovery found no room:
+    // the hidden files it names that are there, so that none is unnamed.
+    std::vector<TNamedHidden> named;
     // Files and folders that could not be moved or removed.
     std::vector<std::string> left;
     // Folders of the journal's targets that a symbolic link or another
@@ -95,6 +103,8 @@ struct TCommitRecovery {
                !moved.empty();
     }
 };
+
+inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
 
 // How far a commit stopped part-way took each entry: not at all; into its
 // placement, which may have put the new file in place; or into a placement

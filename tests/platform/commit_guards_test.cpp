@@ -11,6 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -38,10 +39,10 @@ using testing_support::Snapshot;
 
 namespace {
 
-// Called with the new name of every renameat, or the name of every
-// unlinkat, of this program just before the call, while set.
+// Called with the new name of every renameat, or the folder and name of
+// every unlinkat, of this program just before the call, while set.
 std::function<void(const std::string& to)> g_beforeRenameAt;
-std::function<void(const std::string& name)> g_beforeUnlinkAt;
+std::function<void(int dir, const std::string& name)> g_beforeUnlinkAt;
 
 }  // namespace
 
@@ -56,7 +57,7 @@ extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to
 }
 
 extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
-    if (g_beforeUnlinkAt) g_beforeUnlinkAt(name);
+    if (g_beforeUnlinkAt) g_beforeUnlinkAt(dir, name);
     return static_cast<int>(syscall(SYS_unlinkat, dir, name, flags));
 }
 
@@ -728,7 +729,7 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
         return step == TCommitStep::Recovery && at.rfind(p.d + "new/.quorrel-", 0) == 0 ? ENOSPC : 0;
     });
     bool saved = false;
-    g_beforeUnlinkAt = [&](const std::string& name) {
+    g_beforeUnlinkAt = [&](int, const std::string& name) {
         if (name != "c.txt" || saved) return;
         saved = true;
         SaveByRename(c, "the user's");
@@ -741,6 +742,71 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
     EXPECT_EQ(RecoveryFailure(p.d, hold.Recovery()),
               "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
                   "\" did not finish. The file it could prove has been put back as it was before that Generate. " +
-                  Quoted(c) + " could not be moved or removed. The journal " + Quoted(p.d + kJournal) +
-                  " keeps the way back: make the folder and this file writable, then generate again.");
+                  Quoted(c) + " could not be moved or removed. The disk holding the folder " +
+                  Quoted(WithoutTrailingSeparator(p.d)) +
+                  " is full: free room on it, then generate again to put the project right; the journal " +
+                  Quoted(p.d + kJournal) + " keeps the way back.");
+}
+
+// A program that holds a hidden file of the commit open (one that stood at
+// a name others save at, or a temporary it found) and writes into it just
+// before its removal, whichever removal that is (the take-back's after a
+// kill while files were put in place or before the done-mark, the finish's
+// after a kill among its removals): what it wrote stays in a file of the
+// folder, which the next Generate's box names. Where the disk has no room
+// to keep it, the box says so of each file, and never that it could not be
+// read.
+TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
+    const struct {
+        TCommitStep step;
+        int n;
+    } kills[] = {{TCommitStep::Rename, 2}, {TCommitStep::Rename, 3}, {TCommitStep::Done, 1}, {TCommitStep::Removal, 2}};
+    const mode_t umasked = umask(022);
+    for (const auto& k : kills)
+        for (const bool room : {true, false}) {
+            SCOPED_TRACE(Format("killed at step %d, %d, room %d", static_cast<int>(k.step), k.n, room));
+            Project p;
+            ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, {}));
+            testing_support::FileSeams seams;
+            // Keeping a file of mode 0666 under the umask takes a step of its own: the full disk stands there.
+            seams.Fault(
+                [&](TCommitStep step, const std::string&) { return !room && step == TCommitStep::Mode ? ENOSPC : 0; });
+            std::vector<std::string> written, names;
+            g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+                if (!IsHiddenName(name)) return;
+                const int fd = openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return;
+                names.push_back(name);
+                written.push_back("written into " + name + " as it went\n");
+                EXPECT_EQ(fchmod(fd, 0666), 0);
+                EXPECT_EQ(write(fd, written.back().data(), written.back().size()),
+                          static_cast<ssize_t>(written.back().size()));
+                close(fd);
+            };
+            const TFolderHold hold(p.d, nullptr);
+            g_beforeUnlinkAt = nullptr;
+            ASSERT_TRUE(hold.Held());
+            EXPECT_EQ(RecoveredInformation(p.d, hold.Recovery()), "");
+            const std::string box = hold.Recovery().Failed() ? RecoveryFailure(p.d, hold.Recovery())
+                                                             : RecoveredWarning(p.d, hold.Recovery());
+            EXPECT_FALSE(written.empty()) << "no hidden file was removed";
+            EXPECT_EQ(box.find("could not be read"), std::string::npos) << box;
+            const std::map<std::string, std::string> now = Snapshot(p.d);
+            for (size_t i = 0; i < written.size(); ++i) {
+                const auto at =
+                    std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.second == written[i]; });
+                if (!room) {
+                    EXPECT_EQ(at, now.end());
+                    EXPECT_NE(box.find("/" + names[i] +
+                                       "\" was changed while it was removed, and its new bytes could not be kept "
+                                       "(the disk is full)"),
+                              std::string::npos)
+                        << box;
+                    continue;
+                }
+                ASSERT_NE(at, now.end()) << written[i] << " is lost";
+                EXPECT_NE(box.find(Quoted(p.d + at->first) + " holds a version of "), std::string::npos) << box;
+            }
+        }
+    umask(umasked);
 }
