@@ -137,21 +137,20 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                            UnreadableText(r).c_str()),
                     Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
                                         OneOrMany(unread, "it", "them"), r.journal.c_str())));
+    if (r.left.empty()) return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
+    // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
-    if (!r.left.empty() && r.noRoom)
-        return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
-                    Then(others, Then(named, Format("The disk holding the folder \"%s\" is full: free room on it, then "
-                                                    "generate again to put the project right; the journal \"%s\" keeps "
-                                                    "the way back.",
-                                                    WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(),
-                                                    r.journal.c_str()))));
-    if (!r.left.empty())
-        return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
-                    Then(others, Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then "
-                                        "generate again.",
-                                        r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"))));
-    return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
+    const std::string way =
+        r.noRoom
+            ? Format(
+                  "The disk holding the folder \"%s\" is full: free room on it, then generate again to put "
+                  "the project right; the journal \"%s\" keeps the way back.",
+                  WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(), r.journal.c_str())
+            : Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then generate again.",
+                     r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"));
+    return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
+                Then(others, Then(named, way)));
 }
 
 // A Generate whose files were all in place, killed or warned before it had
@@ -195,14 +194,14 @@ std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j)
         Sentence(j.reason).c_str());
 }
 
-// The hidden files a journal not followed names, and what each holds.
+// The hidden files a journal names, and what each holds.
 std::string NamedText(const std::vector<TNamedHidden>& named) {
     return Joined(named, [](const TNamedHidden& n) {
-        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version"
-                           : n.holds == THolding::New      ? "holds the interrupted Generate's text"
-                           : n.holds == THolding::CopyNote ? "notes that a copy was under way"
-                                                           : "holds another version";
-        return Format("\"%s\" %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
+        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version of"
+                           : n.holds == THolding::New      ? "holds the interrupted Generate's text of"
+                           : n.holds == THolding::CopyNote ? "notes that a copy was under way into"
+                                                           : "holds another version of";
+        return Format("\"%s\" %s \"%s\"", n.path.c_str(), what, n.target.c_str());
     });
 }
 
@@ -268,9 +267,14 @@ std::string SavedWhileGenerated(const std::string& target) {
     return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
 }
 
-std::string OpenedWhileCopied(const std::string& target, const std::string& left) {
-    const std::string opened = Format(
-        "The file \"%s\" has been opened by another program while the new text was copied into it", target.c_str());
+std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err) {
+    const std::string opened =
+        NoRoom(err) ? Format(
+                          "The disk holding the folder \"%s\" is full: the new text could not all be copied into the "
+                          "file \"%s\", which another program has opened meanwhile",
+                          WithoutTrailingSeparator(ExtractFilePath(target)).c_str(), target.c_str())
+                    : Format("The file \"%s\" has been opened by another program while the new text was copied into it",
+                             target.c_str());
     if (left.empty()) return opened + ".";
     return opened + Format(
                         ", and could not go back to its name: the hidden file \"%s\" holds it as that program left "

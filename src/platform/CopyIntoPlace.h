@@ -32,6 +32,7 @@ enum class TMove {
 struct TCopied {
     bool wroteInto = false;  // the copy wrote into the file that stays
     std::string left;        // the hidden name it stays under, where it could not go back to its name
+    int err = 0;             // a failure of the copy's own that stopped it first (a full disk), or 0
 };
 // Renames `from` to `to` in the open `folder` only where nothing has the
 // name `to` (EEXIST otherwise); 0 or the errno value, or kCopyOpened where

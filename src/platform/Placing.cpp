@@ -36,6 +36,7 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
     if (err == EEXIST || err == kCopyOpened) r = Taken();
     r.opened = err == kCopyOpened;
+    if (r.opened) r.err = copied.err;
     r.written = copied.wroteInto;
     r.left = copied.left;
     return r;

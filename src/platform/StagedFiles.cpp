@@ -375,7 +375,7 @@ bool TStagedFiles::Place() {
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
         if (p.opened)
             return Fail(TOutcome::Changed, f.target,
-                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
+                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left), p.err),
                         p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     }

@@ -16,9 +16,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/CommitJournal.h"
@@ -809,4 +811,90 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
             }
         }
     umask(umasked);
+}
+
+// A recovery on a full disk of a file system without rename flags, after a
+// kill while files were copied into place or put there: every move to a
+// hidden name fails for want of room. Every hidden file left in the folder
+// is named in the box, with what it holds, and the box says the disk is
+// full, not that anything is to be made writable; once there is room, the
+// next Generate puts the project right.
+TEST(CommitGuards, ARecoveryOnAFullDiskNamesEveryHiddenFileAndSaysSo) {
+    const struct {
+        TCommitStep step;
+        int n;
+    } kills[] = {{TCommitStep::Copy, 1}, {TCommitStep::Copy, 3}, {TCommitStep::Rename, 3}};
+    for (const auto& k : kills) {
+        SCOPED_TRACE(Format("killed at step %d, %d", static_cast<int>(k.step), k.n));
+        Project p;
+        ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, kFatLike));
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            return step == TCommitStep::Recovery && IsHiddenName(ExtractFileName(at)) && !PathExists(at) ? ENOSPC : 0;
+        });
+        std::string box;
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_TRUE(hold.Recovery().Failed());
+            box = RecoveryFailure(p.d, hold.Recovery());
+        }
+        EXPECT_NE(box.find("The disk holding the folder " + Quoted(WithoutTrailingSeparator(p.d)) +
+                           " is full: free room on it, then generate again to put the project right"),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(box.find("writable"), std::string::npos) << box;
+        for (const auto& [name, bytes] : Snapshot(p.d)) {
+            const std::string leaf = ExtractFileName(name);
+            const bool hidden = leaf.rfind(".quorrel-", 0) == 0 && leaf.find("journal") == std::string::npos;
+            EXPECT_TRUE(!hidden || box.find(Quoted(p.d + name)) != std::string::npos) << name << "\n" << box;
+        }
+        // Room again: the next Generate puts the project right.
+        seams.Fault(nullptr);
+        const TFolderHold again(p.d, nullptr);
+        EXPECT_FALSE(again.Recovery().Failed()) << RecoveryFailure(p.d, again.Recovery());
+        EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+        EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+    }
+}
+
+// A copy into place that fails for want of room while another program's
+// open waits on its lease leaves the file to that program, and says the
+// disk is full: the cause, not the open that merely waited.
+TEST(CommitGuards, ACopyThatFindsNoRoomWhileAnOpenWaitsSaysTheDiskIsFull) {
+    Project p;
+    const std::string path = p.d + "b.txt";
+    testing_support::FileSeams seams;
+    seams.Limits(kFatLike);
+    std::future<std::string> reader;
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step != TCommitStep::CopyHalf || at != path || reader.valid()) return 0;
+        reader = std::async(std::launch::async, [&] { return ReadFile(path); });
+        // The open is held back once it has broken the copy's lease, which the kernel's table of locks shows.
+        struct stat st;
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        const std::string file = Format(":%llu ", static_cast<unsigned long long>(st.st_ino));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        for (bool waits = false; !waits; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            std::ifstream in("/proc/locks");
+            for (std::string line; std::getline(in, line) && !waits;)
+                waits = line.find("BREAK") != std::string::npos && line.find(file) != std::string::npos;
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "the open never waited on the lease";
+                break;
+            }
+        }
+        return ENOSPC;
+    });
+    const TCommitOutcome outcome = p.Commit();
+    ASSERT_TRUE(reader.valid()) << "the copy was not reached";
+    EXPECT_EQ(reader.get(), "new ");  // the half written
+    EXPECT_EQ(outcome.error.find("The disk holding the folder " + Quoted(WithoutTrailingSeparator(p.d)) +
+                                 " is full: the new text could not all be copied into the file " + Quoted(path) +
+                                 ", which another program has opened meanwhile."),
+              0u)
+        << outcome.error;
+    EXPECT_EQ(outcome.error.find("opened by another program"), std::string::npos) << outcome.error;
+    EXPECT_EQ(ReadFile(path), "new ");
 }
