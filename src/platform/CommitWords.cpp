@@ -26,26 +26,21 @@ std::string UnreadableText(const TCommitRecovery& r) {
 }
 
 std::string SavedText(const TCommitRecovery& r) {
-    return Joined(r.saved, [](const TSavedVersion& s) {
+    return Joined(r.saved, [](const TNamedHidden& s) {
         return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
-    });
-}
-
-// The bytes written into hidden files up to their removal that could not be kept.
-std::string UnkeptText(const TCommitRecovery& r) {
-    return Joined(r.unkept, [](const TUnreadable& u) {
-        return Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s)",
-                      u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err));
     });
 }
 
 // What was written into the hidden files meanwhile, kept or not, as
 // sentences; empty where nothing was.
 std::string WrittenMeanwhile(const TCommitRecovery& r) {
-    const std::string saved =
-        r.saved.empty() ? std::string()
+    std::string out =
+        r.saved.empty() ? ""
                         : SavedText(r) + ". " + OneOrMany(r.saved.size(), "It stays", "They stay") + " in the folder.";
-    return r.unkept.empty() ? saved : Then(saved, UnkeptText(r) + ".");
+    for (const TUnreadable& u : r.unkept)
+        out = Then(out, Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s).",
+                               u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
+    return out;
 }
 
 // What a name left holds, in words: of a target, and of a hidden file beside
@@ -421,11 +416,10 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
-    if (!finish.saved.empty())
+    if (const std::string written = WrittenMeanwhile(finish); !written.empty())
         out.push_back(
             "The project has been generated, and a version of a file it replaced was saved while it was written: " +
-            SavedText(finish) + ". " + OneOrMany(finish.saved.size(), "It stays", "They stay") + " in the folder.");
-    if (!finish.unkept.empty()) out.push_back("The project has been generated, but " + UnkeptText(finish) + ".");
+            written);
     return out;
 }
 

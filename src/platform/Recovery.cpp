@@ -280,17 +280,13 @@ private:
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         Failed(p.err);
         // A move that failed: the file it could not read, or the one it could not move.
-        if (p.result == TPlacing::Failed && p.unread)
-            m_Out.unreadable.push_back({x.target.path, p.err});
-        else if (p.result == TPlacing::Failed)
-            m_Out.left.push_back(earlier.path);
-        else if (p.result == TPlacing::Changed)
-            LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
-        else
-            ++m_Out.putBack;
-        if (p.result != TPlacing::Done || x.target.holds == THolds::Nothing) return;
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
+        if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);
+        if (p.result == TPlacing::Changed) LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
+        if (p.result != TPlacing::Done) return;
+        ++m_Out.putBack;
         aside.state = x.target.state;  // the commit's text, moved aside
-        Remove(x, aside);
+        if (x.target.holds != THolds::Nothing) Remove(x, aside);
     }
 
     // A file the commit added goes, proven as it goes.
@@ -298,19 +294,15 @@ private:
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
         // Where the temporary's name could not take it, a fresh one is tried.
-        if (p.result == TPlacing::Failed && !p.unread) {
-            if (TakeAwayTarget(x)) ++m_Out.putBack;
-        } else if (p.result == TPlacing::Failed) {
-            m_Out.unreadable.push_back({x.target.path, p.err});
-        } else if (p.result == TPlacing::Changed && p.aside.empty()) {
-            RemoveHidden(x);  // the user's meanwhile: it stays
-        } else if (p.result == TPlacing::Changed) {
-            LookAgainAndLeave(x);  // and so does whatever did not go back
-        } else {
-            ++m_Out.putBack;
-            x.temporary.state = x.target.state;  // the commit's file, moved there
-            Remove(x, x.temporary);
-        }
+        if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
+        // The user's meanwhile: it stays, and so does whatever did not go back.
+        if (p.result == TPlacing::Changed && p.aside.empty()) RemoveHidden(x);
+        if (p.result == TPlacing::Changed && !p.aside.empty()) LookAgainAndLeave(x);
+        if (p.result != TPlacing::Done) return;
+        ++m_Out.putBack;
+        x.temporary.state = x.target.state;  // the commit's file, moved there
+        Remove(x, x.temporary);
     }
 
     // The target, looked at before, goes; a file saved at its name since

@@ -53,7 +53,6 @@ struct TNamedHidden {
     std::string path, target;
     THolding holds = THolding::Other;
 };
-using TSavedVersion = TNamedHidden;
 
 // Why a journal cannot be followed at all: what the recovery found there.
 struct TRecoveryRefusal {
@@ -79,7 +78,7 @@ struct TCommitRecovery {
     // Hidden files holding a version of a target saved while its commit ran
     // (not the text it replaced), or written into up to their removal: left
     // in the folder for the user.
-    std::vector<TSavedVersion> saved;
+    std::vector<TNamedHidden> saved;
     // Hidden files written into up to their removal, whose new bytes could
     // not be kept: the errno value of the failure.
     std::vector<TUnreadable> unkept;

@@ -12,48 +12,45 @@
 namespace platform {
 namespace {
 
-TRemoval Left(TRemoval::TResult result, std::string path, int err = 0, bool removed = false) {
-    return {result, removed, err, std::move(path)};
-}
-
-}  // namespace
-
+// The hidden name `name` of `folder` (the commit's own, which no one else
+// saves at) removed as step `step`, where it holds no text to keep.
 TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step) {
     const std::string path = folder.PathOf(name);
     int err = CommitFault(step, path);
     if (err == 0 && unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) err = errno;
-    if (err != 0) return Left(TRemoval::Stays, path, err);
-    return Left(TRemoval::Gone, {}, 0, true);
+    return err != 0 ? TRemoval{TRemoval::Stays, path, err} : TRemoval{TRemoval::Gone, {}, 0, true};
 }
+
+}  // namespace
 
 TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
     if (proven.kind != TKind::File) return RemoveName(folder, name, step);
     const std::string path = folder.PathOf(name);
-    if (const int err = CommitFault(step, path); err != 0) return Left(TRemoval::Stays, path, err);
+    if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
     const int dir = folder.Fd();
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (const int err = fd < 0 ? errno : 0; err != 0)
-        return err == ENOENT ? TRemoval{} : Left(TRemoval::Unread, path, err);
+        return err == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, err};
     const TFd closer(fd);
     struct stat held, there;
     // Another file at the name since the look: not the one proven, it stays.
     if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
-        return Left(TRemoval::Saved, path);
-    if (unlinkat(dir, name.c_str(), 0) != 0) return Left(TRemoval::Stays, path, errno);
+        return {TRemoval::Saved, path};
+    if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
     // Read whole only where it is not what was proven: the bytes to keep.
     TDigest now;
     std::string bytes;
     int err = DigestOf(fd, now);
     // Another name still holds the file (a second name of the target): nothing is lost.
     if (err == 0 && (now == proven.digest || (fstat(fd, &held) == 0 && held.st_nlink > 0)))
-        return Left(TRemoval::Gone, {}, 0, true);
-    if (err != 0) return Left(TRemoval::Unread, path, err, true);
+        return {TRemoval::Gone, {}, 0, true};
+    if (err != 0) return {TRemoval::Unread, path, err, true};
     if (lseek(fd, 0, SEEK_SET) != 0) err = errno;
     if (err == 0) err = ReadAll(fd, bytes);
     // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
     if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
-    return err != 0 ? Left(TRemoval::Lost, path, err, true) : Left(TRemoval::Kept, file.Path());
+    return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
@@ -69,9 +66,9 @@ TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const 
     // stays: a removal by its name after any look could take a save made
     // there since.
     if (p.result == TPlacing::Failed)
-        return Left(p.unread ? TRemoval::Unread : TRemoval::Stays, folder.PathOf(target), p.err);
+        return {p.unread ? TRemoval::Unread : TRemoval::Stays, folder.PathOf(target), p.err};
     if (p.result == TPlacing::Changed && p.found.Exists())
-        return Left(TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside));
+        return {TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside)};
     if (p.result == TPlacing::Changed) return {};  // gone meanwhile
     return RemoveRead(folder, aside, expected, step);
 }

@@ -19,14 +19,10 @@ struct TRemoval {
         Kept,     // it went, and what was written into it meanwhile is at `path`, a fresh hidden name
         Lost,     // `path` went, written into meanwhile, and that could not be kept: `err`
     } result = Gone;
-    bool removed = false;  // a file the caller counts as removed went
-    int err = 0;
     std::string path;
+    int err = 0;
+    bool removed = false;  // a file the caller counts as removed went
 };
-
-// Removes the hidden name `name` of `folder` (the commit's own, which no one
-// else saves at) as step `step`, whatever it holds.
-TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step);
 
 // Removes `name`, a hidden name of `folder` looked at as `proven`, read
 // through a descriptor held from before its removal to after it: a program
