@@ -25,18 +25,13 @@ std::string UnreadableText(const TCommitRecovery& r) {
                   [](const TUnreadable& u) { return Format("\"%s\" (%s)", u.path.c_str(), std::strerror(u.err)); });
 }
 
-std::string SavedText(const TCommitRecovery& r) {
-    return Joined(r.saved, [](const TNamedHidden& s) {
-        return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
-    });
-}
-
 // What was written into the hidden files meanwhile, kept or not, as
 // sentences; empty where nothing was.
 std::string WrittenMeanwhile(const TCommitRecovery& r) {
-    std::string out =
-        r.saved.empty() ? ""
-                        : SavedText(r) + ". " + OneOrMany(r.saved.size(), "It stays", "They stay") + " in the folder.";
+    std::string out = Joined(r.saved, [](const TNamedHidden& s) {
+        return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
+    });
+    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
     for (const TUnreadable& u : r.unkept)
         out = Then(out, Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s).",
                                u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
@@ -136,14 +131,15 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
+    const char* files = OneOrMany(r.left.size(), "this file", "these files");
     const std::string way =
         r.noRoom
             ? Format(
-                  "The disk holding the folder \"%s\" is full: free room on it, then generate again to put "
-                  "the project right; the journal \"%s\" keeps the way back.",
+                  "The disk holding the folder \"%s\" is full: free room on it, then generate again to put the "
+                  "project right; the journal \"%s\" keeps the way back.",
                   WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(), r.journal.c_str())
             : Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then generate again.",
-                     r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"));
+                     r.journal.c_str(), files);
     return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
                 Then(others, Then(named, way)));
 }

@@ -19,13 +19,6 @@ int ExchangeNames(const TFolder& folder, const std::string& a, const std::string
     return renameat2(folder.Fd(), a.c_str(), folder.Fd(), b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
 }
 
-// Something took the free name first: what it is, is not known.
-TPlacing Taken() {
-    TPlacing r = TPlacing::Changed;
-    r.found.kind = TKind::Other;
-    return r;
-}
-
 // The new file `from` put at the free name `target`, as step `place`. A
 // file made to copy `from` into that another program opened is theirs now,
 // with what the copy had written into it.
@@ -33,8 +26,10 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
     if (err == 0) err = RenameNoReplace(folder, from, target, TMove::IntoPlace, &copied);
-    TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
-    if (err == EEXIST || err == kCopyOpened) r = Taken();
+    // Something took the free name first: what it is, is not known.
+    const bool taken = err == EEXIST || err == kCopyOpened;
+    TPlacing r(taken ? TPlacing::Changed : err != 0 ? TPlacing::Failed : TPlacing::Done, taken ? 0 : err);
+    if (taken) r.found.kind = TKind::Other;
     r.opened = err == kCopyOpened;
     if (r.opened) r.err = copied.err;
     r.written = copied.wroteInto;

@@ -297,7 +297,6 @@ private:
         if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
         if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
         // The user's meanwhile: it stays, and so does whatever did not go back.
-        if (p.result == TPlacing::Changed && p.aside.empty()) RemoveHidden(x);
         if (p.result == TPlacing::Changed && !p.aside.empty()) LookAgainAndLeave(x);
         if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;

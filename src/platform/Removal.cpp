@@ -10,24 +10,15 @@
 #include "platform/Placing.h"
 
 namespace platform {
-namespace {
-
-// The hidden name `name` of `folder` (the commit's own, which no one else
-// saves at) removed as step `step`, where it holds no text to keep.
-TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step) {
-    const std::string path = folder.PathOf(name);
-    int err = CommitFault(step, path);
-    if (err == 0 && unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) err = errno;
-    return err != 0 ? TRemoval{TRemoval::Stays, path, err} : TRemoval{TRemoval::Gone, {}, 0, true};
-}
-
-}  // namespace
 
 TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
-    if (proven.kind != TKind::File) return RemoveName(folder, name, step);
     const std::string path = folder.PathOf(name);
     if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
     const int dir = folder.Fd();
+    // A link, or a note (looked at as nothing): no text to keep.
+    if (proven.kind != TKind::File)
+        return unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT ? TRemoval{TRemoval::Gone, {}, 0, true}
+                                                                      : TRemoval{TRemoval::Stays, path, errno};
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (const int err = fd < 0 ? errno : 0; err != 0)
         return err == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, err};
