@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-std::string Reason(int err) { return Sentence(std::strerror(err)); }
-
 template <typename T, typename F>
 std::string Joined(const std::vector<T>& items, F clause) {
     std::string out;
@@ -59,21 +57,18 @@ const char* Holds(THolding h, bool target) {
     return target ? "holds a version changed since" : "holds another version of it";
 }
 
-std::string DifferingText(const TCommitRecovery& r) {
-    return Joined(r.differing, [](const TLeftEntry& e) {
+// "This file is left as it stands: …", with the project's state; empty
+// where none is.
+std::string LeftAsTheyStand(const TCommitRecovery& r) {
+    if (r.differing.empty()) return {};
+    const std::string entries = Joined(r.differing, [](const TLeftEntry& e) {
         std::string clause = Format("\"%s\" %s", e.target.path.c_str(), Holds(e.target.holds, true));
         for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), Holds(n.holds, false));
         if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
         return clause;
     });
-}
-
-// "This file is left as it stands: …", with the project's state; empty
-// where none is.
-std::string LeftAsTheyStand(const TCommitRecovery& r) {
-    if (r.differing.empty()) return {};
     return OneOrMany(r.differing.size(), "This file is left as it stands: ", "These files are left as they stand: ") +
-           DifferingText(r) + "." +
+           entries + "." +
            (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
@@ -112,7 +107,16 @@ std::string MovedText(const TCommitRecovery& r, bool told) {
         opening.c_str(), OneOrMany(n, "the folder", "the folders"), OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
-std::string NamedText(const std::vector<TNamedHidden>& named);
+// The hidden files a journal names, and what each holds.
+std::string NamedText(const std::vector<TNamedHidden>& named) {
+    return Joined(named, [](const TNamedHidden& n) {
+        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version of"
+                           : n.holds == THolding::New      ? "holds the interrupted Generate's text of"
+                           : n.holds == THolding::CopyNote ? "notes that a copy was under way into"
+                                                           : "holds another version of";
+        return Format("\"%s\" %s \"%s\"", n.path.c_str(), what, n.target.c_str());
+    });
+}
 
 // What a recovery left, as sentences after its opening; empty where it
 // left nothing. `movedTold`: the opening has said what became of the folders
@@ -177,27 +181,13 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
     return "It is not in the form this program writes.";
 }
 
-std::string JournalUnreadable(const std::string& path, const TJournalRefusal& j) {
-    return Format(
-        "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
-        "changed; make the file readable to put the project right and generate into this folder.",
-        path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
-        Sentence(j.reason).c_str());
-}
-
-// The hidden files a journal names, and what each holds.
-std::string NamedText(const std::vector<TNamedHidden>& named) {
-    return Joined(named, [](const TNamedHidden& n) {
-        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version of"
-                           : n.holds == THolding::New      ? "holds the interrupted Generate's text of"
-                           : n.holds == THolding::CopyNote ? "notes that a copy was under way into"
-                                                           : "holds another version of";
-        return Format("\"%s\" %s \"%s\"", n.path.c_str(), what, n.target.c_str());
-    });
-}
-
 std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
-    if (j.why == TJournalRefusal::Unreadable) return JournalUnreadable(path, j);
+    if (j.why == TJournalRefusal::Unreadable)
+        return Format(
+            "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+            "changed; make the file readable to put the project right and generate into this folder.",
+            path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
+            Sentence(j.reason).c_str());
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
@@ -210,16 +200,6 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
         "journal to generate into this folder.",
         opening.c_str(), NamedText(named).c_str());
-}
-
-std::string RefusalText(const std::string& folder, const TCommitRecovery& r) {
-    switch (r.refusal.kind) {
-        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
-        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal:
-        case TRecoveryRefusal::None: break;
-    }
-    return JournalRefusal(r.journal, r.refusal.journal, r.named);
 }
 
 }  // namespace
@@ -238,7 +218,8 @@ std::string FolderBusyError(const std::string& folder) {
 }
 
 std::string FolderCannotBeOpened(const std::string& folder, int err) {
-    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(), Reason(err).c_str());
+    return Format("Cannot open folder \"%s\". %s", WithoutTrailingSeparator(folder).c_str(),
+                  Sentence(std::strerror(err)).c_str());
 }
 
 std::string ChangedSince(const std::string& target, const TFileState& asked, int askedError, const TFileState& now) {
@@ -340,7 +321,12 @@ std::string NothingOfThisProject(const std::string& message) {
 }
 
 std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r) {
-    if (r.refusal.kind != TRecoveryRefusal::None) return RefusalText(folder, r);
+    switch (r.refusal.kind) {
+        case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
+        case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
+        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.named);
+        case TRecoveryRefusal::None: break;
+    }
     const std::string where = WithoutTrailingSeparator(folder);
     std::string opening =
         r.forward ? Format(

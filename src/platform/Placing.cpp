@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-bool NoExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
-
 // The two names change places at once, on a file system with rename flags;
 // 0 or the errno value.
 int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b) {
@@ -95,7 +93,7 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
         if (err == 0) err = ExchangeNames(folder, from, target);
         if (err == 0) return Exchanged(folder, from, target, expected, aside, away);
         if (err == ENOENT) return TPlacing::Changed;
-        if (!NoExchange(err)) return {TPlacing::Failed, err};
+        if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return {TPlacing::Failed, err};
         // Not again in this folder: its next files go the other way.
         folder.SetNoExchange();
     }

@@ -115,13 +115,6 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (x.touch == TTouch::NotPlaced && OfTheCommit(x.target.holds)) x.target.holds = THolds::Other;
 }
 
-// Whether two names of `folder` are one file.
-bool SameFile(const TFolder& folder, const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return fstatat(folder.Fd(), a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstatat(folder.Fd(), b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && platform::SameFile(sa, sb);
-}
-
 // The words' kind of what a name holds: a file the commit made and had
 // not finished is the interrupted Generate's text too.
 THolding Holding(THolds h) {
@@ -188,10 +181,10 @@ public:
             x.notes.clear();
         }
         switch (Decide(phase, x.Holds())) {
-            case TAction::RemoveHidden: return RemoveHidden(x, phase);
-            case TAction::PutBack: return PutBack(x);
-            case TAction::RemoveAdded: return RemoveAdded(x);
-            case TAction::Leave: return Leave(x);
+            case TAction::RemoveHidden: RemoveHidden(x, phase); break;
+            case TAction::PutBack: PutBack(x); break;
+            case TAction::RemoveAdded: RemoveAdded(x); break;
+            case TAction::Leave: Leave(x); break;
         }
     }
 
@@ -332,9 +325,13 @@ private:
         TLeftEntry left;
         left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
         bool kept = x.target.holds == THolds::Earlier;
+        struct stat target, st;
+        const bool at = fstatat(x.folder->Fd(), x.target.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;
-            const bool second = SameFile(*x.folder, n->name, x.target.name);
+            // Another name of the very file at the target.
+            const bool second =
+                at && fstatat(x.folder->Fd(), n->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(target, st);
             kept = kept || (n->holds == THolds::Earlier && !second);
             left.hidden.push_back({n->path, second ? THolding::SecondName : Holding(n->holds)});
         }
@@ -360,17 +357,6 @@ TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::stri
     else if (madeRoot)
         folders.RemoveRootIfEmpty([step](const std::string& root) { return CommitFault(step, root); });
     return out;
-}
-
-// Which names of entry `i` the take-back may act on: after a crash, every
-// entry's but one whose folder the journal gives no identity, where the
-// commit had written nothing yet (a folder it had just made, or one
-// another's moved in place of it since).
-TPhase Phase(const TJournal& journal, size_t i, const TTouched& touched) {
-    if (!touched.empty()) return touched[i] == TTouch::None ? TPhase::Untouched : TPhase::Back;
-    const std::string folder = FolderOf(journal.entries[i].target);
-    const bool unknown = journal.identified && !folder.empty() && !IdentityOf(journal, folder);
-    return unknown ? TPhase::Untouched : TPhase::Back;
 }
 
 // The first folder the journal gives an identity that another folder has
@@ -421,7 +407,13 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        phases[i] = Phase(journal, i, touched);
+        // The names it may act on: after a crash, every entry's but one whose
+        // folder the journal gives no identity, where the commit had written
+        // nothing yet (a folder it had just made, or another's moved in since).
+        const std::string folder = FolderOf(journal.entries[i].target);
+        const bool untouched = touched.empty() ? journal.identified && !folder.empty() && !IdentityOf(journal, folder)
+                                               : touched[i] == TTouch::None;
+        phases[i] = untouched ? TPhase::Untouched : TPhase::Back;
         entries[i].touch = touched.empty() ? TTouch::Placing : touched[i];
         readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
     }

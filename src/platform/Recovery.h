@@ -79,11 +79,9 @@ struct TCommitRecovery {
     // (not the text it replaced), or written into up to their removal: left
     // in the folder for the user.
     std::vector<TNamedHidden> saved;
-    // Hidden files written into up to their removal, whose new bytes could
-    // not be kept: the errno value of the failure.
+    // Hidden files written into up to their removal that could not be kept.
     std::vector<TUnreadable> unkept;
-    // A move or a write failed for want of room.
-    bool noRoom = false;
+    bool noRoom = false;  // a move or a write failed for want of room
     // A journal refused as cut short, or one whose recovery found no room:
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;

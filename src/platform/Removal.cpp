@@ -47,12 +47,9 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
                         TCommitStep step) {
     std::string aside;
-    TPlacing p;
-    for (int i = 0; i < kHiddenNameTries; ++i) {
-        aside = NextHiddenName();
-        p = TakeAway(folder, target, expected, aside, step);
-        if (p.result != TPlacing::Failed || p.err != EEXIST) break;
-    }
+    TPlacing p(TPlacing::Failed, EEXIST);
+    for (int i = 0; i < kHiddenNameTries && p.result == TPlacing::Failed && p.err == EEXIST; ++i)
+        p = TakeAway(folder, target, expected, aside = NextHiddenName(), step);
     // Where no name can take it (a full disk may refuse every rename), it
     // stays: a removal by its name after any look could take a save made
     // there since.
