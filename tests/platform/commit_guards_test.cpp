@@ -754,28 +754,39 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
 // a name others save at, or a temporary it found) and writes into it just
 // before its removal, whichever removal that is (the take-back's after a
 // kill while files were put in place or before the done-mark, the finish's
-// after a kill among its removals): what it wrote stays in a file of the
-// folder, which the next Generate's box names. Where the disk has no room
-// to keep it, the box says so of each file, and never that it could not be
-// read.
+// after a kill among its removals; without rename flags, a copy cut short
+// taken away): what it wrote stays in a file of the folder, which the next
+// Generate's box names. Where the disk has no room to keep it, the box says
+// so of each file, and never that it could not be read.
 TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
     const struct {
         TCommitStep step;
         int n;
-    } kills[] = {{TCommitStep::Rename, 2}, {TCommitStep::Rename, 3}, {TCommitStep::Done, 1}, {TCommitStep::Removal, 2}};
+        TFileSystemLimits limits;
+        bool freshOnly;  // written only into the first hidden name the journal does not give: a target taken away
+    } kills[] = {{TCommitStep::Rename, 2, {}, false},
+                 {TCommitStep::Rename, 3, {}, false},
+                 {TCommitStep::Done, 1, {}, false},
+                 {TCommitStep::Removal, 2, {}, false},
+                 {TCommitStep::Copy, 1, kFatLike, true}};
     const mode_t umasked = umask(022);
     for (const auto& k : kills)
         for (const bool room : {true, false}) {
             SCOPED_TRACE(Format("killed at step %d, %d, room %d", static_cast<int>(k.step), k.n, room));
             Project p;
-            ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, {}));
+            ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, k.limits));
+            std::vector<std::string> journal;
+            for (const char* target : {"a.txt", "b.txt", "new/c.txt"})
+                if (k.freshOnly) journal.insert(journal.end(), {p.Entry(target).kept, p.Entry(target).temporary});
             testing_support::FileSeams seams;
+            seams.Limits(k.limits);
             // Keeping a file of mode 0666 under the umask takes a step of its own: the full disk stands there.
             seams.Fault(
                 [&](TCommitStep step, const std::string&) { return !room && step == TCommitStep::Mode ? ENOSPC : 0; });
             std::vector<std::string> written, names;
             g_beforeUnlinkAt = [&](int dir, const std::string& name) {
-                if (!IsHiddenName(name)) return;
+                const bool named = std::find(journal.begin(), journal.end(), name) != journal.end();
+                if (!IsHiddenName(name) || (k.freshOnly && (named || !written.empty()))) return;
                 const int fd = openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
                 if (fd < 0) return;
                 names.push_back(name);
