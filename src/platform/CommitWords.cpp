@@ -23,10 +23,17 @@ std::string UnreadableText(const TCommitRecovery& r) {
                   [](const TUnreadable& u) { return Format("\"%s\" (%s)", u.path.c_str(), std::strerror(u.err)); });
 }
 
-std::string SavedText(const TCommitRecovery& r) {
-    return Joined(r.saved, [](const TSavedVersion& s) {
+// What was written into the hidden files meanwhile, kept or not, as
+// sentences; empty where nothing was.
+std::string WrittenMeanwhile(const TCommitRecovery& r) {
+    std::string out = Joined(r.saved, [](const TNamedHidden& s) {
         return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
     });
+    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
+    for (const TUnreadable& u : r.unkept)
+        out = Then(out, Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s).",
+                               u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
+    return out;
 }
 
 // What a name left holds, in words: of a target, and of a hidden file beside
@@ -53,21 +60,18 @@ const char* Holds(THolding h, bool target) {
     return target ? "holds a version changed since" : "holds another version of it";
 }
 
-std::string DifferingText(const TCommitRecovery& r) {
-    return Joined(r.differing, [](const TLeftEntry& e) {
+// "This file is left as it stands: …", with the project's state; empty
+// where none is.
+std::string LeftAsTheyStand(const TCommitRecovery& r) {
+    if (r.differing.empty()) return {};
+    const std::string entries = Joined(r.differing, [](const TLeftEntry& e) {
         std::string clause = Format("\"%s\" %s", e.target.path.c_str(), Holds(e.target.holds, true));
         for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), Holds(n.holds, false));
         if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
         return clause;
     });
-}
-
-// "This file is left as it stands: …", with the project's state; empty
-// where none is.
-std::string LeftAsTheyStand(const TCommitRecovery& r) {
-    if (r.differing.empty()) return {};
     return OneOrMany(r.differing.size(), "This file is left as it stands: ", "These files are left as they stand: ") +
-           DifferingText(r) + "." +
+           entries + "." +
            (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
@@ -106,6 +110,17 @@ std::string MovedText(const TCommitRecovery& r, bool told) {
         opening.c_str(), OneOrMany(n, "the folder", "the folders"), OneOrMany(n, "its", "their"), r.journal.c_str());
 }
 
+// The hidden files a journal names, and what each holds.
+std::string NamedText(const std::vector<TNamedHidden>& named) {
+    return Joined(named, [](const TNamedHidden& n) {
+        const char* what = n.holds == THolding::Earlier    ? "holds the earlier version of"
+                           : n.holds == THolding::New      ? "holds the interrupted Generate's text of"
+                           : n.holds == THolding::CopyNote ? "notes that a copy was under way into"
+                                                           : "holds another version of";
+        return Format("\"%s\" %s \"%s\"", n.path.c_str(), what, n.target.c_str());
+    });
+}
+
 // What a recovery left, as sentences after its opening; empty where it
 // left nothing. `movedTold`: the opening has said what became of the folders
 // moved.
@@ -119,12 +134,21 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                            UnreadableText(r).c_str()),
                     Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
                                         OneOrMany(unread, "it", "them"), r.journal.c_str())));
-    if (!r.left.empty())
-        return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
-                    Then(others, Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then "
-                                        "generate again.",
-                                        r.journal.c_str(), OneOrMany(r.left.size(), "this file", "these files"))));
-    return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
+    if (r.left.empty()) return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
+    // Where there was no room, every hidden file the journal names is named.
+    const std::string named =
+        r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
+    const char* files = OneOrMany(r.left.size(), "this file", "these files");
+    const std::string way =
+        r.noRoom
+            ? Format(
+                  "The disk holding the folder \"%s\" is full: free room on it, then generate again to put the "
+                  "project right; the journal \"%s\" keeps the way back.",
+                  WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(), r.journal.c_str())
+            : Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then generate again.",
+                     r.journal.c_str(), files);
+    return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
+                Then(others, Then(named, way)));
 }
 
 // The folders the commit wrote into that are gone since, as a sentence
@@ -166,16 +190,6 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
         case TJournalRefusal::NotInForm: break;
     }
     return "It is not in the form this program writes.";
-}
-
-// The hidden files a journal not followed names, and what each holds.
-std::string NamedText(const std::vector<TNamedHidden>& named) {
-    return Joined(named, [](const TNamedHidden& n) {
-        const char* what = n.holds == THolding::Earlier ? "the earlier version"
-                           : n.holds == THolding::New   ? "the interrupted Generate's text"
-                                                        : "another version";
-        return Format("\"%s\" holds %s of \"%s\"", n.path.c_str(), what, n.target.c_str());
-    });
 }
 
 std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
@@ -240,9 +254,14 @@ std::string SavedWhileGenerated(const std::string& target) {
     return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
 }
 
-std::string OpenedWhileCopied(const std::string& target, const std::string& left) {
-    const std::string opened = Format(
-        "The file \"%s\" has been opened by another program while the new text was copied into it", target.c_str());
+std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err) {
+    const std::string opened =
+        NoRoom(err) ? Format(
+                          "The disk holding the folder \"%s\" is full: the new text could not all be copied into the "
+                          "file \"%s\", which another program has opened meanwhile",
+                          WithoutTrailingSeparator(ExtractFilePath(target)).c_str(), target.c_str())
+                    : Format("The file \"%s\" has been opened by another program while the new text was copied into it",
+                             target.c_str());
     if (left.empty()) return opened + ".";
     return opened + Format(
                         ", and could not go back to its name: the hidden file \"%s\" holds it as that program left "
@@ -309,7 +328,7 @@ std::string WithTakeBack(const std::string& message, const TCommitRecovery& back
                          const std::string& movedTold) {
     const std::string left = WhatIsLeft(back, std::all_of(back.moved.begin(), back.moved.end(),
                                                           [&](const auto& folder) { return folder == movedTold; }));
-    return Then(message, left.empty() ? whenAllBack : left);
+    return Then(message, Then(WrittenMeanwhile(back), left.empty() ? whenAllBack : left));
 }
 
 std::string NothingOfThisProject(const std::string& message) {
@@ -320,7 +339,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     switch (r.refusal.kind) {
         case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
         case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.refusal.named);
+        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.named);
         case TRecoveryRefusal::None: break;
     }
     std::string opening =
@@ -332,7 +351,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
                                   : " The files it could prove have been put back as they were before that Generate.";
-    return Then(opening, WhatIsLeft(r));
+    return Then(opening, Then(WrittenMeanwhile(r), WhatIsLeft(r)));
 }
 
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
@@ -348,7 +367,7 @@ std::string ReplacedJournalFolder(const std::string& folder, const std::string& 
 
 std::string RecoveredInformation(const std::string& folder, const TCommitRecovery& r) {
     // A version saved meanwhile has a warning of its own, which says it all.
-    if (r.Failed() || !r.saved.empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
+    if (r.Failed() || !WrittenMeanwhile(r).empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
     const std::string removed = Format("the hidden files it left%s have been removed.%s",
                                        r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
     if (r.forward) return CleanUpUnfinished(folder) + "; " + removed;
@@ -359,9 +378,14 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
-    if (r.Failed() || r.saved.empty()) return {};
-    return Format("%s: %s. %s in the folder.%s%s", CleanUpUnfinished(folder).c_str(), SavedText(r).c_str(),
-                  OneOrMany(r.saved.size(), "It stays", "They stay"),
+    const std::string written = WrittenMeanwhile(r);
+    if (r.Failed() || written.empty()) return {};
+    const std::string opening =
+        r.forward ? CleanUpUnfinished(folder)
+                  : Format("An earlier Generate into the folder \"%s\" was interrupted, and the project's files %s",
+                           WithoutTrailingSeparator(folder).c_str(),
+                           r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it");
+    return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }
 
@@ -387,10 +411,10 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
-    if (!finish.saved.empty())
+    if (const std::string written = WrittenMeanwhile(finish); !written.empty())
         out.push_back(
             "The project has been generated, and a version of a file it replaced was saved while it was written: " +
-            SavedText(finish) + ". " + OneOrMany(finish.saved.size(), "It stays", "They stay") + " in the folder.");
+            written);
     return out;
 }
 

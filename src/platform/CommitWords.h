@@ -28,8 +28,9 @@ std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
 // Another program opened `target` while the new text was copied into it;
 // `left`, where not empty, is the hidden file it stays under, with
-// KeepWhatItLeft in place of NothingWritten.
-std::string OpenedWhileCopied(const std::string& target, const std::string& left = {});
+// KeepWhatItLeft in place of NothingWritten. `err`: the copy's own failure
+// that stopped it first, told as the cause.
+std::string OpenedWhileCopied(const std::string& target, const std::string& left = {}, int err = 0);
 std::string KeepWhatItLeft();
 // What is told, in place of NothingWritten, of a file the commit has written
 // into that stays as another program left it.

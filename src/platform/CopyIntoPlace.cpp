@@ -226,9 +226,11 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
                 openat(folder.Fd(), to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
     std::string left;
     err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);
+    // A copy that failed of itself while another program waits on the file: theirs, and the failure told.
+    const int failed = err != kCopyOpened ? err : 0;
     if (c.fd >= 0 && err != 0 && err != kCopyOpened) err = TakeMadeAway(c, left) == kCopyOpened ? kCopyOpened : err;
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
-    if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left};
+    if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0};
     if (c.fd >= 0) close(c.fd);
     // A file left to another program keeps its note, which says so: every
     // recovery after it leaves the file by that.

@@ -11,8 +11,6 @@
 namespace platform {
 namespace {
 
-bool NoExchange(int err) { return err == EINVAL || err == ENOSYS || err == EOPNOTSUPP; }
-
 // The two names change places at once, on a file system with rename flags;
 // 0 or the errno value.
 int ExchangeNames(const TFolder& folder, const std::string& a, const std::string& b) {
@@ -26,13 +24,12 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
     if (err == 0) err = MoveIntoPlace(folder, from, target, &copied);
-    TPlacing r(err != 0 ? TPlacing::Failed : TPlacing::Done, err);
     // Something took the free name first: what it is, is not known.
-    if (err == EEXIST || err == kCopyOpened) {
-        r = TPlacing::Changed;
-        r.found.kind = TKind::Other;
-    }
+    const bool taken = err == EEXIST || err == kCopyOpened;
+    TPlacing r(taken ? TPlacing::Changed : err != 0 ? TPlacing::Failed : TPlacing::Done, taken ? 0 : err);
+    if (taken) r.found.kind = TKind::Other;
     r.opened = err == kCopyOpened;
+    if (r.opened) r.err = copied.err;
     r.written = copied.wroteInto;
     r.left = copied.left;
     return r;
@@ -96,7 +93,7 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
         if (err == 0) err = ExchangeNames(folder, from, target);
         if (err == 0) return Exchanged(folder, from, target, expected, aside, away);
         if (err == ENOENT) return TPlacing::Changed;
-        if (!NoExchange(err)) return {TPlacing::Failed, err};
+        if (err != EINVAL && err != ENOSYS && err != EOPNOTSUPP) return {TPlacing::Failed, err};
         // Not again in this folder: its next files go the other way.
         folder.SetNoExchange();
     }

@@ -18,7 +18,7 @@ namespace platform {
 struct TPlacing {
     enum TResult { Done, Changed, Failed } result;
     TPlacing(TResult result = Failed, int err = 0) : result(result), err(err) {}
-    int err = 0;           // Failed: the errno value
+    int err = 0;           // Failed: the errno value; Changed and opened: the copy's own failure, if any
     bool unread = false;   // Failed as the target's file could not be read
     TFileState found;      // Changed: what stood at the name instead
     std::string aside;     // a name still holding the target's file, where it could not go back

@@ -115,13 +115,6 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (x.touch == TTouch::NotPlaced && OfTheCommit(x.target.holds)) x.target.holds = THolds::Other;
 }
 
-// Whether two names of `folder` are one file.
-bool SameFile(const TFolder& folder, const std::string& a, const std::string& b) {
-    struct stat sa, sb;
-    return fstatat(folder.Fd(), a.c_str(), &sa, AT_SYMLINK_NOFOLLOW) == 0 &&
-           fstatat(folder.Fd(), b.c_str(), &sb, AT_SYMLINK_NOFOLLOW) == 0 && platform::SameFile(sa, sb);
-}
-
 // The words' kind of what a name holds: a file the commit made and had
 // not finished is the interrupted Generate's text too.
 THolding Holding(THolds h) {
@@ -198,10 +191,10 @@ public:
             x.notes.clear();
         }
         switch (action) {
-            case TAction::RemoveHidden: return phase == TPhase::Forward ? Forward(x) : RemoveHidden(x);
-            case TAction::PutBack: return PutBack(x);
-            case TAction::RemoveAdded: return RemoveAdded(x);
-            case TAction::Leave: return Leave(x);
+            case TAction::RemoveHidden: RemoveHidden(x, phase); break;
+            case TAction::PutBack: PutBack(x); break;
+            case TAction::RemoveAdded: RemoveAdded(x); break;
+            case TAction::Leave: Leave(x); break;
         }
     }
 
@@ -235,39 +228,38 @@ private:
     }
     static constexpr size_t kNoteBound = 4096;
 
-    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveName(*x.folder, n.name, m_Step)); }
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
 
-    void RemoveHidden(TEntry& x) {
-        for (TName* n : {&x.kept, &x.temporary})
-            if (n->holds != THolds::Nothing) Remove(x, *n);
-    }
-
-    // The commit put every file in place: what its hidden names hold goes,
-    // but a version of the user's saved meanwhile.
-    void Forward(TEntry& x) {
+    // What the hidden names hold goes; after a commit that put every file
+    // in place, but a version of the user's saved meanwhile.
+    void RemoveHidden(TEntry& x, TPhase phase = TPhase::Back) {
         for (TName* n : {&x.kept, &x.temporary}) {
-            if (n->holds == THolds::Other)
+            if (phase == TPhase::Forward && n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
-                Told(x, *n, RemoveRead(*x.folder, n->name, n->state, m_Step));
+                Remove(x, *n);
         }
     }
+
+    void Failed(int err) { m_Out.noRoom = m_Out.noRoom || NoRoom(err); }
 
     // What a proven removal of `n` left, told; true where nothing of it stays.
     bool Told(TEntry& x, TName& n, const TRemoval& r) {
         if (r.removed) ++m_Out.removed;
+        Failed(r.err);
         switch (r.result) {
-            case TRemoval::Gone:
-                n.holds = THolds::Nothing;
-                n.state = {};
-                return true;
-            case TRemoval::Stays: m_Out.left.push_back(r.path); break;
-            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); break;
-            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
+            case TRemoval::Stays: m_Out.left.push_back(r.path); return false;
+            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); return false;
+            case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
-            case TRemoval::Changed: LookAgainAndLeave(x, r.path); break;
+            case TRemoval::Changed: LookAgainAndLeave(x, r.path); return false;
+            case TRemoval::Kept: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
+            case TRemoval::Lost: m_Out.unkept.push_back({r.path, r.err}); break;
+            case TRemoval::Gone: break;
         }
-        return false;
+        n.holds = THolds::Nothing;
+        n.state = {};
+        return true;
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -280,12 +272,15 @@ private:
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
+        Failed(p.err);
         // A move that failed: the file it could not read, or the one it could not move.
-        if (p.result == TPlacing::Failed)
-            return p.unread ? m_Out.unreadable.push_back({x.target.path, p.err}) : m_Out.left.push_back(earlier.path);
-        if (p.result == TPlacing::Changed) return LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
+        if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);
+        if (p.result == TPlacing::Changed) LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
+        if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
-        if (x.target.holds != THolds::Nothing) Remove(x, aside);  // the commit's text, moved aside
+        aside.state = x.target.state;  // the commit's text, moved aside
+        if (x.target.holds != THolds::Nothing) Remove(x, aside);
     }
 
     // A file the commit added goes, proven as it goes.
@@ -293,14 +288,13 @@ private:
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
         // Where the temporary's name could not take it, a fresh one is tried.
-        if (p.result == TPlacing::Failed && !p.unread) {
-            if (TakeAwayTarget(x)) ++m_Out.putBack;
-            return;
-        }
-        if (p.result == TPlacing::Failed) return m_Out.unreadable.push_back({x.target.path, p.err});
+        if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
         // The user's meanwhile: it stays, and so does whatever did not go back.
-        if (p.result == TPlacing::Changed) return p.aside.empty() ? RemoveHidden(x) : LookAgainAndLeave(x);
+        if (p.result == TPlacing::Changed && !p.aside.empty()) LookAgainAndLeave(x);
+        if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
+        x.temporary.state = x.target.state;  // the commit's file, moved there
         Remove(x, x.temporary);
     }
 
@@ -335,9 +329,13 @@ private:
         if (x.target.holds == THolds::Other && (x.touch == TTouch::Opened || x.touch == TTouch::Copied))
             left.target.holds = x.CopiedFromKept() ? THolding::SavedEarlier : THolding::SavedNew;
         bool kept = x.target.holds == THolds::Earlier;
+        struct stat target, st;
+        const bool at = fstatat(x.folder->Fd(), x.target.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
         for (const TName* n : {&x.kept, &x.temporary}) {
             if (n->holds == THolds::Nothing) continue;
-            const bool second = SameFile(*x.folder, n->name, x.target.name);
+            // Another name of the very file at the target.
+            const bool second =
+                at && fstatat(x.folder->Fd(), n->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(target, st);
             kept = kept || (n->holds == THolds::Earlier && !second);
             left.hidden.push_back({n->path, second ? THolding::SecondName : Holding(n->holds)});
         }
@@ -365,17 +363,6 @@ TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::stri
     return out;
 }
 
-// Which names of entry `i` the take-back may act on: after a crash, every
-// entry's but one whose folder the journal gives no identity, where the
-// commit had written nothing yet (a folder it had just made, or one
-// another's moved in place of it since).
-TPhase Phase(const TJournal& journal, size_t i, const TTouched& touched) {
-    if (!touched.empty()) return touched[i] == TTouch::None ? TPhase::Untouched : TPhase::Back;
-    const std::string folder = FolderOf(journal.entries[i].target);
-    const bool unknown = journal.identified && !folder.empty() && !IdentityOf(journal, folder);
-    return unknown ? TPhase::Untouched : TPhase::Back;
-}
-
 // The first folder the journal gives an identity that another folder has
 // taken the place of; empty where there is none. Each is then held open, so
 // that one changed later is found moved. Identities count only in the root
@@ -393,19 +380,21 @@ std::string ReplacedFolder(TFolderSet& folders, const TJournal& journal) {
     return {};
 }
 
-// The hidden files a journal cut short names that are in the folder, and
-// what each holds: removing the journal loses nothing the user was not told
-// of.
-std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournalFound& found) {
+// The hidden files a journal names that are in the folder (the notes of
+// its copies too), and what each holds: removing the journal, or freeing
+// room, loses nothing the user was not told of.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal) {
     std::vector<TNamedHidden> named;
-    for (const TJournalEntry& e : found.journal.entries) {
+    for (const TJournalEntry& e : journal.entries) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         if (r.how != TFolderSet::TReach::Open) continue;
-        for (const std::string& name : {e.kept, e.temporary}) {
+        for (const std::string& name : {e.kept, e.temporary, CopyNoteName(e.kept), CopyNoteName(e.temporary)}) {
             TFileState s;
             if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
             // An empty file is not told for the commit's: nothing here says whose it is.
-            named.push_back({r.folder->PathOf(name), e.target, Holding(Classify(s, e, false))});
+            const bool note = name != e.kept && name != e.temporary;
+            named.push_back(
+                {r.folder->PathOf(name), e.target, note ? THolding::CopyNote : Holding(Classify(s, e, false))});
         }
     }
     return named;
@@ -422,7 +411,13 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
-        phases[i] = Phase(journal, i, touched);
+        // The names it may act on: after a crash, every entry's but one whose
+        // folder the journal gives no identity, where the commit had written
+        // nothing yet (a folder it had just made, or another's moved in since).
+        const std::string folder = FolderOf(journal.entries[i].target);
+        const bool untouched = touched.empty() ? journal.identified && !folder.empty() && !IdentityOf(journal, folder)
+                                               : touched[i] == TTouch::None;
+        phases[i] = untouched ? TPhase::Untouched : TPhase::Back;
         entries[i].touch = touched.empty() ? TTouch::Placing : touched[i];
         readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
     }
@@ -440,6 +435,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
+    if (out.noRoom) out.named = NamedHidden(folders, journal);
     return Closed(std::move(out), folders, name, journal.madeRoot, step);
 }
 
@@ -451,6 +447,7 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
     SyncFolders(folders, journal);
+    if (out.noRoom) out.named = NamedHidden(folders, journal);
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 
@@ -463,7 +460,7 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Refused) {
         out.refusal.kind = TRecoveryRefusal::Journal;
         out.refusal.journal = found.refusal;
-        out.refusal.named = NamedHidden(folders, found);
+        out.named = NamedHidden(folders, found.journal);
         return out;
     }
     // The journal's way leads nowhere outside the folder, nor into a folder

@@ -10,6 +10,7 @@
 // nothing is put right; any other is left as it stands, its earlier version
 // kept, and said. A name that cannot be read leaves its entry as it is, to
 // be put right once it can be.
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,6 @@ struct TNamedHidden {
     std::string path, target;
     THolding holds = THolding::Other;
 };
-using TSavedVersion = TNamedHidden;
 
 // Why a journal cannot be followed at all: what the recovery found there.
 struct TRecoveryRefusal {
@@ -65,8 +65,6 @@ struct TRecoveryRefusal {
         ReplacedFolder,  // `folder` is not the one the commit wrote into
     } kind = None;
     TJournalRefusal journal;
-    // Journal cut short: the hidden files it names that are there.
-    std::vector<TNamedHidden> named;
     std::string folder, file;
 };
 
@@ -80,8 +78,15 @@ struct TCommitRecovery {
     // Names that could not be read; their entries stay.
     std::vector<TUnreadable> unreadable;
     // Hidden files holding a version of a target saved while its commit ran
-    // (not the text it replaced): left in the folder for the user.
-    std::vector<TSavedVersion> saved;
+    // (not the text it replaced), or written into up to their removal: left
+    // in the folder for the user.
+    std::vector<TNamedHidden> saved;
+    // Hidden files written into up to their removal that could not be kept.
+    std::vector<TUnreadable> unkept;
+    bool noRoom = false;  // a move or a write failed for want of room
+    // A journal refused as cut short, or one whose recovery found no room:
+    // the hidden files it names that are there, so that none is unnamed.
+    std::vector<TNamedHidden> named;
     // Files and folders that could not be moved or removed.
     std::vector<std::string> left;
     // Folders of the journal's targets that a symbolic link or another
@@ -99,6 +104,8 @@ struct TCommitRecovery {
                !moved.empty();
     }
 };
+
+inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
 
 // How far a commit stopped part-way took each entry: not at all; into its
 // placement, which may have put the new file in place; or into a placement

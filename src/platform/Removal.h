@@ -12,25 +12,23 @@ namespace platform {
 struct TRemoval {
     enum TResult {
         Gone,     // nothing of the file proven is at its name
-        Stays,    // `path` could not be moved or removed
+        Stays,    // `path` could not be moved or removed: `err`, where known
         Unread,   // `path` could not be read: `err`
         Saved,    // `path` holds a version saved meanwhile, which stays
         Changed,  // another file was at the name, and stays; `path`: a fresh name still holding it, if any
+        Kept,     // it went, and what was written into it meanwhile is at `path`, a fresh hidden name
+        Lost,     // `path` went, written into meanwhile, and that could not be kept: `err`
     } result = Gone;
-    bool removed = false;  // a file the caller counts as removed went
-    int err = 0;
     std::string path;
+    int err = 0;
+    bool removed = false;  // a file the caller counts as removed went
 };
 
-// Removes the hidden name `name` of `folder` (the commit's own, which no one
-// else saves at) as step `step`, whatever it holds.
-TRemoval RemoveName(const TFolder& folder, const std::string& name, TCommitStep step);
-
-// Removes `name`, a file of `folder` looked at as `proven` (a hidden name
-// of a finished commit), read through a descriptor held from before its
-// removal to after it: a program that holds the file open may write into
-// it up to the very unlink, and what it wrote is kept under a fresh hidden
-// name (Saved).
+// Removes `name`, a hidden name of `folder` looked at as `proven`, read
+// through a descriptor held from before its removal to after it: a program
+// that holds the file open (it stood at a name others save at before) may
+// write into it up to the very unlink, and what it wrote is kept under a
+// fresh hidden name. Every removal of a file holding a text goes this way.
 TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
 
 // Takes `target`, looked at as `expected`, away, proven in the same step:

@@ -21,16 +21,6 @@ using TOutcome = TCommitOutcome::TKind;
 // What is done to a target that holds `state`.
 const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
 
-// One spelling per file, so that "a/./b", "a//b" and "a/b" are one target.
-// A path with no part that starts with "." and no doubled separator is
-// spelled so already, as nearly every path a project writes is.
-std::string NormalSpelling(const std::string& path) {
-    const char dot[] = {kPathSep, '.', '\0'}, twice[] = {kPathSep, kPathSep, '\0'};
-    const bool plain =
-        !path.empty() && path[0] != '.' && path.find(dot) == std::string::npos && path.find(twice) == std::string::npos;
-    return plain ? path : std::filesystem::path(path).lexically_normal().string();
-}
-
 }  // namespace
 
 struct TStagedFiles::TStaged {
@@ -63,7 +53,14 @@ void TStagedFiles::Open(const std::string& root, TTargetRule isTarget) {
 
 std::string TStagedFiles::Relative(const std::string& target) const {
     if (target.compare(0, m_Root.size(), m_Root) != 0) return {};
-    const std::string relative = NormalSpelling(target.substr(m_Root.size()));
+    // One spelling per file, so that "a/./b", "a//b" and "a/b" are one target.
+    // A path with no part that starts with "." and no doubled separator is
+    // spelled so already, as nearly every path a project writes is.
+    std::string relative = target.substr(m_Root.size());
+    const char dot[] = {kPathSep, '.', '\0'}, twice[] = {kPathSep, kPathSep, '\0'};
+    if (relative.empty() || relative[0] == '.' || relative.find(dot) != std::string::npos ||
+        relative.find(twice) != std::string::npos)
+        relative = std::filesystem::path(relative).lexically_normal().string();
     if (relative.empty() || relative == "." || relative.compare(0, 2, "..") == 0 || relative[0] == kPathSep) return {};
     return relative;
 }
@@ -373,7 +370,7 @@ bool TStagedFiles::Place() {
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
         if (p.opened)
             return Fail(TOutcome::Changed, f.target,
-                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left)),
+                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left), p.err),
                         p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     }

@@ -12,6 +12,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -42,10 +43,10 @@ using testing_support::Snapshot;
 
 namespace {
 
-// Called with the new name of every renameat, or the name of every
-// unlinkat, of this program just before the call, while set.
+// Called with the new name of every renameat, or the folder and name of
+// every unlinkat, of this program just before the call, while set.
 std::function<void(const std::string& to)> g_beforeRenameAt;
-std::function<void(const std::string& name)> g_beforeUnlinkAt;
+std::function<void(int dir, const std::string& name)> g_beforeUnlinkAt;
 // Called once, just before the next write of this program, while set.
 std::function<void()> g_beforeWrite;
 
@@ -62,7 +63,7 @@ extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to
 }
 
 extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
-    if (g_beforeUnlinkAt) g_beforeUnlinkAt(name);
+    if (g_beforeUnlinkAt) g_beforeUnlinkAt(dir, name);
     return static_cast<int>(syscall(SYS_unlinkat, dir, name, flags));
 }
 
@@ -937,7 +938,7 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
         return step == TCommitStep::Recovery && at.rfind(p.d + "new/.quorrel-", 0) == 0 ? ENOSPC : 0;
     });
     bool saved = false;
-    g_beforeUnlinkAt = [&](const std::string& name) {
+    g_beforeUnlinkAt = [&](int, const std::string& name) {
         if (name != "c.txt" || saved) return;
         saved = true;
         SaveByRename(c, "the user's");
@@ -950,6 +951,168 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
     EXPECT_EQ(RecoveryFailure(p.d, hold.Recovery()),
               "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
                   "\" did not finish. The file it could prove has been put back as it was before that Generate. " +
-                  Quoted(c) + " could not be moved or removed. The journal " + Quoted(p.d + kJournal) +
-                  " keeps the way back: make the folder and this file writable, then generate again.");
+                  Quoted(c) + " could not be moved or removed. The disk holding the folder " +
+                  Quoted(WithoutTrailingSeparator(p.d)) +
+                  " is full: free room on it, then generate again to put the project right; the journal " +
+                  Quoted(p.d + kJournal) + " keeps the way back.");
+}
+
+// A program that holds a hidden file of the commit open (one that stood at
+// a name others save at, or a temporary it found) and writes into it just
+// before its removal, whichever removal that is (the take-back's after a
+// kill while files were put in place or before the done-mark, the finish's
+// after a kill among its removals; without rename flags, a copy cut short
+// taken away): what it wrote stays in a file of the folder, which the next
+// Generate's box names. Where the disk has no room to keep it, the box says
+// so of each file, and never that it could not be read.
+TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
+    const struct {
+        TCommitStep step;
+        int n;
+        TFileSystemLimits limits;
+        bool freshOnly;  // written only into the first hidden name the journal does not give: a target taken away
+    } kills[] = {{TCommitStep::Rename, 2, {}, false},
+                 {TCommitStep::Rename, 3, {}, false},
+                 {TCommitStep::Done, 1, {}, false},
+                 {TCommitStep::Removal, 2, {}, false},
+                 {TCommitStep::Copy, 1, kFatLike, true}};
+    const mode_t umasked = umask(022);
+    for (const auto& k : kills)
+        for (const bool room : {true, false}) {
+            SCOPED_TRACE(Format("killed at step %d, %d, room %d", static_cast<int>(k.step), k.n, room));
+            Project p;
+            ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, k.limits));
+            std::vector<std::string> journal;
+            for (const char* target : {"a.txt", "b.txt", "new/c.txt"})
+                if (k.freshOnly) journal.insert(journal.end(), {p.Entry(target).kept, p.Entry(target).temporary});
+            testing_support::FileSeams seams;
+            seams.Limits(k.limits);
+            // Keeping a file of mode 0666 under the umask takes a step of its own: the full disk stands there.
+            seams.Fault(
+                [&](TCommitStep step, const std::string&) { return !room && step == TCommitStep::Mode ? ENOSPC : 0; });
+            std::vector<std::string> written, names;
+            g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+                const bool named = std::find(journal.begin(), journal.end(), name) != journal.end();
+                if (!IsHiddenName(name) || (k.freshOnly && (named || !written.empty()))) return;
+                const int fd = openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return;
+                names.push_back(name);
+                written.push_back("written into " + name + " as it went\n");
+                EXPECT_EQ(fchmod(fd, 0666), 0);
+                EXPECT_EQ(write(fd, written.back().data(), written.back().size()),
+                          static_cast<ssize_t>(written.back().size()));
+                close(fd);
+            };
+            const TFolderHold hold(p.d, nullptr);
+            g_beforeUnlinkAt = nullptr;
+            ASSERT_TRUE(hold.Held());
+            EXPECT_EQ(RecoveredInformation(p.d, hold.Recovery()), "");
+            const std::string box = hold.Recovery().Failed() ? RecoveryFailure(p.d, hold.Recovery())
+                                                             : RecoveredWarning(p.d, hold.Recovery());
+            EXPECT_FALSE(written.empty()) << "no hidden file was removed";
+            EXPECT_EQ(box.find("could not be read"), std::string::npos) << box;
+            const std::map<std::string, std::string> now = Snapshot(p.d);
+            for (size_t i = 0; i < written.size(); ++i) {
+                const auto at =
+                    std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.second == written[i]; });
+                if (!room) {
+                    EXPECT_EQ(at, now.end());
+                    EXPECT_NE(box.find("/" + names[i] +
+                                       "\" was changed while it was removed, and its new bytes could not be kept "
+                                       "(the disk is full)"),
+                              std::string::npos)
+                        << box;
+                    continue;
+                }
+                ASSERT_NE(at, now.end()) << written[i] << " is lost";
+                EXPECT_NE(box.find(Quoted(p.d + at->first) + " holds a version of "), std::string::npos) << box;
+            }
+        }
+    umask(umasked);
+}
+
+// A recovery on a full disk of a file system without rename flags, after a
+// kill while files were copied into place or put there: every move to a
+// hidden name fails for want of room. Every hidden file left in the folder
+// is named in the box, with what it holds, and the box says the disk is
+// full, not that anything is to be made writable; once there is room, the
+// next Generate puts the project right.
+TEST(CommitGuards, ARecoveryOnAFullDiskNamesEveryHiddenFileAndSaysSo) {
+    const struct {
+        TCommitStep step;
+        int n;
+    } kills[] = {{TCommitStep::Copy, 1}, {TCommitStep::Copy, 3}, {TCommitStep::Rename, 3}};
+    for (const auto& k : kills) {
+        SCOPED_TRACE(Format("killed at step %d, %d", static_cast<int>(k.step), k.n));
+        Project p;
+        ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, kFatLike));
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            return step == TCommitStep::Recovery && IsHiddenName(ExtractFileName(at)) && !PathExists(at) ? ENOSPC : 0;
+        });
+        std::string box;
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_TRUE(hold.Recovery().Failed());
+            box = RecoveryFailure(p.d, hold.Recovery());
+        }
+        EXPECT_NE(box.find("The disk holding the folder " + Quoted(WithoutTrailingSeparator(p.d)) +
+                           " is full: free room on it, then generate again to put the project right"),
+                  std::string::npos)
+            << box;
+        EXPECT_EQ(box.find("writable"), std::string::npos) << box;
+        for (const auto& [name, bytes] : Snapshot(p.d)) {
+            const std::string leaf = ExtractFileName(name);
+            const bool hidden = leaf.rfind(".quorrel-", 0) == 0 && leaf.find("journal") == std::string::npos;
+            EXPECT_TRUE(!hidden || box.find(Quoted(p.d + name)) != std::string::npos) << name << "\n" << box;
+        }
+        // Room again: the next Generate puts the project right.
+        seams.Fault(nullptr);
+        const TFolderHold again(p.d, nullptr);
+        EXPECT_FALSE(again.Recovery().Failed()) << RecoveryFailure(p.d, again.Recovery());
+        EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+        EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+    }
+}
+
+// A copy into place that fails for want of room while another program's
+// open waits on its lease leaves the file to that program, and says the
+// disk is full: the cause, not the open that merely waited.
+TEST(CommitGuards, ACopyThatFindsNoRoomWhileAnOpenWaitsSaysTheDiskIsFull) {
+    Project p;
+    const std::string path = p.d + "b.txt";
+    testing_support::FileSeams seams;
+    seams.Limits(kFatLike);
+    std::future<std::string> reader;
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step != TCommitStep::CopyHalf || at != path || reader.valid()) return 0;
+        reader = std::async(std::launch::async, [&] { return ReadFile(path); });
+        // The open is held back once it has broken the copy's lease, which the kernel's table of locks shows.
+        struct stat st;
+        EXPECT_EQ(stat(path.c_str(), &st), 0);
+        const std::string file = Format(":%llu ", static_cast<unsigned long long>(st.st_ino));
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+        for (bool waits = false; !waits; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
+            std::ifstream in("/proc/locks");
+            for (std::string line; std::getline(in, line) && !waits;)
+                waits = line.find("BREAK") != std::string::npos && line.find(file) != std::string::npos;
+            if (std::chrono::steady_clock::now() > end) {
+                ADD_FAILURE() << "the open never waited on the lease";
+                break;
+            }
+        }
+        return ENOSPC;
+    });
+    const TCommitOutcome outcome = p.Commit();
+    ASSERT_TRUE(reader.valid()) << "the copy was not reached";
+    EXPECT_EQ(reader.get(), "new ");  // the half written
+    EXPECT_EQ(outcome.error.find("The disk holding the folder " + Quoted(WithoutTrailingSeparator(p.d)) +
+                                 " is full: the new text could not all be copied into the file " + Quoted(path) +
+                                 ", which another program has opened meanwhile."),
+              0u)
+        << outcome.error;
+    EXPECT_EQ(outcome.error.find("opened by another program"), std::string::npos) << outcome.error;
+    EXPECT_EQ(ReadFile(path), "new ");
 }
