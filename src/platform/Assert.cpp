@@ -1,6 +1,7 @@
 #include "platform/Assert.h"
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
@@ -12,10 +13,8 @@ AssertHandler& Handler() {
     return h;
 }
 const char* BaseName(const char* file) {
-    const char* b = file;
-    for (const char* p = file; *p; ++p)
-        if (*p == '/') b = p + 1;
-    return b;
+    const char* slash = std::strrchr(file, '/');
+    return slash ? slash + 1 : file;
 }
 }  // namespace
 

@@ -125,6 +125,78 @@ bool Consistent(const TJournal& j) {
     return !targets.empty();
 }
 
+// The start of a journal of ours: a part of the header, or the header and
+// lines, the last perhaps cut short.
+bool IsJournalStart(const std::string& text) {
+    for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities, kJournalHeaderWithoutEnd}) {
+        const std::string header = std::string(form) + "\n";
+        if (text.size() <= header.size() && header.compare(0, text.size(), text) == 0) return true;
+        if (text.size() > header.size() && text.compare(0, header.size(), header) == 0)
+            return std::all_of(text.begin(), text.end(),
+                               [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
+    }
+    return false;
+}
+
+// Every refusal of a journal: its path and why.
+TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::string reason = {}) {
+    TJournalFound found;
+    found.phase = TJournalFound::Refused;
+    found.path = path;
+    found.refusal.why = why;
+    found.refusal.reason = std::move(reason);
+    return found;
+}
+
+// Reads `name` of `root`: Read, Missing, or the refusal that names it.
+TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::string& text, TJournalFound& found) {
+    const std::string path = root.PathOf(name);
+    std::string why;
+    int err = CommitFault(TCommitStep::Look, path);
+    if (err != 0) why = std::strerror(err);
+    const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
+    if (read != TFileRead::Refused) return read;
+    struct stat st;
+    const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    const bool unreadable = err == EACCES || err == EPERM || err == EIO;
+    found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
+    found.refusal.done = name == kJournalDone;
+    found.refusal.folder = folder;
+    return read;
+}
+
+// The journal read from `journal`, and its done-mark `done` beside it: the
+// done-mark made as a second name of the journal, the journal's own name not
+// yet removed, holds the same bytes.
+TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found) {
+    const std::string done = root.PathOf(kJournalDone);
+    std::string marked;
+    if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
+    if (marked != text) return Refused(done, TJournalRefusal::Beside);
+    found.phase = TJournalFound::Forward;
+    found.path = done;
+    found.leftovers.push_back(kJournal);
+    return found;
+}
+
+// Writes `text` as kJournalNew, which then takes the journal's place `over`
+// it, or else takes kJournal never over another's; 0 or the errno value, and
+// then nothing of it is left.
+int PutJournal(const TFolder& root, std::string_view text, bool over) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, text);
+    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
+    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
+}
+
 }  // namespace
 
 const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder) {
@@ -202,82 +274,6 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     }
     return true;
 }
-
-namespace {
-
-// The start of a journal of ours: a part of the header, or the header and
-// lines, the last perhaps cut short.
-bool IsJournalStart(const std::string& text) {
-    for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities, kJournalHeaderWithoutEnd}) {
-        const std::string header = std::string(form) + "\n";
-        if (text.size() <= header.size() && header.compare(0, text.size(), text) == 0) return true;
-        if (text.size() > header.size() && text.compare(0, header.size(), header) == 0)
-            return std::all_of(text.begin(), text.end(),
-                               [](char c) { return c == '\n' || c == '\t' || (c >= ' ' && c < 127); });
-    }
-    return false;
-}
-
-// Every refusal of a journal: its path and why.
-TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::string reason = {}) {
-    TJournalFound found;
-    found.phase = TJournalFound::Refused;
-    found.path = path;
-    found.refusal.why = why;
-    found.refusal.reason = std::move(reason);
-    return found;
-}
-
-// Reads `name` of `root`: Read, Missing, or the refusal that names it.
-TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::string& text, TJournalFound& found) {
-    const std::string path = root.PathOf(name);
-    std::string why;
-    int err = CommitFault(TCommitStep::Look, path);
-    if (err != 0) why = std::strerror(err);
-    const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
-    if (read != TFileRead::Refused) return read;
-    struct stat st;
-    const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
-    const bool unreadable = err == EACCES || err == EPERM || err == EIO;
-    found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
-    found.refusal.done = name == kJournalDone;
-    found.refusal.folder = folder;
-    return read;
-}
-
-// The journal read from `journal`, and its done-mark `done` beside it: the
-// done-mark made as a second name of the journal, the journal's own name not
-// yet removed, holds the same bytes.
-TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found) {
-    const std::string done = root.PathOf(kJournalDone);
-    std::string marked;
-    if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
-    if (marked != text) return Refused(done, TJournalRefusal::Beside);
-    found.phase = TJournalFound::Forward;
-    found.path = done;
-    found.leftovers.push_back(kJournal);
-    return found;
-}
-
-// Writes `text` as kJournalNew, which then takes the journal's place `over`
-// it, or else takes kJournal never over another's; 0 or the errno value, and
-// then nothing of it is left.
-int PutJournal(const TFolder& root, std::string_view text, bool over) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
-    // A kill here leaves both: the journal as it was is followed.
-    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
-    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
-
-}  // namespace
 
 TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     TJournalFound found;

@@ -1,6 +1,7 @@
 #include "platform/DateTime.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Text.h"
 
@@ -49,22 +50,17 @@ std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
         } else if (StartsWithCi(fmt, i, "mmm")) {
             out += kShortMonths[mon];
             i += 3;
-        } else if (StartsWithCi(fmt, i, "hh")) {
-            out += Format("%02d", t.tm_hour);
-            afterHour = true;
-            i += 2;
-        } else if (StartsWithCi(fmt, i, "nn")) {
-            out += Format("%02d", t.tm_min);
-            i += 2;
-        } else if (StartsWithCi(fmt, i, "mm")) {
-            out += afterHour ? Format("%02d", t.tm_min) : Format("%02d", t.tm_mon + 1);
-            afterHour = false;
-            i += 2;
-        } else if (StartsWithCi(fmt, i, "ss")) {
-            out += Format("%02d", t.tm_sec);
-            i += 2;
-        } else if (StartsWithCi(fmt, i, "dd")) {
-            out += Format("%02d", t.tm_mday);
+        } else if (const char code = static_cast<char>(fmt[i] | 0x20);
+                   std::strchr("hnmsd", code) && StartsWithCi(fmt, i, std::string(2, code).c_str())) {
+            // "mm" right after "hh" is the minutes, else the month.
+            const bool minutes = code == 'n' || (code == 'm' && afterHour);
+            out += Format("%02d", code == 'h'   ? t.tm_hour
+                                  : code == 's' ? t.tm_sec
+                                  : code == 'd' ? t.tm_mday
+                                  : minutes     ? t.tm_min
+                                                : t.tm_mon + 1);
+            if (code == 'h') afterHour = true;
+            if (code == 'm') afterHour = false;
             i += 2;
         } else {
             out += fmt[i++];

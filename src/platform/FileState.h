@@ -15,7 +15,6 @@ struct TDigest {
     uint64_t size = 0;
     uint64_t high = 0, low = 0;  // a 128-bit hash of the bytes
     bool operator==(const TDigest& o) const { return size == o.size && high == o.high && low == o.low; }
-    bool operator!=(const TDigest& o) const { return !(*this == o); }
 };
 
 TDigest DigestOf(std::string_view bytes);
@@ -32,7 +31,6 @@ struct TFileState {
     bool operator==(const TFileState& o) const {
         return kind == o.kind && (kind == TKind::None || kind == TKind::Other || digest == o.digest);
     }
-    bool operator!=(const TFileState& o) const { return !(*this == o); }
 };
 
 // Looks at `path` without following a link at its end: 0 with `state`

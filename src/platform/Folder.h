@@ -115,19 +115,17 @@ public:
     // path as shown, first); 0 or the errno value, ENOTEMPTY for one that
     // has entries, whatever the file system answered.
     int Remove(const std::string& relative, const std::function<int(const std::string&)>& fault);
-
-private:
-    TFolder m_Root;
-    std::map<std::string, TFolder> m_Below;
-    bool m_bKeepRoot = false;
-
-public:
     // Whether a commit is to write into the root after a recovery there:
     // then the recovery keeps a root folder it would remove as left empty.
     void KeepRoot(bool keep) { m_bKeepRoot = keep; }
     // Removes the root where it is still the folder opened and is empty
     // (the recovery's step `fault` first); nothing where it is kept.
     void RemoveRootIfEmpty(const std::function<int(const std::string&)>& fault);
+
+private:
+    TFolder m_Root;
+    std::map<std::string, TFolder> m_Below;
+    bool m_bKeepRoot = false;
 };
 
 // The folder part of a relative path, without its separator.

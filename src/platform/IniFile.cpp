@@ -53,12 +53,8 @@ const TIniFile::TSection* TIniFile::FindSection(const std::string& section) cons
     return nullptr;
 }
 
-TIniFile::TSection* TIniFile::FindSection(const std::string& section) {
-    return const_cast<TSection*>(std::as_const(*this).FindSection(section));
-}
-
 TIniFile::TSection& TIniFile::Section(const std::string& section) {
-    if (TSection* s = FindSection(section)) return *s;
+    if (const TSection* s = std::as_const(*this).FindSection(section)) return const_cast<TSection&>(*s);
     return m_Sections.emplace_back(TSection{section, {}});
 }
 

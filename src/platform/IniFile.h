@@ -31,7 +31,6 @@ private:
         std::string name;
         std::vector<TKey> keys;
     };
-    TSection* FindSection(const std::string& section);
     const TSection* FindSection(const std::string& section) const;
     TSection& Section(const std::string& section);
     static void Put(TSection& section, const std::string& key, const std::string& value);

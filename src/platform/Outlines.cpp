@@ -11,13 +11,10 @@ namespace {
 
 std::vector<std::string_view> Fields(std::string_view line) {
     std::vector<std::string_view> fields;
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    std::size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && blank(line[i])) ++i;
-        const std::size_t start = i;
-        while (i < line.size() && !blank(line[i])) ++i;
-        if (i > start) fields.push_back(line.substr(start, i - start));
+    for (size_t start = line.find_first_not_of(" \t\r"); start != std::string_view::npos;) {
+        const size_t end = line.find_first_of(" \t\r", start);
+        fields.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(" \t\r", end);
     }
     return fields;
 }
