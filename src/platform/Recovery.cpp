@@ -181,9 +181,9 @@ public:
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told.
-        if (x.touch == TTouch::Opened && OfTheCommit(x.target.holds)) return Leave(x);
-        if (phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
-        const TAction action = Decide(phase, x.Holds());
+        const bool opened = x.touch == TTouch::Opened && OfTheCommit(x.target.holds);
+        if (!opened && phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
+        const TAction action = opened ? TAction::Leave : Decide(phase, x.Holds());
         const bool taken = action == TAction::Leave && x.touch == TTouch::Opened;
         if (!taken && x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
