@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "platform/CommitSteps.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -214,11 +213,13 @@ int WriteCopyNote(const TFolder& folder, const std::string& note, const std::str
 // exclusively as `to`. A copy stopped by another program's open leaves the
 // file to that program, without the mark; one that failed otherwise takes
 // the file away again.
-int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied* copied) {
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TDigest& read,
+               TCopied* copied) {
     std::string bytes;
     int err = 0;
     const size_t bound = std::numeric_limits<size_t>::max() / 2;
     if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
+    read = DigestOf(bytes);
     const std::string note = CopyNoteName(from);
     if (!note.empty())
         if (const int noted = WriteCopyNote(folder, note, to); noted != 0) return noted;
@@ -230,7 +231,8 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     const int failed = err != kCopyOpened ? err : 0;
     if (c.fd >= 0 && err != 0 && err != kCopyOpened) err = TakeMadeAway(c, left) == kCopyOpened ? kCopyOpened : err;
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
-    if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0};
+    if (copied)
+        *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0, {}};
     if (c.fd >= 0) close(c.fd);
     // A file left to another program keeps its note, which says so: every
     // recovery after it leaves the file by that.
@@ -253,19 +255,24 @@ int CopyLink(const TFolder& folder, const std::string& from, const std::string& 
 }
 
 // The file `from` copied into a file made exclusively as `to` (a link made
-// anew), synced before the copy counts, then `from` removed. A crash part
-// way leaves at `to` a file that begins with `from`'s bytes, and the note
-// that names it.
+// anew), synced before the copy counts, then `from` removed, proven by the
+// bytes the copy read: what another program wrote into it since is kept.
+// A crash part way leaves at `to` a file that begins with `from`'s bytes,
+// and the note that names it.
 int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
     struct stat st;
     if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    TDigest read;
     const int err = S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
+                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, read, copied)
                                           : EINVAL;
     if (err != 0) return err;
     // In place all the same where the first name cannot go: it holds the
     // same bytes, and whoever finishes the commit removes it.
-    unlinkat(folder.Fd(), from.c_str(), 0);
+    if (S_ISLNK(st.st_mode))
+        unlinkat(folder.Fd(), from.c_str(), 0);
+    else if (const TRemoval r = RemoveHeld(folder, from, read); copied)
+        copied->removed = r;
     return 0;
 }
 
