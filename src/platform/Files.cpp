@@ -304,27 +304,21 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     const std::string path = folder.PathOf(name);
     const int dir = folder.Fd();
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (const int err = fd < 0 ? errno : 0; err != 0)
-        return err == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, err};
     const TFd closer(fd);
+    if (fd < 0) return errno == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, errno};
     struct stat held, there;
     // Another file at the name since the look: not the one proven, it stays.
     if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
         return {TRemoval::Saved, path};
     if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
-    // Read whole only where it is not what was proven: the bytes to keep.
-    TDigest now;
+    // What it held at the unlink goes with it where that is what was proven
+    // or another name (a second name of the target) still holds it; else it
+    // is kept in a new hidden file of its own, synced.
     std::string bytes;
-    int err = DigestOf(fd, now);
-    // Another name still holds the file (a second name of the target): nothing is lost.
-    if (err == 0 && (now == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)))
-        return {TRemoval::Gone, {}, 0, true};
-    if (err != 0) return {TRemoval::Unread, path, err, true};
-    if (lseek(fd, 0, SEEK_SET) != 0) err = errno;
-    if (err == 0) err = ReadAll(fd, bytes);
-    // What was written into it since the look, in a new hidden file of its own, synced.
+    if (const int err = ReadAll(fd, bytes); err != 0) return {TRemoval::Unread, path, err, true};
+    if (DigestOf(bytes) == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
     TNewFile file;
-    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
+    const int err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 

@@ -11,11 +11,10 @@ namespace platform {
 TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
     const std::string path = folder.PathOf(name);
     if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
+    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest);
     // A link, or a note (looked at as nothing): no text to keep.
-    if (proven.kind != TKind::File)
-        return unlinkat(folder.Fd(), name.c_str(), 0) == 0 || errno == ENOENT ? TRemoval{TRemoval::Gone, {}, 0, true}
-                                                                              : TRemoval{TRemoval::Stays, path, errno};
-    return RemoveHeld(folder, name, proven.digest);
+    if (unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) return {TRemoval::Stays, path, errno};
+    return {TRemoval::Gone, {}, 0, true};
 }
 
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
