@@ -311,14 +311,17 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
         return {TRemoval::Saved, path};
     if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
-    // What it held at the unlink goes with it where that is what was proven
-    // or another name (a second name of the target) still holds it; else it
-    // is kept in a new hidden file of its own, synced.
+    // Read whole only where it is not what was proven: the bytes to keep.
+    // Another name still holds the file (a second name of the target): nothing is lost.
+    TDigest now;
     std::string bytes;
-    if (const int err = ReadAll(fd, bytes); err != 0) return {TRemoval::Unread, path, err, true};
-    if (DigestOf(bytes) == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
+    int err = DigestOf(fd, now);
+    if (err != 0) return {TRemoval::Unread, path, err, true};
+    if (now == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
+    err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
+    // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
-    const int err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 
