@@ -12,7 +12,6 @@
 #include <limits>
 
 #include "platform/CommitSteps.h"
-#include "platform/Files.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -200,28 +199,25 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
     return kCopyOpened;
 }
 
-// The note naming `to`, beside the hidden file copied, on disk before the
-// copy begins.
-int WriteCopyNote(const TFolder& folder, const std::string& note, const std::string& to) {
-    TNewFile file;
-    int err = file.Write(folder, note, to + "\n");
-    if (err == 0) err = file.Publish(note);
-    if (err == 0) folder.Sync();
-    return err;
-}
-
 // The regular file `from`, read whole first, copied into a file made
-// exclusively as `to`. A copy stopped by another program's open leaves the
-// file to that program, without the mark; one that failed otherwise takes
-// the file away again.
-int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied* copied) {
+// exclusively as `to`, then `from` removed, proven by the bytes read: what
+// another program wrote into it since is kept. Where `from` cannot go, it
+// holds the same bytes, and whoever finishes the commit removes it. A copy
+// stopped by another program's open leaves the file to that program,
+// without the mark; one that failed otherwise takes the file away again.
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied& copied) {
     std::string bytes;
     int err = 0;
     const size_t bound = std::numeric_limits<size_t>::max() / 2;
     if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
+    // The note naming `to`, beside the hidden file copied, on disk before the copy begins.
     const std::string note = CopyNoteName(from);
-    if (!note.empty())
-        if (const int noted = WriteCopyNote(folder, note, to); noted != 0) return noted;
+    if (!note.empty()) {
+        TNewFile file;
+        if ((err = file.Write(folder, note, to + "\n")) == 0) err = file.Publish(note);
+        if (err != 0) return err;
+        folder.Sync();
+    }
     TCopyInto c{folder, to,
                 openat(folder.Fd(), to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
     std::string left;
@@ -230,51 +226,48 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     const int failed = err != kCopyOpened ? err : 0;
     if (c.fd >= 0 && err != 0 && err != kCopyOpened) err = TakeMadeAway(c, left) == kCopyOpened ? kCopyOpened : err;
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
-    if (copied) *copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0};
+    copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0, {}};
     if (c.fd >= 0) close(c.fd);
     // A file left to another program keeps its note, which says so: every
     // recovery after it leaves the file by that.
-    const int noted = note.empty() || err != kCopyOpened
-                          ? -1
-                          : openat(folder.Fd(), note.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-    if (noted >= 0 && WriteAll(noted, kCopyNoteOpened) == 0) fsync(noted);
-    if (noted >= 0) close(noted);
+    const TFd noted(note.empty() || err != kCopyOpened
+                        ? -1
+                        : openat(folder.Fd(), note.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
+    if (noted.Get() >= 0 && WriteAll(noted.Get(), kCopyNoteOpened) == 0) fsync(noted.Get());
     if (!note.empty() && err != kCopyOpened) unlinkat(folder.Fd(), note.c_str(), 0);
+    if (err == 0) copied.removed = RemoveHeld(folder, from, DigestOf(bytes));
     return err;
 }
 
-// The link `from` made anew as `to`.
+// The link `from` made anew as `to`, then `from` removed.
 int CopyLink(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& st) {
     std::string text(static_cast<size_t>(st.st_size) + 1, '\0');
     const ssize_t n = readlinkat(folder.Fd(), from.c_str(), text.data(), text.size());
     if (n < 0) return errno;
     text.resize(static_cast<size_t>(n));
-    return symlinkat(text.c_str(), folder.Fd(), to.c_str()) == 0 ? 0 : errno;
+    if (symlinkat(text.c_str(), folder.Fd(), to.c_str()) != 0) return errno;
+    unlinkat(folder.Fd(), from.c_str(), 0);
+    return 0;
 }
 
 // The file `from` copied into a file made exclusively as `to` (a link made
 // anew), synced before the copy counts, then `from` removed. A crash part
 // way leaves at `to` a file that begins with `from`'s bytes, and the note
 // that names it.
-int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
+int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied& copied) {
     struct stat st;
     if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    const int err = S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-                    : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
-                                          : EINVAL;
-    if (err != 0) return err;
-    // In place all the same where the first name cannot go: it holds the
-    // same bytes, and whoever finishes the commit removes it.
-    unlinkat(folder.Fd(), from.c_str(), 0);
-    return 0;
+    return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
+           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
+                                 : EINVAL;
 }
 
 }  // namespace
 
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
-    if (copied) *copied = {};
+    TCopied unasked;
     const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
-    return err == kCopyNeeded ? CopyIntoPlace(folder, from, to, copied) : err;
+    return err == kCopyNeeded ? CopyIntoPlace(folder, from, to, copied ? *copied : unasked) : err;
 }
 
 }  // namespace platform

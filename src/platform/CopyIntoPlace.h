@@ -5,7 +5,7 @@
 // under that name.
 #include <string>
 
-#include "platform/Folder.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -14,6 +14,7 @@ struct TCopied {
     bool wroteInto = false;  // the copy wrote into the file that stays
     std::string left;        // the hidden name it stays under, where it could not go back to its name
     int err = 0;             // a failure of the copy's own that stopped it first (a full disk), or 0
+    TRemoval removed;        // the removal of the file copied, once whole: what was written into it is kept
 };
 // RenameNoReplace moving IntoPlace, or, where only a copy can, the copy; 0,
 // the errno value, or kCopyOpened where the copy met another program

@@ -300,6 +300,31 @@ int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, T
     return err;
 }
 
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven) {
+    const std::string path = folder.PathOf(name);
+    const int dir = folder.Fd();
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const TFd closer(fd);
+    if (fd < 0) return errno == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, errno};
+    struct stat held, there;
+    // Another file at the name since the look: not the one proven, it stays.
+    if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
+        return {TRemoval::Saved, path};
+    if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
+    // Read whole only where it is not what was proven: the bytes to keep.
+    // Another name still holds the file (a second name of the target): nothing is lost.
+    TDigest now;
+    std::string bytes;
+    int err = DigestOf(fd, now);
+    if (err != 0) return {TRemoval::Unread, path, err, true};
+    if (now == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
+    err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
+    // What was written into it since the look, in a new hidden file of its own, synced.
+    TNewFile file;
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
+    return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
+}
+
 int ReadAll(int fd, std::string& bytes, size_t limit) {
     bytes.clear();
     char buf[65536];

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileState.h"
 #include "platform/FileWords.h"
 #include "platform/Folder.h"
 
@@ -132,6 +133,28 @@ private:
 // file under a fresh hidden name of `folder`, made exclusively, trying
 // another name where one is taken; 0 or the errno value.
 int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr);
+
+// What a removal of a file holding a text left.
+struct TRemoval {
+    enum TResult {
+        Gone,     // nothing of the file proven is at its name
+        Stays,    // `path` could not be moved or removed: `err`, where known
+        Unread,   // `path` could not be read: `err`
+        Saved,    // `path` holds a version saved meanwhile, which stays
+        Changed,  // another file was at the name, and stays; `path`: a fresh name still holding it, if any
+        Kept,     // it went, and what was written into it meanwhile is at `path`, a fresh hidden name
+        Lost,     // `path` went, written into meanwhile, and that could not be kept: `err`
+    } result = Gone;
+    std::string path;
+    int err = 0;
+    bool removed = false;  // a file the caller counts as removed went
+};
+// Removes the regular file `name` of `folder`, proven to hold `proven`,
+// through a descriptor held from before the unlink to after it: a program
+// that holds the file open (it stood at a name others save at before) may
+// write into it up to the very unlink, and what it wrote is kept under a
+// fresh hidden name. Every removal of a file holding a text goes this way.
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven);
 
 // Reads the open file `fd` from where it stands to its end, or to `limit`
 // bytes; 0 or the errno value.

@@ -6,7 +6,6 @@
 #include <cerrno>
 
 #include "platform/CopyIntoPlace.h"
-#include "platform/Files.h"
 
 namespace platform {
 namespace {
@@ -32,6 +31,7 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     if (r.opened) r.err = copied.err;
     r.written = copied.wroteInto;
     r.left = copied.left;
+    r.removed = copied.removed;
     return r;
 }
 
@@ -46,7 +46,9 @@ void Unproven(TPlacing& r, int look) {
 // The file moved to `aside` goes back to `target`, where nothing has taken
 // that name since; where it cannot, `r` names where it stays.
 void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
-    if (MoveIntoPlace(folder, aside, target) != 0) r.aside = aside;
+    TCopied copied;
+    if (MoveIntoPlace(folder, aside, target, &copied) != 0) r.aside = aside;
+    r.removed = copied.removed;
 }
 
 // `from` holds what `target` held after an exchange: proven, it goes on

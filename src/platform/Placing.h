@@ -10,8 +10,7 @@
 #include <string>
 
 #include "platform/CommitSteps.h"
-#include "platform/FileState.h"
-#include "platform/Folder.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -25,6 +24,7 @@ struct TPlacing {
     bool opened = false;   // Changed: the file made to copy the new one into was opened by another program
     bool written = false;  // a copy wrote into the file at the target, which stays there
     std::string left;      // Changed and opened: a hidden name holding that file, where it could not go back
+    TRemoval removed;      // a copy's removal of the file it copied (`from`, or the target's moved back)
 };
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free

@@ -273,6 +273,8 @@ private:
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         Failed(p.err);
+        // What was written into a file copied back up to its removal, kept.
+        if (TName copiedFrom; p.removed.result != TRemoval::Gone) Told(x, copiedFrom, p.removed);
         // A move that failed: the file it could not read, or the one it could not move.
         if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
         if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);

@@ -962,20 +962,25 @@ TEST(CommitGuards, AFileNoHiddenNameCanTakeStaysAndIsNamed) {
 // before its removal, whichever removal that is (the take-back's after a
 // kill while files were put in place or before the done-mark, the finish's
 // after a kill among its removals; without rename flags, a copy cut short
-// taken away): what it wrote stays in a file of the folder, which the next
+// taken away, and the earlier version a copy put back, which once stood at
+// the user's name): what it wrote stays in a file of the folder, which the next
 // Generate's box names. Where the disk has no room to keep it, the box says
 // so of each file, and never that it could not be read.
 TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
+    // Written into every hidden name, only into the first one the journal does not give (a target taken
+    // away), or only into those it gives (a copy back fails to keep into a fresh name of its own).
+    enum class TInto { Every, FirstFresh, Journal };
     const struct {
         TCommitStep step;
         int n;
         TFileSystemLimits limits;
-        bool freshOnly;  // written only into the first hidden name the journal does not give: a target taken away
-    } kills[] = {{TCommitStep::Rename, 2, {}, false},
-                 {TCommitStep::Rename, 3, {}, false},
-                 {TCommitStep::Done, 1, {}, false},
-                 {TCommitStep::Removal, 2, {}, false},
-                 {TCommitStep::Copy, 1, kFatLike, true}};
+        TInto into;
+    } kills[] = {{TCommitStep::Rename, 2, {}, TInto::Every},
+                 {TCommitStep::Rename, 3, {}, TInto::Every},
+                 {TCommitStep::Done, 1, {}, TInto::Every},
+                 {TCommitStep::Removal, 2, {}, TInto::Every},
+                 {TCommitStep::Copy, 1, kFatLike, TInto::FirstFresh},
+                 {TCommitStep::Rename, 2, kFatLike, TInto::Journal}};
     const mode_t umasked = umask(022);
     for (const auto& k : kills)
         for (const bool room : {true, false}) {
@@ -984,7 +989,8 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
             ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, k.limits));
             std::vector<std::string> journal;
             for (const char* target : {"a.txt", "b.txt", "new/c.txt"})
-                if (k.freshOnly) journal.insert(journal.end(), {p.Entry(target).kept, p.Entry(target).temporary});
+                if (k.into != TInto::Every)
+                    journal.insert(journal.end(), {p.Entry(target).kept, p.Entry(target).temporary});
             testing_support::FileSeams seams;
             seams.Limits(k.limits);
             // Keeping a file of mode 0666 under the umask takes a step of its own: the full disk stands there.
@@ -993,7 +999,9 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
             std::vector<std::string> written, names;
             g_beforeUnlinkAt = [&](int dir, const std::string& name) {
                 const bool named = std::find(journal.begin(), journal.end(), name) != journal.end();
-                if (!IsHiddenName(name) || (k.freshOnly && (named || !written.empty()))) return;
+                if (!IsHiddenName(name) || (k.into == TInto::FirstFresh && (named || !written.empty())) ||
+                    (k.into == TInto::Journal && !named))
+                    return;
                 const int fd = openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
                 if (fd < 0) return;
                 names.push_back(name);
