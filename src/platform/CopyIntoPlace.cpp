@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "platform/CommitSteps.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -195,7 +196,10 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
         unlinkat(dir, aside.c_str(), 0);
         return 0;
     }
-    if (MoveIntoPlace(c.folder, aside, c.to) != 0) left = aside;
+    // What it wrote into the file as it was copied back is kept apart.
+    TCopied back;
+    if (MoveIntoPlace(c.folder, aside, c.to, &back) != 0) left = aside;
+    if (back.removed.result == TRemoval::Kept) left = ExtractFileName(back.removed.path);
     return kCopyOpened;
 }
 

@@ -73,9 +73,6 @@ TFileRead ReadRegularFileAt(int dir, const std::string& path, size_t bound, std:
     return text.size() > bound ? refuse(over) : TFileRead::Read;
 }
 
-// True for the errno values of a file system without hard links.
-bool NoHardLinks(int err) { return err == EPERM || err == EOPNOTSUPP || err == ENOSYS || err == EMLINK; }
-
 // The kernel's own bound on the links one name may pass through.
 constexpr int kLinkHops = 40;
 
@@ -223,7 +220,8 @@ int RenameNoReplace(const TFolder& folder, const std::string& from, const std::s
         unlinkat(dir, from.c_str(), 0);
         return 0;
     }
-    if (!NoHardLinks(err)) return err;
+    // A failure other than of a file system without hard links.
+    if (err != EPERM && err != EOPNOTSUPP && err != ENOSYS && err != EMLINK) return err;
     if (move == TMove::IntoPlace) return kCopyNeeded;
     // Nor that: a name of the program's own, taken by a plain rename after
     // a look under the lock.

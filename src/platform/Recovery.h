@@ -69,35 +69,28 @@ struct TRecoveryRefusal {
 };
 
 struct TCommitRecovery {
-    std::string journal;   // the journal followed (or refused)
-    bool forward = false;  // its commit had put every file in place
-    int putBack = 0;       // targets made what they were before the commit
-    int removed = 0;       // hidden files removed
-    // Entries left as they stand, each with every hidden file of it.
-    std::vector<TLeftEntry> differing;
-    // Names that could not be read; their entries stay.
-    std::vector<TUnreadable> unreadable;
+    std::string journal;                  // the journal followed (or refused)
+    bool forward = false;                 // its commit had put every file in place
+    int putBack = 0;                      // targets made what they were before the commit
+    int removed = 0;                      // hidden files removed
+    std::vector<TLeftEntry> differing;    // entries left as they stand, each with every hidden file of it
+    std::vector<TUnreadable> unreadable;  // names that could not be read; their entries stay
     // Hidden files holding a version of a target saved while its commit ran
     // (not the text it replaced), or written into up to their removal: left
     // in the folder for the user.
     std::vector<TNamedHidden> saved;
-    // Hidden files written into up to their removal that could not be kept.
-    std::vector<TUnreadable> unkept;
-    bool noRoom = false;  // a move or a write failed for want of room
+    std::vector<TUnreadable> unkept;  // hidden files written into up to their removal that could not be kept
+    bool noRoom = false;              // a move or a write failed for want of room
     // A journal refused as cut short, or one whose recovery found no room:
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;
-    // Files and folders that could not be moved or removed.
-    std::vector<std::string> left;
+    std::vector<std::string> left;  // files and folders that could not be moved or removed
     // Folders of the journal's targets that a symbolic link or another
     // folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
-
-    // Some target left holds the interrupted commit's text.
-    bool partly = false;
-    // Set when the journal cannot be followed at all.
-    TRecoveryRefusal refusal;
+    bool partly = false;                // some target left holds the interrupted commit's text
+    TRecoveryRefusal refusal;           // set when the journal cannot be followed at all
     // The journal stays: the next commit has to try again.
     bool Failed() const {
         return refusal.kind != TRecoveryRefusal::None || !differing.empty() || !unreadable.empty() || !left.empty() ||

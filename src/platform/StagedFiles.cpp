@@ -122,7 +122,7 @@ TCommitOutcome TStagedFiles::Commit() {
     Hold();
     if (m_Stage == TStage::Held && ChooseNames() && WriteJournal() && MakeFolders() && RecordMadeFolders() &&
         WriteTexts() && Place() && StillInPlace() && MarkDone())
-        m_Outcome.finish = FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal);
+        m_Outcome.finish = Meanwhile(FinishCommit(*m_Folders, kJournalDone, m_Journal, TCommitStep::Removal));
     // One writer at a time in the root folder, from the recovery of an
     // earlier commit to the last removal of this one.
     m_Hold.reset();
@@ -361,6 +361,8 @@ bool TStagedFiles::Place() {
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
                                       TCommitStep::Rename, TCommitStep::Keep);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
+        if (p.removed.result == TRemoval::Kept) m_Meanwhile.saved.push_back({p.removed.path, f.relative});
+        if (p.removed.result == TRemoval::Lost) m_Meanwhile.unkept.push_back({p.removed.path, p.removed.err});
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)
@@ -411,6 +413,12 @@ bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const
     return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {}, MovedFolderTold(r));
 }
 
+TCommitRecovery TStagedFiles::Meanwhile(TCommitRecovery r) const {
+    r.saved.insert(r.saved.begin(), m_Meanwhile.saved.begin(), m_Meanwhile.saved.end());
+    r.unkept.insert(r.unkept.begin(), m_Meanwhile.unkept.begin(), m_Meanwhile.unkept.end());
+    return r;
+}
+
 bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::string& message,
                         const std::string& whenAllBack, const std::string& movedTold) {
     m_Outcome.kind = kind;
@@ -421,7 +429,7 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         TTouched touched;
         for (const auto& f : m_Files) touched.push_back(f->touched);
         m_Folders->KeepRoot(false);
-        const TCommitRecovery back = TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched);
+        const auto back = Meanwhile(TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched));
         m_Outcome.nothingWritten = !back.Failed() && std::none_of(m_Files.begin(), m_Files.end(), [&](const auto& f) {
             return f->copied && f->target == target;
         });

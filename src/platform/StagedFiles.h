@@ -100,6 +100,7 @@ private:
     const TFolder* FolderOfFile(const TStaged& f);
     bool StillInPlace();
     bool MarkDone();
+    TCommitRecovery Meanwhile(TCommitRecovery r) const;  // `r` and what the copies kept of files they removed
     // Fails the group, taking back what the commit put in place; the
     // message gets what that left, or `whenAllBack` when it left nothing.
     bool Fail(TCommitOutcome::TKind kind, const std::string& target, const std::string& message,
@@ -119,6 +120,7 @@ private:
     std::string m_Fault, m_FaultFile;  // a refused second write
     bool m_bMadeRoot = false;
     TCommitOutcome m_Outcome;
+    TCommitRecovery m_Meanwhile;  // what a copy into place kept of a file it removed, written into meanwhile
     std::unique_ptr<TFolderHold> m_Hold;
     TFolderSet* m_Folders = nullptr;  // the hold's: the root and the folders below it
 };

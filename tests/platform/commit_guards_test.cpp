@@ -1039,6 +1039,48 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
     umask(umasked);
 }
 
+// On a file system without rename flags nor hard links, a commit that
+// finds a target saved meanwhile copies the user's file back to its name
+// and removes the name it was moved aside to: what the user's program
+// writes into it through the descriptor it holds, up to that very removal,
+// stays in a file of the folder, named in the box.
+TEST(CommitGuards, AWriteIntoAUsersFileCopiedBackStays) {
+    Project p;
+    const std::string b = p.d + "b.txt", later = "the user's, saved again through the open file";
+    testing_support::FileSeams seams;
+    seams.Limits(kFatLike);
+    int fd = -1;
+    seams.Fault([&](TCommitStep step, const std::string&) {
+        // The first file moved aside is b.txt's, the last planned.
+        if (step != TCommitStep::Keep || fd >= 0) return 0;
+        SaveByRename(b, "the user's");
+        fd = open(b.c_str(), O_WRONLY | O_CLOEXEC);
+        return 0;
+    });
+    bool written = false;
+    g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+        struct stat held, there;
+        if (written || fd < 0 || !IsHiddenName(name) || fstat(fd, &held) != 0 ||
+            fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
+            return;
+        written = true;
+        EXPECT_EQ(pwrite(fd, later.data(), later.size(), 0), static_cast<ssize_t>(later.size()));
+    };
+    const TCommitOutcome outcome = p.Commit();
+    g_beforeUnlinkAt = nullptr;
+    if (fd >= 0) close(fd);
+    ASSERT_TRUE(written) << "the name the user's file was moved aside to was not removed";
+    EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+    EXPECT_EQ(ReadFile(b), "the user's");
+    std::vector<std::string> kept;
+    for (const std::string& name : FilesIn(p.d))
+        if (IsHiddenName(name) && ReadFile(p.d + name) == later) kept.push_back(p.d + name);
+    ASSERT_EQ(kept.size(), 1u) << outcome.error;
+    EXPECT_NE(outcome.error.find(Quoted(kept[0]) + " holds a version of \"b.txt\" saved during the Generate"),
+              std::string::npos)
+        << outcome.error;
+}
+
 // A recovery on a full disk of a file system without rename flags, after a
 // kill while files were copied into place or put there: every move to a
 // hidden name fails for want of room. Every hidden file left in the folder
