@@ -38,13 +38,18 @@ for cfg in "${files[@]}"; do
   lint=(verilator --lint-only -Wall -Wno-UNUSEDSIGNAL -Wno-UNDRIVEN -Wno-DECLFILENAME -Wno-PINCONNECTEMPTY
         -Wno-PINMISSING -Wno-SYNCASYNCNET -Wno-VARHIDDEN)
   if ! "${lint[@]}" --top-module "$name" "$out/$name.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
-    # verilator shortens long names with runs of underscores internally and
-    # then cannot find them as --top-module, though they are legal Verilog
-    # (it parsed them): such a top level is linted again under a plain
-    # module name, once its declaration line is seen to carry the name.
-    # The generated files end their lines with CR LF.
+    # Two top levels that are legal Verilog stop verilator itself: a long
+    # name with runs of underscores, which it shortens internally and then
+    # cannot find as --top-module, and a project named like one of its own
+    # ports (a Gallowyn project "BUTTON"), which its C++ output cannot hold
+    # (module and port names are apart in Verilog; iverilog elaborates it
+    # as it stands). Such a top level is linted again under a plain module
+    # name, once its declaration line is seen to carry the name. The
+    # generated files end their lines with CR LF.
     decl="module $name("$'\r'
-    if grep -q "was not found in design" "$out/lint.txt" && grep -qxF "$decl" "$out/$name.v"; then
+    if grep -q -e "was not found in design" -e "Variable has same name as instance" "$out/lint.txt" &&
+       grep -qxF "$decl" "$out/$name.v" &&
+       iverilog -t null -s "$name" "$out/$name.v" "${extra[@]}" > "$out/iverilog.txt" 2>&1; then
       awk -v decl="$decl" '$0 == decl { print "module lint_top(\r"; next } { print }' \
         "$out/$name.v" > "$out/lint_top.v"
       if "${lint[@]}" --top-module lint_top "$out/lint_top.v" "${extra[@]}" > "$out/lint.txt" 2>&1; then
