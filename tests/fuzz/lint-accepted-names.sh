@@ -56,7 +56,9 @@ for cfg in "${files[@]}"; do
         rm -rf "$out"; continue
       fi
     fi
-    echo "FAIL $base: verilator"; cat "$out/lint.txt"; failed=$((failed + 1)); continue
+    echo "FAIL $base: verilator"; cat "$out/lint.txt"
+    [ -f "$out/iverilog.txt" ] && cat "$out/iverilog.txt"
+    failed=$((failed + 1)); continue
   fi
   rm -rf "$out"
 done
