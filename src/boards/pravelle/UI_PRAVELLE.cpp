@@ -53,7 +53,8 @@ const panelkit::TProjectRow kProject = {panelkit::FieldOf(&C::szProjectName), "P
 
 // The header's naming modes, each standing for a card only for its
 // picture: the record keeps the mode, nothing checks the prefix and no
-// card goes on the model.
+// card goes on the model. A file's mode above the list selects none; it is
+// kept as 255, which the definition names in the mode-7 way.
 const panelkit::TSlotFacts kHeader = {.card = panelkit::FieldOf(&C::nBbbMode),
                                       .prefix = panelkit::FieldOf(&C::szBbbPrefixName),
                                       // Spelt out: the optimiser otherwise takes the list as uninitialised.
@@ -62,6 +63,7 @@ const panelkit::TSlotFacts kHeader = {.card = panelkit::FieldOf(&C::nBbbMode),
                                       .modelName = "BBB",
                                       .attach = panelkit::TAttachRule::None,
                                       .prefixRule = panelkit::TPrefixRule::None,
+                                      .unlistedCard = panelkit::TUnlistedCard::NoEntry,
                                       .entries = {{"None", DAUGHTER_NONE},
                                                   {"Default", DAUGHTER_BBB_DEFAULT},
                                                   {"WIFI-BLE", DAUGHTER_BBB_WIFI_BLE},
@@ -94,8 +96,10 @@ TFormPravelle::TFormPravelle(TForm* owner)
     TLayout lay(this, 16, top);
     lay.Columns({120, 140}).RowHeight(24);
     lay.Row({LabelRevision, ComboBoxBoardRev});
-    m_Revision = {
-        ComboBoxBoardRev, panelkit::FieldOf(&C::nBoardRevision), {std::begin(kRevisions), std::end(kRevisions)}};
+    m_Revision = {.combo = ComboBoxBoardRev,
+                  .field = panelkit::FieldOf(&C::nBoardRevision),
+                  .entries = {std::begin(kRevisions), std::end(kRevisions)},
+                  .unlistedUnselected = true};
 
     InitPanel();
     // Whatever default.cfg held, the panel starts on revision C without the
@@ -126,8 +130,8 @@ bool TFormPravelle::ControlsToConfig(PRAVELLE_CONFIG& config) {
     return true;
 }
 
-// A revision outside the list (a file can hold any value) selects the
-// first entry.
+// A revision outside the list (a file can hold any value) selects none and
+// is kept as -1, which the definition builds as revision C.
 void TFormPravelle::ConfigToControls(const PRAVELLE_CONFIG& config) {
     TBoardPanelMax10::ConfigToControls(config);
     m_Revision.FromRecord(&config);

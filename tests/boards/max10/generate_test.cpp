@@ -1,7 +1,8 @@
 // Whole Pravelle and Threnvik projects: golden files for the defaults, for
 // every group ticked, for each BBB naming mode and each Pravelle revision
-// (a revision comes only from a file), for the Drell Default card; and a
-// sweep of every entry of each panel's header combo.
+// (a revision comes only from a file), for values outside the lists, for
+// the Drell Default card; and a sweep of every entry of each panel's header
+// combo.
 #include "boards/max10/Max10Fixture.h"
 #include "support/GoldenProject.h"
 #include "support/ModelChecks.h"
@@ -38,6 +39,26 @@ TEST(Max10Projects, PravelleGoldenProjects) {
     };
     for (const Case& c : cases)
         ExpectGoldenProject(MAINBOARD_PRAVELLE, std::string("pravelle/") + c.name + "/", c.name, RecordBytes(c.record));
+}
+
+// A file's revision outside the list builds revision C, and its mode above
+// the list the mode-7 names: the projects are those of revision 2 and mode
+// 3, byte for byte.
+TEST(Max10Projects, PravelleValuesOutsideTheListsMakeTheRevisionCAndModeSevenProjects) {
+    struct Case {
+        const char* golden;
+        PRAVELLE_CONFIG record;
+    } cases[] = {
+        {"rev_c", Pravelle("rev_c", 0, 7, true)},
+        {"rev_c", Pravelle("rev_c", 0, -1, true)},
+        {"bbb_mode7", Pravelle("bbb_mode7", 255, 2, false)},
+        {"bbb_mode7", Pravelle("bbb_mode7", 200, 2, false)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int{c.record.nBbbMode} << " " << c.record.nBoardRevision);
+        ExpectGoldenProject(MAINBOARD_PRAVELLE, std::string("pravelle/") + c.golden + "/", c.golden,
+                            RecordBytes(c.record));
+    }
 }
 
 TEST(Max10Projects, ThrenvikGoldenProjects) {

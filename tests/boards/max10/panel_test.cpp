@@ -3,6 +3,7 @@
 // hidden revision and SMA ADC, the Threnvik's Drell card and Default
 // Setting, files of the wrong board or length, the left Control key and
 // the boxes after Generate.
+#include <cstdint>
 #include <filesystem>
 
 #include "boards/max10/Max10Fixture.h"
@@ -174,19 +175,47 @@ TEST_F(PravellePanelTest, RevisionAndSmaAdcComeOnlyFromALoadedFile) {
 }
 
 // A mode or revision outside its list (a file can hold any value) selects
-// the list's first entry: None and revision A.
-TEST_F(PravellePanelTest, ValuesOutsideTheListsSelectTheFirstEntry) {
-    PRAVELLE_CONFIG r = PravelleEverything();
-    r.nBbbMode = 9;
-    r.nBoardRevision = 7;
-    Load(WriteCfg("odd.cfg", RecordBytes(r)));
-    EXPECT_EQ(panel->ComboBoxBBB->ItemIndex(), 0);
-    EXPECT_EQ(panel->ComboBoxBoardRev->ItemIndex(), 0);
-    EXPECT_FALSE(Shape("BBB_P8")->Visible());
-    EXPECT_EQ(panel->EditPrefixBBB->Text(), "");
-    const PRAVELLE_CONFIG saved = Saved();
-    EXPECT_EQ(saved.nBbbMode, 0);
-    EXPECT_EQ(saved.nBoardRevision, 0);
+// no entry: both header outlines show without a picture, beside the file's
+// prefix; Save Setting keeps the mode as 255 and the revision as -1, which
+// the definition builds as mode 7 and revision C. An entry chosen then is
+// kept as usual.
+TEST_F(PravellePanelTest, ValuesOutsideTheListsSelectNoEntry) {
+    const struct {
+        uint8_t mode;
+        int32_t revision;
+    } cases[] = {{200, 7}, {4, -1}, {255, 3}, {200, INT32_MIN}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << int{c.mode} << " " << c.revision);
+        PRAVELLE_CONFIG r = PravelleEverything();
+        r.nBbbMode = c.mode;
+        r.nBoardRevision = c.revision;
+        Load(WriteCfg("odd.cfg", RecordBytes(r)));
+        EXPECT_EQ(panel->ComboBoxBBB->ItemIndex(), -1);
+        EXPECT_EQ(panel->ComboBoxBBB->Text(), "");
+        EXPECT_EQ(panel->ComboBoxBoardRev->ItemIndex(), -1);
+        EXPECT_TRUE(Shape("BBB_P8")->Visible());
+        EXPECT_TRUE(Shape("BBB_P9")->Visible());
+        EXPECT_FALSE(panel->ImageBBB->Visible());
+        EXPECT_EQ(panel->EditPrefixBBB->Text(), "BBB_");
+        PRAVELLE_CONFIG saved = Saved();
+        EXPECT_EQ(saved.nBbbMode, 255);
+        EXPECT_EQ(saved.nBoardRevision, -1);
+        // The rest of the record goes back as it came.
+        saved.nBbbMode = r.nBbbMode;
+        saved.nBoardRevision = r.nBoardRevision;
+        EXPECT_EQ(RecordBytes(saved), RecordBytes(r));
+        // A box clicked keeps the header's outlines.
+        user.Click(Box("LED"));
+        EXPECT_TRUE(Shape("BBB_P8")->Visible());
+        user.Click(Box("LED"));
+
+        user.Choose(panel->ComboBoxBBB, 1);
+        EXPECT_EQ(panel->ImageBBB->Picture(), "BBB_DEFAULT_80_BITMAP");
+        EXPECT_EQ(Saved().nBbbMode, 1);
+        user.Choose(panel->ComboBoxBBB, 0);
+        EXPECT_FALSE(Shape("BBB_P8")->Visible());
+        EXPECT_EQ(Saved().nBbbMode, 0);
+    }
 }
 
 // Only a whole record of this board loads; the Threnvik's, of the same

@@ -15,10 +15,17 @@ void TChoiceUse::Fill() const {
     combo->SetItemIndex(0);
 }
 
-void TChoiceUse::FromRecord(const void* record) const { SelectEntryOrFirst(combo, ReadNumberField(record, field)); }
+void TChoiceUse::FromRecord(const void* record) const {
+    const int32_t entry = ReadNumberField(record, field);
+    if (unlistedUnselected)
+        combo->SetItemIndex(entry);
+    else
+        SelectEntryOrFirst(combo, entry);
+}
 
 void TChoiceUse::ToRecord(void* record) const {
-    WriteNumberField(record, field, combo->ItemIndex() > 0 ? combo->ItemIndex() : 0);
+    const int entry = combo->ItemIndex();
+    WriteNumberField(record, field, entry > 0 || unlistedUnselected ? entry : 0);
 }
 
 void TPllUse::Defaults(void* record) const {

@@ -17,12 +17,15 @@
 
 namespace panelkit {
 
-// A combo over fixed entries whose entry one record byte keeps; a byte the
-// combo lacks shows the first entry, and nothing selected is kept as 0.
+// A combo over fixed entries whose entry one record field keeps; a number
+// the combo lacks shows the first entry, and nothing selected is kept as 0.
+// With `unlistedUnselected` such a number leaves the combo without an entry,
+// which the field keeps as -1 (255 in a byte).
 struct TChoiceUse {
     forms::TComboBox* combo = nullptr;
     TRecordField field;
     std::vector<const char*> entries;
+    bool unlistedUnselected = false;
 
     void Fill() const;
     void FromRecord(const void* record) const;

@@ -80,7 +80,7 @@ namespace {
 TChoiceUse EntryChoice(const TSlotUse& slot) {
     std::vector<const char*> captions;
     for (const TSlotEntry& e : slot.facts.entries) captions.push_back(e.caption);
-    return {slot.combo, slot.facts.card, std::move(captions)};
+    return {slot.combo, slot.facts.card, std::move(captions), slot.facts.unlistedCard == TUnlistedCard::NoEntry};
 }
 
 // The card a record's field gives the slot: the id it keeps, or the card
@@ -122,7 +122,7 @@ void TSlotUse::FromRecord(const void* record) const {
         voltagePort->FromRecord(ReadCardField(record, facts.voltage), card, text);
     } else if (!facts.entries.empty()) {
         EntryChoice(*this).FromRecord(record);
-        prefix->SetText(combo->ItemIndex() > 0 ? text : std::string());
+        prefix->SetText(combo->ItemIndex() != 0 ? text : std::string());
     } else if (facts.unlistedCard == TUnlistedCard::KeepEntry || FindCardEntry(ids.data(), count, card) >= 0) {
         ShowRecordCard(combo, prefix, ids.data(), count, card, text);
     } else if (facts.unlistedCard == TUnlistedCard::ShowNone) {
@@ -142,7 +142,9 @@ void TSlotUse::ToRecord(void* record) const {
 }
 
 void TSlotUse::ShowOutlines() const {
-    for (forms::TShape* shape : outlines) shape->SetVisible(!Taken() && combo->ItemIndex() > 0);
+    // An entry slot without an entry (NoEntry) shows its outlines too.
+    const bool chosen = facts.entries.empty() ? combo->ItemIndex() > 0 : combo->ItemIndex() != 0;
+    for (forms::TShape* shape : outlines) shape->SetVisible(!Taken() && chosen);
     if (voltagePort) voltagePort->ShowMarks();
 }
 

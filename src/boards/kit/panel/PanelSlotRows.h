@@ -48,8 +48,11 @@ enum class TPrefixRule : uint8_t { None, Name, NameEvenWithoutCard, HsmcClass, F
 
 // What a slot shows for a record's card that its list lacks: the entry it
 // had, with the record's prefix while that entry is not "None"; the entry
-// and the prefix it had; or "None" with no prefix.
-enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone };
+// and the prefix it had; or "None" with no prefix. A slot whose combo names
+// its entries shows the first entry for a number it lacks, or with
+// NoEntry no entry at all beside the record's prefix, with its outlines and
+// without a picture; the record then keeps -1 (255 in a byte).
+enum class TUnlistedCard : uint8_t { KeepEntry, KeepEntryAndPrefix, ShowNone, NoEntry };
 
 // How a slot stands while another use has its connector: Cleared, the
 // record keeps card 0 and an empty prefix for it, a record's card and prefix
@@ -126,8 +129,8 @@ struct TSlotFacts {
     const TDdr2Socket* socket = nullptr;
     // Entries the combo shows in place of the card list (a header whose
     // entries name ways to use its pins): the record's card field then
-    // keeps the entry's number, a number the combo lacks shows the first
-    // entry, and the slot carries the card of its entry.
+    // keeps the entry's number, a number the combo lacks shows as
+    // `unlistedCard` says, and the slot carries the card of its entry.
     std::vector<TSlotEntry> entries = {};
 };
 
