@@ -447,35 +447,45 @@ TEST(CommitGuards, AnOpenOfAFileBeingCopiedWaitsForTheWholeCopy) {
     }
 }
 
-// Whether the kernel holds back an open of the file at `path` that breaks
-// a lease on it, as /proc/locks tells it.
-bool LeaseBreaking(const std::string& path) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
-    const std::string inode = Format(":%llu ", static_cast<unsigned long long>(st.st_ino));
-    std::ifstream locks("/proc/locks");
-    for (std::string line; std::getline(locks, line);)
-        if (line.find("LEASE  BREAKING") != std::string::npos && line.find(inode) != std::string::npos) return true;
+// Whether signal `sig` waits, sent to this process and not yet taken by
+// any of its threads.
+bool SignalPending(int sig) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("ShdPnd:", 0) == 0) return (std::stoull(line.substr(7), nullptr, 16) >> (sig - 1)) & 1;
     return false;
 }
 
 // The kernel holds an open that breaks a copy's lease back for its
-// lease-break time only (here a second, the least it takes): a copy that
-// finds that time passed stops before its next write, whether the signal
-// that tells the break has come or is still on its way, and leaves the file
-// to the program that opened it, which finds only what the copy wrote
-// before; the box names the file.
+// lease-break time only: a copy that finds that time passed stops before its
+// next write, whether the signal that tells the break has come or is still
+// on its way, and leaves the file to the program that opened it, which finds
+// only what the copy wrote before; the box names the file. A second, the
+// least it takes, has passed as soon as the break is seen. Of two seconds
+// the copy counts one from the signal, the other kept for the signal's way:
+// held a second and a half after the signal came, it stops, while the
+// kernel here holds the open far longer, so that only the copy's own count
+// of the time stops it.
 TEST(CommitGuards, ACopyWhoseLeaseIsTakenBackStopsBeforeItsNextWrite) {
-    TFileSystemLimits limits = kFatLike;
-    limits.leaseBreakTime = 1;
     sigset_t leaseSignal;
     sigemptyset(&leaseSignal);
     sigaddset(&leaseSignal, SIGRTMIN + 4);
-    for (const bool signalHeld : {false, true}) {
+    const struct {
+        int breakTime;  // seconds
+        bool signalHeld;
+        std::chrono::milliseconds heldAfterBreak;
+    } rows[] = {
+        {1, false, {}},
+        {1, true, {}},
+        {2, false, std::chrono::milliseconds(1500)},
+    };
+    for (const auto& row : rows) {
+        TFileSystemLimits limits = kFatLike;
+        limits.leaseBreakTime = row.breakTime;
         for (const TCommitStep at : {TCommitStep::CopyMarked, TCommitStep::CopyHalf}) {
             for (const char* target : {"new/c.txt", "b.txt"}) {
-                SCOPED_TRACE(
-                    Format("%s at step %d%s", target, static_cast<int>(at), signalHeld ? ", signal held" : ""));
+                SCOPED_TRACE(Format("%s at step %d, break time %d s%s", target, static_cast<int>(at), row.breakTime,
+                                    row.signalHeld ? ", signal held" : ""));
                 Project p;
                 const std::string path = p.d + target, text = std::string("new ") + target;
                 const std::string holds = at == TCommitStep::CopyHalf ? text.substr(0, text.size() / 2) : "";
@@ -485,16 +495,19 @@ TEST(CommitGuards, ACopyWhoseLeaseIsTakenBackStopsBeforeItsNextWrite) {
                 seams.Fault([&](TCommitStep step, const std::string& where) {
                     if (step != at || where != path || opened.valid()) return 0;
                     opened = std::async(std::launch::async, [path] { return ReadFile(path); });
-                    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-                    while (!LeaseBreaking(path) && std::chrono::steady_clock::now() < bound)
+                    EXPECT_TRUE(testing_support::WaitLeaseBreaking(path)) << "the open did not break the copy's lease";
+                    if (row.heldAfterBreak.count() == 0) return 0;
+                    // The signal is sent as the break shows: once it is taken, the copy has noted the break.
+                    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+                    while (SignalPending(SIGRTMIN + 4) && std::chrono::steady_clock::now() < end)
                         std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    EXPECT_TRUE(LeaseBreaking(path)) << "the open did not break the copy's lease";
+                    std::this_thread::sleep_for(row.heldAfterBreak);
                     return 0;
                 });
                 // Held, in this thread and the opener's, until the commit is over.
-                if (signalHeld) pthread_sigmask(SIG_BLOCK, &leaseSignal, nullptr);
+                if (row.signalHeld) pthread_sigmask(SIG_BLOCK, &leaseSignal, nullptr);
                 const TCommitOutcome outcome = p.Commit();
-                if (signalHeld) pthread_sigmask(SIG_UNBLOCK, &leaseSignal, nullptr);
+                if (row.signalHeld) pthread_sigmask(SIG_UNBLOCK, &leaseSignal, nullptr);
                 ASSERT_TRUE(opened.valid()) << "the copy of the file was not reached";
                 EXPECT_EQ(opened.get(), holds);
                 EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
@@ -1140,19 +1153,7 @@ TEST(CommitGuards, ACopyThatFindsNoRoomWhileAnOpenWaitsSaysTheDiskIsFull) {
         if (step != TCommitStep::CopyHalf || at != path || reader.valid()) return 0;
         reader = std::async(std::launch::async, [&] { return ReadFile(path); });
         // The open is held back once it has broken the copy's lease, which the kernel's table of locks shows.
-        struct stat st;
-        EXPECT_EQ(stat(path.c_str(), &st), 0);
-        const std::string file = Format(":%llu ", static_cast<unsigned long long>(st.st_ino));
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-        for (bool waits = false; !waits; std::this_thread::sleep_for(std::chrono::milliseconds(5))) {
-            std::ifstream in("/proc/locks");
-            for (std::string line; std::getline(in, line) && !waits;)
-                waits = line.find("BREAK") != std::string::npos && line.find(file) != std::string::npos;
-            if (std::chrono::steady_clock::now() > end) {
-                ADD_FAILURE() << "the open never waited on the lease";
-                break;
-            }
-        }
+        EXPECT_TRUE(testing_support::WaitLeaseBreaking(path)) << "the open never waited on the lease";
         return ENOSPC;
     });
     const TCommitOutcome outcome = p.Commit();

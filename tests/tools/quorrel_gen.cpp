@@ -7,8 +7,8 @@
 // "Exception: text".
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
-//               [--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD] [--like-fat]
-//               [--at-question CMD] OUT.qpf
+//               [--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD [--wait-beside FILE]]
+//               [--like-fat] [--at-question CMD] OUT.qpf
 //   quorrel-gen --board ID [--cfg FILE] --save-setting FILE
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
@@ -24,7 +24,11 @@
 // (after its first half) and copy (after the mark again).
 // --kill-at-rename N is --kill-at rename:N. --at-step STEP:N CMD runs
 // "sh -c CMD" there instead, and the commit goes on: a test saves a file or
-// swaps a folder at that moment. --like-fat makes files as a file system without
+// swaps a folder at that moment. With --wait-beside FILE the commit goes on
+// only once FILE is there (what CMD started beside it is done) or an open
+// waits on the lease of the step's file (the commit then lets it go on), three
+// minutes at most; never a fixed time, which a busy machine may overrun.
+// --like-fat makes files as a file system without
 // unnamed files, hard links or rename flags must (FAT, exFAT, many FUSE
 // mounts).
 // --at-question CMD runs "sh -c CMD" at the moment the window would ask
@@ -52,6 +56,7 @@
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "support/LeaseWaits.h"
 #include "tools/PanelDriver.h"
 
 namespace {
@@ -79,8 +84,8 @@ int Usage(const char* why) {
     std::fprintf(stderr, "quorrel-gen: %s\n", why);
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
-                 "[--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD] [--like-fat] [--at-question CMD] "
-                 "OUT.qpf\n"
+                 "[--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD [--wait-beside FILE]] [--like-fat] "
+                 "[--at-question CMD] OUT.qpf\n"
                  "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n"
                  "STEP: %s\n",
                  StepNames().c_str());
@@ -95,7 +100,7 @@ struct TAtStep {
 
 struct TOptions {
     int board = 0;
-    std::string cfg, saveSetting, out, atStepCommand, atQuestion;
+    std::string cfg, saveSetting, out, atStepCommand, atQuestion, waitBeside;
     bool ctrl = false, yes = false, fat = false;
     TAtStep killAt, runAt;
 };
@@ -126,9 +131,11 @@ int ParseOptions(int argc, char** argv, TOptions& o) {
             if (i + 2 >= argc) return Usage("--at-step takes STEP:N and a command");
             atStep = argv[++i];
             o.atStepCommand = argv[++i];
-        } else if (opt == "--at-question" || opt == "--save-setting") {
+        } else if (opt == "--at-question" || opt == "--save-setting" || opt == "--wait-beside") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
-            (opt == "--at-question" ? o.atQuestion : o.saveSetting) = argv[++i];
+            (opt == "--at-question"    ? o.atQuestion
+             : opt == "--save-setting" ? o.saveSetting
+                                       : o.waitBeside) = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
@@ -161,6 +168,7 @@ int ParseOptions(int argc, char** argv, TOptions& o) {
         return Usage("--kill-at takes STEP:N, a step of the commit and a number from 1");
     if (!atStep.empty() && !ParseStep(atStep, o.runAt))
         return Usage("--at-step takes STEP:N, a step of the commit and a number from 1, and a command");
+    if (!o.waitBeside.empty() && atStep.empty()) return Usage("--wait-beside waits after --at-step's command only");
     return 0;
 }
 
@@ -176,9 +184,14 @@ void RunCommand(const std::string& command, const char* option) {
 void SetSeams(const TOptions& o) {
     if (o.killAt.n > 0 || o.runAt.n > 0)
         platform::SetCommitFault([killAt = o.killAt, runAt = o.runAt, command = o.atStepCommand,
-                                  seen = std::map<TCommitStep, int>()](TCommitStep s, const std::string&) mutable {
+                                  waitBeside = o.waitBeside,
+                                  seen = std::map<TCommitStep, int>()](TCommitStep s, const std::string& path) mutable {
             const int count = ++seen[s];
-            if (s == runAt.kind && count == runAt.n) RunCommand(command, "--at-step");
+            if (s == runAt.kind && count == runAt.n) {
+                RunCommand(command, "--at-step");
+                if (!waitBeside.empty())
+                    testing_support::WaitLeaseBreaking(path, [&] { return platform::FileExists(waitBeside); });
+            }
             if (s == killAt.kind && count == killAt.n) std::raise(SIGKILL);
             return 0;
         });

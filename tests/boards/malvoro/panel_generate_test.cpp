@@ -187,19 +187,6 @@ bool FreshFolder(const std::string& dir, bool previous) {
 
 namespace {
 
-// A shell script for a command run at a step of a Generate, beside which it
-// started another program's save or reads: it waits until the file its
-// first argument names is there (they are done) or an open waits on a lease
-// of the process its second argument names (the Generate, which goes on
-// from there), three minutes at most. Never a fixed time, which a busy
-// machine may overrun: the save or reads would then come later than meant.
-const char kWaitBeside[] = R"(i=0
-while [ ! -e "$1" ] && ! grep -q "LEASE  BREAKING .* $2 " /proc/locks && [ $i -lt 3600 ]; do
-    sleep 0.05
-    i=$((i + 1))
-done
-)";
-
 // `text` with each "@" made the folder `dir`.
 std::string At(const std::string& dir, std::string text) {
     for (size_t at; (at = text.find('@')) != std::string::npos;) text.replace(at, 1, dir);
@@ -348,7 +335,6 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
     TempDir tmp;
     const std::string dir = tmp.path();
     ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
-    ASSERT_TRUE(platform::WriteWholeFile(dir + "wait.sh", kWaitBeside));
     const std::string text = "the user's whole text";
     const struct {
         bool previous;  // over a previous project, else into an empty folder
@@ -367,11 +353,11 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
             fresh();
             // Beside the commit, as another program's save: it waits on the copy's lease.
             const std::string command = platform::Format(
-                "cd '%s' && touch held && { (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & } && "
-                "sh wait.sh saved \\$PPID",
+                "cd '%s' && touch held && { (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & }",
                 dir.c_str(), text.c_str(), c.file);
-            const ToolRun run = Everything(
-                dir, dir + "p/", "--like-fat --at-step copy-marked:" + std::to_string(n) + " \"" + command + "\"");
+            const ToolRun run = Everything(dir, dir + "p/",
+                                           "--like-fat --at-step copy-marked:" + std::to_string(n) + " \"" + command +
+                                               "\" --wait-beside " + dir + "saved");
             // Past the last copy the command never runs: nothing to wait for.
             if (!platform::FileExists(dir + "held")) break;
             for (int i = 0; i < 1800 && !platform::FileExists(dir + "saved"); ++i) usleep(100000);
@@ -438,7 +424,6 @@ TEST(MalvoroCommit, AReaderDuringACopyIntoPlaceNeverStopsTheGenerate) {
     TempDir tmp;
     const std::string dir = tmp.path();
     ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
-    ASSERT_TRUE(platform::WriteWholeFile(dir + "wait.sh", kWaitBeside));
     for (const bool previous : {true, false}) {
         ASSERT_TRUE(FreshFolder(dir, previous));
         ASSERT_EQ(Everything(dir, dir + "p/", "--like-fat").status, 0);
@@ -450,11 +435,12 @@ TEST(MalvoroCommit, AReaderDuringACopyIntoPlaceNeverStopsTheGenerate) {
                 ASSERT_TRUE(FreshFolder(dir, previous));
                 std::filesystem::remove(dir + "read");
                 // Beside the commit, as another program's reads.
-                const std::string command = platform::Format(
-                    "cd '%s' && { (cat p/* p/*/* >/dev/null 2>&1; touch read) & } && sh wait.sh read \\$PPID",
-                    dir.c_str());
-                const ToolRun run = Everything(
-                    dir, dir + "p/", platform::Format("--like-fat --at-step %s:%d \"%s\"", at, n, command.c_str()));
+                const std::string command =
+                    platform::Format("cd '%s' && { (cat p/* p/*/* >/dev/null 2>&1; touch read) & }", dir.c_str());
+                const ToolRun run =
+                    Everything(dir, dir + "p/",
+                               platform::Format("--like-fat --at-step %s:%d \"%s\" --wait-beside %sread", at, n,
+                                                command.c_str(), dir.c_str()));
                 for (int i = 0; i < 1800 && !platform::FileExists(dir + "read"); ++i) usleep(100000);
                 ASSERT_TRUE(platform::FileExists(dir + "read")) << "the moment was reached, and the reads ended";
                 EXPECT_NE(run.out.find("Generate Quartus Project successfully."), std::string::npos) << run.out;
