@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -1099,20 +1100,23 @@ TEST(CommitGuards, AWriteIntoAUsersFileCopiedBackStays) {
 // hidden name fails for want of room. Every hidden file left in the folder
 // is named in the box, with what it holds, and the box says the disk is
 // full, not that anything is to be made writable; once there is room, the
-// next Generate puts the project right.
+// next Generate puts the project right. A quota used up counts as a full
+// disk.
 TEST(CommitGuards, ARecoveryOnAFullDiskNamesEveryHiddenFileAndSaysSo) {
     const struct {
         TCommitStep step;
         int n;
-    } kills[] = {{TCommitStep::Copy, 1}, {TCommitStep::Copy, 3}, {TCommitStep::Rename, 3}};
+        int err = ENOSPC;
+    } kills[] = {
+        {TCommitStep::Copy, 1}, {TCommitStep::Copy, 3}, {TCommitStep::Rename, 3}, {TCommitStep::Copy, 1, EDQUOT}};
     for (const auto& k : kills) {
-        SCOPED_TRACE(Format("killed at step %d, %d", static_cast<int>(k.step), k.n));
+        SCOPED_TRACE(Format("killed at step %d, %d, then %s", static_cast<int>(k.step), k.n, std::strerror(k.err)));
         Project p;
         ASSERT_TRUE(p.CommitKilledAt(k.step, k.n, kFatLike));
         testing_support::FileSeams seams;
         seams.Limits(kFatLike);
         seams.Fault([&](TCommitStep step, const std::string& at) {
-            return step == TCommitStep::Recovery && IsHiddenName(ExtractFileName(at)) && !PathExists(at) ? ENOSPC : 0;
+            return step == TCommitStep::Recovery && IsHiddenName(ExtractFileName(at)) && !PathExists(at) ? k.err : 0;
         });
         std::string box;
         {
