@@ -48,7 +48,7 @@ void Unproven(TPlacing& r, int look) {
 void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
     TCopied copied;
     if (MoveIntoPlace(folder, aside, target, &copied) != 0) r.aside = aside;
-    r.removed = copied.removed;
+    if (copied.removed.result != TRemoval::Gone) r.removed = copied.removed;
 }
 
 // `from` holds what `target` held after an exchange: proven, it goes on

@@ -17,12 +17,13 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
     return {TRemoval::Gone, {}, 0, true};
 }
 
-TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected,
-                        TCommitStep step) {
+TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
+                        TRemoval& back) {
     std::string aside;
     TPlacing p(TPlacing::Failed, EEXIST);
     for (int i = 0; i < kHiddenNameTries && p.result == TPlacing::Failed && p.err == EEXIST; ++i)
         p = TakeAway(folder, target, expected, aside = NextHiddenName(), step);
+    back = p.removed;
     // Where no name can take it (a full disk may refuse every rename), it
     // stays: a removal by its name after any look could take a save made
     // there since.

@@ -15,7 +15,9 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
 // Takes `target`, looked at as `expected`, away, proven in the same step:
 // moved to a fresh hidden name and read there, so that a file saved at its
 // name since the look (by a rename) is never the one removed; that goes
-// back (Changed). Where no hidden name can take it, it Stays.
-TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step);
+// back (Changed), and `back` tells what its copy back kept or lost of the
+// name it left. Where no hidden name can take it, it Stays.
+TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
+                        TRemoval& back);
 
 }  // namespace platform
