@@ -194,8 +194,10 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
         err = RenameNoReplace(c.folder, c.to, aside = NextHiddenName(), TMove::Aside);
     if (err != 0) return 0;
     const TFileState copied{TKind::File, DigestOf(wrote)};
+    // The lease given back first where nobody waits on it: the look's own open would.
     if (TFileState now; fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) &&
-                        Hold(c) == THold::Alone && LookAt(&c.folder, aside, now) == 0 && now == copied) {
+                        Hold(c) == THold::Alone && (!c.leased || fcntl(c.fd, F_SETLEASE, F_UNLCK) == 0) &&
+                        LookAt(&c.folder, aside, now) == 0 && now == copied) {
         removed = RemoveHeld(c.folder, aside, copied.digest);
         return 0;
     }

@@ -1282,59 +1282,73 @@ TEST(CommitGuards, EveryWriteMetByATakeBackIsKeptAndNamed) {
             }
 }
 
-// Without a write lease, the copy of a new text into a file made at its
-// name finds the disk full at its second write, after another program
+// The copy of a new text into a file made at its name finds the disk full
+// at its second write. Without a write lease, another program may have
 // saved into that file bytes of the very size the copy had written (which
-// the copy's look does not see), or wrote into it just before its removal.
-// The save is kept, with room to keep it apart or without, in a file its
-// box names; never lost behind "No space left on device.".
+// the copy's look does not see), or written into it just before its
+// removal: the save is kept, with room to keep it apart or without, in a
+// file its box names, never lost behind "No space left on device.". With
+// nothing saved, under a lease or not, the file made goes and the project
+// is as it was, the box saying only that.
 TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
     constexpr TFileSystemLimits kFatNoLease = {false, false, false, false};
+    enum class TSave { None, AtHalf, BeforeRemoval };
     const struct {
         const char* target;
         const char* save;  // the size of the first half of "new " + target
-        bool beforeRemoval, room;
-    } cases[] = {{"b.txt", "MINE", false, true},       {"b.txt", "MINE", false, false},
-                 {"new/c.txt", "MINE!!", false, true}, {"new/c.txt", "MINE!!", false, false},
-                 {"b.txt", "LATE", true, true},        {"new/c.txt", "LATE", true, true}};
+        TSave when;
+        bool room, lease;
+    } cases[] = {{"b.txt", "MINE", TSave::AtHalf, true, false},
+                 {"b.txt", "MINE", TSave::AtHalf, false, false},
+                 {"new/c.txt", "MINE!!", TSave::AtHalf, true, false},
+                 {"new/c.txt", "MINE!!", TSave::AtHalf, false, false},
+                 {"b.txt", "LATE", TSave::BeforeRemoval, true, false},
+                 {"new/c.txt", "LATE", TSave::BeforeRemoval, true, false},
+                 {"b.txt", "", TSave::None, true, false},
+                 {"b.txt", "", TSave::None, true, true},
+                 {"new/c.txt", "", TSave::None, true, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(
-            Format("%s, %s, room %d", c.target, c.beforeRemoval ? "before its removal" : "at its half", c.room));
+        SCOPED_TRACE(Format("%s, save %d, room %d, lease %d", c.target, static_cast<int>(c.when), c.room, c.lease));
         Project p;
         const std::string path = p.d + c.target;
         testing_support::FileSeams seams;
-        seams.Limits(kFatNoLease);
-        bool saved = false;
+        seams.Limits(c.lease ? kFatLike : kFatNoLease);
+        auto save = [&](int fd) {
+            EXPECT_GE(fd, 0);
+            EXPECT_EQ(write(fd, c.save, strlen(c.save)), static_cast<ssize_t>(strlen(c.save)));
+            close(fd);
+        };
+        bool full = false, saved = false;
         seams.Fault([&](TCommitStep step, const std::string& at) {
-            if (at != path || saved) return 0;
-            if (step == TCommitStep::CopyHalf && !c.beforeRemoval) {
-                const int fd = open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-                EXPECT_GE(fd, 0);
-                EXPECT_EQ(write(fd, c.save, strlen(c.save)), static_cast<ssize_t>(strlen(c.save)));
-                close(fd);
+            if (at != path || full) return 0;
+            if (step == TCommitStep::CopyHalf && c.when == TSave::AtHalf) {
+                save(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+                saved = true;
             }
             if (step != TCommitStep::Copy) return 0;
-            saved = !c.beforeRemoval;
+            full = true;
             if (!c.room) g_writeError = ENOSPC;
             return ENOSPC;
         });
         // The file made, still carrying the copy's mark, as it goes.
         g_beforeUnlinkAt = [&](int dir, const std::string& name) {
             struct stat st;
-            if (!c.beforeRemoval || saved || fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            if (c.when != TSave::BeforeRemoval || saved || fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
                 !IsCopyMark(st))
                 return;
             saved = true;
-            const int fd = openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-            EXPECT_GE(fd, 0);
-            EXPECT_EQ(write(fd, c.save, strlen(c.save)), static_cast<ssize_t>(strlen(c.save)));
-            close(fd);
+            save(openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
         };
         const TCommitOutcome outcome = p.Commit();
         g_beforeUnlinkAt = nullptr;
         g_writeError = 0;
-        ASSERT_TRUE(saved) << "the moment was not reached";
+        ASSERT_TRUE(full && saved == (c.when != TSave::None)) << "the moment was not reached";
         EXPECT_FALSE(outcome.Ok());
+        if (c.when == TSave::None) {
+            EXPECT_EQ(outcome.error, FileError(c.target[0] == 'b' ? "replace" : "create", path, ENOSPC));
+            EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+            continue;
+        }
         bool kept = false;
         for (const auto& [name, bytes] : Snapshot(p.d)) {
             if (bytes != c.save) continue;
