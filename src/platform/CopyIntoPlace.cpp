@@ -263,24 +263,21 @@ int CopyLink(const TFolder& folder, const std::string& from, const std::string& 
     return 0;
 }
 
-// The file `from` copied into a file made exclusively as `to` (a link made
-// anew), synced before the copy counts, then `from` removed. A crash part
-// way leaves at `to` a file that begins with `from`'s bytes, and the note
-// that names it.
-int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied& copied) {
-    struct stat st;
-    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
-                                 : EINVAL;
-}
-
 }  // namespace
 
+// Where only a copy can move it: `from` copied into a file made exclusively
+// as `to` (a link made anew), synced before the copy counts, then `from`
+// removed. A crash part way leaves at `to` a file that begins with `from`'s
+// bytes, and the note that names it.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
     TCopied unasked;
+    struct stat st;
     const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
-    return err == kCopyNeeded ? CopyIntoPlace(folder, from, to, copied ? *copied : unasked) : err;
+    if (err != kCopyNeeded) return err;
+    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
+           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied ? *copied : unasked)
+                                 : EINVAL;
 }
 
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/RecoveryRules.h"
-#include "platform/Removal.h"
 
 namespace platform {
 namespace {
