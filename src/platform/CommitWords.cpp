@@ -24,15 +24,19 @@ std::string UnreadableText(const TCommitRecovery& r) {
 }
 
 // What was written into the hidden files meanwhile, kept or not, as
-// sentences; empty where nothing was.
-std::string WrittenMeanwhile(const TCommitRecovery& r) {
-    std::string out = Joined(r.saved, [](const TNamedHidden& s) {
-        return Format("\"%s\" holds a version of \"%s\" saved during the Generate", s.path.c_str(), s.target.c_str());
+// sentences; empty where nothing was. A recovery cannot tell when it was
+// written: after the interrupted Generate, maybe.
+std::string WrittenMeanwhile(const TCommitRecovery& r, bool recovery = false) {
+    std::string out = Joined(r.saved, [&](const TNamedHidden& s) {
+        return Format("\"%s\" holds a version of \"%s\" %s", s.path.c_str(), s.target.c_str(),
+                      recovery ? "written into it by another program" : "saved during the Generate");
     });
     if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
-    for (const TUnreadable& u : r.unkept)
-        out = Then(out, Format("\"%s\" was changed while it was removed, and its new bytes could not be kept (%s).",
-                               u.path.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
+    for (const TNamedHidden& u : r.unkept)
+        out = Then(out,
+                   Format("\"%s\" was changed while it was removed, and its new bytes, a version of \"%s\", "
+                          "could not be kept (%s).",
+                          u.path.c_str(), u.target.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
     return out;
 }
 
@@ -351,7 +355,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
                                   : " The files it could prove have been put back as they were before that Generate.";
-    return Then(opening, Then(WrittenMeanwhile(r), WhatIsLeft(r)));
+    return Then(opening, Then(WrittenMeanwhile(r, true), WhatIsLeft(r)));
 }
 
 std::string LinkedJournalFolder(const std::string& folder, const std::string& link, const std::string& file) {
@@ -378,7 +382,7 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
-    const std::string written = WrittenMeanwhile(r);
+    const std::string written = WrittenMeanwhile(r, true);
     if (r.Failed() || written.empty()) return {};
     const std::string opening =
         r.forward ? CleanUpUnfinished(folder)
@@ -413,7 +417,9 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
     if (const std::string written = WrittenMeanwhile(finish); !written.empty())
         out.push_back(
-            "The project has been generated, and a version of a file it replaced was saved while it was written: " +
+            Format("The project has been generated, and %s while it was written: ",
+                   OneOrMany(finish.saved.size() + finish.unkept.size(), "a version of a file it replaced was saved",
+                             "versions of files it replaced were saved")) +
             written);
     return out;
 }

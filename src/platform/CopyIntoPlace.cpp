@@ -175,12 +175,13 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
 // The made file taken away where the copy cannot finish: 0, or kCopyOpened
 // where it is another program's now and stays at its name as that program
 // leaves it. Only a file still the copy's alone goes, proven in the same
-// step: moved aside to a hidden name and removed there where what moved is
-// that very file, still the copy's alone. Else it goes back as every
-// placement puts a file at a name others may save at, never by a look and a
-// rename over a save made meanwhile; where it cannot, `left` names the
-// hidden file that holds it.
-int TakeMadeAway(const TCopyInto& c, std::string& left) {
+// step: moved aside to a hidden name, read there, and removed through the
+// held removal where it holds just the bytes the copy wrote (`wrote`), which
+// a save of the very size the copy wrote does not. Else it goes back as
+// every placement puts a file at a name others may save at, never by a look
+// and a rename over a save made meanwhile; where it cannot, `left` names the
+// hidden file that holds it. `removed`: what either removal kept or lost.
+int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, TRemoval& removed) {
     const int dir = c.folder.Fd();
     struct stat made, st;
     if (fstat(c.fd, &made) != 0) return 0;
@@ -192,14 +193,19 @@ int TakeMadeAway(const TCopyInto& c, std::string& left) {
     for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i)
         err = RenameNoReplace(c.folder, c.to, aside = NextHiddenName(), TMove::Aside);
     if (err != 0) return 0;
-    if (fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) && Hold(c) == THold::Alone) {
-        unlinkat(dir, aside.c_str(), 0);
+    const TFileState copied{TKind::File, DigestOf(wrote)};
+    // The lease given back first where nobody waits on it: the look's own open would.
+    if (TFileState now; fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) &&
+                        Hold(c) == THold::Alone && (!c.leased || fcntl(c.fd, F_SETLEASE, F_UNLCK) == 0) &&
+                        LookAt(&c.folder, aside, now) == 0 && now == copied) {
+        removed = RemoveHeld(c.folder, aside, copied.digest);
         return 0;
     }
     // What it wrote into the file as it was copied back is kept apart.
     TCopied back;
     if (MoveIntoPlace(c.folder, aside, c.to, &back) != 0) left = aside;
     if (back.removed.result == TRemoval::Kept) left = ExtractFileName(back.removed.path);
+    if (back.removed.result != TRemoval::Kept) removed = back.removed;
     return kCopyOpened;
 }
 
@@ -225,12 +231,15 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     TCopyInto c{folder, to,
                 openat(folder.Fd(), to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
     std::string left;
+    TRemoval removed;
     err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);
     // A copy that failed of itself while another program waits on the file: theirs, and the failure told.
     const int failed = err != kCopyOpened ? err : 0;
-    if (c.fd >= 0 && err != 0 && err != kCopyOpened) err = TakeMadeAway(c, left) == kCopyOpened ? kCopyOpened : err;
+    if (c.fd >= 0 && err != 0 && err != kCopyOpened &&
+        TakeMadeAway(c, std::string_view(bytes).substr(0, c.written), left, removed) == kCopyOpened)
+        err = kCopyOpened;
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
-    copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0, {}};
+    copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0, removed};
     if (c.fd >= 0) close(c.fd);
     // A file left to another program keeps its note, which says so: every
     // recovery after it leaves the file by that.
@@ -254,24 +263,21 @@ int CopyLink(const TFolder& folder, const std::string& from, const std::string& 
     return 0;
 }
 
-// The file `from` copied into a file made exclusively as `to` (a link made
-// anew), synced before the copy counts, then `from` removed. A crash part
-// way leaves at `to` a file that begins with `from`'s bytes, and the note
-// that names it.
-int CopyIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied& copied) {
-    struct stat st;
-    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
-    return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied)
-                                 : EINVAL;
-}
-
 }  // namespace
 
+// Where only a copy can move it: `from` copied into a file made exclusively
+// as `to` (a link made anew), synced before the copy counts, then `from`
+// removed. A crash part way leaves at `to` a file that begins with `from`'s
+// bytes, and the note that names it.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
     TCopied unasked;
+    struct stat st;
     const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
-    return err == kCopyNeeded ? CopyIntoPlace(folder, from, to, copied ? *copied : unasked) : err;
+    if (err != kCopyNeeded) return err;
+    if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+    return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
+           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied ? *copied : unasked)
+                                 : EINVAL;
 }
 
 }  // namespace platform

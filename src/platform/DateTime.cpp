@@ -8,10 +8,7 @@
 namespace platform {
 namespace {
 
-std::optional<std::tm>& Fixed() {
-    static std::optional<std::tm> t;
-    return t;
-}
+std::optional<std::tm> g_Fixed;  // constant-initialized: empty before any code runs
 
 const char* const kLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
@@ -27,14 +24,14 @@ bool StartsWithCi(const std::string& s, size_t i, const char* what) {
 }  // namespace
 
 std::tm Now() {
-    if (Fixed()) return *Fixed();
+    if (g_Fixed) return *g_Fixed;
     std::time_t t = std::time(nullptr);
     std::tm out{};
     localtime_r(&t, &out);
     return out;
 }
 
-void SetFixedNow(std::optional<std::tm> t) { Fixed() = t; }
+void SetFixedNow(std::optional<std::tm> t) { g_Fixed = t; }
 
 std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
     std::string out;

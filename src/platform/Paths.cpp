@@ -7,10 +7,7 @@
 
 namespace platform {
 namespace {
-std::optional<std::string>& FolderOverride() {
-    static std::optional<std::string> f;
-    return f;
-}
+std::optional<std::string> g_FolderOverride;  // constant-initialized: empty before any code runs
 }  // namespace
 
 std::string ExtractFilePath(const std::string& path) {
@@ -50,12 +47,12 @@ std::string ExePath() {
 }
 
 std::string ExeFolder() {
-    if (FolderOverride()) return *FolderOverride();
+    if (g_FolderOverride) return *g_FolderOverride;
     return ExtractFilePath(ExePath());
 }
 
 void SetExeFolder(const std::string& folder) {
-    FolderOverride() = folder.empty() ? std::nullopt : std::optional(IncludeTrailingSeparator(folder));
+    g_FolderOverride = folder.empty() ? std::nullopt : std::optional(IncludeTrailingSeparator(folder));
 }
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 // Where the file system exchanges two names at once, the new file and the
 // old change places, and the old one is read under the name it got; else
 // the old one is moved aside and read, and the new one takes the free name
-// without replacing anything. Every name is one of an open folder.
+// without replacing anything. Every name is one of an open folder. A file
+// of a commit is removed the same way, proven by its bytes: never a file
+// saved at its name meanwhile.
 #include <string>
 
 #include "platform/CommitSteps.h"
@@ -41,5 +43,17 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 // (with `written`, holding part of the new text), at its name or `left`.
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
+
+// Removes `name`, a hidden name of `folder` looked at as `proven`, as
+// RemoveHeld does; a link or a note (looked at as nothing) by its name.
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
+
+// Takes `target`, looked at as `expected`, away, proven in the same step:
+// moved to a fresh hidden name and read there, so that a file saved at its
+// name since the look (by a rename) is never the one removed; that goes
+// back (Changed), and `back` tells what its copy back kept or lost of the
+// name it left. Where no hidden name can take it, it Stays.
+TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
+                        TRemoval& back);
 
 }  // namespace platform

@@ -11,7 +11,6 @@
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/RecoveryRules.h"
-#include "platform/Removal.h"
 
 namespace platform {
 namespace {
@@ -254,7 +253,7 @@ private:
             // What could not go back stays under the fresh name: named too.
             case TRemoval::Changed: LookAgainAndLeave(x, r.path); return false;
             case TRemoval::Kept: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); break;
-            case TRemoval::Lost: m_Out.unkept.push_back({r.path, r.err}); break;
+            case TRemoval::Lost: m_Out.unkept.push_back({r.path, x.e->target, THolding::Other, r.err}); break;
             case TRemoval::Gone: break;
         }
         n.holds = THolds::Nothing;
@@ -273,8 +272,7 @@ private:
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
         Failed(p.err);
-        // What was written into a file copied back up to its removal, kept.
-        if (TName copiedFrom; p.removed.result != TRemoval::Gone) Told(x, copiedFrom, p.removed);
+        CopiedBack(x, p.removed);
         // A move that failed: the file it could not read, or the one it could not move.
         if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
         if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);
@@ -289,11 +287,12 @@ private:
     void RemoveAdded(TEntry& x) {
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
         const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
+        CopiedBack(x, p.removed);
         // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
         if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
-        // The user's meanwhile: it stays, and so does whatever did not go back.
-        if (p.result == TPlacing::Changed && !p.aside.empty()) LookAgainAndLeave(x);
+        // Changed meanwhile: it stays, named, and so does whatever did not go back.
+        if (p.result == TPlacing::Changed && (p.found.Exists() || !p.aside.empty())) LookAgainAndLeave(x);
         if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
         x.temporary.state = x.target.state;  // the commit's file, moved there
@@ -303,7 +302,15 @@ private:
     // The target, looked at before, goes; a file saved at its name since
     // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
-        return Told(x, x.target, platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step));
+        TRemoval back;
+        const TRemoval r = platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back);
+        CopiedBack(x, back);
+        return Told(x, x.target, r);
+    }
+
+    // What was written into a file copied back up to its removal, kept or told lost.
+    void CopiedBack(TEntry& x, const TRemoval& r) {
+        if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
     }
 
     // After a move that met a file saved meanwhile: what each name holds

@@ -54,6 +54,7 @@ struct TUnreadable {
 struct TNamedHidden {
     std::string path, target;
     THolding holds = THolding::Other;
+    int err = 0;  // one that could not be kept: why
 };
 
 // Why a journal cannot be followed at all: what the recovery found there.
@@ -79,8 +80,8 @@ struct TCommitRecovery {
     // (not the text it replaced), or written into up to their removal: left
     // in the folder for the user.
     std::vector<TNamedHidden> saved;
-    std::vector<TUnreadable> unkept;  // hidden files written into up to their removal that could not be kept
-    bool noRoom = false;              // a move or a write failed for want of room
+    std::vector<TNamedHidden> unkept;  // hidden files written into up to their removal that could not be kept
+    bool noRoom = false;               // a move or a write failed for want of room
     // A journal refused as cut short, or one whose recovery found no room:
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;

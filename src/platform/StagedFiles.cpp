@@ -362,7 +362,8 @@ bool TStagedFiles::Place() {
                                       TCommitStep::Rename, TCommitStep::Keep);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
         if (p.removed.result == TRemoval::Kept) m_Meanwhile.saved.push_back({p.removed.path, f.relative});
-        if (p.removed.result == TRemoval::Lost) m_Meanwhile.unkept.push_back({p.removed.path, p.removed.err});
+        if (p.removed.result == TRemoval::Lost)
+            m_Meanwhile.unkept.push_back({p.removed.path, f.relative, THolding::Other, p.removed.err});
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)

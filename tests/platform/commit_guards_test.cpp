@@ -50,6 +50,11 @@ std::function<void(const std::string& to)> g_beforeRenameAt;
 std::function<void(int dir, const std::string& name)> g_beforeUnlinkAt;
 // Called once, just before the next write of this program, while set.
 std::function<void()> g_beforeWrite;
+// Called with both names of every rename of this program (renameat and
+// renameat2, with its flags) just before the call, while set.
+std::function<void(int dir, const std::string& from, const std::string& to, unsigned flags)> g_beforeMove;
+// Every write of this program fails with it while it is not 0: a full disk.
+int g_writeError = 0;
 
 }  // namespace
 
@@ -60,7 +65,13 @@ std::function<void()> g_beforeWrite;
 // its unlinkat as the moment just before a removal by name.
 extern "C" int renameat(int fromDir, const char* from, int toDir, const char* to) noexcept {
     if (g_beforeRenameAt) g_beforeRenameAt(to);
+    if (g_beforeMove) g_beforeMove(fromDir, from, to, 0);
     return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, 0));
+}
+
+extern "C" int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags) noexcept {
+    if (g_beforeMove) g_beforeMove(fromDir, from, to, flags);
+    return static_cast<int>(syscall(SYS_renameat2, fromDir, from, toDir, to, flags));
 }
 
 extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
@@ -71,6 +82,10 @@ extern "C" int unlinkat(int dir, const char* name, int flags) noexcept {
 // Its write, the instant between a copy's look at its file and its write.
 extern "C" ssize_t write(int fd, const void* data, size_t size) {
     if (g_beforeWrite) std::exchange(g_beforeWrite, nullptr)();
+    if (g_writeError != 0) {
+        errno = g_writeError;
+        return -1;
+    }
     return syscall(SYS_write, fd, data, size);
 }
 
@@ -1039,15 +1054,18 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
                     std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.second == written[i]; });
                 if (!room) {
                     EXPECT_EQ(at, now.end());
-                    EXPECT_NE(box.find("/" + names[i] +
-                                       "\" was changed while it was removed, and its new bytes could not be kept "
-                                       "(the disk is full)"),
-                              std::string::npos)
-                        << box;
+                    const size_t clause = box.find("/" + names[i] +
+                                                   "\" was changed while it was removed, and its new bytes, a version "
+                                                   "of \"");
+                    ASSERT_NE(clause, std::string::npos) << box;
+                    EXPECT_NE(box.find("\", could not be kept (the disk is full).", clause), std::string::npos) << box;
                     continue;
                 }
                 ASSERT_NE(at, now.end()) << written[i] << " is lost";
                 EXPECT_NE(box.find(Quoted(p.d + at->first) + " holds a version of "), std::string::npos) << box;
+                // The recovery cannot tell when it was written.
+                EXPECT_EQ(box.find("saved during the Generate"), std::string::npos) << box;
+                EXPECT_NE(box.find("\" written into it by another program"), std::string::npos) << box;
             }
         }
     umask(umasked);
@@ -1170,4 +1188,177 @@ TEST(CommitGuards, ACopyThatFindsNoRoomWhileAnOpenWaitsSaysTheDiskIsFull) {
         << outcome.error;
     EXPECT_EQ(outcome.error.find("opened by another program"), std::string::npos) << outcome.error;
     EXPECT_EQ(ReadFile(path), "new ");
+}
+
+// A project of seven files, two of them in a sub-folder, generated into an
+// empty folder or over its earlier version.
+struct SevenFiles {
+    testing_support::TempDir dir;
+    const std::string d = dir.path() + "p/";
+    static constexpr const char* kFiles[] = {"t.qpf", "t.qsf", "t.v", "t.sdc", "t.htm", "ctl/a.v", "ctl/b.v"};
+
+    explicit SevenFiles(bool over) {
+        EXPECT_TRUE(CreateDir(d));
+        if (!over) return;
+        EXPECT_TRUE(CreateDir(d + "ctl"));
+        for (const char* f : kFiles) EXPECT_TRUE(WriteWholeFile(d + f, Format("earlier %s\n", f)));
+    }
+    void Commit() {
+        TStagedFiles staged;
+        staged.Open(d, nullptr);
+        {
+            const TPlanScope scope(staged);
+            CreateDir(d + "ctl");
+            for (const char* f : kFiles) WriteWholeFile(d + f, Format("new %s\n", f));
+        }
+        staged.Seal();
+        staged.Commit();
+    }
+};
+
+// Another program appends a line to each project file just before the
+// take-back moves it to a hidden name (it still holds it open), and, where
+// there are no rename flags, writes into each hidden file just before its
+// removal. After a kill while files were put in place or before the
+// done-mark, into an empty folder or over a project: no line is lost, and
+// every file that holds one, at a project file's name or a hidden one, is
+// named in the box, which never says that the project's files are as they
+// were before it while one of them holds such a line.
+TEST(CommitGuards, EveryWriteMetByATakeBackIsKeptAndNamed) {
+    constexpr TFileSystemLimits kFatNoLease = {false, false, false, false};
+    const struct {
+        TCommitStep step;
+        int n;
+    } kills[] = {{TCommitStep::Rename, 3}, {TCommitStep::Rename, 6}, {TCommitStep::Done, 1}, {TCommitStep::Copy, 1}};
+    for (const auto& k : kills)
+        for (const bool over : {false, true})
+            for (const bool flags : {true, false}) {
+                // Only a copy into place, without rename flags, has a copy step.
+                if (k.step == TCommitStep::Copy && flags) continue;
+                SCOPED_TRACE(Format("killed at step %d, %d, %s, rename flags %d", static_cast<int>(k.step), k.n,
+                                    over ? "over a project" : "into an empty folder", flags));
+                SevenFiles p(over);
+                const TFileSystemLimits limits = flags ? TFileSystemLimits{} : kFatNoLease;
+                ASSERT_TRUE(testing_support::RunKilledAt([&] { p.Commit(); }, k.step, k.n, limits));
+                testing_support::FileSeams seams;
+                seams.Limits(limits);
+                std::vector<std::string> lines;
+                auto writeInto = [&](int dir, const std::string& name) {
+                    const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+                    if (fd < 0) return;
+                    lines.push_back(Format("line %zu of another program, into %s\n", lines.size(), name.c_str()));
+                    EXPECT_EQ(write(fd, lines.back().data(), lines.back().size()),
+                              static_cast<ssize_t>(lines.back().size()));
+                    close(fd);
+                };
+                g_beforeMove = [&](int dir, const std::string& from, const std::string& to, unsigned how) {
+                    if (!IsHiddenName(from) && IsHiddenName(to)) writeInto(dir, from);
+                    if ((how & RENAME_EXCHANGE) != 0 && IsHiddenName(from) && !IsHiddenName(to)) writeInto(dir, to);
+                };
+                g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+                    if (!flags && IsHiddenName(name)) writeInto(dir, name);
+                };
+                std::string box;
+                {
+                    const TFolderHold hold(p.d, nullptr);
+                    g_beforeMove = nullptr;
+                    g_beforeUnlinkAt = nullptr;
+                    ASSERT_TRUE(hold.Held());
+                    const TCommitRecovery& r = hold.Recovery();
+                    box =
+                        r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r);
+                }
+                EXPECT_FALSE(lines.empty()) << "no file was moved or removed";
+                const std::map<std::string, std::string> now = Snapshot(p.d);
+                bool atAProjectName = false;
+                for (const std::string& line : lines) {
+                    bool found = false;
+                    for (const auto& [name, bytes] : now) {
+                        if (bytes.find(line) == std::string::npos) continue;
+                        found = true;
+                        atAProjectName = atAProjectName || !IsHiddenName(ExtractFileName(name));
+                        EXPECT_NE(box.find(Quoted(p.d + name)), std::string::npos)
+                            << name << " holds " << line << "unnamed in: " << box;
+                    }
+                    EXPECT_TRUE(found) << line << "is lost";
+                }
+                EXPECT_TRUE(!atAProjectName || box.find("as they were before it") == std::string::npos) << box;
+            }
+}
+
+// The copy of a new text into a file made at its name finds the disk full
+// at its second write. Without a write lease, another program may have
+// saved into that file bytes of the very size the copy had written (which
+// the copy's look does not see), or written into it just before its
+// removal: the save is kept, with room to keep it apart or without, in a
+// file its box names, never lost behind "No space left on device.". With
+// nothing saved, under a lease or not, the file made goes and the project
+// is as it was, the box saying only that.
+TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
+    constexpr TFileSystemLimits kFatNoLease = {false, false, false, false};
+    enum class TSave { None, AtHalf, BeforeRemoval };
+    const struct {
+        const char* target;
+        const char* save;  // the size of the first half of "new " + target
+        TSave when;
+        bool room, lease;
+    } cases[] = {{"b.txt", "MINE", TSave::AtHalf, true, false},
+                 {"b.txt", "MINE", TSave::AtHalf, false, false},
+                 {"new/c.txt", "MINE!!", TSave::AtHalf, true, false},
+                 {"new/c.txt", "MINE!!", TSave::AtHalf, false, false},
+                 {"b.txt", "LATE", TSave::BeforeRemoval, true, false},
+                 {"new/c.txt", "LATE", TSave::BeforeRemoval, true, false},
+                 {"b.txt", "", TSave::None, true, false},
+                 {"b.txt", "", TSave::None, true, true},
+                 {"new/c.txt", "", TSave::None, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("%s, save %d, room %d, lease %d", c.target, static_cast<int>(c.when), c.room, c.lease));
+        Project p;
+        const std::string path = p.d + c.target;
+        testing_support::FileSeams seams;
+        seams.Limits(c.lease ? kFatLike : kFatNoLease);
+        auto save = [&](int fd) {
+            EXPECT_GE(fd, 0);
+            EXPECT_EQ(write(fd, c.save, strlen(c.save)), static_cast<ssize_t>(strlen(c.save)));
+            close(fd);
+        };
+        bool full = false, saved = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (at != path || full) return 0;
+            if (step == TCommitStep::CopyHalf && c.when == TSave::AtHalf) {
+                save(open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+                saved = true;
+            }
+            if (step != TCommitStep::Copy) return 0;
+            full = true;
+            if (!c.room) g_writeError = ENOSPC;
+            return ENOSPC;
+        });
+        // The file made, still carrying the copy's mark, as it goes.
+        g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+            struct stat st;
+            if (c.when != TSave::BeforeRemoval || saved || fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !IsCopyMark(st))
+                return;
+            saved = true;
+            save(openat(dir, name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_beforeUnlinkAt = nullptr;
+        g_writeError = 0;
+        ASSERT_TRUE(full && saved == (c.when != TSave::None)) << "the moment was not reached";
+        EXPECT_FALSE(outcome.Ok());
+        if (c.when == TSave::None) {
+            EXPECT_EQ(outcome.error, FileError(c.target[0] == 'b' ? "replace" : "create", path, ENOSPC));
+            EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+            continue;
+        }
+        bool kept = false;
+        for (const auto& [name, bytes] : Snapshot(p.d)) {
+            if (bytes != c.save) continue;
+            kept = true;
+            EXPECT_NE(outcome.error.find(Quoted(p.d + name)), std::string::npos) << name << ": " << outcome.error;
+        }
+        EXPECT_TRUE(kept) << "the save is lost: " << outcome.error;
+    }
 }

@@ -1356,6 +1356,43 @@ TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
         }
 }
 
+// Two programs that hold the two replaced files open write into them just
+// before the done-mark: both kept files stay, and the finish's warning
+// speaks of them in the plural.
+TEST(StagedFiles, VersionsSavedIntoTwoKeptFilesAreToldTogether) {
+    GroupFolder g;
+    const int a = open((g.d + "a.txt").c_str(), O_RDWR), b = open((g.d + "b.txt").c_str(), O_RDWR);
+    ASSERT_GE(a, 0);
+    ASSERT_GE(b, 0);
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep s, const std::string&) {
+        if (s == TCommitStep::Done) {
+            EXPECT_EQ(pwrite(a, "saved into a", 12, 0), 12);
+            EXPECT_EQ(pwrite(b, "saved into b", 12, 0), 12);
+        }
+        return 0;
+    });
+    TStagedFiles staged;
+    ASSERT_TRUE(g.Plan(staged));
+    const TCommitOutcome done = staged.Commit();
+    seams.Fault(nullptr);
+    close(a);
+    close(b);
+    ASSERT_TRUE(done.Ok()) << done.error;
+    std::map<std::string, std::string> kept;  // by what each holds
+    for (const std::string& name : Hidden(Snapshot(g.dir.path())))
+        kept[testing_support::ReadFile(g.dir.path() + name)] = g.dir.path() + name;
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(FinishWarnings(done.finish),
+              std::vector<std::string>{
+                  "The project has been generated, and versions of files it replaced were saved while it was "
+                  "written: \"" +
+                  kept["saved into a"] + "\" holds a version of \"a.txt\" saved during the Generate; \"" +
+                  kept["saved into b"] +
+                  "\" holds a version of \"b.txt\" saved during the Generate. They stay in "
+                  "the folder."});
+}
+
 // A file put where a folder of the commit belongs is no file that cannot be
 // read: the commit stops, and the next recovery has nothing to refuse.
 TEST(StagedFiles, AFileWhereAFolderBelongsIsNoUnreadableFile) {
