@@ -273,6 +273,11 @@ std::string KeepWhatItLeft() {
     return "Nothing else has been written; keep what you want of it under the file's own name, then generate again.";
 }
 
+std::string DiskFullNothingChanged(const std::string& folder) {
+    return Format("The disk holding the folder \"%s\" is full; nothing of the project has been changed.",
+                  WithoutTrailingSeparator(folder).c_str());
+}
+
 std::string WrittenIntoMeanwhile() {
     return "It stays as it is now, and may keep part of the new text; nothing else has been written. Generate again "
            "to be asked about it.";

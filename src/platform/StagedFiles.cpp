@@ -270,7 +270,7 @@ bool TStagedFiles::WriteJournal() {
     if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
-    if (err != 0) return Fail(TOutcome::Failed, First(), CreateError(First(), m_Root, err));
+    if (err != 0) return Fail(TOutcome::Failed, First(), CreateError(First(), m_Root, err), Full(err));
     m_Stage = TStage::Journaled;
     return !m_bMadeRoot || CheckAsked();
 }
@@ -343,7 +343,8 @@ bool TStagedFiles::WriteTexts() {
         bool created = err != 0;
         if (err == 0) err = f.file.Write(*folder, name, f.text, static_cast<mode_t>(f.mode), &created);
         if (err == 0) err = f.file.Publish(name);
-        if (err != 0) return Fail(TOutcome::Failed, f.target, FileError(created ? "write" : "create", f.target, err));
+        if (err != 0)
+            return Fail(TOutcome::Failed, f.target, FileError(created ? "write" : "create", f.target, err), Full(err));
     }
     return true;
 }
@@ -366,7 +367,7 @@ bool TStagedFiles::Place() {
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)
-            return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
+            return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err), Full(p.err));
         // Found taken or changed, the target holds nothing of the commit's but
         // where the new file could not leave it again, or a copy made it.
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
@@ -408,6 +409,8 @@ bool TStagedFiles::MarkDone() {
     m_Stage = TStage::Done;
     return true;
 }
+
+std::string TStagedFiles::Full(int err) const { return NoRoom(err) ? DiskFullNothingChanged(m_Root) : std::string(); }
 
 bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r) {
     return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {}, MovedFolderTold(r));
