@@ -179,24 +179,6 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     return found;
 }
 
-// Writes `text` as kJournalNew, which then takes the place of the journal
-// `over`, or else takes kJournal never over another's; 0 or the errno value,
-// and then nothing of it is left.
-int PutJournal(const TFolder& root, std::string_view text, const char* over) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
-    // A kill here leaves both: the journal as it was is followed.
-    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(over));
-    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), over) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
-
 }  // namespace
 
 const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder) {
@@ -343,10 +325,19 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
     }
 }
 
-int CreateJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, nullptr); }
-
-int RewriteJournal(const TFolder& root, std::string_view text, const char* name) {
-    return PutJournal(root, text, name);
+int PutJournal(const TFolder& root, std::string_view text, const char* over) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, text);
+    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(over));
+    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), over) != 0) err = errno;
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
 }
 
 int MarkJournalDone(const TFolder& root) {

@@ -16,14 +16,16 @@
 // to the root) with what it held before (nothing, a file or a link, with
 // the size and digest of its bytes), the hidden name that keeps it, the
 // hidden name that holds the new text and the size and digest of that
-// text. A "saved" line, after them, names a target and a hidden file beside
-// it that keeps what another program wrote into a file being removed. Every name is chosen, and the journal written
-// whole and synced, before the commit makes any folder or file: a process killed at any moment leaves nothing the
-// journal does not name. While the journal has its first name the way back is to be taken; once every file is in place
-// it is renamed to kJournalDone, and only the previous files remain to be
-// removed. Where files cannot be made without a name, the journal is
-// written as kJournalNew first and renamed: a kJournalNew left behind is
-// the start of a journal whose commit made nothing yet.
+// text; a "saved" line, after them, a target and a hidden file beside it
+// keeping what another program wrote into a file removed. Every name is
+// chosen, and the journal written whole and synced, before the commit makes
+// any folder or file: a process killed at any moment leaves nothing the
+// journal does not name. While the journal has its first name the way back
+// is to be taken; once every file is in place it is renamed to kJournalDone,
+// and only the previous files remain to be removed. Where files cannot be
+// made without a name, the journal is written as kJournalNew first and
+// renamed: a kJournalNew left behind is the start of a journal whose commit
+// made nothing yet.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,10 +75,8 @@ struct TJournal {
     // no folder's identity.
     bool identified = false;
     std::vector<TJournalEntry> entries;
-    // Hidden files beside targets (target, name) that hold what another
-    // program wrote into a file the commit removed: each named here before
-    // anything is written into it, so that every Generate that reads the
-    // journal names it. A journal of an earlier form has none.
+    // (target, hidden name beside it): each file keeping what another
+    // program wrote into one removed, named before it is written.
     std::vector<std::pair<std::string, std::string>> saved;
 };
 
@@ -135,15 +135,13 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget);
 // disk, each folder once.
 void SyncFolders(TFolderSet& folders, const TJournal& journal);
 
-// Writes the journal of a commit into `root`, whole and synced, under
-// kJournal and never over another; 0 or the errno value, and then nothing
-// is left. Its step (TCommitStep::Journal) is the caller's.
-int CreateJournal(const TFolder& root, std::string_view text);
-// Writes the journal `name` (kJournal or kJournalDone) again over the one in
-// `root`, whole and synced, first as kJournalNew, which then takes its
-// place: a kill between leaves the start of a journal beside the journal,
-// which goes first; 0 or the errno value. Its step is the caller's.
-int RewriteJournal(const TFolder& root, std::string_view text, const char* name = kJournal);
+// Writes the journal of a commit into `root`, whole and synced, as
+// kJournalNew, which then takes the place of the journal `over` (kJournal
+// or kJournalDone: a kill between leaves the start of a journal beside it,
+// which goes first), or, where none is given, takes kJournal never over
+// another's; 0 or the errno value, and then nothing of it is left. Its step
+// (TCommitStep::Journal) is the caller's.
+int PutJournal(const TFolder& root, std::string_view text, const char* over = nullptr);
 // Renames the journal to kJournalDone; 0 or the errno value.
 int MarkJournalDone(const TFolder& root);
 // Removes the journal file `name` of `root` as step `step`; false when it stays.

@@ -229,15 +229,14 @@ private:
     }
     static constexpr size_t kNoteBound = 4096;
 
-    // What was written into it is kept under a hidden name the journal
-    // names first (a journal of the form without identities cannot say so
-    // again as it was): a kill once it is kept leaves it named.
+    // What was written into it is kept under a name the journal names first
+    // (but one of the form without identities, which cannot be written again).
     bool Remove(TEntry& x, TName& n) {
         return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, [&](const std::string& kept) {
                         m_Named.saved.emplace_back(x.e->target, kept);
                         if (const std::string text = JournalText(m_Named);
                             m_Named.identified && text.size() <= kJournalBound)
-                            RewriteJournal(m_Folders.Root(), text, m_Name.c_str());
+                            PutJournal(m_Folders.Root(), text, m_Name.c_str());
                     }));
     }
 

@@ -108,8 +108,6 @@ private:
     // Fails the group over the folder of `file`, which stands as `r` says.
     bool FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r);
     std::string Relative(const std::string& target) const;
-    // What a failure `err` for want of room says where it left nothing.
-    std::string Full(int err) const;
     // The first file planned, or the root: what a failure of the whole group is told of.
     const std::string& First() const;
 
