@@ -179,24 +179,6 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     return found;
 }
 
-// Writes `text` as kJournalNew, which then takes the journal's place `over`
-// it, or else takes kJournal never over another's; 0 or the errno value, and
-// then nothing of it is left.
-int PutJournal(const TFolder& root, std::string_view text, bool over) {
-    TNewFile file;
-    int err = file.Write(root, kJournalNew, text);
-    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
-    // A kill here leaves both: the journal as it was is followed.
-    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(kJournal));
-    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), kJournal) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
-}
-
 }  // namespace
 
 const TFolderIdentity* IdentityOf(const TJournal& journal, const std::string& folder) {
@@ -216,6 +198,7 @@ std::string JournalText(const TJournal& journal) {
     for (const TJournalEntry& e : journal.entries)
         text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
                 e.temporary + "\t" + DigestText(e.fresh) + "\n";
+    for (const auto& [target, name] : journal.saved) text += "saved\t" + target + "\t" + name + "\n";
     return text + kJournalEnd + "\n";
 }
 
@@ -254,8 +237,14 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             journal.identities.push_back(std::move(identity));
             continue;
         }
+        if (ends && f.size() == 3 && f[0] == "saved" && IsHiddenName(f[2]) &&
+            std::any_of(journal.entries.begin(), journal.entries.end(),
+                        [&](const TJournalEntry& e) { return e.target == f[1]; })) {
+            journal.saved.emplace_back(f[1], f[2]);
+            continue;
+        }
         TJournalEntry e;
-        if (f.empty() || f[0] != "file" || !ParseEntry(f, e)) return false;
+        if (f.empty() || f[0] != "file" || !journal.saved.empty() || !ParseEntry(f, e)) return false;
         journal.entries.push_back(std::move(e));
     }
     // Without its last line, or (the form without one) ending inside a line.
@@ -336,9 +325,20 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal) {
     }
 }
 
-int CreateJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, false); }
-
-int RewriteJournal(const TFolder& root, std::string_view text) { return PutJournal(root, text, true); }
+int PutJournal(const TFolder& root, std::string_view text, const char* over) {
+    TNewFile file;
+    int err = file.Write(root, kJournalNew, text);
+    if (err == 0) err = file.Publish(over ? kJournalNew : kJournal);
+    // A kill here leaves both: the journal as it was is followed.
+    if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(over));
+    if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), over) != 0) err = errno;
+    if (err != 0) {
+        file.Remove();
+        return err;
+    }
+    root.Sync();
+    return 0;
+}
 
 int MarkJournalDone(const TFolder& root) {
     if (const int fault = CommitFault(TCommitStep::Done, root.PathOf(kJournalDone)); fault != 0) return fault;

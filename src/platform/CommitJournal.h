@@ -16,17 +16,20 @@
 // to the root) with what it held before (nothing, a file or a link, with
 // the size and digest of its bytes), the hidden name that keeps it, the
 // hidden name that holds the new text and the size and digest of that
-// text. Every name is chosen, and the journal written whole and synced,
-// before the commit makes any folder or file: a process killed at any
-// moment leaves nothing the journal does not name. While the journal has
-// its first name the way back is to be taken; once every file is in place
-// it is renamed to kJournalDone, and only the previous files remain to be
-// removed. Where files cannot be made without a name, the journal is
-// written as kJournalNew first and renamed: a kJournalNew left behind is
-// the start of a journal whose commit made nothing yet.
+// text; a "saved" line, after them, a target and a hidden file beside it
+// keeping what another program wrote into a file removed. Every name is
+// chosen, and the journal written whole and synced, before the commit makes
+// any folder or file: a process killed at any moment leaves nothing the
+// journal does not name. While the journal has its first name the way back
+// is to be taken; once every file is in place it is renamed to kJournalDone,
+// and only the previous files remain to be removed. Where files cannot be
+// made without a name, the journal is written as kJournalNew first and
+// renamed: a kJournalNew left behind is the start of a journal whose commit
+// made nothing yet.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/CommitSteps.h"
@@ -72,6 +75,9 @@ struct TJournal {
     // no folder's identity.
     bool identified = false;
     std::vector<TJournalEntry> entries;
+    // (target, hidden name beside it): each file keeping what another
+    // program wrote into one removed, named before it is written.
+    std::vector<std::pair<std::string, std::string>> saved;
 };
 
 // The identity the journal gives `folder`; null where it gives none.
@@ -129,15 +135,13 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget);
 // disk, each folder once.
 void SyncFolders(TFolderSet& folders, const TJournal& journal);
 
-// Writes the journal of a commit into `root`, whole and synced, under
-// kJournal and never over another; 0 or the errno value, and then nothing
-// is left. Its step (TCommitStep::Journal) is the caller's.
-int CreateJournal(const TFolder& root, std::string_view text);
-// Writes the journal again over the one in `root`, whole and synced, first
-// as kJournalNew, which then takes kJournal's place: a kill between leaves
-// the start of a journal beside the journal, which goes first; 0 or the
-// errno value. Its step is the caller's.
-int RewriteJournal(const TFolder& root, std::string_view text);
+// Writes the journal of a commit into `root`, whole and synced, as
+// kJournalNew, which then takes the place of the journal `over` (kJournal
+// or kJournalDone: a kill between leaves the start of a journal beside it,
+// which goes first), or, where none is given, takes kJournal never over
+// another's; 0 or the errno value, and then nothing of it is left. Its step
+// (TCommitStep::Journal) is the caller's.
+int PutJournal(const TFolder& root, std::string_view text, const char* over = nullptr);
 // Renames the journal to kJournalDone; 0 or the errno value.
 int MarkJournalDone(const TFolder& root);
 // Removes the journal file `name` of `root` as step `step`; false when it stays.

@@ -277,6 +277,12 @@ std::string KeepWhatItLeft() {
     return "Nothing else has been written; keep what you want of it under the file's own name, then generate again.";
 }
 
+std::string DiskFullNothingChanged(int err, const std::string& folder) {
+    if (!NoRoom(err)) return {};
+    return Format("The disk holding the folder \"%s\" is full; nothing of the project has been changed.",
+                  WithoutTrailingSeparator(folder).c_str());
+}
+
 std::string WrittenIntoMeanwhile() {
     return "It stays as it is now, and may keep part of the new text; nothing else has been written. Generate again "
            "to be asked about it.";

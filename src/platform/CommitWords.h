@@ -32,6 +32,9 @@ std::string SavedWhileGenerated(const std::string& target);
 // that stopped it first, told as the cause.
 std::string OpenedWhileCopied(const std::string& target, const std::string& left = {}, int err = 0);
 std::string KeepWhatItLeft();
+// After the sentence of a file a commit into `folder` failed with `err`
+// for want of room, where it changed nothing; else empty.
+std::string DiskFullNothingChanged(int err, const std::string& folder);
 // What is told, in place of NothingWritten, of a file the commit has written
 // into that stays as another program left it.
 std::string WrittenIntoMeanwhile();

@@ -288,17 +288,19 @@ void TNewFile::Remove() {
     m_Name.clear();
 }
 
-int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created) {
+int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created,
+                    const TNaming& naming) {
     int err = EEXIST;
     for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
         const std::string hidden = NextHiddenName();
+        if (naming) naming(hidden);
         err = file.Write(folder, hidden, data, mode, created);
         if (err == 0) err = file.Publish(hidden);
     }
     return err;
 }
 
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven) {
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven, const TNaming& naming) {
     const std::string path = folder.PathOf(name);
     const int dir = folder.Fd();
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -319,7 +321,7 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
     // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
-    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file);
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, naming);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 

@@ -131,8 +131,11 @@ private:
 
 // Writes `data` (as TNewFile::Write, `mode` and `created` too) into a new
 // file under a fresh hidden name of `folder`, made exclusively, trying
-// another name where one is taken; 0 or the errno value.
-int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr);
+// another name where one is taken; 0 or the errno value. `naming`, where
+// given, gets each name tried before anything is written at it.
+using TNaming = std::function<void(const std::string& name)>;
+int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr,
+                    const TNaming& naming = nullptr);
 
 // What a removal of a file holding a text left.
 struct TRemoval {
@@ -153,8 +156,10 @@ struct TRemoval {
 // through a descriptor held from before the unlink to after it: a program
 // that holds the file open (it stood at a name others save at before) may
 // write into it up to the very unlink, and what it wrote is kept under a
-// fresh hidden name. Every removal of a file holding a text goes this way.
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven);
+// fresh hidden name, given to `naming` first. Every removal of a file
+// holding a text goes this way.
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven,
+                    const TNaming& naming = nullptr);
 
 // Reads the open file `fd` from where it stands to its end, or to `limit`
 // bytes; 0 or the errno value.

@@ -111,10 +111,11 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     return r;
 }
 
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
+                    const TNaming& naming) {
     const std::string path = folder.PathOf(name);
     if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
-    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest);
+    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest, naming);
     // A link, or a note (looked at as nothing): no text to keep.
     if (unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) return {TRemoval::Stays, path, errno};
     return {TRemoval::Gone, {}, 0, true};

@@ -45,8 +45,9 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
 
 // Removes `name`, a hidden name of `folder` looked at as `proven`, as
-// RemoveHeld does; a link or a note (looked at as nothing) by its name.
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
+// RemoveHeld does (`naming` too); a link or a note (looked at as nothing) by its name.
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
+                    const TNaming& naming = nullptr);
 
 // Takes `target`, looked at as `expected`, away, proven in the same step:
 // moved to a fresh hidden name and read there, so that a file saved at its

@@ -127,8 +127,9 @@ THolding Holding(THolds h) {
 
 class TRecovery {
 public:
-    TRecovery(TFolderSet& folders, const TJournal& journal, TCommitStep step, TCommitRecovery& out)
-        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out) {}
+    TRecovery(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
+              TCommitRecovery& out)
+        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out), m_Name(name), m_Named(journal) {}
 
     // Opens the entry's folder, looks at every name of `e` (the target too
     // unless `phase` is Forward) and tells what each holds; false, and said,
@@ -227,7 +228,16 @@ private:
     }
     static constexpr size_t kNoteBound = 4096;
 
-    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
+    // What was written into it is kept under a name the journal names first
+    // (but one of the form without identities, which cannot be written again).
+    bool Remove(TEntry& x, TName& n) {
+        return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, [&](const std::string& kept) {
+                        m_Named.saved.emplace_back(x.e->target, kept);
+                        if (const std::string text = JournalText(m_Named);
+                            m_Named.identified && text.size() <= kJournalBound)
+                            PutJournal(m_Folders.Root(), text, m_Name.c_str());
+                    }));
+    }
 
     // What the hidden names hold goes; after a commit that put every file
     // in place, but a version of the user's saved meanwhile.
@@ -358,7 +368,19 @@ private:
     const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
+    const std::string m_Name;  // the journal's name in the root
+    TJournal m_Named;          // the journal with every file kept so far
 };
+
+// The files the journal names as keeping what was written into a removed
+// one, that are still there.
+void NameSaved(TFolderSet& folders, const TJournal& journal, TCommitRecovery& out) {
+    for (const auto& [target, kept] : journal.saved) {
+        const TFolderSet::TReached r = folders.Reach(FolderOf(target));
+        if (TFileState s; r.how == TFolderSet::TReach::Open && LookAt(r.folder, kept, s) == 0 && s.Exists())
+            out.saved.push_back({r.folder->PathOf(kept), target, THolding::Other});
+    }
+}
 
 // The journal goes last, once nothing it names is left to try again; then
 // a root folder the commit made, where that leaves it empty.
@@ -415,7 +437,8 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
                          const TTouched& touched) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
-    TRecovery recovery(folders, journal, step, out);
+    NameSaved(folders, journal, out);
+    TRecovery recovery(folders, name, journal, step, out);
     std::vector<TEntry> entries(journal.entries.size());
     std::vector<bool> readable(entries.size());
     std::vector<TPhase> phases(entries.size());
@@ -452,11 +475,16 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
     out.forward = true;
-    TRecovery recovery(folders, journal, step, out);
+    NameSaved(folders, journal, out);
+    TRecovery recovery(folders, name, journal, step, out);
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
     SyncFolders(folders, journal);
     if (out.noRoom) out.named = NamedHidden(folders, journal);
+    // The commit's own finish leaves a journal that names a version saved
+    // meanwhile to the next Generate, which names it again: the box that
+    // names it now may never be shown.
+    if (step == TCommitStep::Removal && !out.saved.empty()) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 

@@ -121,7 +121,9 @@ using TTouched = std::vector<TTouch>;
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched = {});
 // Removes what a commit whose files are all in place kept, each hidden file
-// once proven, then its done-mark `name`.
+// once proven, then its done-mark `name`, but after the commit's own
+// removals (step Removal) where a version saved meanwhile stays: the
+// done-mark then names it to the next Generate.
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step);
 // Completes what a commit into the root of `folders` that died part-way
 // left. A folder without a journal is left as it is. The caller holds the

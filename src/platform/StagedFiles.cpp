@@ -267,10 +267,11 @@ bool TStagedFiles::WriteJournal() {
     const bool makesRoot = err == 0 && !m_Folders;
     if (makesRoot && !MakeRoot()) return false;
     m_Journal.madeRoot = m_bMadeRoot;
-    if (err == 0) err = CreateJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
+    if (err == 0) err = PutJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
-    if (err != 0) return Fail(TOutcome::Failed, First(), CreateError(First(), m_Root, err));
+    if (err != 0)
+        return Fail(TOutcome::Failed, First(), CreateError(First(), m_Root, err), DiskFullNothingChanged(err, m_Root));
     m_Stage = TStage::Journaled;
     return !m_bMadeRoot || CheckAsked();
 }
@@ -317,7 +318,7 @@ bool TStagedFiles::RecordMadeFolders() {
     const std::string text = JournalText(m_Journal);
     if (text.size() > kJournalBound) return Fail(TOutcome::Failed, First(), JournalTooLarge(First(), kJournalBound));
     int err = CommitFault(TCommitStep::Journal, m_Root + kJournal);
-    if (err == 0) err = RewriteJournal(m_Folders->Root(), text);
+    if (err == 0) err = PutJournal(m_Folders->Root(), text, kJournal);
     return err == 0 || Fail(TOutcome::Failed, First(), FileError("create", First(), err));
 }
 
@@ -343,7 +344,9 @@ bool TStagedFiles::WriteTexts() {
         bool created = err != 0;
         if (err == 0) err = f.file.Write(*folder, name, f.text, static_cast<mode_t>(f.mode), &created);
         if (err == 0) err = f.file.Publish(name);
-        if (err != 0) return Fail(TOutcome::Failed, f.target, FileError(created ? "write" : "create", f.target, err));
+        if (err != 0)
+            return Fail(TOutcome::Failed, f.target, FileError(created ? "write" : "create", f.target, err),
+                        DiskFullNothingChanged(err, m_Root));
     }
     return true;
 }
@@ -367,7 +370,8 @@ bool TStagedFiles::Place() {
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)
-            return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err));
+            return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err),
+                        DiskFullNothingChanged(p.err, m_Root));
         // Found taken or changed, the target holds nothing of the commit's but
         // where the new file could not leave it again, or a copy made it.
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;

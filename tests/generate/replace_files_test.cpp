@@ -179,7 +179,11 @@ TEST_F(ReplaceFiles, AFailedWriteLeavesThePreviousProjectWholeAndNamesTheFile) {
         EXPECT_EQ(now, previous) << written << " failed";
         EXPECT_EQ(BoxTexts(s), std::vector<std::string>{std::string("Failed to create file ") + written});
         ASSERT_EQ(s.boxes.size(), 1u);
-        EXPECT_EQ(s.boxes[0].detail, "Cannot write file \"" + failing + "\". " + noSpace) << written;
+        EXPECT_EQ(s.boxes[0].detail, "Cannot write file \"" + failing + "\". " + noSpace +
+                                         " The disk holding the folder \"" +
+                                         platform::WithoutTrailingSeparator(project) +
+                                         "\" is full; nothing of the project has been changed.")
+            << written;
         EXPECT_EQ(failure, "");
         EXPECT_TRUE(s.exceptions.empty()) << written;
     }

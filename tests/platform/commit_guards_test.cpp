@@ -1071,6 +1071,59 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
     umask(umasked);
 }
 
+// The finish of a commit killed once it has kept what another program
+// wrote into a previous file it removed (at a later removal of the finish,
+// or once the commit is over, before any box is shown): the next Generate
+// names every file that holds such a write, whichever Generate kept it, and
+// the one after it names none of them again but finds them where they are.
+TEST(CommitGuards, AWriteKeptByAFinishKilledLaterIsNamedByTheNextGenerate) {
+    const struct {
+        int n;  // killed just before the finish's `n`th removal; 0: not killed, its boxes never shown
+        TFileSystemLimits limits;
+    } kills[] = {{2, {}}, {0, {}}, {2, kFatLike}, {0, kFatLike}};
+    for (const auto& k : kills) {
+        SCOPED_TRACE(Format("killed at removal %d, rename flags %d", k.n, k.limits.renameFlags));
+        Project p;
+        // Another program writes into each previous file just before the finish removes it.
+        const auto write = [](TCommitStep step, const std::string& path) {
+            if (step != TCommitStep::Removal || !IsHiddenName(ExtractFileName(path))) return;
+            std::FILE* f = std::fopen(path.c_str(), "ab");
+            if (f) std::fprintf(f, " and written into %s", ExtractFileName(path).c_str());
+            if (f) std::fclose(f);
+        };
+        const bool killed = testing_support::RunKilledAt([&p] { p.Commit(); }, TCommitStep::Removal,
+                                                         k.n > 0 ? k.n : 1000, k.limits, write);
+        ASSERT_EQ(killed, k.n > 0);
+        ASSERT_EQ(ReadFile(p.d + "a.txt"), "new a.txt");
+        testing_support::FileSeams seams;
+        seams.Limits(k.limits);
+        seams.Fault([&](TCommitStep step, const std::string& path) {
+            write(step, path);
+            return 0;
+        });
+        std::string box;
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+            box = RecoveredWarning(p.d, hold.Recovery());
+        }
+        const std::map<std::string, std::string> kept = Snapshot(p.d);
+        int written = 0;
+        for (const auto& [name, bytes] : kept) {
+            if (bytes.find(" and written into ") == std::string::npos) continue;
+            ++written;
+            EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n" << box;
+        }
+        EXPECT_GE(written, 2) << box;  // the previous a.txt and b.txt
+        EXPECT_EQ(kept.count(kJournalDone), 0u);
+        seams.Fault(nullptr);
+        const TFolderHold again(p.d, nullptr);
+        EXPECT_EQ(RecoveredWarning(p.d, again.Recovery()), "");
+        EXPECT_EQ(Snapshot(p.d), kept);
+    }
+}
+
 // On a file system without rename flags nor hard links, a commit that
 // finds a target saved meanwhile copies the user's file back to its name
 // and removes the name it was moved aside to: what the user's program
@@ -1349,7 +1402,8 @@ TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
         ASSERT_TRUE(full && saved == (c.when != TSave::None)) << "the moment was not reached";
         EXPECT_FALSE(outcome.Ok());
         if (c.when == TSave::None) {
-            EXPECT_EQ(outcome.error, FileError(c.target[0] == 'b' ? "replace" : "create", path, ENOSPC));
+            EXPECT_EQ(outcome.error, FileError(c.target[0] == 'b' ? "replace" : "create", path, ENOSPC) + " " +
+                                         DiskFullNothingChanged(ENOSPC, p.d));
             EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
             continue;
         }

@@ -140,6 +140,14 @@ const Hostile kHostile[] = {
                                 NewFileLine("sub/a.v", "a") + kJournalEnd + "\n");
      },
      kJournal},
+    {"a saved line naming no target of it",
+     [](Folder& f) { f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tother.v\t" + kHidden2 + "\n")); },
+     kJournalDone},
+    {"a saved line naming a name the program does not make (the user's notes)",
+     [](Folder& f) {
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t.quorrel-notes\n"));
+     },
+     kJournalDone},
     {"a journal beside a done-mark of other bytes",
      [](Folder& f) {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));

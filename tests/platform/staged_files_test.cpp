@@ -1342,8 +1342,12 @@ TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
             close(fd);
             EXPECT_TRUE(written) << "the moment is never reached";
             EXPECT_TRUE(done.Ok()) << done.error;
-            const std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
-            ASSERT_EQ(hidden.size(), 1u);
+            // The done-mark stays, naming it, until the next Generate names it too.
+            std::vector<std::string> hidden = Hidden(Snapshot(g.dir.path()));
+            ASSERT_EQ(hidden.size(), 2u);
+            const auto mark = std::find(hidden.begin(), hidden.end(), "p/" + std::string(kJournalDone));
+            ASSERT_NE(mark, hidden.end());
+            hidden.erase(mark);
             EXPECT_EQ(testing_support::ReadFile(g.dir.path() + hidden[0]), "saved meanwhile");
             EXPECT_EQ(FinishWarnings(done.finish),
                       std::vector<std::string>{"The project has been generated, and a version of a file it replaced "
@@ -1351,6 +1355,12 @@ TEST(StagedFiles, AVersionSavedIntoTheKeptFileStays) {
                                                g.dir.path() + hidden[0] +
                                                "\" holds a version of \"a.txt\" saved during the Generate. It stays in "
                                                "the folder."});
+            const TCommitRecovery again = g.Recover();
+            EXPECT_FALSE(again.Failed());
+            EXPECT_NE(RecoveredWarning(g.d, again).find("\"" + g.dir.path() + hidden[0] + "\" holds a version of"),
+                      std::string::npos)
+                << RecoveredWarning(g.d, again);
+            EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
             EXPECT_FALSE(g.Recover().Failed());
             EXPECT_EQ(Hidden(Snapshot(g.dir.path())), hidden);
         }
@@ -1381,7 +1391,8 @@ TEST(StagedFiles, VersionsSavedIntoTwoKeptFilesAreToldTogether) {
     ASSERT_TRUE(done.Ok()) << done.error;
     std::map<std::string, std::string> kept;  // by what each holds
     for (const std::string& name : Hidden(Snapshot(g.dir.path())))
-        kept[testing_support::ReadFile(g.dir.path() + name)] = g.dir.path() + name;
+        if (ExtractFileName(name) != kJournalDone)
+            kept[testing_support::ReadFile(g.dir.path() + name)] = g.dir.path() + name;
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(FinishWarnings(done.finish),
               std::vector<std::string>{

@@ -335,13 +335,18 @@ TEST_P(KitFailureTest, AFailedWriteAtGenerateShowsTheFileAndTheReasonInItsBox) {
     const std::string out = dir.path() + "out/";
     ASSERT_TRUE(platform::ForceDirectories(out));
     const std::string failed = "Failed to generate Quartus project: " + project + ".qpf.";
+    // A failure for want of room says so of the folder, and that nothing has been changed.
+    const auto full = [&](const std::string& file) {
+        return NoSpace(file) + " The disk holding the folder \"" + platform::WithoutTrailingSeparator(out) +
+               "\" is full; nothing of the project has been changed.";
+    };
     const struct {
         const char* ext;
         std::vector<std::pair<std::string, std::string>> boxes;
     } cases[] = {
-        {".qpf", {{"Failed to create file " + project + ".qpf", NoSpace(out + project + ".qpf")}, {failed, ""}}},
-        {".v", {{"Failed to create file " + project + ".v", NoSpace(out + project + ".v")}, {failed, ""}}},
-        {".htm", {{"Failed to create file " + project + ".htm", NoSpace(out + project + ".htm")}, {failed, ""}}},
+        {".qpf", {{"Failed to create file " + project + ".qpf", full(out + project + ".qpf")}, {failed, ""}}},
+        {".v", {{"Failed to create file " + project + ".v", full(out + project + ".v")}, {failed, ""}}},
+        {".htm", {{"Failed to create file " + project + ".htm", full(out + project + ".htm")}, {failed, ""}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.ext);

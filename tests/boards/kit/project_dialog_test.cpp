@@ -293,7 +293,10 @@ TEST_F(ReplaceQuestion, ABatchStoppedPartWayNamesWhatItWroteAndWhatNot) {
     const auto& failed = boxes[boxes.size() - 2];
     EXPECT_EQ(failed.text, "Failed to create file " + platform::ExtractFileName(failing));
     EXPECT_EQ(failed.detail, "Cannot replace file \"" + failing + "\". " + std::strerror(ENOSPC) +
-                                 ". Nothing of this project has been written.");
+                                 ". The disk holding the folder \"" +
+                                 platform::WithoutTrailingSeparator(platform::ExtractFilePath(failing)) +
+                                 "\" is full; nothing of the project has been changed. Nothing of this project has "
+                                 "been written.");
     for (const auto& [name, bytes] : Snapshot(base))
         if (name.rfind(third + "/", 0) == 0) {
             EXPECT_EQ(bytes, before.at(name)) << name;
