@@ -199,6 +199,7 @@ std::string JournalText(const TJournal& journal) {
         text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
                 e.temporary + "\t" + DigestText(e.fresh) + "\n";
     for (const auto& [target, name] : journal.saved) text += "saved\t" + target + "\t" + name + "\n";
+    for (const std::string& folder : journal.removed) text += "removed\t" + folder + "\n";
     return text + kJournalEnd + "\n";
 }
 
@@ -243,8 +244,14 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             journal.saved.emplace_back(f[1], f[2]);
             continue;
         }
+        if (ends && f.size() == 2 && f[0] == "removed" && !journal.entries.empty() &&
+            std::count(journal.folders.begin(), journal.folders.end(), f[1]) != 0) {
+            journal.removed.push_back(f[1]);
+            continue;
+        }
         TJournalEntry e;
-        if (f.empty() || f[0] != "file" || !journal.saved.empty() || !ParseEntry(f, e)) return false;
+        if (f.empty() || f[0] != "file" || !journal.saved.empty() || !journal.removed.empty() || !ParseEntry(f, e))
+            return false;
         journal.entries.push_back(std::move(e));
     }
     // Without its last line, or (the form without one) ending inside a line.

@@ -17,7 +17,8 @@
 // the size and digest of its bytes), the hidden name that keeps it, the
 // hidden name that holds the new text and the size and digest of that
 // text; a "saved" line, after them, a target and a hidden file beside it
-// keeping what another program wrote into a file removed. Every name is
+// keeping what another program wrote into a file removed; a "removed" line
+// a folder it made that a recovery removes. Every name is
 // chosen, and the journal written whole and synced, before the commit makes
 // any folder or file: a process killed at any moment leaves nothing the
 // journal does not name. While the journal has its first name the way back
@@ -78,6 +79,7 @@ struct TJournal {
     // (target, hidden name beside it): each file keeping what another
     // program wrote into one removed, named before it is written.
     std::vector<std::pair<std::string, std::string>> saved;
+    std::vector<std::string> removed;  // folders of `folders` a recovery removed, each named before
 };
 
 // The identity the journal gives `folder`; null where it gives none.

@@ -258,14 +258,19 @@ std::string SavedWhileGenerated(const std::string& target) {
     return Format("The file \"%s\" has been saved while the project was generated.", target.c_str());
 }
 
-std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err) {
+std::string DifferingReads(const std::string& target) {
+    return Format("The file system returned differing bytes of the file \"%s\" in two reads.", target.c_str());
+}
+
+std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err, bool saved) {
+    const char* what = saved ? "saved" : "opened";
     const std::string opened =
         NoRoom(err) ? Format(
                           "The disk holding the folder \"%s\" is full: the new text could not all be copied into the "
-                          "file \"%s\", which another program has opened meanwhile",
-                          WithoutTrailingSeparator(ExtractFilePath(target)).c_str(), target.c_str())
-                    : Format("The file \"%s\" has been opened by another program while the new text was copied into it",
-                             target.c_str());
+                          "file \"%s\", which another program has %s meanwhile",
+                          WithoutTrailingSeparator(ExtractFilePath(target)).c_str(), target.c_str(), what)
+                    : Format("The file \"%s\" has been %s by another program while the new text was copied into it",
+                             target.c_str(), what);
     if (left.empty()) return opened + ".";
     return opened + Format(
                         ", and could not go back to its name: the hidden file \"%s\" holds it as that program left "
@@ -391,10 +396,14 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
     const std::string written = WrittenMeanwhile(r, true);
     if (r.Failed() || written.empty()) return {};
     const std::string opening =
-        r.forward ? CleanUpUnfinished(folder)
-                  : Format("An earlier Generate into the folder \"%s\" was interrupted, and the project's files %s",
-                           WithoutTrailingSeparator(folder).c_str(),
-                           r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it");
+        r.ended ? Format("An earlier Generate into the folder \"%s\" put the project's files in place and kept %s",
+                         WithoutTrailingSeparator(folder).c_str(),
+                         OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
+        : r.forward
+            ? CleanUpUnfinished(folder)
+            : Format("An earlier Generate into the folder \"%s\" was interrupted, and the project's files %s",
+                     WithoutTrailingSeparator(folder).c_str(),
+                     r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it");
     return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }

@@ -26,11 +26,13 @@ std::string ChangedSince(const std::string& target, const TFileState& asked, int
 // asked about the file where it is there to ask about.
 std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
+// Two reads of `target` gave differing bytes: no change is told on either.
+std::string DifferingReads(const std::string& target);
 // Another program opened `target` while the new text was copied into it;
 // `left`, where not empty, is the hidden file it stays under, with
 // KeepWhatItLeft in place of NothingWritten. `err`: the copy's own failure
-// that stopped it first, told as the cause.
-std::string OpenedWhileCopied(const std::string& target, const std::string& left = {}, int err = 0);
+// that stopped it first, told as the cause. `saved`: that program wrote into it.
+std::string OpenedWhileCopied(const std::string& target, const std::string& left = {}, int err = 0, bool saved = false);
 std::string KeepWhatItLeft();
 // After the sentence of a file a commit into `folder` failed with `err`
 // for want of room, where it changed nothing; else empty.

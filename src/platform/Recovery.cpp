@@ -30,6 +30,7 @@ struct TEntry {
     const TFolder* folder = nullptr;
     TName target, kept, temporary;
     TTouch touch = TTouch::Placing;  // how far the commit took it, where it says
+    bool noted = false;              // Opened told by the copy's note alone
     // The notes naming the target, of copies from its hidden names: the
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;
@@ -147,8 +148,13 @@ public:
         // may have left files there) that is missing: what the commit left
         // in one it made is not found; one it did not make, which neither it
         // nor a recovery ever removes, was moved away with its files.
-        const std::string level = r.how == TFolderSet::TReach::Missing ? r.at.substr(m_Folders.RootPath().size()) : "";
-        if (r.Lost() || (!level.empty() && IdentityOf(m_Journal, level))) {
+        // A file in its place is no folder either: the hidden files went with it.
+        const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
+        const std::string level = missing ? r.at.substr(m_Folders.RootPath().size()) : "";
+        // One a recovery before removed is not told at all.
+        const auto& gone = m_Journal.removed;
+        if (r.Lost() || (!level.empty() && IdentityOf(m_Journal, level) &&
+                         std::find(gone.begin(), gone.end(), level) == gone.end())) {
             const auto& ours = m_Journal.folders;
             const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
             std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
@@ -180,8 +186,10 @@ public:
     void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
-        // program's now, which may still write into it: it stays, told.
-        const bool opened = x.touch == TTouch::Opened && OfTheCommit(x.target.holds);
+        // program's now, which may still write into it: it stays, told; and
+        // after a kill, where only the note tells it, so does a save there.
+        const bool opened =
+            x.touch == TTouch::Opened && (OfTheCommit(x.target.holds) || (x.noted && x.target.holds == THolds::Other));
         if (!opened && phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
         const TAction action = opened ? TAction::Leave : Decide(phase, x.Holds());
         const bool taken = action == TAction::Leave && x.touch == TTouch::Opened;
@@ -198,11 +206,24 @@ public:
         }
     }
 
-    // The folders the commit made, innermost first, where they are empty.
+    // The folders the commit made, innermost first, where they are empty;
+    // each named in the journal first, so that no later recovery tells it
+    // not found.
     void RemoveFolders(const TJournal& journal) {
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
+            auto& named = m_Named.removed;
+            const bool name = m_Folders.Reach(*it).how == TFolderSet::TReach::Open &&
+                              std::find(named.begin(), named.end(), *it) == named.end();
+            if (name) {
+                named.push_back(*it);
+                PutNamed();
+            }
             const int err =
                 m_Folders.Remove(*it, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
+            if (name && err != 0) {  // it stays: told as any other
+                named.pop_back();
+                PutNamed();
+            }
             if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
                 m_Out.left.push_back(m_Folders.RootPath() + *it);
         }
@@ -222,7 +243,10 @@ private:
             if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
                 (text != named && text != named + kCopyNoteOpened))
                 continue;
-            if (text != named) x.touch = TTouch::Opened;
+            if (text != named) {
+                x.noted = x.noted || x.touch != TTouch::Opened;
+                x.touch = TTouch::Opened;
+            }
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
         }
     }
@@ -233,10 +257,12 @@ private:
     bool Remove(TEntry& x, TName& n) {
         return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, [&](const std::string& kept) {
                         m_Named.saved.emplace_back(x.e->target, kept);
-                        if (const std::string text = JournalText(m_Named);
-                            m_Named.identified && text.size() <= kJournalBound)
-                            PutJournal(m_Folders.Root(), text, m_Name.c_str());
+                        PutNamed();
                     }));
+    }
+    void PutNamed() {
+        if (const std::string text = JournalText(m_Named); m_Named.identified && text.size() <= kJournalBound)
+            PutJournal(m_Folders.Root(), text, m_Name.c_str());
     }
 
     // What the hidden names hold goes; after a commit that put every file
@@ -476,9 +502,12 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     out.journal = folders.Root().PathOf(name);
     out.forward = true;
     NameSaved(folders, journal, out);
+    const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out);
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
+    out.ended =
+        named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() && out.notFound.empty();
     SyncFolders(folders, journal);
     if (out.noRoom) out.named = NamedHidden(folders, journal);
     // The commit's own finish leaves a journal that names a version saved

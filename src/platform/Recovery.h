@@ -91,6 +91,7 @@ struct TCommitRecovery {
     std::vector<std::string> moved;
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
     bool partly = false;                // some target left holds the interrupted commit's text
+    bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
     TRecoveryRefusal refusal;           // set when the journal cannot be followed at all
     // The journal stays: the next commit has to try again.
     bool Failed() const {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 
 #include "platform/Assert.h"
@@ -20,6 +21,14 @@ using TOutcome = TCommitOutcome::TKind;
 
 // What is done to a target that holds `state`.
 const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
+
+// A file read as `first` and found other than expected is read again: false
+// where the file system returns other bytes (a driver's read gone wrong, or
+// a write between the two), so that no change is told on one read alone.
+bool ReadAgain(const TFolder* folder, const std::string& name, const TFileState& first) {
+    TFileState again;
+    return LookAt(folder, name, again) != 0 || again == first;
+}
 
 }  // namespace
 
@@ -194,12 +203,16 @@ bool TStagedFiles::CheckAsked() {
             return FailAtFolder(Verb(f->asked), f->target, r);
         if (const std::string why = ReplaceRefusal(f->target); !why.empty())
             return Fail(TOutcome::Failed, f->target, why, {}, LinkedFolderBelow(m_Root, f->relative));
-        if (const int err = LookAt(r.folder, ExtractFileName(f->relative), f->now, &f->mode); err != 0)
+        const std::string name = ExtractFileName(f->relative);
+        if (const int err = LookAt(r.folder, name, f->now, &f->mode); err != 0)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, err));
         if (f->now.kind == TKind::Other)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
-            return Fail(TOutcome::Changed, f->target, ChangedSince(f->target, f->asked, f->askedError, f->now),
+            return Fail(TOutcome::Changed, f->target,
+                        f->askedError == 0 && !ReadAgain(r.folder, name, f->now)
+                            ? DifferingReads(f->target)
+                            : ChangedSince(f->target, f->asked, f->askedError, f->now),
                         NothingWritten(f->now));
         if (f->now.kind != TKind::File) f->mode = 0;
     }
@@ -375,9 +388,15 @@ bool TStagedFiles::Place() {
         // Found taken or changed, the target holds nothing of the commit's but
         // where the new file could not leave it again, or a copy made it.
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
+        // Bytes that are no start of the new text there: a save, not an open alone.
+        std::string now;
+        const bool saved = p.opened &&
+                           ReadRegularFile(*folder, p.left.empty() ? ExtractFileName(f.relative) : p.left, SIZE_MAX / 2,
+                                           now) == TFileRead::Read &&
+                           f.text.compare(0, now.size(), now) != 0;
         if (p.opened)
             return Fail(TOutcome::Changed, f.target,
-                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left), p.err),
+                        OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left), p.err, saved),
                         p.left.empty() ? WrittenIntoMeanwhile() : KeepWhatItLeft());
         return Fail(TOutcome::Changed, f.target, ChangedSince(f.target, f.now, 0, p.found), NothingWritten(p.found));
     }
@@ -396,7 +415,9 @@ bool TStagedFiles::StillInPlace() {
         if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
             return Fail(TOutcome::Failed, f.target, FileError("write", f.target, err));
         if (now != TFileState{TKind::File, m_Journal.entries[i].fresh})
-            return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
+            return Fail(TOutcome::Changed, f.target,
+                        ReadAgain(folder, ExtractFileName(f.relative), now) ? SavedWhileGenerated(f.target)
+                                                                            : DifferingReads(f.target),
                         f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));
     }
     return true;

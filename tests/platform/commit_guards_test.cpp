@@ -668,7 +668,8 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
             ASSERT_TRUE(held) << "the step of the save was not reached";
             const std::string whole = c.stops ? saved : saved + text.substr(text.size() / 2);
             EXPECT_EQ(ReadFile(path), whole);
-            const std::string message = c.stops ? OpenedWhileCopied(path) : SavedWhileGenerated(path);
+            // A save that stops the copy is told as a save.
+            const std::string message = c.stops ? OpenedWhileCopied(path, "", 0, true) : SavedWhileGenerated(path);
             // A file that replaced none stays, and nothing else is left.
             if (target == std::string("new/c.txt")) {
                 EXPECT_EQ(outcome.error, message + " " + WrittenIntoMeanwhile());
@@ -836,8 +837,13 @@ TEST(CommitGuards, ACopyThatStopsIsToldByWhatItHolds) {
 // whole new text, which no later recovery takes for the commit's own to
 // remove, with its folder.
 TEST(CommitGuards, AFileAnotherProgramTookFromACopyStaysForEveryLaterGenerate) {
-    for (const char* target : {"b.txt", "new/c.txt"}) {
-        SCOPED_TRACE(target);
+    // That program writes the whole new text in its turn, or a save of its own.
+    const struct {
+        const char* target;
+        bool save;
+    } cases[] = {{"b.txt", false}, {"new/c.txt", false}, {"b.txt", true}, {"new/c.txt", true}};
+    for (const auto& [target, ownSave] : cases) {
+        SCOPED_TRACE(Format("%s%s", target, ownSave ? ", saved" : ""));
         Project p;
         const std::string path = p.d + target;
         testing_support::FileSeams seams;
@@ -852,8 +858,7 @@ TEST(CommitGuards, AFileAnotherProgramTookFromACopyStaysForEveryLaterGenerate) {
         EXPECT_EQ(p.Commit().kind, TCommitOutcome::TKind::Changed);
         seams.Fault(nullptr);
         ASSERT_TRUE(taken) << "the copy was not reached";
-        // That program writes the whole new text in its turn.
-        const std::string text = std::string("new ") + target;
+        const std::string text = ownSave ? std::string("a save of mine") : std::string("new ") + target;
         std::FILE* f = std::fopen(path.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fputs(text.c_str(), f);
@@ -861,7 +866,11 @@ TEST(CommitGuards, AFileAnotherProgramTookFromACopyStaysForEveryLaterGenerate) {
         const std::string note = ExtractFilePath(path) + CopyNoteName(p.Entry(target).temporary);
         for (int n = 0; n < 2; ++n) {
             const std::string box = p.Recover();
-            EXPECT_NE(box.find(Quoted(path) + " holds the interrupted Generate's text"), std::string::npos) << box;
+            EXPECT_NE(box.find(Quoted(path) + (ownSave ? " holds a save of yours, which may be followed by part of the "
+                                                         "interrupted Generate's text"
+                                                       : " holds the interrupted Generate's text")),
+                      std::string::npos)
+                << box;
             EXPECT_NE(box.find(Quoted(note) + " notes that a copy into it was under way"), std::string::npos) << box;
             EXPECT_EQ(ReadFile(path), text);
         }
@@ -1116,6 +1125,12 @@ TEST(CommitGuards, AWriteKeptByAFinishKilledLaterIsNamedByTheNextGenerate) {
             EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n" << box;
         }
         EXPECT_GE(written, 2) << box;  // the previous a.txt and b.txt
+        // A finish that ended left its done-mark only to name what it kept:
+        // its clean-up is not told unfinished.
+        const std::string ended = "An earlier Generate into the folder " + Quoted(p.d.substr(0, p.d.size() - 1)) +
+                                  " put the project's files in place and kept versions of files it replaced: ";
+        EXPECT_EQ(box.rfind(ended, 0) == 0, k.n == 0) << box;
+        EXPECT_EQ(box.find("did not finish") == std::string::npos, k.n == 0) << box;
         EXPECT_EQ(kept.count(kJournalDone), 0u);
         seams.Fault(nullptr);
         const TFolderHold again(p.d, nullptr);
@@ -1407,6 +1422,16 @@ TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
             EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
             continue;
         }
+        // A save told as a save, not as an open.
+        EXPECT_EQ(outcome.error.find("opened"), std::string::npos) << outcome.error;
+        if (c.when == TSave::AtHalf) {
+            EXPECT_EQ(outcome.error.find("The disk holding the folder " +
+                                         Quoted(WithoutTrailingSeparator(ExtractFilePath(path))) +
+                                         " is full: the new text could not all be copied into the file " +
+                                         Quoted(path) + ", which another program has saved meanwhile"),
+                      0u)
+                << outcome.error;
+        }
         bool kept = false;
         for (const auto& [name, bytes] : Snapshot(p.d)) {
             if (bytes != c.save) continue;
@@ -1414,5 +1439,94 @@ TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
             EXPECT_NE(outcome.error.find(Quoted(p.d + name)), std::string::npos) << name << ": " << outcome.error;
         }
         EXPECT_TRUE(kept) << "the save is lost: " << outcome.error;
+    }
+}
+
+// A look that finds a file other than expected looks again: a change is told
+// only where both reads agree; where the file system returns differing bytes
+// (a driver's read gone wrong), that is what the box says. Both the look
+// before the files are written and the one after they are in place.
+TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
+    const struct {
+        const char* file;
+        bool placed;  // the look after a.txt is in place, not the one before the journal
+        bool lasts;   // the other bytes are there for the second read too
+    } cases[] = {{"a.txt", false, false}, {"a.txt", false, true}, {"a.txt", true, false}, {"a.txt", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(Format("placed %d, lasts %d", c.placed, c.lasts));
+        Project p;
+        const std::string path = p.d + c.file;
+        TStagedFiles staged;
+        p.Plan(staged);
+        testing_support::FileSeams seams;
+        bool armed = !c.placed, read = false, again = false;
+        std::string bytes;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (at != path) return 0;
+            if (step == TCommitStep::Rename) armed = true;
+            if (step != TCommitStep::Look || !armed || again) return 0;
+            // The first read gets as many zero bytes; the second the file, unless the change lasts.
+            if (!read) {
+                read = true;
+                bytes = ReadFile(path);
+                EXPECT_TRUE(WriteWholeFile(path, std::string(bytes.size(), '\0')));
+            } else {
+                again = true;
+                if (!c.lasts) {
+                    EXPECT_TRUE(WriteWholeFile(path, bytes));
+                }
+            }
+            return 0;
+        });
+        const TCommitOutcome outcome = staged.Commit();
+        seams.Fault(nullptr);
+        ASSERT_TRUE(again) << "the second read was not reached";
+        const std::string told =
+            !c.lasts   ? "The file system returned differing bytes of the file " + Quoted(path) + " in two reads."
+            : c.placed ? SavedWhileGenerated(path)
+                       : "The file " + Quoted(path) + " has changed since the project's files were checked.";
+        EXPECT_EQ(outcome.error.find(told), 0u) << outcome.error;
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+    }
+}
+
+// What a recovery says of the hidden files: removed only where each was
+// found and removed. A folder the commit made that a file has taken the
+// place of is named as not found, its hidden files with it; a folder an
+// earlier recovery removed itself, named in the journal before, is never
+// told not found.
+TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
+    for (const bool fileInItsPlace : {true, false}) {
+        SCOPED_TRACE(fileInItsPlace ? "a file where new/ was" : "new/ removed by a recovery");
+        Project p;
+        // b.txt and new/c.txt in place, a.txt not.
+        ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, {}));
+        const std::string temporary = p.TemporaryOf("a.txt");
+        const std::string notFound = "were not found";
+        std::string info;
+        if (fileInItsPlace) {
+            ASSERT_EQ(std::rename((p.d + "new").c_str(), (p.dir.path() + "away").c_str()), 0);
+            ASSERT_TRUE(WriteWholeFile(p.d + "new", "a file"));
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+            info = RecoveredInformation(p.d, hold.Recovery());
+            EXPECT_NE(info.find("the hidden files it left that were found have been removed. Hidden files it may have "
+                                "left in " +
+                                Quoted(p.d + "new") + " were not found: that folder is no longer there."),
+                      std::string::npos)
+                << info;
+            continue;
+        }
+        // Another version in a.txt's hidden file: that entry stays, and the journal with it.
+        ASSERT_TRUE(WriteWholeFile(temporary, "mine"));
+        EXPECT_NE(p.Recover().find(Quoted(temporary)), std::string::npos);
+        EXPECT_FALSE(PathExists(p.d + "new"));
+        // The user removes that hidden file, and generates again.
+        ASSERT_EQ(std::remove(temporary.c_str()), 0);
+        const TFolderHold hold(p.d, nullptr);
+        ASSERT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+        info = RecoveredInformation(p.d, hold.Recovery());
+        EXPECT_EQ(info.find(notFound), std::string::npos) << info;
+        EXPECT_FALSE(PathExists(p.d + kJournal));
     }
 }

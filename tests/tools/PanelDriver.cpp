@@ -1,6 +1,7 @@
 #include "tools/PanelDriver.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -52,15 +53,20 @@ public:
     std::string chosen;
     // Every box and exception box in the order shown, as BoxLines gives them.
     std::string log;
+    std::FILE* echo = nullptr;  // where each box's lines also go, flushed, as it is shown
 
+    void Log(const std::string& lines) {
+        log += lines;
+        if (echo && std::fputs(lines.c_str(), echo) >= 0) std::fflush(echo);
+    }
     platform::MsgResult ShowMessage(platform::MsgType type, const std::string& text, platform::MsgButtons buttons,
                                     const std::string& detail, platform::MsgDefault defaultButton) override {
-        log += std::string(platform::MsgTypeName(type)) + ": " + text + "\n";
-        if (!detail.empty()) log += "  " + detail + "\n";
+        Log(std::string(platform::MsgTypeName(type)) + ": " + text + "\n" +
+            (detail.empty() ? "" : "  " + detail + "\n"));
         return ScriptedUser::ShowMessage(type, text, buttons, detail, defaultButton);
     }
     void ShowException(const std::string& text) override {
-        log += "Exception: " + text + "\n";
+        Log("Exception: " + text + "\n");
         ScriptedUser::ShowException(text);
     }
 
@@ -131,5 +137,7 @@ bool PanelSession::Generate(const std::string& qpf) {
 }
 
 std::string PanelSession::BoxLines() const { return user_->log; }
+
+void PanelSession::EchoBoxes(std::FILE* to) { user_->echo = to; }
 
 }  // namespace panel_driver

@@ -5,6 +5,7 @@
 // them. Shared by quorrel-gen, the fuzz targets, their tests and the
 // benchmark.
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +69,9 @@ public:
     // box's detail (when it has one) on an indented line under it, and
     // exception boxes as "Exception: text".
     std::string BoxLines() const;
+    // Each box's lines, as BoxLines gives them, also written to `to` and
+    // flushed as the box is shown (a kill right after it loses none); null: not.
+    void EchoBoxes(std::FILE* to);
 
 private:
     class Person;

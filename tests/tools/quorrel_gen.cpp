@@ -210,18 +210,15 @@ int Run(const TOptions& o) {
         std::fprintf(stderr, "quorrel-gen: board %d has no settings panel in this build\n", o.board);
         return 1;
     }
+    session.EchoBoxes(stdout);  // each box as it is shown: a kill right after one keeps it
     session.User().PressReturn(!o.yes);
     if (!o.cfg.empty()) session.LoadSetting(o.cfg);
     if (!o.saveSetting.empty()) {
         // Save Setting's question before replacing a file is answered Yes.
         session.User().PressReturn(false);
-        const bool saved = session.SaveSetting(o.saveSetting);
-        std::fputs(session.BoxLines().c_str(), stdout);
-        return saved ? 0 : 1;
+        return session.SaveSetting(o.saveSetting) ? 0 : 1;
     }
-    const bool ok = session.Generate(o.out);
-    std::fputs(session.BoxLines().c_str(), stdout);
-    return ok ? 0 : 1;
+    return session.Generate(o.out) ? 0 : 1;
 }
 
 }  // namespace
