@@ -79,17 +79,6 @@ std::string LeftAsTheyStand(const TCommitRecovery& r) {
            (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
 }
 
-// What the user is to do with the files left as they stand, so that doing
-// it literally loses no version.
-std::string KeepTheVersion(const TCommitRecovery& r) {
-    bool hidden = false;
-    for (const TLeftEntry& e : r.differing) hidden = hidden || !e.hidden.empty();
-    return Format("%s%s, then remove the journal \"%s\" to generate into this folder again.",
-                  OneOrMany(r.differing.size(), "Keep the version of this file that you want under its own name",
-                            "Keep the version of each of these files that you want under the file's own name"),
-                  hidden ? " and remove each hidden file named here" : "", r.journal.c_str());
-}
-
 // "the folder "…" has been moved, …": the folders a commit wrote into that
 // are no longer there.
 std::string MovedClause(const std::vector<std::string>& moved) {
@@ -138,7 +127,17 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                            UnreadableText(r).c_str()),
                     Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
                                         OneOrMany(unread, "it", "them"), r.journal.c_str())));
-    if (r.left.empty()) return r.differing.empty() ? std::string() : Then(others, KeepTheVersion(r));
+    // What the user is to do with the files left as they stand, so that doing it literally loses no version.
+    bool hidden = false;
+    for (const TLeftEntry& e : r.differing) hidden = hidden || !e.hidden.empty();
+    if (r.left.empty() && !r.differing.empty())
+        return Then(others, Format("%s%s, then remove the journal \"%s\" to generate into this folder again.",
+                                   OneOrMany(r.differing.size(),
+                                             "Keep the version of this file that you want under its own name",
+                                             "Keep the version of each of these files that you want under the "
+                                             "file's own name"),
+                                   hidden ? " and remove each hidden file named here" : "", r.journal.c_str()));
+    if (r.left.empty()) return {};
     // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
@@ -163,14 +162,14 @@ std::string NotFoundText(const TCommitRecovery& r) {
                   QuotedList(r.notFound).c_str(), OneOrMany(r.notFound.size(), "that folder is", "those folders are"));
 }
 
-// A Generate whose files were all in place, killed or warned before it had
-// removed the previous versions: not interrupted, its clean-up unfinished.
-std::string CleanUpUnfinished(const std::string& folder) {
-    return Format(
-        "An earlier Generate into the folder \"%s\" put the project's files in place, but its clean-up did not "
-        "finish",
-        WithoutTrailingSeparator(folder).c_str());
+// "An earlier Generate into the folder "…" " and `what` became of it. One
+// whose files were all in place, killed or warned before it had removed the
+// previous versions, is not interrupted: its clean-up is unfinished.
+std::string EarlierGenerate(const std::string& folder, const std::string& what) {
+    return Format("An earlier Generate into the folder \"%s\" %s", WithoutTrailingSeparator(folder).c_str(),
+                  what.c_str());
 }
+constexpr const char* kCleanUpUnfinished = "put the project's files in place, but its clean-up did not finish";
 
 // An earlier Generate's folder `what` (a clause naming the folder and how
 // it stands now): refused.
@@ -357,11 +356,9 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
         case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.named);
         case TRecoveryRefusal::None: break;
     }
-    std::string opening =
-        Format("An earlier Generate into the folder \"%s\" %s", WithoutTrailingSeparator(folder).c_str(),
-               r.forward ? "put the project's files in place, but the previous versions it kept "
-                           "have not all been removed."
-                         : "did not finish.");
+    std::string opening = EarlierGenerate(folder, r.forward ? "put the project's files in place, but the previous "
+                                                              "versions it kept have not all been removed."
+                                                            : "did not finish.");
     // What went right meanwhile is said too: the next look starts from it.
     if (!r.forward && r.putBack > 0)
         opening += r.putBack == 1 ? " The file it could prove has been put back as it was before that Generate."
@@ -385,25 +382,25 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
     if (r.Failed() || !WrittenMeanwhile(r).empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
     const std::string removed = Format("the hidden files it left%s have been removed.%s",
                                        r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
-    if (r.forward) return CleanUpUnfinished(folder) + "; " + removed;
-    return Format("An earlier Generate into the folder \"%s\" was interrupted. The project's files %s %s",
-                  WithoutTrailingSeparator(folder).c_str(),
-                  r.putBack > 0 ? "have been put back as they were before it, and" : "are as they were before it;",
-                  removed.c_str());
+    return EarlierGenerate(folder, r.forward ? Format("%s; %s", kCleanUpUnfinished, removed.c_str())
+                                             : Format("was interrupted. The project's files %s %s",
+                                                      r.putBack > 0 ? "have been put back as they were before it, and"
+                                                                    : "are as they were before it;",
+                                                      removed.c_str()));
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     const std::string written = WrittenMeanwhile(r, true);
     if (r.Failed() || written.empty()) return {};
-    const std::string opening =
-        r.ended ? Format("An earlier Generate into the folder \"%s\" put the project's files in place and kept %s",
-                         WithoutTrailingSeparator(folder).c_str(),
+    // A finish that had ended left its done-mark only to name what it kept.
+    const std::string opening = EarlierGenerate(
+        folder,
+        r.ended ? Format("put the project's files in place and kept %s",
                          OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
         : r.forward
-            ? CleanUpUnfinished(folder)
-            : Format("An earlier Generate into the folder \"%s\" was interrupted, and the project's files %s",
-                     WithoutTrailingSeparator(folder).c_str(),
-                     r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it");
+            ? kCleanUpUnfinished
+            : Format("was interrupted, and the project's files %s",
+                     r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it"));
     return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }

@@ -31,6 +31,8 @@ struct TEntry {
     TName target, kept, temporary;
     TTouch touch = TTouch::Placing;  // how far the commit took it, where it says
     bool noted = false;              // Opened told by the copy's note alone
+    TPhase phase = TPhase::Back;
+    bool readable = false;
     // The notes naming the target, of copies from its hidden names: the
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;
@@ -398,14 +400,17 @@ private:
     TJournal m_Named;          // the journal with every file kept so far
 };
 
-// The files the journal names as keeping what was written into a removed
-// one, that are still there.
-void NameSaved(TFolderSet& folders, const TJournal& journal, TCommitRecovery& out) {
+// The recovery of the journal `name` begun: the files it names as keeping
+// what was written into a removed one, that are still there.
+TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJournal& journal) {
+    TCommitRecovery out;
+    out.journal = folders.Root().PathOf(name);
     for (const auto& [target, kept] : journal.saved) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(target));
         if (TFileState s; r.how == TFolderSet::TReach::Open && LookAt(r.folder, kept, s) == 0 && s.Exists())
             out.saved.push_back({r.folder->PathOf(kept), target, THolding::Other});
     }
+    return out;
 }
 
 // The journal goes last, once nothing it names is left to try again; then
@@ -461,13 +466,9 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journ
 
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched) {
-    TCommitRecovery out;
-    out.journal = folders.Root().PathOf(name);
-    NameSaved(folders, journal, out);
+    TCommitRecovery out = NameSaved(folders, name, journal);
     TRecovery recovery(folders, name, journal, step, out);
     std::vector<TEntry> entries(journal.entries.size());
-    std::vector<bool> readable(entries.size());
-    std::vector<TPhase> phases(entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         // The names it may act on: after a crash, every entry's but one whose
         // folder the journal gives no identity, where the commit had written
@@ -475,21 +476,19 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
         const std::string folder = FolderOf(journal.entries[i].target);
         const bool untouched = touched.empty() ? journal.identified && !folder.empty() && !IdentityOf(journal, folder)
                                                : touched[i] == TTouch::None;
-        phases[i] = untouched ? TPhase::Untouched : TPhase::Back;
+        entries[i].phase = untouched ? TPhase::Untouched : TPhase::Back;
         entries[i].touch = touched.empty() ? TTouch::Placing : touched[i];
-        readable[i] = recovery.Look(journal.entries[i], entries[i], phases[i]);
+        entries[i].readable = recovery.Look(journal.entries[i], entries[i], entries[i].phase);
     }
     // Where temporaries have names from the start, a power cut can leave one
     // cut short: it is the commit's own when every target is proven to hold
     // its earlier text and every kept name that text or nothing.
     bool cutShortIsOurs = out.unreadable.empty() && out.moved.empty();
-    for (size_t i = 0; i < entries.size() && cutShortIsOurs; ++i) {
-        const TEntry& x = entries[i];
-        cutShortIsOurs =
-            x.Holds().EarlierAtTarget() && (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
-    }
-    for (size_t i = 0; i < entries.size(); ++i)
-        if (readable[i]) recovery.Act(entries[i], phases[i], cutShortIsOurs);
+    for (const TEntry& x : entries)
+        cutShortIsOurs = cutShortIsOurs && x.Holds().EarlierAtTarget() &&
+                         (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
+    for (TEntry& x : entries)
+        if (x.readable) recovery.Act(x, x.phase, cutShortIsOurs);
     SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
@@ -498,10 +497,8 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
-    TCommitRecovery out;
-    out.journal = folders.Root().PathOf(name);
+    TCommitRecovery out = NameSaved(folders, name, journal);
     out.forward = true;
-    NameSaved(folders, journal, out);
     const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out);
     for (const TJournalEntry& e : journal.entries)
