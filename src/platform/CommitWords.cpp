@@ -334,10 +334,6 @@ std::string AlreadyCommitted(const std::string& folder) {
                   WithoutTrailingSeparator(folder).c_str());
 }
 
-std::string MovedFolderTold(const TFolderSet::TReached& r) {
-    return r.Lost() ? WithoutTrailingSeparator(r.at) : std::string();
-}
-
 std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack,
                          const std::string& movedTold) {
     const std::string left = WhatIsLeft(back, std::all_of(back.moved.begin(), back.moved.end(),

@@ -51,12 +51,9 @@ std::string FolderRefusal(const char* verb, const std::string& file, const TFold
 std::string JournalTooLarge(const std::string& file, size_t bound);
 std::string NotAllItsOwn(const std::string& file);
 std::string AlreadyCommitted(const std::string& folder);
-// The folder that FolderRefusal's words for `reached` tell moved away or
-// replaced; empty where they tell none.
-std::string MovedFolderTold(const TFolderSet::TReached& reached);
 // `message` and what the take-back `back` after it left: where it left
 // nothing, `whenAllBack` (which may be empty). `movedTold`: the folder the
-// message has told moved (MovedFolderTold), not told again.
+// message has told moved (FolderRefusal's lost folder), not told again.
 std::string WithTakeBack(const std::string& message, const TCommitRecovery& back, const std::string& whenAllBack,
                          const std::string& movedTold);
 // The sentence that says nothing of the group has been written, where its

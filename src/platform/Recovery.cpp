@@ -213,19 +213,11 @@ public:
     // not found.
     void RemoveFolders(const TJournal& journal) {
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
-            auto& named = m_Named.removed;
-            const bool name = m_Folders.Reach(*it).how == TFolderSet::TReach::Open &&
-                              std::find(named.begin(), named.end(), *it) == named.end();
-            if (name) {
-                named.push_back(*it);
-                PutNamed();
-            }
+            const bool name = m_Folders.Reach(*it).how == TFolderSet::TReach::Open;
+            if (name) NameRemoved(*it);
             const int err =
                 m_Folders.Remove(*it, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
-            if (name && err != 0) {  // it stays: told as any other
-                named.pop_back();
-                PutNamed();
-            }
+            if (name && err != 0) NameRemoved({});  // it stays: told as any other
             if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
                 m_Out.left.push_back(m_Folders.RootPath() + *it);
         }
@@ -261,6 +253,11 @@ private:
                         m_Named.saved.emplace_back(x.e->target, kept);
                         PutNamed();
                     }));
+    }
+    // `folder` named as removed; the last one named, unnamed again, where empty.
+    void NameRemoved(const std::string& folder) {
+        folder.empty() ? m_Named.removed.pop_back() : m_Named.removed.push_back(folder);
+        PutNamed();
     }
     void PutNamed() {
         if (const std::string text = JournalText(m_Named); m_Named.identified && text.size() <= kJournalBound)

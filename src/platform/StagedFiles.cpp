@@ -436,7 +436,8 @@ bool TStagedFiles::MarkDone() {
 }
 
 bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r) {
-    return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {}, MovedFolderTold(r));
+    return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {},
+                r.Lost() ? WithoutTrailingSeparator(r.at) : std::string());
 }
 
 TCommitRecovery TStagedFiles::Meanwhile(TCommitRecovery r) const {
