@@ -315,12 +315,9 @@ int PutJournal(const TFolder& root, std::string_view text, const char* over) {
     // A kill here leaves both: the journal as it was is followed.
     if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(over));
     if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), over) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
+    if (err != 0) file.Remove();
+    if (err == 0) root.Sync();
+    return err;
 }
 
 int MarkJournalDone(const TFolder& root) {
