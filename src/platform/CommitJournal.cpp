@@ -146,12 +146,11 @@ TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::str
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
     if (read != TFileRead::Refused) return read;
-    struct stat st;
-    const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     const bool unreadable = err == EACCES || err == EPERM || err == EIO;
     found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
     found.refusal.done = name == kJournalDone;
-    found.refusal.folder = folder;
+    struct stat st;
+    found.refusal.folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     return read;
 }
 

@@ -54,8 +54,7 @@ std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
                                   : code == 'd' ? t.tm_mday
                                   : minutes     ? t.tm_min
                                                 : t.tm_mon + 1);
-            if (code == 'h') afterHour = true;
-            if (code == 'm') afterHour = false;
+            if (code == 'h' || code == 'm') afterHour = code == 'h';
             i += 2;
         } else {
             out += fmt[i++];
