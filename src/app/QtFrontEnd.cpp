@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <xcb/xcb.h>
+
 #include "app/BoxTextLayout.h"
 #include "forms/Form.h"
 #include "platform/Resources.h"
@@ -40,6 +42,11 @@ QStringList QtFilters(const std::string& filter) {
         out << label + " (" + patterns.join(' ') + ")";
     }
     return out;
+}
+
+QMargins FrameAround(const QWindow& window) {
+    const QMargins m = window.frameMargins();
+    return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
 }
 
 QtFrontEnd::QtFrontEnd() {
@@ -131,6 +138,22 @@ protected:
         KeepInside();
         return done;
     }
+    // The window manager tells the frame it put around the box in a
+    // property of the box's window, whenever it likes, and Qt reads it
+    // without an event: every property change is a cue to fit the box to
+    // its frame again.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (eventType == "xcb_generic_event_t" && !refitPending_ &&
+            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+            refitPending_ = true;
+            QTimer::singleShot(0, this, [this] {
+                refitPending_ = false;
+                if (keepLines_) KeepLines();
+                KeepInside();
+            });
+        }
+        return QMessageBox::nativeEvent(eventType, message, result);
+    }
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
         if (keepLines_) KeepLines();
@@ -160,10 +183,9 @@ private:
     // until then that of the window it belongs to, which the same window
     // manager framed.
     QMargins FrameMargins() const {
-        if (const QWindow* w = windowHandle(); w && isVisible() && !w->frameMargins().isNull())
-            return w->frameMargins();
+        if (const QWindow* w = windowHandle(); w && isVisible() && !FrameAround(*w).isNull()) return FrameAround(*w);
         if (const QWidget* p = parentWidget())
-            if (const QWindow* w = p->window()->windowHandle()) return w->frameMargins();
+            if (const QWindow* w = p->window()->windowHandle()) return FrameAround(*w);
         return {};
     }
 
@@ -203,6 +225,7 @@ private:
         setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
     }
     const bool keepLines_;
+    bool refitPending_ = false;
 };
 
 }  // namespace

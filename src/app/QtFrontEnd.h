@@ -89,6 +89,12 @@ private:
     FreshDialogClicks freshDialogClicks_;
 };
 
+// The frame the window manager put around `window`, as Qt measures it, no
+// side less than nothing: Qt measures a frame that is not reported yet from
+// the window tree, which comes out negative while the window manager has
+// not yet answered a resize.
+QMargins FrameAround(const QWindow& window);
+
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"
 // pairs become "Desc (*.cfg *.CFG)" entries so either letter case matches.
 QStringList QtFilters(const std::string& filter);

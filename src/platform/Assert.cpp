@@ -2,16 +2,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "platform/Messages.h"
 #include "platform/Text.h"
 
 namespace platform {
 namespace {
-AssertHandler& Handler() {
-    static AssertHandler h;
-    return h;
-}
+AssertHandler g_handler;
 const char* BaseName(const char* file) {
     const char* slash = std::strrchr(file, '/');
     return slash ? slash + 1 : file;
@@ -21,11 +19,7 @@ const char* BaseName(const char* file) {
 AssertionFailure::AssertionFailure(std::string cond, std::string f, int l)
     : std::logic_error("Assertion failed: " + cond), condition(std::move(cond)), file(std::move(f)), line(l) {}
 
-AssertHandler SetAssertHandler(AssertHandler handler) {
-    AssertHandler old = std::move(Handler());
-    Handler() = std::move(handler);
-    return old;
-}
+AssertHandler SetAssertHandler(AssertHandler handler) { return std::exchange(g_handler, std::move(handler)); }
 
 void ThrowOnAssert() {
     SetAssertHandler(
@@ -33,7 +27,7 @@ void ThrowOnAssert() {
 }
 
 void AssertFailed(const char* cond, const char* file, int line) {
-    if (Handler()) Handler()(cond, file, line);
+    if (g_handler) g_handler(cond, file, line);
     ShowMessage(MsgType::Error, Format("Assertion failed: %s, file %s, line %d", cond, BaseName(file), line));
     std::abort();
 }

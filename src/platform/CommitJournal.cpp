@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <utility>
 
 #include "platform/Files.h"
@@ -56,8 +57,7 @@ bool ParseEntry(const std::vector<std::string>& f, TJournalEntry& e) {
     if (!ParseState(f[2], f[3], e.previous)) return false;
     e.kept = f[4] == "-" ? std::string() : f[4];
     e.temporary = f[5];
-    if (e.previous.Exists() != !e.kept.empty()) return false;
-    if (!e.kept.empty() && !IsHiddenName(e.kept)) return false;
+    if (e.previous.Exists() != !e.kept.empty() || (!e.kept.empty() && !IsHiddenName(e.kept))) return false;
     return IsHiddenName(e.temporary) && e.kept != e.temporary && ParseDigest(f[6], e.fresh);
 }
 
@@ -106,22 +106,17 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
 // Each folder a parent of a target, each target once; each identity of a
 // folder of the targets, once.
 bool Consistent(const TJournal& j) {
-    std::vector<std::string> targets, identified;
-    for (const TJournalEntry& e : j.entries) {
-        if (std::find(targets.begin(), targets.end(), e.target) != targets.end()) return false;
-        targets.push_back(e.target);
-    }
+    std::set<std::string> targets, identified;
+    for (const TJournalEntry& e : j.entries)
+        if (!targets.insert(e.target).second) return false;
     std::vector<std::string> ofTargets = FoldersOfTargets(j);
     ofTargets.push_back({});
     const auto ofTarget = [&](const std::string& folder) {
         return std::find(ofTargets.begin(), ofTargets.end(), folder) != ofTargets.end();
     };
     if (!std::all_of(j.folders.begin(), j.folders.end(), ofTarget)) return false;
-    for (const TJournalFolder& f : j.identities) {
-        if (!ofTarget(f.folder) || std::find(identified.begin(), identified.end(), f.folder) != identified.end())
-            return false;
-        identified.push_back(f.folder);
-    }
+    for (const TJournalFolder& f : j.identities)
+        if (!ofTarget(f.folder) || !identified.insert(f.folder).second) return false;
     return !targets.empty();
 }
 
@@ -140,12 +135,7 @@ bool IsJournalStart(const std::string& text) {
 
 // Every refusal of a journal: its path and why.
 TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::string reason = {}) {
-    TJournalFound found;
-    found.phase = TJournalFound::Refused;
-    found.path = path;
-    found.refusal.why = why;
-    found.refusal.reason = std::move(reason);
-    return found;
+    return {.phase = TJournalFound::Refused, .path = path, .refusal = {.why = why, .reason = std::move(reason)}};
 }
 
 // Reads `name` of `root`: Read, Missing, or the refusal that names it.
@@ -156,12 +146,11 @@ TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::str
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
     if (read != TFileRead::Refused) return read;
-    struct stat st;
-    const bool folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     const bool unreadable = err == EACCES || err == EPERM || err == EIO;
     found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
     found.refusal.done = name == kJournalDone;
-    found.refusal.folder = folder;
+    struct stat st;
+    found.refusal.folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     return read;
 }
 
@@ -305,31 +294,24 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     }
     if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false, cutShort = false;
-    TJournal parsed;
-    if (ParseJournal(text, isTarget, parsed, &namesOthers, &cutShort)) {
-        found.journal = std::move(parsed);
-        return found;
-    }
+    if (ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort)) return found;
     // A journal of the previous form has no last line: one cut at a line
     // end may name only some of a project's files.
     const bool withoutEnd = Opens(text, kJournalHeaderWithoutEnd);
-    found = Refused(found.path, cutShort                    ? TJournalRefusal::CutShort
-                                : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
-                                : namesOthers               ? TJournalRefusal::NamesOthers
-                                                            : TJournalRefusal::NotInForm);
+    TJournalFound refused = Refused(found.path, cutShort                    ? TJournalRefusal::CutShort
+                                                : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
+                                                : namesOthers               ? TJournalRefusal::NamesOthers
+                                                                            : TJournalRefusal::NotInForm);
     // What it names, for the words of the refusal.
-    if (cutShort || (namesOthers && withoutEnd)) found.journal = std::move(parsed);
-    return found;
+    if (cutShort || (namesOthers && withoutEnd)) refused.journal = std::move(found.journal);
+    return refused;
 }
 
 void SyncFolders(TFolderSet& folders, const TJournal& journal) {
-    std::vector<std::string> done;
-    for (const TJournalEntry& e : journal.entries) {
-        const std::string folder = FolderOf(e.target);
-        if (std::find(done.begin(), done.end(), folder) != done.end()) continue;
-        done.push_back(folder);
-        if (const TFolder* open = folders.Reach(folder).folder) open->Sync();
-    }
+    std::set<std::string> done;
+    for (const TJournalEntry& e : journal.entries)
+        if (const std::string folder = FolderOf(e.target); done.insert(folder).second)
+            if (const TFolder* open = folders.Reach(folder).folder) open->Sync();
 }
 
 int PutJournal(const TFolder& root, std::string_view text, const char* over) {
@@ -339,12 +321,9 @@ int PutJournal(const TFolder& root, std::string_view text, const char* over) {
     // A kill here leaves both: the journal as it was is followed.
     if (err == 0 && over) err = CommitFault(TCommitStep::Journal, root.PathOf(over));
     if (err == 0 && over && renameat(root.Fd(), kJournalNew, root.Fd(), over) != 0) err = errno;
-    if (err != 0) {
-        file.Remove();
-        return err;
-    }
-    root.Sync();
-    return 0;
+    if (err != 0) file.Remove();
+    if (err == 0) root.Sync();
+    return err;
 }
 
 int MarkJournalDone(const TFolder& root) {

@@ -110,20 +110,20 @@ struct TJournalRefusal {
         CutOrOthers,  // of the form without a last line, cut at a line end or naming others
         CutShort,     // its last line is missing
     } why = None;
-    std::string reason;   // what the read said
-    bool done = false;    // Unreadable: the done-mark of a commit that had put its files in place
-    bool folder = false;  // Unfit: a folder stands at its name
+    std::string reason{};  // what the read said
+    bool done = false;     // Unreadable: the done-mark of a commit that had put its files in place
+    bool folder = false;   // Unfit: a folder stands at its name
 };
 
 // What stands in a root folder of a commit.
 struct TJournalFound {
     enum TPhase { None, Started, Back, Forward, Refused } phase = None;
     std::string path;  // the journal (or its start) found
-    TJournal journal;
+    TJournal journal{};
     // Names in the root of the program's own to remove once the journal is
     // followed: the start of a journal, or the journal's name beside its
     // done-mark.
-    std::vector<std::string> leftovers;
+    std::vector<std::string> leftovers{};
     // Refused: why. Cut short (CutShort, CutOrOthers): `journal` holds what
     // it names whole, the hidden names of a line cut inside it too.
     TJournalRefusal refusal;

@@ -12,8 +12,6 @@ std::optional<std::tm> g_Fixed;  // constant-initialized: empty before any code 
 
 const char* const kLongMonths[12] = {"January", "February", "March",     "April",   "May",      "June",
                                      "July",    "August",   "September", "October", "November", "December"};
-const char* const kShortMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 bool StartsWithCi(const std::string& s, size_t i, const char* what) {
     for (size_t k = 0; what[k]; ++k)
@@ -45,7 +43,7 @@ std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
             out += kLongMonths[mon];
             i += 4;
         } else if (StartsWithCi(fmt, i, "mmm")) {
-            out += kShortMonths[mon];
+            out += std::string_view(kLongMonths[mon], 3);  // each short name is its long one's first three letters
             i += 3;
         } else if (const char code = static_cast<char>(fmt[i] | 0x20);
                    std::strchr("hnmsd", code) && StartsWithCi(fmt, i, std::string(2, code).c_str())) {
@@ -56,8 +54,7 @@ std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
                                   : code == 'd' ? t.tm_mday
                                   : minutes     ? t.tm_min
                                                 : t.tm_mon + 1);
-            if (code == 'h') afterHour = true;
-            if (code == 'm') afterHour = false;
+            if (code == 'h' || code == 'm') afterHour = code == 'h';
             i += 2;
         } else {
             out += fmt[i++];
@@ -67,17 +64,16 @@ std::string FormatDateTime(const std::string& fmt, const std::tm& t) {
 }
 
 bool ParseDateTime(const std::string& text, std::tm& out) {
-    int y, mo, d, h, mi, s;
+    std::tm t{};
     char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return false;
-    out = std::tm{};
-    out.tm_year = y - 1900;
-    out.tm_mon = mo - 1;
-    out.tm_mday = d;
-    out.tm_hour = h;
-    out.tm_min = mi;
-    out.tm_sec = s;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &t.tm_year, &t.tm_mon, &t.tm_mday, &t.tm_hour, &t.tm_min,
+                    &t.tm_sec, &tail) != 6 ||
+        t.tm_mon < 1 || t.tm_mon > 12 || t.tm_mday < 1 || t.tm_mday > 31 || t.tm_hour > 23 || t.tm_min > 59 ||
+        t.tm_sec > 60)
+        return false;
+    t.tm_year -= 1900;
+    --t.tm_mon;
+    out = t;
     return true;
 }
 

@@ -31,10 +31,7 @@ mode_t TypeOf(const std::string& path, bool follow) {
     return fstatat(AT_FDCWD, path.c_str(), &st, follow ? 0 : AT_SYMLINK_NOFOLLOW) == 0 ? st.st_mode & S_IFMT : 0;
 }
 
-TTempNameSource& TempNameSource() {
-    static TTempNameSource source;
-    return source;
-}
+TTempNameSource g_tempNames;
 
 // Why a name that is no regular file is neither read nor written, a
 // sentence of its own.
@@ -128,8 +125,7 @@ bool CreateDir(const std::string& path) {
         errno = EEXIST;
         return DirectoryExists(p);
     }
-    if (mkdir(p.c_str(), 0777) == 0) return true;
-    return errno == EEXIST && DirectoryExists(p);
+    return mkdir(p.c_str(), 0777) == 0 || (errno == EEXIST && DirectoryExists(p));
 }
 
 bool ForceDirectories(const std::string& path, std::vector<std::string>* made) {
@@ -176,7 +172,7 @@ int CopyMode(int fd, mode_t mode, const std::string* path) {
 }
 
 std::string NextHiddenName() {
-    if (TempNameSource()) return TempNameSource()();
+    if (g_tempNames) return g_tempNames();
     static std::random_device random;
     const unsigned long long n = (static_cast<unsigned long long>(random()) << 32) ^ random();
     return Format(".quorrel-%016llx.tmp", n);
@@ -259,13 +255,9 @@ int TNewFile::Write(const TFolder& folder, const std::string& name, std::string_
     // The data must be on disk before a name points at it, or a crash could
     // leave an empty file where the previous one was.
     if (err == 0 && fsync(fd) != 0) err = errno;
-    if (err != 0) {
-        Remove();
-        m_Fd.Reset();
-        return err;
-    }
-    if (!m_Name.empty()) m_Fd.Reset();
-    return 0;
+    if (err != 0) Remove();
+    if (err != 0 || !m_Name.empty()) m_Fd.Reset();
+    return err;
 }
 
 int TNewFile::Publish(const std::string& name) {
@@ -429,6 +421,6 @@ std::string LinkedFolderBelow(const std::string& root, const std::string& relati
     return {};
 }
 
-void SetTempNameSource(TTempNameSource source) { TempNameSource() = std::move(source); }
+void SetTempNameSource(TTempNameSource source) { g_tempNames = std::move(source); }
 
 }  // namespace platform

@@ -93,8 +93,6 @@ bool TFolder::IdentityLasts() const {
     return std::find(std::begin(kLasting), std::end(kLasting), static_cast<uint32_t>(fs.f_type)) != std::end(kLasting);
 }
 
-bool TFolder::IsEmpty() const { return HasEntry(Fd(), ".", 0) == 0; }
-
 int TFolderSet::Open(const std::string& root) {
     m_Below.clear();
     return m_Root.Open(root);
@@ -103,13 +101,9 @@ int TFolderSet::Open(const std::string& root) {
 std::string FolderOf(const std::string& relative) { return WithoutTrailingSeparator(ExtractFilePath(relative)); }
 
 TFolderSet::TReached TFolderSet::Reach(const std::string& relative) {
+    if (relative.empty()) return {m_Root.IsOpen() ? TReach::Open : TReach::Failed, &m_Root};
     TReached r;
     const TFolder* parent = &m_Root;
-    if (relative.empty()) {
-        r.how = m_Root.IsOpen() ? TReach::Open : TReach::Failed;
-        r.folder = parent;
-        return r;
-    }
     for (size_t at = relative.find(kPathSep);; at = relative.find(kPathSep, at + 1)) {
         const std::string upTo = relative.substr(0, at);
         const std::string name = ExtractFileName(upTo);
@@ -138,10 +132,7 @@ TFolderSet::TReached TFolderSet::Reach(const std::string& relative) {
         parent = &it->second;
         if (at == std::string::npos) break;
     }
-    r.how = TReach::Open;
-    r.folder = parent;
-    r.at.clear();
-    return r;
+    return {TReach::Open, parent};
 }
 
 int TFolderSet::Make(const std::string& relative) {
@@ -154,7 +145,7 @@ int TFolderSet::Make(const std::string& relative) {
     // or made and written into), whose files the commit must never take
     // for its own.
     const TReached made = Reach(relative);
-    if (made.how == TReach::Open) return made.folder->IsEmpty() ? 0 : ENOTEMPTY;
+    if (made.how == TReach::Open) return HasEntry(made.folder->Fd(), ".", 0) == 0 ? 0 : ENOTEMPTY;
     return made.how == TReach::Failed ? made.err : EEXIST;
 }
 

@@ -66,8 +66,6 @@ public:
     // Whether its file system keeps it from one mount to the next (FAT,
     // exFAT and FUSE mounts number folders afresh at each).
     bool IdentityLasts() const;
-    // Whether it has no entry but "." and "..".
-    bool IsEmpty() const;
     // Whether its file system has refused to exchange two names at once.
     bool NoExchange() const { return m_bNoExchange; }
     void SetNoExchange() const { m_bNoExchange = true; }
@@ -96,7 +94,7 @@ public:
     struct TReached {
         TReach how = TReach::Failed;
         const TFolder* folder = nullptr;  // Open: the folder
-        std::string at;                   // else: the level that stops it, as shown
+        std::string at{};                 // else: the level that stops it, as shown
         int err = 0;                      // Failed: the errno value
         // A folder a link or another folder has taken the place of, or gone.
         bool Lost() const { return how == TReach::Link || how == TReach::Moved || how == TReach::Gone; }

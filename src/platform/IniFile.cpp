@@ -15,10 +15,8 @@ namespace {
 constexpr size_t kMaxIniBytes = 1 << 20;
 
 std::string Trim(const std::string& s) {
-    size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos) return {};
-    size_t e = s.find_last_not_of(" \t\r");
-    return s.substr(b, e - b + 1);
+    const size_t b = s.find_first_not_of(" \t\r");
+    return b == std::string::npos ? std::string() : s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
 }
 }  // namespace
 
@@ -30,8 +28,7 @@ TIniFile::TIniFile(std::string path) : m_Path(std::move(path)) {
     m_bWritable = read != TFileRead::Refused;
     if (read != TFileRead::Read) return;
     TSection* section = nullptr;
-    size_t pos = 0;
-    while (pos <= text.size()) {
+    for (size_t pos = 0; pos <= text.size();) {
         size_t nl = text.find('\n', pos);
         std::string line = Trim(text.substr(pos, nl == std::string::npos ? std::string::npos : nl - pos));
         pos = nl == std::string::npos ? text.size() + 1 : nl + 1;
@@ -41,9 +38,8 @@ TIniFile::TIniFile(std::string path) : m_Path(std::move(path)) {
             section = name.empty() ? nullptr : &Section(name);
             continue;
         }
-        auto eq = line.find('=');
-        if (eq == std::string::npos || !section) continue;
-        Put(*section, Trim(line.substr(0, eq)), line.substr(eq + 1));
+        if (const size_t eq = line.find('='); eq != std::string::npos && section)
+            Put(*section, Trim(line.substr(0, eq)), line.substr(eq + 1));
     }
 }
 
@@ -77,8 +73,7 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
     int v;
-    std::string s = ReadString(section, key, "");
-    return TryStrToInt(s, v) ? v : def;
+    return TryStrToInt(ReadString(section, key, ""), v) ? v : def;
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {

@@ -35,8 +35,7 @@ MsgResult ShowMessage(MsgType type, const std::string& text, MsgButtons buttons,
 }
 
 MsgResult DefaultAnswer(MsgButtons buttons, MsgDefault defaultButton) {
-    const bool question = buttons == MsgButtons::YesNo || buttons == MsgButtons::YesNoCancel;
-    if (!question) return MsgResult::Ok;
+    if (buttons != MsgButtons::YesNo && buttons != MsgButtons::YesNoCancel) return MsgResult::Ok;
     return defaultButton == MsgDefault::No ? MsgResult::No : MsgResult::Yes;
 }
 void ShowException(const std::string& text) { g_sink->ShowException(text); }

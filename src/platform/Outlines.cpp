@@ -22,9 +22,7 @@ std::vector<std::string_view> Fields(std::string_view line) {
 }  // namespace
 
 bool FindOutline(const std::string& picture, const std::string& part, OutlineRect& out) {
-    const auto text = FindResource(picture + "_OUTLINES");
-    if (!text) return false;
-    std::string_view rest = *text;
+    std::string_view rest = FindResource(picture + "_OUTLINES").value_or(std::string_view());
     while (!rest.empty()) {
         const std::size_t end = rest.find('\n');
         const std::string_view line = rest.substr(0, end);

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <optional>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -35,21 +34,16 @@ std::string WithoutTrailingSeparator(std::string folder) {
 }
 
 std::string IncludeTrailingSeparator(const std::string& folder) {
-    if (!folder.empty() && folder.back() == kPathSep) return folder;
-    return folder + kPathSep;
+    return !folder.empty() && folder.back() == kPathSep ? folder : folder + kPathSep;
 }
 
 std::string ExePath() {
-    std::vector<char> buf(4096);
-    ssize_t n = readlink("/proc/self/exe", buf.data(), buf.size() - 1);
-    if (n <= 0) return "quorrel";
-    return std::string(buf.data(), static_cast<size_t>(n));
+    char buf[4096];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n <= 0 ? "quorrel" : std::string(buf, static_cast<size_t>(n));
 }
 
-std::string ExeFolder() {
-    if (g_FolderOverride) return *g_FolderOverride;
-    return ExtractFilePath(ExePath());
-}
+std::string ExeFolder() { return g_FolderOverride ? *g_FolderOverride : ExtractFilePath(ExePath()); }
 
 void SetExeFolder(const std::string& folder) {
     g_FolderOverride = folder.empty() ? std::nullopt : std::optional(IncludeTrailingSeparator(folder));

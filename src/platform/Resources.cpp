@@ -18,10 +18,8 @@ std::map<std::string, std::optional<std::string>>& Overrides() {
 std::optional<std::string_view> FindResource(std::string_view name) {
     const std::string key = UpperCase(name);
     auto& ov = Overrides();
-    if (auto it = ov.find(key); it != ov.end()) {
-        if (!it->second) return std::nullopt;
-        return std::string_view(*it->second);
-    }
+    if (auto it = ov.find(key); it != ov.end())
+        return it->second ? std::optional<std::string_view>(*it->second) : std::nullopt;
     for (const EmbeddedResource* r = kEmbeddedResources; r->name; ++r)
         if (SameText(r->name, name)) return std::string_view(reinterpret_cast<const char*>(r->data), r->size);
     return std::nullopt;

@@ -10,22 +10,23 @@ namespace {
 
 // Switches this thread to the C locale for as long as it lives, so that
 // "%f" prints a dot even when the process adopted a comma-decimal locale.
-class CLocaleScope {
-public:
+struct CLocaleScope {
     CLocaleScope() {
-        static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-        m_Old = uselocale(c);
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+        old = uselocale(c);
     }
-    ~CLocaleScope() { uselocale(m_Old); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t m_Old;
+    ~CLocaleScope() { uselocale(old); }
+    locale_t old;
 };
 
 char Up(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 char Low(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+std::string Mapped(std::string_view s, char (*to)(char)) {
+    std::string r(s);
+    for (char& c : r) c = to(c);
+    return r;
+}
 
 }  // namespace
 
@@ -53,17 +54,9 @@ std::string Format(const char* fmt, ...) {
     return s;
 }
 
-std::string UpperCase(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = Up(c);
-    return r;
-}
+std::string UpperCase(std::string_view s) { return Mapped(s, Up); }
 
-std::string LowerCase(std::string_view s) {
-    std::string r(s);
-    for (char& c : r) c = Low(c);
-    return r;
-}
+std::string LowerCase(std::string_view s) { return Mapped(s, Low); }
 
 bool SameText(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <thread>
 
 namespace desktop_test {
@@ -67,6 +68,42 @@ std::string TextProperty(Display* d, Window w, Atom property) {
 }
 
 std::string Title(Display* d, Window w) { return TextProperty(d, w, XInternAtom(d, "_NET_WM_NAME", False)); }
+
+// The title a window shows: its UTF-8 one, else its plain one.
+std::string AnyTitle(Display* d, Window w) {
+    std::string title = Title(d, w);
+    char* name = nullptr;
+    if (title.empty() && XFetchName(d, w, &name) && name) title = name;
+    if (name) XFree(name);
+    return title;
+}
+
+// The window a user sees in a child of the root: the one the window manager
+// marked as its client inside its frame (WM_STATE), else the child itself.
+Window ClientIn(Display* d, Window top, int depth = 0) {
+    Atom actual;
+    int format;
+    unsigned long count, after;
+    unsigned char* data = nullptr;
+    const bool client = XGetWindowProperty(d, top, XInternAtom(d, "WM_STATE", False), 0, 0, False, AnyPropertyType,
+                                           &actual, &format, &count, &after, &data) == Success &&
+                        actual != None;
+    if (data) XFree(data);
+    if (client || depth == 3) return client ? top : None;
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    Window found = None;
+    if (XQueryTree(d, top, &root, &parent, &children, &n))
+        for (unsigned i = 0; i < n && found == None; ++i) found = ClientIn(d, children[i], depth + 1);
+    if (children) XFree(children);
+    return found == None && depth == 0 ? top : found;
+}
+
+std::string Hex(unsigned long id) {
+    char text[32];
+    std::snprintf(text, sizeof text, "0x%lx", id);
+    return text;
+}
 
 bool ReadDisplayNumber(int fd, std::string& number, int ms) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
@@ -132,17 +169,100 @@ XSession::XSession(int width, int height) {
     XSetErrorHandler(KeepGoingOnXError);
     XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
     wm_ = Spawn({"openbox", "--sm-disable"}, "/", -1);
-    // The window manager is up once it announces itself on the root window.
-    if (!WaitFor(
-            [&] {
-                return !LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW)
-                            .empty();
-            },
-            kWaitMs))
-        wm_ = -1;
+    // The window manager announces itself on the root window before it takes
+    // maps: nothing is started until a window of ours has been managed.
+    const bool announced = Until(
+        [&] {
+            return !LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
+        },
+        "the window manager to announce itself");
+    if (!announced || !ManagesAWindow()) wm_ = -1;
+}
+
+bool XSession::ManagesAWindow() {
+    const Window root = DefaultRootWindow(display_);
+    const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 40, 30, 0, 0, 0);
+    const std::string title = "session probe";
+    XChangeProperty(display_, probe, XInternAtom(display_, "_NET_WM_NAME", False),
+                    XInternAtom(display_, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()), int(title.size()));
+    XMapWindow(display_, probe);
+    XSync(display_, False);
+    const auto listed = [&] {
+        const auto clients = ClientList();
+        return std::find(clients.begin(), clients.end(), probe) != clients.end();
+    };
+    // A map the manager was sent before it took maps stays unanswered: the
+    // window stays unmapped. It is mapped again, each second, until listed.
+    auto lastMap = std::chrono::steady_clock::now();
+    const bool managed = Until(
+        [&] {
+            if (listed()) return true;
+            XWindowAttributes a;
+            if (std::chrono::steady_clock::now() - lastMap > std::chrono::seconds(1) &&
+                XGetWindowAttributes(display_, probe, &a) && a.map_state == IsUnmapped) {
+                XMapWindow(display_, probe);
+                XSync(display_, False);
+                lastMap = std::chrono::steady_clock::now();
+            }
+            return false;
+        },
+        "the window manager to manage a window (\"" + title + "\")");
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return managed && Until([&] { return !listed(); }, "the window manager to let go of a window destroyed");
+}
+
+std::vector<unsigned long> XSession::ClientList() {
+    XSync(display_, False);
+    return LongProperty(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW);
+}
+
+bool XSession::Until(const std::function<bool()>& done, const std::string& what, int ms) {
+    if (WaitFor(done, ms)) return true;
+    Report(what, ms);
+    return false;
+}
+
+void XSession::Report(const std::string& what, int ms) {
+    std::fprintf(stderr, "Waited %d s for %s in vain; the display %s holds:\n%s", ms / 1000, what.c_str(),
+                 name_.c_str(), Describe().c_str());
+}
+
+std::string XSession::Describe() {
+    if (!display_) return "  (no display)\n";
+    const Window root = DefaultRootWindow(display_);
+    const auto clients = ClientList();
+    Window r, parent, *children = nullptr;
+    unsigned n = 0;
+    std::string out;
+    int hidden = 0;
+    if (XQueryTree(display_, root, &r, &parent, &children, &n))
+        for (unsigned i = 0; i < n; ++i) {
+            const Window w = ClientIn(display_, children[i]);
+            XWindowAttributes a;
+            if (!XGetWindowAttributes(display_, w, &a)) continue;
+            const std::string title = AnyTitle(display_, w);
+            const bool managed = std::find(clients.begin(), clients.end(), w) != clients.end();
+            // The program's helper windows, never shown, are only counted.
+            if (title.empty() && a.map_state == IsUnmapped && !managed) {
+                ++hidden;
+                continue;
+            }
+            out += "  " + Hex(w) + " \"" + title + "\" at " + std::to_string(Client(w).x) + "," +
+                   std::to_string(Client(w).y) + " " + std::to_string(a.width) + "x" + std::to_string(a.height) +
+                   (a.map_state == IsViewable   ? ", mapped"
+                    : a.map_state == IsUnmapped ? ", unmapped"
+                                                : ", mapped inside an unmapped parent") +
+                   (managed ? ", managed" : ", not managed") + (w == children[i] ? "" : ", framed") +
+                   (a.override_redirect ? ", override-redirect" : "") + "\n";
+        }
+    if (children) XFree(children);
+    return out + "  and " + std::to_string(hidden) + " unmapped windows without a title\n";
 }
 
 XSession::~XSession() {
+    HoldWindowManager(false);
     // Closed before the server goes: Xlib ends a program whose server vanished.
     if (display_) XCloseDisplay(display_);
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
@@ -193,9 +313,8 @@ Rect XSession::Screen() const {
 }
 
 std::vector<unsigned long> XSession::Windows(const std::string& title) {
-    XSync(display_, False);
     std::vector<unsigned long> out;
-    for (unsigned long w : LongProperty(display_, DefaultRootWindow(display_), "_NET_CLIENT_LIST", XA_WINDOW)) {
+    for (unsigned long w : ClientList()) {
         XWindowAttributes a;
         if (XGetWindowAttributes(display_, w, &a) && a.map_state == IsViewable && Title(display_, w) == title)
             out.push_back(w);
@@ -218,14 +337,32 @@ unsigned long XSession::WaitWindow(const std::string& title, int ms) {
         if (changed) continue;
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now()).count();
-        if (left <= 0) return 0;
+        if (left <= 0) {
+            Report("a window \"" + title + "\"", ms);
+            return 0;
+        }
         pollfd connection{ConnectionNumber(display_), POLLIN, 0};
         poll(&connection, 1, int(std::min<long long>(left, 200)));
     }
 }
 
+void XSession::HoldWindowManager(bool hold) {
+    if (wm_ > 0) kill(wm_, hold ? SIGSTOP : SIGCONT);
+}
+
+std::vector<unsigned long> XSession::AnyWindows(const std::string& title) {
+    std::vector<unsigned long> out;
+    Window r, parent, *children = nullptr;
+    unsigned n = 0;
+    if (XQueryTree(display_, DefaultRootWindow(display_), &r, &parent, &children, &n))
+        for (unsigned i = 0; i < n; ++i)
+            if (const Window w = ClientIn(display_, children[i]); AnyTitle(display_, w) == title) out.push_back(w);
+    if (children) XFree(children);
+    return out;
+}
+
 bool XSession::WaitGone(const std::string& title, int ms) {
-    return WaitFor([&] { return Windows(title).empty(); }, ms);
+    return Until([&] { return Windows(title).empty(); }, "the window \"" + title + "\" to go", ms);
 }
 
 Rect XSession::Client(unsigned long window) {
@@ -250,6 +387,23 @@ bool XSession::SetFrameExtents(unsigned long window, int left, int right, int to
                     PropModeReplace, reinterpret_cast<const unsigned char*>(extents), 4);
     XSync(display_, False);
     return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
+}
+
+bool XSession::ReportPlace(unsigned long window, int x, int y) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window, &a)) return false;
+    XEvent e{};
+    e.xconfigure.type = ConfigureNotify;
+    e.xconfigure.event = window;
+    e.xconfigure.window = window;
+    e.xconfigure.x = x;
+    e.xconfigure.y = y;
+    e.xconfigure.width = a.width;
+    e.xconfigure.height = a.height;
+    e.xconfigure.border_width = a.border_width;
+    const bool sent = XSendEvent(display_, window, False, StructureNotifyMask, &e) != 0;
+    XSync(display_, False);
+    return sent;
 }
 
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
@@ -296,14 +450,29 @@ std::string XSession::Selection(const std::string& name, int ms) {
 }
 
 std::vector<unsigned long> XSession::Pixels(const Rect& r) {
+    // The server answers a read past the screen's edge with an error, each
+    // time it is asked: the test would look on for minutes and see nothing.
+    if (r.w <= 0 || r.h <= 0 || !r.Inside(Screen()))
+        throw std::runtime_error("the pixels of " + std::to_string(r.x) + "," + std::to_string(r.y) + " " +
+                                 std::to_string(r.w) + "x" + std::to_string(r.h) + " are not all on the screen " +
+                                 std::to_string(Screen().w) + "x" + std::to_string(Screen().h) +
+                                 "; the display holds:\n" + Describe());
     std::vector<unsigned long> out;
     XImage* image =
         XGetImage(display_, DefaultRootWindow(display_), r.x, r.y, unsigned(r.w), unsigned(r.h), AllPlanes, ZPixmap);
-    if (!image) return out;
+    if (!image) throw std::runtime_error("the server gave no pixels of a part of the screen");
     for (int y = 0; y < r.h; ++y)
         for (int x = 0; x < r.w; ++x) out.push_back(XGetPixel(image, x, y));
     XDestroyImage(image);
     return out;
+}
+
+std::vector<unsigned long> XSession::Pixels(unsigned long window) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(display_, window, &a) || a.map_state != IsViewable)
+        throw std::runtime_error("the window " + Hex(window) + " \"" + AnyTitle(display_, window) +
+                                 "\" is not viewable, its pixels cannot be read; the display holds:\n" + Describe());
+    return Pixels(Client(window));
 }
 
 bool XSession::SaveScreen(const std::string& path) {

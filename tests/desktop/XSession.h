@@ -30,7 +30,10 @@ struct Rect {
 
 class XSession {
 public:
-    // Starts the server and the window manager; Ready() tells whether both came up.
+    // Starts the server and the window manager; Ready() tells whether both
+    // came up and the manager manages windows: a window mapped now is framed
+    // and listed, not left unmapped by a manager that announced itself but
+    // does not yet take maps.
     XSession(int width, int height);
     ~XSession();
     XSession(const XSession&) = delete;
@@ -51,21 +54,43 @@ public:
     // there, or 0 when none came.
     unsigned long WaitWindow(const std::string& title, int ms);
     bool WaitGone(const std::string& title, int ms);
+    // Looks at `done` until it holds, for at most `ms`: whether it came to
+    // hold. When it does not, `what` and the display's windows are told on
+    // the standard error, so that the failure that follows names its cause.
+    bool Until(const std::function<bool()>& done, const std::string& what, int ms = kWaitMs);
+    // Each top-level window of the display, one a line: its title, where it
+    // lies, whether it is mapped and whether the window manager manages it.
+    std::string Describe();
     // The client area on the screen, and the frame around it.
     Rect Client(unsigned long window);
     Rect Frame(unsigned long window);
     // Reports a frame around `window` as a window manager does, in its
     // _NET_FRAME_EXTENTS property; true when the server took it.
     bool SetFrameExtents(unsigned long window, int left, int right, int top, int bottom);
+    // Tells `window` that its client area lies at `x`, `y` of the screen, as
+    // a window manager does after a move (a synthetic ConfigureNotify); the
+    // window itself stays where it is. True when the server took it.
+    bool ReportPlace(unsigned long window, int x, int y);
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
     // The UTF-8 text of the selection `name` (CLIPBOARD, PRIMARY) as its
     // owner gives it; empty when none answers within `ms`.
     std::string Selection(const std::string& name, int ms = kWaitMs);
-    // The pixels of a part of the screen.
+    // The pixels of a part of the screen, and of the client area of a
+    // window. A part that is not wholly on the screen, or a window that is
+    // not viewable, cannot be read: each throws at once with a message that
+    // says so (and what the display holds), which ends the test.
     std::vector<unsigned long> Pixels(const Rect& r);
+    std::vector<unsigned long> Pixels(unsigned long window);
     // Saves the screen as a binary PPM picture.
     bool SaveScreen(const std::string& path);
+
+    // Stops the window manager (true) or lets it go on (false), as a
+    // manager that gets its turn late on a busy machine: a window mapped,
+    // moved or resized meanwhile waits for its answer.
+    void HoldWindowManager(bool hold);
+    // The top-level windows titled `title`, managed or not, mapped or not.
+    std::vector<unsigned long> AnyWindows(const std::string& title);
 
     // Input through xdotool: true when it ran.
     bool Xdotool(const std::vector<std::string>& args);
@@ -75,6 +100,9 @@ public:
 
 private:
     pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir, int keepFd);
+    bool ManagesAWindow();
+    void Report(const std::string& what, int ms);
+    std::vector<unsigned long> ClientList();
     std::string name_;
     Display* display_ = nullptr;
     pid_t server_ = -1, wm_ = -1;

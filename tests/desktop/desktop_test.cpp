@@ -11,7 +11,9 @@
 // inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
 // Return on the replace question keeps an edited project, and an
 // interrupted Generate is put right before that question is asked. A
-// reminder box keeps the lines of its text.
+// reminder box keeps the lines of its text. A box follows its frame
+// however late the window manager reports it, and is never wider than the
+// screen.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -182,7 +184,7 @@ std::string Where(const Rect& r) {
 // screen, or as it lies when the wait ends.
 Rect PlacedFrame(desktop_test::XSession& x, unsigned long window) {
     Rect frame;
-    WaitFor([&] { return (frame = x.Frame(window)).Inside(x.Screen()); });
+    x.Until([&] { return (frame = x.Frame(window)).Inside(x.Screen()); }, "a frame inside the screen");
     return frame;
 }
 
@@ -429,22 +431,32 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";
     EXPECT_EQ(DifferingIn(unscrolled, top, view, combo, 0), 0) << "HSMC-B's combo changed";
 
+    // A busy window manager reports a place on the way before the place
+    // the window has (as one does while it answers a resize): no move of
+    // the user's, the window goes on following its frame.
+    const Rect at = x.Client(host);
+    ASSERT_TRUE(x.ReportPlace(host, at.x - 1, at.y - 20));
+    ASSERT_TRUE(x.ReportPlace(host, at.x, at.y));
+
     // The window manager reports a larger frame late, after the window was
     // shown and placed: the window is fitted to it and its frame moved
     // inside the screen. The frame it really has, reported again, is
     // followed just the same.
     const Rect realFrame = x.Frame(host), fitted = client;
     ASSERT_TRUE(x.SetFrameExtents(host, 6, 6, 60, 6));
-    WaitFor([&] { return x.Frame(host).Inside(screen) && x.Client(host).h < fitted.h; });
+    x.Until([&] { return x.Frame(host).Inside(screen) && x.Client(host).h < fitted.h; },
+            "the window fitted to a late frame");
     const Rect lateFrame = x.Frame(host);
     EXPECT_TRUE(lateFrame.Inside(screen)) << "the late frame lies at " << Where(lateFrame);
     EXPECT_LT(x.Client(host).h, fitted.h) << "not fitted to the late frame";
     ASSERT_TRUE(x.SetFrameExtents(host, client.x - realFrame.x, realFrame.x + realFrame.w - client.x - client.w,
                                   client.y - realFrame.y, realFrame.y + realFrame.h - client.y - client.h));
-    WaitFor([&] {
-        const Rect now = x.Client(host);
-        return x.Frame(host).Inside(screen) && now.w == fitted.w && now.h == fitted.h;
-    });
+    x.Until(
+        [&] {
+            const Rect now = x.Client(host);
+            return x.Frame(host).Inside(screen) && now.w == fitted.w && now.h == fitted.h;
+        },
+        "the window fitted to the frame reported again");
     frame = x.Frame(host);
     client = x.Client(host);
     EXPECT_TRUE(frame.Inside(screen)) << "the frame reported again lies at " << Where(frame);
@@ -524,7 +536,8 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
             }
             const unsigned long host = x.WaitWindow(caption, kWaitMs);
             ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-            WaitFor([&] { return x.Frame(host).Inside(x.Screen()) && x.Client(host).y > x.Frame(host).y; });
+            x.Until([&] { return x.Frame(host).Inside(x.Screen()) && x.Client(host).y > x.Frame(host).y; },
+                    "the frame inside the screen");
             const Rect frame = x.Frame(host), client = x.Client(host);
             const bool ok = frame.Inside(x.Screen()) && client.y > frame.y;
             EXPECT_TRUE(ok) << "frame " << Where(frame) << ", client " << Where(client);
@@ -665,7 +678,9 @@ struct GenerateDeepInFolders {
         std::filesystem::create_directories(folder);
         std::filesystem::copy_file(QUORREL_PROGRAM, folder + "quorrel");
     }
-    void Start() {
+    // With `lateManager`, the window manager is held from the Return on the
+    // dialog until the program has shown its next window, then let go.
+    void Start(bool lateManager = false) {
         ASSERT_NE(layout.panel, nullptr);
         ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
         setenv("QT_QPA_PLATFORM", "xcb", 1);
@@ -681,7 +696,19 @@ struct GenerateDeepInFolders {
         ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
         const unsigned long dialog = FileDialog(x);
         ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
-        ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+        if (!lateManager) {
+            ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+            return;
+        }
+        ASSERT_TRUE(x.Xdotool({"windowactivate", "--sync", std::to_string(dialog)}));
+        Pause(100);
+        x.HoldWindowManager(true);
+        ASSERT_TRUE(x.Xdotool({"key", "Return"}));
+        // The box, made and shown by the program: its map waits for the manager.
+        const bool shown = x.Until([&] { return !x.AnyWindows("Information").empty(); }, "a box made");
+        Pause(1000);
+        x.HoldWindowManager(false);
+        ASSERT_TRUE(shown);
     }
 
     PanelLayout layout{MAINBOARD_GALLOWYN};
@@ -723,7 +750,8 @@ TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
         // manager reports its frame; on a busy machine that comes later.
         const bool success = b.text.starts_with("Generate Quartus Project successfully.");
         Rect frame;
-        WaitFor([&] { return (frame = x.Frame(box)).Inside(screen) && (!success || frame.w > screen.w * 9 / 10); });
+        x.Until([&] { return (frame = x.Frame(box)).Inside(screen) && (!success || frame.w > screen.w * 9 / 10); },
+                "the box \"" + title + "\" inside the screen");
         if (frame.w > widest) x.SaveScreen(ScreenshotPath("desktop-gallowyn-capped-box.ppm"));
         widest = std::max(widest, frame.w);
         EXPECT_TRUE(frame.Inside(screen)) << "a box's frame lies at " << Where(frame);
@@ -783,7 +811,7 @@ struct BoxText {
 void ReadBoxText(desktop_test::XSession& x, unsigned long box, BoxText& text) {
     const Rect area = x.Client(box);
     text.area = area;
-    text.ink = InkRows{area.w, area.h, x.Pixels(area)};
+    text.ink = InkRows{area.w, area.h, x.Pixels(box)};
     const InkRows& ink = text.ink;
     ASSERT_EQ(ink.pixels.size(), size_t(area.w * area.h));
     // The icon at the left, a gap, then the text: its left edge is the
@@ -977,6 +1005,65 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     for (int more = 0; more < 5 && !(x.Windows("Information").empty() && x.Windows("Warning").empty()); ++more) {
         for (const char* t : {"Information", "Warning"})
             for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
+        Pause(300);
+    }
+    ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(g.pid, kWaitMs), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The success box on an 800x600 screen, shown while the window manager gets
+// no turn (a busy machine), learns its frame only once the manager goes on.
+// A frame reported later, larger, is followed: the box is fitted to it
+// inside the screen. A frame that reads as less than nothing (as Qt
+// measures one the manager has not reported yet while a resize waits for
+// its answer) never makes the box wider than the screen: the folder stays
+// wrapped and the button in view. The frame reported again is followed.
+TEST(DesktopTest, ABoxFollowsItsFrameHoweverLateAndIsNeverWiderThanTheScreen) {
+    GenerateDeepInFolders g(NumberedFolders("a_rather_deep_folder_", 4), 800, 600);
+    ASSERT_NO_FATAL_FAILURE(g.Start(true));
+    desktop_test::XSession& x = g.x;
+    const Rect screen = x.Screen();
+    const unsigned long box = x.WaitWindow("Information", kWaitMs);
+    ASSERT_NE(box, 0u) << "no box after Generate";
+    const Rect placed = PlacedFrame(x, box), client = x.Client(box);
+    EXPECT_TRUE(placed.Inside(screen)) << "the box's frame lies at " << Where(placed);
+    EXPECT_GT(placed.w, screen.w * 9 / 10) << "the box is not as wide as the screen";
+    const auto real = [&] {
+        return x.SetFrameExtents(box, client.x - placed.x, placed.x + placed.w - client.x - client.w,
+                                 client.y - placed.y, placed.y + placed.h - client.y - client.h);
+    };
+
+    ASSERT_TRUE(x.SetFrameExtents(box, 6, 6, 60, 6));
+    Rect frame;
+    x.Until([&] { return (frame = x.Frame(box)).Inside(screen) && x.Client(box).w < client.w; },
+            "the box fitted to a late frame");
+    EXPECT_TRUE(frame.Inside(screen)) << "the box's late frame lies at " << Where(frame);
+
+    ASSERT_TRUE(real());
+    x.Until([&] { return x.Client(box).w == client.w; }, "the box fitted to its frame reported again");
+    ASSERT_TRUE(x.SetFrameExtents(box, -150, -150, 60, 6));
+    x.Until([&] { return x.Client(box).w != client.w; }, "the box fitted to a frame less than nothing");
+    EXPECT_LE(x.Client(box).w, screen.w) << "the box is wider than the screen";
+    ASSERT_TRUE(real());
+    x.Until([&] { return x.Client(box).w == client.w && x.Frame(box).Inside(screen); },
+            "the box fitted to its frame reported again");
+    const Rect now = x.Client(box);
+    EXPECT_TRUE(now.Inside(screen)) << "the box lies at " << Where(now);
+    EXPECT_EQ(now.w, client.w) << "the box is not fitted to its frame reported again";
+    Still(x, now);
+    x.SaveScreen(ScreenshotPath("desktop-late-frame-box.ppm"));
+    BoxText text;
+    ASSERT_NO_FATAL_FAILURE(ReadBoxText(x, box, text));
+    EXPECT_GT(text.lines.size(), 3u) << "the folder does not wrap";
+
+    ASSERT_TRUE(x.Keys(box, {"Return"}));
+    ASSERT_TRUE(x.WaitGone("Information", kWaitMs));
+    for (int more = 0; more < 5 && !x.Windows("Warning").empty(); ++more) {
+        for (unsigned long w : x.Windows("Warning")) x.Keys(w, {"Return"});
         Pause(300);
     }
     ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
