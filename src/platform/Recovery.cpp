@@ -237,10 +237,8 @@ private:
             if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
                 (text != named && text != named + kCopyNoteOpened))
                 continue;
-            if (text != named) {
-                x.noted = x.noted || x.touch != TTouch::Opened;
-                x.touch = TTouch::Opened;
-            }
+            x.noted = x.noted || (text != named && x.touch != TTouch::Opened);
+            if (text != named) x.touch = TTouch::Opened;
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
         }
     }

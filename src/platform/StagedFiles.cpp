@@ -22,9 +22,8 @@ using TOutcome = TCommitOutcome::TKind;
 // What is done to a target that holds `state`.
 const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
 
-// A file read as `first` and found other than expected is read again: false
-// where the file system returns other bytes (a driver's read gone wrong, or
-// a write between the two), so that no change is told on one read alone.
+// A file read as `first`, not as expected, read again: false where the file
+// system returns other bytes, so that no change is told on one read alone.
 bool ReadAgain(const TFolder* folder, const std::string& name, const TFileState& first) {
     TFileState again;
     return LookAt(folder, name, again) != 0 || again == first;
