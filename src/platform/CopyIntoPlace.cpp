@@ -148,12 +148,10 @@ int WriteInto(TCopyInto& c, std::string_view part) {
     return err;
 }
 
-// The copy itself: the mark on until it is whole (a save, a write or a
-// truncation by anyone else gives the file another time), half the bytes,
-// the mark again, the rest, synced; each write only while the file is still
-// the copy's, and it counts only while it is after the sync. An open by
-// another program waits until the copy gives the lease back; the last read
-// of the commit then finds whatever it wrote.
+// The copy itself, marked until it is whole (anyone else's save, write or
+// truncation gives the file another time); each write, and the whole after
+// the sync, counts only while the file is still the copy's. Another
+// program's open waits on the lease; the commit's last read finds what it wrote.
 int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     int err = TakeLease(c);
     if (err == 0) err = CommitFault(TCommitStep::CopyMade, c.folder.PathOf(c.to));

@@ -113,12 +113,9 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
         err = EAGAIN;  // replaced between the two looks
     if (err == 0) err = DigestOf(fd, state.digest);
     close(fd);
-    if (err != 0) {
-        state = {};
-        return err;
-    }
-    state.kind = TKind::File;
-    return 0;
+    if (err == 0) state.kind = TKind::File;
+    if (err != 0) state = {};
+    return err;
 }
 
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start) {

@@ -234,7 +234,7 @@ private:
             const std::string note = CopyNoteName(from->name);
             std::string text;
             const std::string named = x.target.name + "\n";
-            if (note.empty() || ReadRegularFile(*x.folder, note, kNoteBound, text) != TFileRead::Read ||
+            if (note.empty() || ReadRegularFile(*x.folder, note, 4096, text) != TFileRead::Read ||
                 (text != named && text != named + kCopyNoteOpened))
                 continue;
             x.noted = x.noted || (text != named && x.touch != TTouch::Opened);
@@ -242,7 +242,6 @@ private:
             x.notes.push_back({note, beside + note, {}, THolds::Nothing});
         }
     }
-    static constexpr size_t kNoteBound = 4096;
 
     // What was written into it is kept under a name the journal names first
     // (but one of the form without identities, which cannot be written again).
@@ -273,12 +272,10 @@ private:
         }
     }
 
-    void Failed(int err) { m_Out.noRoom = m_Out.noRoom || NoRoom(err); }
-
     // What a proven removal of `n` left, told; true where nothing of it stays.
     bool Told(TEntry& x, TName& n, const TRemoval& r) {
         if (r.removed) ++m_Out.removed;
-        Failed(r.err);
+        m_Out.noRoom |= NoRoom(r.err);
         switch (r.result) {
             case TRemoval::Stays: m_Out.left.push_back(r.path); return false;
             case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); return false;
@@ -304,7 +301,7 @@ private:
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
         const TPlacing p =
             PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
-        Failed(p.err);
+        m_Out.noRoom |= NoRoom(p.err);
         CopiedBack(x, p.removed);
         // A move that failed: the file it could not read, or the one it could not move.
         if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
@@ -516,8 +513,7 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     out.forward = found.phase == TJournalFound::Forward;
     if (found.phase == TJournalFound::None) return out;
     if (found.phase == TJournalFound::Refused) {
-        out.refusal.kind = TRecoveryRefusal::Journal;
-        out.refusal.journal = found.refusal;
+        out.refusal = {TRecoveryRefusal::Journal, found.refusal, {}, {}};
         out.named = NamedHidden(folders, found.journal);
         return out;
     }
@@ -525,14 +521,11 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal.kind = TRecoveryRefusal::LinkedFolder;
-            out.refusal.folder = r.at;
-            out.refusal.file = folders.RootPath() + e.target;
+            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, r.at, folders.RootPath() + e.target};
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal.kind = TRecoveryRefusal::ReplacedFolder;
-        out.refusal.folder = replaced;
+        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, replaced, {}};
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name

@@ -103,14 +103,10 @@ struct TCommitRecovery {
 inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
 
 // How far a commit stopped part-way took each entry: not at all; into its
-// placement, which may have put the new file in place; or into a placement
-// that found the target taken or changed and so put nothing there, after
-// which what the target holds is someone else's, whatever its bytes; or
-// into a copy into place that stopped as another program opened the file
-// it made, which then stays that program's, told by what it holds; or into
-// place by a copy, which wrote into the file at its name. After
-// a crash every entry may have been placed, but one whose folder the
-// journal gives no identity (the commit wrote nothing there yet).
+// placement (the new file may be in place); into a placement that found the
+// target taken or changed and put nothing there; into a copy into place that
+// another program's open stopped (the file stays that program's); or into
+// place by a copy, which wrote into the file at its name.
 enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
 using TTouched = std::vector<TTouch>;
 

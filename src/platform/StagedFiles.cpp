@@ -50,7 +50,6 @@ TPlanScope::TPlanScope(TStagedFiles& plan) {
 TPlanScope::~TPlanScope() { SetActivePlan(nullptr); }
 
 TStagedFiles::TStagedFiles() = default;
-
 TStagedFiles::~TStagedFiles() = default;
 
 void TStagedFiles::Open(const std::string& root, TTargetRule isTarget) {
@@ -462,15 +461,12 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         m_Outcome.error = WithTakeBack(message, back, whenAllBack, movedTold);
     } else {
         m_Outcome.error = Then(message, whenAllBack);
-        // A root folder made for nothing goes again, but one another
-        // writer holds.
-        if (m_bMadeRoot && kind != TOutcome::Busy) {
-            if (m_Folders) {
-                m_Folders->KeepRoot(false);
-                m_Folders->RemoveRootIfEmpty([](const std::string&) { return 0; });
-            } else {
-                rmdir(WithoutTrailingSeparator(m_Root).c_str());
-            }
+        // A root folder made for nothing goes again, but one another writer holds.
+        if (m_bMadeRoot && kind != TOutcome::Busy && m_Folders) {
+            m_Folders->KeepRoot(false);
+            m_Folders->RemoveRootIfEmpty([](const std::string&) { return 0; });
+        } else if (m_bMadeRoot && kind != TOutcome::Busy) {
+            rmdir(WithoutTrailingSeparator(m_Root).c_str());
         }
     }
     m_Stage = TStage::Done;
