@@ -65,7 +65,10 @@ inline void ErrorBox(const std::string& text, const std::string& detail = {}) { 
 inline void WarningBox(const std::string& text) { platform::ShowWarning(text); }
 inline void InformationBox(const std::string& text) { platform::ShowInformation(text); }
 // A question with Yes and No; true for Yes.
-inline bool YesNoBox(const std::string& text) { return platform::AskYesNo(text); }
+inline bool YesNoBox(const std::string& text) {
+    return platform::ShowMessage(platform::MsgType::Confirmation, text, platform::MsgButtons::YesNo) ==
+           platform::MsgResult::Yes;
+}
 inline bool WarningYesNoBox(const std::string& text) {
     return platform::ShowMessage(platform::MsgType::Warning, text, platform::MsgButtons::YesNo) ==
            platform::MsgResult::Yes;

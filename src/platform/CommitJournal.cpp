@@ -37,10 +37,6 @@ bool IsBelow(const std::string& target) {
                         [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
 }
 
-std::string StateText(const TFileState& s) {
-    return std::string(1, static_cast<char>(s.kind)) + "\t" + (s.Exists() ? DigestText(s.digest) : "-");
-}
-
 bool ParseState(const std::string& kind, const std::string& digest, TFileState& s) {
     if (kind == "-") {
         s = {};
@@ -185,8 +181,9 @@ std::string JournalText(const TJournal& journal) {
                        static_cast<unsigned long long>(f.identity.device),
                        static_cast<unsigned long long>(f.identity.inode));
     for (const TJournalEntry& e : journal.entries)
-        text += "file\t" + e.target + "\t" + StateText(e.previous) + "\t" + (e.kept.empty() ? "-" : e.kept) + "\t" +
-                e.temporary + "\t" + DigestText(e.fresh) + "\n";
+        text += Format("file\t%s\t%c\t%s\t%s\t%s\t%s\n", e.target.c_str(), static_cast<char>(e.previous.kind),
+                       e.previous.Exists() ? DigestText(e.previous.digest).c_str() : "-",
+                       e.kept.empty() ? "-" : e.kept.c_str(), e.temporary.c_str(), DigestText(e.fresh).c_str());
     for (const auto& [target, name] : journal.saved) text += "saved\t" + target + "\t" + name + "\n";
     for (const std::string& folder : journal.removed) text += "removed\t" + folder + "\n";
     return text + kJournalEnd + "\n";

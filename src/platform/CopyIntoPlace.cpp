@@ -53,17 +53,6 @@ bool LeaseSignalHandled() {
     return handled;
 }
 
-// How long the kernel holds back an open that breaks a lease, less a second
-// for the way of the signal that tells it; 0 where it cannot be read, so
-// that any break stops the copy.
-long long BreakTime() {
-    long long seconds = FileSystemLimits().leaseBreakTime;
-    std::string text;
-    if (seconds < 0 && ReadRegularFile("/proc/sys/fs/lease-break-time", 32, text) == TFileRead::Read)
-        seconds = std::atoll(text.c_str());
-    return std::max(0LL, seconds - 1) * 1000000000LL;
-}
-
 // A file made exclusively at `to` that a copy writes into from its start.
 struct TCopyInto {
     const TFolder& folder;
@@ -118,8 +107,15 @@ int TakeLease(TCopyInto& c) {
     if (fcntl(c.fd, F_SETSIG, LeaseSignal()) != 0) return 0;
     for (int i = 0; i < 100; ++i) {
         if (fcntl(c.fd, F_SETLEASE, F_WRLCK) == 0) {
+            // How long the kernel holds back an open that breaks it, less a
+            // second for the way of the signal that tells it; 0 where it
+            // cannot be read, so that any break stops the copy.
+            long long seconds = FileSystemLimits().leaseBreakTime;
+            if (std::string text;
+                seconds < 0 && ReadRegularFile("/proc/sys/fs/lease-break-time", 32, text) == TFileRead::Read)
+                seconds = std::atoll(text.c_str());
             c.leased = true;
-            c.breakTime = BreakTime();
+            c.breakTime = std::max(0LL, seconds - 1) * 1000000000LL;
             return 0;
         }
         if (errno != EAGAIN) return 0;

@@ -19,10 +19,6 @@ class TFd {
 public:
     explicit TFd(int fd = -1) : m_Fd(fd) {}
     TFd(TFd&& other) noexcept : m_Fd(std::exchange(other.m_Fd, -1)) {}
-    TFd& operator=(TFd&& other) noexcept {
-        Reset(std::exchange(other.m_Fd, -1));
-        return *this;
-    }
     ~TFd() { Reset(); }
     // Closes the one held, and holds `fd` instead.
     void Reset(int fd = -1);

@@ -40,9 +40,6 @@ inline MsgResult ShowError(const std::string& text, const std::string& detail = 
 }
 inline MsgResult ShowWarning(const std::string& text) { return ShowMessage(MsgType::Warning, text); }
 inline MsgResult ShowInformation(const std::string& text) { return ShowMessage(MsgType::Information, text); }
-inline bool AskYesNo(const std::string& text) {
-    return ShowMessage(MsgType::Confirmation, text, MsgButtons::YesNo) == MsgResult::Yes;
-}
 // A question whose Yes replaces a user's files: No is its default.
 inline bool AskReplace(const std::string& text) {
     return ShowMessage(MsgType::Confirmation, text, MsgButtons::YesNo, {}, MsgDefault::No) == MsgResult::Yes;

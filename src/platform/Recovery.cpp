@@ -253,7 +253,8 @@ private:
     }
     // `folder` named as removed; the last one named, unnamed again, where empty.
     void NameRemoved(const std::string& folder) {
-        folder.empty() ? m_Named.removed.pop_back() : m_Named.removed.push_back(folder);
+        if (folder.empty()) m_Named.removed.pop_back();
+        if (!folder.empty()) m_Named.removed.push_back(folder);
         PutNamed();
     }
     void PutNamed() {
@@ -499,9 +500,6 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
         named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() && out.notFound.empty();
     SyncFolders(folders, journal);
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    // The commit's own finish leaves a journal that names a version saved
-    // meanwhile to the next Generate, which names it again: the box that
-    // names it now may never be shown.
     if (step == TCommitStep::Removal && !out.saved.empty()) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
