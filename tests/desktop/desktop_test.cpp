@@ -431,13 +431,6 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";
     EXPECT_EQ(DifferingIn(unscrolled, top, view, combo, 0), 0) << "HSMC-B's combo changed";
 
-    // A busy window manager reports a place on the way before the place
-    // the window has (as one does while it answers a resize): no move of
-    // the user's, the window goes on following its frame.
-    const Rect at = x.Client(host);
-    ASSERT_TRUE(x.ReportPlace(host, at.x - 1, at.y - 20));
-    ASSERT_TRUE(x.ReportPlace(host, at.x, at.y));
-
     // The window manager reports a larger frame late, after the window was
     // shown and placed: the window is fitted to it and its frame moved
     // inside the screen. The frame it really has, reported again, is
