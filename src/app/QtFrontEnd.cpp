@@ -140,24 +140,24 @@ protected:
     }
     // The window manager tells the frame it put around the box in a
     // property of the box's window, whenever it likes, and Qt reads it
-    // without an event: every property change is a cue to fit the box to
-    // its frame again.
+    // without an event: every property change is a cue to look, and a
+    // frame other than the one the box was fitted to fits it again. A place
+    // reported alone is no cue: a busy window manager reports places on
+    // the way, and the box would be pinned at one of them.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
         if (eventType == "xcb_generic_event_t" && !refitPending_ &&
             (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
             refitPending_ = true;
             QTimer::singleShot(0, this, [this] {
                 refitPending_ = false;
-                if (keepLines_) KeepLines();
-                KeepInside();
+                if (isVisible() && FrameMargins() != fittedTo_) Refit();
             });
         }
         return QMessageBox::nativeEvent(eventType, message, result);
     }
     void showEvent(QShowEvent* e) override {
         QMessageBox::showEvent(e);
-        if (keepLines_) KeepLines();
-        KeepInside();
+        Refit();
     }
 
 private:
@@ -224,8 +224,15 @@ private:
         if (!label->wordWrap()) label->setWordWrap(true);
         setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
     }
+    void Refit() {
+        fittedTo_ = FrameMargins();
+        if (keepLines_) KeepLines();
+        KeepInside();
+    }
+
     const bool keepLines_;
     bool refitPending_ = false;
+    QMargins fittedTo_;
 };
 
 }  // namespace
