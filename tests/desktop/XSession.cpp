@@ -389,23 +389,6 @@ bool XSession::SetFrameExtents(unsigned long window, int left, int right, int to
     return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
 }
 
-bool XSession::ReportPlace(unsigned long window, int x, int y) {
-    XWindowAttributes a{};
-    if (!XGetWindowAttributes(display_, window, &a)) return false;
-    XEvent e{};
-    e.xconfigure.type = ConfigureNotify;
-    e.xconfigure.event = window;
-    e.xconfigure.window = window;
-    e.xconfigure.x = x;
-    e.xconfigure.y = y;
-    e.xconfigure.width = a.width;
-    e.xconfigure.height = a.height;
-    e.xconfigure.border_width = a.border_width;
-    const bool sent = XSendEvent(display_, window, False, StructureNotifyMask, &e) != 0;
-    XSync(display_, False);
-    return sent;
-}
-
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
     const Window root = DefaultRootWindow(display_);
     // The child of the root that holds a client: its frame.
