@@ -159,7 +159,8 @@ protected:
         const QPoint p = pos();
         // A move that the program did not ask for, of a window fitted to the
         // frame the window manager reports: the user's (a drag, or the
-        // window manager's keys). The window stays where the user put it.
+        // window manager's keys). The window stays where the user put it
+        // while its frame stays the same.
         // A busy window manager reports places on the way, though: one it
         // passed through while it answered the program's resize, or one it
         // left before it answered a move. Once it tells the place the
@@ -262,24 +263,27 @@ private:
         frameSize_ = shown.grownBy(margins_);
     }
 
-    // Until the user moves the window, the window follows its frame: fitted
-    // again whenever the frame differs from the one it was fitted with, and
-    // (on a frame change, and when shown or the frame is reported) moved
-    // inside the work area from where it is. A move alone is not a cue to
-    // move: a window manager that put the window back would start a tug.
+    // The window follows its frame: fitted again whenever the frame differs
+    // from the one it was fitted with, and then moved inside the work area
+    // from where it is, even once the user has moved it (a new frame's title
+    // bar may lie above the screen, and a busy window manager's place on the
+    // way can look like the user's move). Until the user moves it, it is
+    // also moved inside when shown and when the frame is reported. A move
+    // alone is not a cue to move: a window manager that put the window back
+    // would start a tug.
     enum class Check { FrameChanged, Placement };
     void Recheck(Check check) {
-        if (!isWindow() || !isVisible() || userMoved_) return;
+        if (!isWindow() || !isVisible()) return;
         if (check == Check::Placement) placementDue_ = true;
         if (recheckPending_) return;
         recheckPending_ = true;
         // After the event: Qt reads a reported frame once it has handled it.
         QTimer::singleShot(0, this, [this] {
             recheckPending_ = false;
-            if (!isWindow() || !isVisible() || userMoved_) return;
-            const bool refit = FrameMargins() != margins_;
-            if (!refit && !placementDue_) return;
+            if (!isWindow() || !isVisible()) return;
+            const bool refit = FrameMargins() != margins_, place = placementDue_ && !userMoved_;
             placementDue_ = false;
+            if (!refit && !place) return;
             if (refit) Fit();
             const QPoint p = Inside(FramePos(), frameSize_, WorkArea());
             if (p != FramePos()) MoveTo(p);

@@ -389,6 +389,45 @@ bool XSession::SetFrameExtents(unsigned long window, int left, int right, int to
     return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
 }
 
+bool XSession::ReportPlace(unsigned long window, int x, int y) {
+    XWindowAttributes a{};
+    if (!XGetWindowAttributes(display_, window, &a)) return false;
+    XEvent e{};
+    e.xconfigure.type = ConfigureNotify;
+    e.xconfigure.event = window;
+    e.xconfigure.window = window;
+    e.xconfigure.x = x;
+    e.xconfigure.y = y;
+    e.xconfigure.width = a.width;
+    e.xconfigure.height = a.height;
+    e.xconfigure.border_width = a.border_width;
+    if (!XSendEvent(display_, window, False, StructureNotifyMask, &e)) return false;
+    // A ping after it: the program answers it on the root window, to those
+    // that look at the root's structure, once it has handled what came before.
+    const Window root = DefaultRootWindow(display_);
+    XSelectInput(display_, root, PropertyChangeMask | StructureNotifyMask);
+    const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
+    static long stamp = 0;
+    XEvent ping{};
+    ping.xclient.type = ClientMessage;
+    ping.xclient.window = window;
+    ping.xclient.message_type = protocols;
+    ping.xclient.format = 32;
+    ping.xclient.data.l[0] = long(XInternAtom(display_, "_NET_WM_PING", False));
+    ping.xclient.data.l[1] = ++stamp;
+    ping.xclient.data.l[2] = long(window);
+    if (!XSendEvent(display_, window, False, NoEventMask, &ping)) return false;
+    XSync(display_, False);
+    return Until(
+        [&] {
+            XEvent answer;
+            while (XCheckTypedWindowEvent(display_, root, ClientMessage, &answer))
+                if (answer.xclient.message_type == protocols && answer.xclient.data.l[1] == stamp) return true;
+            return false;
+        },
+        "the program to answer a ping sent after a place reported");
+}
+
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
     const Window root = DefaultRootWindow(display_);
     // The child of the root that holds a client: its frame.

@@ -67,6 +67,11 @@ public:
     // Reports a frame around `window` as a window manager does, in its
     // _NET_FRAME_EXTENTS property; true when the server took it.
     bool SetFrameExtents(unsigned long window, int left, int right, int top, int bottom);
+    // Tells `window` that its client area lies at `x`, `y` of the screen, as
+    // a window manager does after a move (a synthetic ConfigureNotify); the
+    // window itself stays where it is. The program that owns it has handled
+    // the report when this returns true: it answered a ping sent after it.
+    bool ReportPlace(unsigned long window, int x, int y);
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
     // The UTF-8 text of the selection `name` (CLIPBOARD, PRIMARY) as its

@@ -431,6 +431,12 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_EQ(ContentShift(unscrolled, top, view.w, 150).dy, 0) << "not back at the top";
     EXPECT_EQ(DifferingIn(unscrolled, top, view, combo, 0), 0) << "HSMC-B's combo changed";
 
+    // A busy window manager reports a place on the way (one it left while
+    // it answered an earlier move), which the program cannot tell from the
+    // user's move: the window still follows the frame reported below.
+    const Rect at = x.Client(host);
+    ASSERT_TRUE(x.ReportPlace(host, at.x - 1, at.y - 20));
+
     // The window manager reports a larger frame late, after the window was
     // shown and placed: the window is fitted to it and its frame moved
     // inside the screen. The frame it really has, reported again, is
