@@ -1611,13 +1611,28 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
         }
     }
     // A commit killed at its second rename, then the folder moved away
-    // with nothing in its place: the next Generate says that the folder is
-    // gone (its files with it), not that each of them is missing, and the
-    // moved folder keeps what the commit put there.
-    {
+    // with nothing in its place, or with a file of its name in its place
+    // (sub/x.txt added by the commit, or replacing an earlier version):
+    // the next Generate says that the folder is gone (its files with it),
+    // not that each of them is missing, and keeps the journal; the moved
+    // folder keeps what the commit put there, and the file stays as it is.
+    const struct {
+        const char* what;
+        bool fileInItsPlace, earlier;
+    } gone[] = {{"nothing in its place", false, false},
+                {"a file in its place", true, false},
+                {"a file in its place, sub/x.txt there before", true, true}};
+    for (const auto& c : gone) {
+        SCOPED_TRACE(c.what);
         SwappedFolder f;
+        if (c.earlier) {
+            ASSERT_TRUE(WriteWholeFile(f.d + "sub/x.txt", "old sub/x.txt"));
+        }
         ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
         std::filesystem::rename(f.d + "sub", f.moved);
+        if (c.fileInItsPlace) {
+            ASSERT_TRUE(WriteWholeFile(f.d + "sub", "a file"));
+        }
         const auto moved = Snapshot(f.moved);
         const TFolderHold hold(f.d, nullptr);
         // a.txt is put back where the kill came after its placement.
@@ -1633,6 +1648,10 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                       "then generate again; the journal \"" +
                       f.d + kJournal + "\" keeps the way back.");
         EXPECT_EQ(Snapshot(f.moved), moved);
+        EXPECT_TRUE(PathExists(f.d + kJournal));
+        if (c.fileInItsPlace) {
+            EXPECT_EQ(testing_support::ReadFile(f.d + "sub"), "a file");
+        }
     }
     EXPECT_EQ(swaps, WithCopies({{TCommitStep::Look, 22},
                                  {TCommitStep::Temporary, 4},
