@@ -31,7 +31,7 @@ struct TEntry {
     TName target, kept, temporary;
     TTouch touch = TTouch::Placing;  // how far the commit took it, where it says
     bool noted = false;              // Opened told by the copy's note alone
-    TPhase phase = TPhase::Back;
+    TPhase phase = TPhase::Back;     // what is done with it, as looked at
     bool readable = false;
     // The notes naming the target, of copies from its hidden names: the
     // last tells which name a copy into the target was under way from.
@@ -140,6 +140,7 @@ public:
     // cannot be read.
     bool Look(const TJournalEntry& e, TEntry& x, TPhase phase) {
         x.e = &e;
+        x.phase = phase;
         const TFolderSet::TReached r = m_Folders.Reach(FolderOf(e.target));
         const std::string shown = m_Folders.RootPath() + e.target;
         const std::string beside = ExtractFilePath(shown);
@@ -185,15 +186,15 @@ public:
     // the commit's own. The notes of its copies stay, named, with a cut copy
     // they tell or a file another program took, left; else they go first, as
     // a copy back makes its own.
-    void Act(TEntry& x, TPhase phase, bool cutShortIsOurs) {
+    void Act(TEntry& x, bool cutShortIsOurs) {
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told; and
         // after a kill, where only the note tells it, so does a save there.
         const bool opened =
             x.touch == TTouch::Opened && (OfTheCommit(x.target.holds) || (x.noted && x.target.holds == THolds::Other));
-        if (!opened && phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
-        const TAction action = opened ? TAction::Leave : Decide(phase, x.Holds());
+        if (!opened && x.phase == TPhase::Back && x.target.holds == THolds::Ours && !TakeAwayTarget(x)) return;
+        const TAction action = opened ? TAction::Leave : Decide(x.phase, x.Holds());
         const bool taken = action == TAction::Leave && x.touch == TTouch::Opened;
         if (!taken && x.target.holds != THolds::CutNew && x.target.holds != THolds::CutEarlier) {
             for (TName& note : x.notes)
@@ -201,7 +202,7 @@ public:
             x.notes.clear();
         }
         switch (action) {
-            case TAction::RemoveHidden: RemoveHidden(x, phase); break;
+            case TAction::RemoveHidden: RemoveHidden(x); break;
             case TAction::PutBack: PutBack(x); break;
             case TAction::RemoveAdded: RemoveAdded(x); break;
             case TAction::Leave: Leave(x); break;
@@ -264,9 +265,9 @@ private:
 
     // What the hidden names hold goes; after a commit that put every file
     // in place, but a version of the user's saved meanwhile.
-    void RemoveHidden(TEntry& x, TPhase phase = TPhase::Back) {
+    void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
-            if (phase == TPhase::Forward && n->holds == THolds::Other)
+            if (x.phase == TPhase::Forward && n->holds == THolds::Other)
                 m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
                 Remove(x, *n);
@@ -469,9 +470,9 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
         const std::string folder = FolderOf(journal.entries[i].target);
         const bool untouched = touched.empty() ? journal.identified && !folder.empty() && !IdentityOf(journal, folder)
                                                : touched[i] == TTouch::None;
-        entries[i].phase = untouched ? TPhase::Untouched : TPhase::Back;
         entries[i].touch = touched.empty() ? TTouch::Placing : touched[i];
-        entries[i].readable = recovery.Look(journal.entries[i], entries[i], entries[i].phase);
+        entries[i].readable =
+            recovery.Look(journal.entries[i], entries[i], untouched ? TPhase::Untouched : TPhase::Back);
     }
     // Where temporaries have names from the start, a power cut can leave one
     // cut short: it is the commit's own when every target is proven to hold
@@ -481,7 +482,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
         cutShortIsOurs = cutShortIsOurs && x.Holds().EarlierAtTarget() &&
                          (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
     for (TEntry& x : entries)
-        if (x.readable) recovery.Act(x, x.phase, cutShortIsOurs);
+        if (x.readable) recovery.Act(x, cutShortIsOurs);
     SyncFolders(folders, journal);
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
@@ -495,7 +496,7 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out);
     for (const TJournalEntry& e : journal.entries)
-        if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, TPhase::Forward, false);
+        if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, false);
     out.ended =
         named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() && out.notFound.empty();
     SyncFolders(folders, journal);
