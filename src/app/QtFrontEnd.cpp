@@ -49,6 +49,11 @@ QMargins FrameAround(const QWindow& window) {
     return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
 }
 
+bool IsPropertyChange(const QByteArray& eventType, const void* message) {
+    return eventType == "xcb_generic_event_t" &&
+           (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+}
+
 QtFrontEnd::QtFrontEnd() {
     previousFrontEnd_ = forms::Application().SetFrontEnd(this);
     previousSink_ = platform::SetMessageSink(this);
@@ -145,8 +150,7 @@ protected:
     // reported alone is no cue: a busy window manager reports places on
     // the way, and the box would be pinned at one of them.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (eventType == "xcb_generic_event_t" && !refitPending_ &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY) {
+        if (!refitPending_ && IsPropertyChange(eventType, message)) {
             refitPending_ = true;
             QTimer::singleShot(0, this, [this] {
                 refitPending_ = false;

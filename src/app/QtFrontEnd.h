@@ -95,6 +95,11 @@ private:
 // not yet answered a resize.
 QMargins FrameAround(const QWindow& window);
 
+// True for a native event of Qt's that tells a property of a window
+// changed: the window manager tells the frame so, and Qt reads it without
+// an event of its own.
+bool IsPropertyChange(const QByteArray& eventType, const void* message);
+
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"
 // pairs become "Desc (*.cfg *.CFG)" entries so either letter case matches.
 QStringList QtFilters(const std::string& filter);

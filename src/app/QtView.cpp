@@ -24,8 +24,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include <xcb/xcb.h>
-
 #include "app/QtFrontEnd.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
@@ -138,9 +136,7 @@ protected:
     // and moved, at times. Qt reads the new frame without an event, so
     // every property change is a cue to look.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (eventType == "xcb_generic_event_t" &&
-            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY)
-            Recheck(Check::Placement);
+        if (IsPropertyChange(eventType, message)) Recheck(Check::Placement);
         return QWidget::nativeEvent(eventType, message, result);
     }
 

@@ -64,15 +64,11 @@ std::string MissingFolderText(const std::string& folder);
 inline void ErrorBox(const std::string& text, const std::string& detail = {}) { platform::ShowError(text, detail); }
 inline void WarningBox(const std::string& text) { platform::ShowWarning(text); }
 inline void InformationBox(const std::string& text) { platform::ShowInformation(text); }
-// A question with Yes and No; true for Yes.
-inline bool YesNoBox(const std::string& text) {
-    return platform::ShowMessage(platform::MsgType::Confirmation, text, platform::MsgButtons::YesNo) ==
-           platform::MsgResult::Yes;
+// A question with Yes and No, a plain one or a warning; true for Yes.
+inline bool YesNoBox(const std::string& text, platform::MsgType type = platform::MsgType::Confirmation) {
+    return platform::ShowMessage(type, text, platform::MsgButtons::YesNo) == platform::MsgResult::Yes;
 }
-inline bool WarningYesNoBox(const std::string& text) {
-    return platform::ShowMessage(platform::MsgType::Warning, text, platform::MsgButtons::YesNo) ==
-           platform::MsgResult::Yes;
-}
+inline bool WarningYesNoBox(const std::string& text) { return YesNoBox(text, platform::MsgType::Warning); }
 // The state of the left Control key.
 inline bool IsLeftControlDown() { return platform::IsLeftControlDown(); }
 
