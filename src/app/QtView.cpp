@@ -156,17 +156,10 @@ protected:
         // A move that the program did not ask for, of a window fitted to the
         // frame the window manager reports: the user's (a drag, or the
         // window manager's keys). The window stays where the user put it
-        // while its frame stays the same.
-        // A busy window manager reports places on the way, though: one it
-        // passed through while it answered the program's resize, or one it
-        // left before it answered a move. Once it tells the place the
-        // program asked for, no move was the user's.
+        // while its frame stays the same. A busy window manager's place on
+        // the way looks the same: that is why a new frame is followed still.
         const QMargins reported = ReportedMargins();
-        if (FramePos() != requested_ && !reported.isNull() && reported == margins_) {
-            userMoved_ = true;
-        } else if (FramePos() == requested_ && reported == margins_) {
-            userMoved_ = false;
-        }
+        if (FramePos() != requested_ && !reported.isNull() && reported == margins_) userMoved_ = true;
         if (p != QPoint(form_->Left(), form_->Top())) form_->SetBounds(p.x(), p.y(), form_->Width(), form_->Height());
         Recheck(Check::FrameChanged);
     }
