@@ -78,6 +78,16 @@ std::string AnyTitle(Display* d, Window w) {
     return title;
 }
 
+// The children of `w`, bottom to top; none where they cannot be read.
+std::vector<Window> Children(Display* d, Window w) {
+    Window root, parent, *children = nullptr;
+    unsigned n = 0;
+    std::vector<Window> out;
+    if (XQueryTree(d, w, &root, &parent, &children, &n) && children) out.assign(children, children + n);
+    if (children) XFree(children);
+    return out;
+}
+
 // The window a user sees in a child of the root: the one the window manager
 // marked as its client inside its frame (WM_STATE), else the child itself.
 Window ClientIn(Display* d, Window top, int depth = 0) {
@@ -90,12 +100,9 @@ Window ClientIn(Display* d, Window top, int depth = 0) {
                         actual != None;
     if (data) XFree(data);
     if (client || depth == 3) return client ? top : None;
-    Window root, parent, *children = nullptr;
-    unsigned n = 0;
     Window found = None;
-    if (XQueryTree(d, top, &root, &parent, &children, &n))
-        for (unsigned i = 0; i < n && found == None; ++i) found = ClientIn(d, children[i], depth + 1);
-    if (children) XFree(children);
+    for (const Window child : Children(d, top))
+        if (found == None) found = ClientIn(d, child, depth + 1);
     return found == None && depth == 0 ? top : found;
 }
 
@@ -231,33 +238,29 @@ void XSession::Report(const std::string& what, int ms) {
 
 std::string XSession::Describe() {
     if (!display_) return "  (no display)\n";
-    const Window root = DefaultRootWindow(display_);
     const auto clients = ClientList();
-    Window r, parent, *children = nullptr;
-    unsigned n = 0;
     std::string out;
     int hidden = 0;
-    if (XQueryTree(display_, root, &r, &parent, &children, &n))
-        for (unsigned i = 0; i < n; ++i) {
-            const Window w = ClientIn(display_, children[i]);
-            XWindowAttributes a;
-            if (!XGetWindowAttributes(display_, w, &a)) continue;
-            const std::string title = AnyTitle(display_, w);
-            const bool managed = std::find(clients.begin(), clients.end(), w) != clients.end();
-            // The program's helper windows, never shown, are only counted.
-            if (title.empty() && a.map_state == IsUnmapped && !managed) {
-                ++hidden;
-                continue;
-            }
-            out += "  " + Hex(w) + " \"" + title + "\" at " + std::to_string(Client(w).x) + "," +
-                   std::to_string(Client(w).y) + " " + std::to_string(a.width) + "x" + std::to_string(a.height) +
-                   (a.map_state == IsViewable   ? ", mapped"
-                    : a.map_state == IsUnmapped ? ", unmapped"
-                                                : ", mapped inside an unmapped parent") +
-                   (managed ? ", managed" : ", not managed") + (w == children[i] ? "" : ", framed") +
-                   (a.override_redirect ? ", override-redirect" : "") + "\n";
+    for (const Window top : Children(display_, DefaultRootWindow(display_))) {
+        const Window w = ClientIn(display_, top);
+        XWindowAttributes a;
+        if (!XGetWindowAttributes(display_, w, &a)) continue;
+        const std::string title = AnyTitle(display_, w);
+        const bool managed = std::find(clients.begin(), clients.end(), w) != clients.end();
+        // The program's helper windows, never shown, are only counted.
+        if (title.empty() && a.map_state == IsUnmapped && !managed) {
+            ++hidden;
+            continue;
         }
-    if (children) XFree(children);
+        const Rect at = Client(w);
+        out += "  " + Hex(w) + " \"" + title + "\" at " + std::to_string(at.x) + "," + std::to_string(at.y) + " " +
+               std::to_string(a.width) + "x" + std::to_string(a.height) +
+               (a.map_state == IsViewable   ? ", mapped"
+                : a.map_state == IsUnmapped ? ", unmapped"
+                                            : ", mapped inside an unmapped parent") +
+               (managed ? ", managed" : ", not managed") + (w == top ? "" : ", framed") +
+               (a.override_redirect ? ", override-redirect" : "") + "\n";
+    }
     return out + "  and " + std::to_string(hidden) + " unmapped windows without a title\n";
 }
 
@@ -352,12 +355,8 @@ void XSession::HoldWindowManager(bool hold) {
 
 std::vector<unsigned long> XSession::AnyWindows(const std::string& title) {
     std::vector<unsigned long> out;
-    Window r, parent, *children = nullptr;
-    unsigned n = 0;
-    if (XQueryTree(display_, DefaultRootWindow(display_), &r, &parent, &children, &n))
-        for (unsigned i = 0; i < n; ++i)
-            if (const Window w = ClientIn(display_, children[i]); AnyTitle(display_, w) == title) out.push_back(w);
-    if (children) XFree(children);
+    for (const Window top : Children(display_, DefaultRootWindow(display_)))
+        if (const Window w = ClientIn(display_, top); AnyTitle(display_, w) == title) out.push_back(w);
     return out;
 }
 
@@ -441,17 +440,10 @@ bool XSession::StackedAbove(unsigned long a, unsigned long b) {
             w = parent;
         }
     };
-    const Window fa = topmost(a), fb = topmost(b);
-    Window r, parent, *children = nullptr;
-    unsigned n = 0;
-    int ia = -1, ib = -1;
-    if (XQueryTree(display_, root, &r, &parent, &children, &n))  // bottom to top
-        for (unsigned i = 0; i < n; ++i) {
-            if (children[i] == fa) ia = int(i);
-            if (children[i] == fb) ib = int(i);
-        }
-    if (children) XFree(children);
-    return ia > ib && ib >= 0;
+    const std::vector<Window> tops = Children(display_, root);  // bottom to top
+    const auto ia = std::find(tops.begin(), tops.end(), topmost(a)),
+               ib = std::find(tops.begin(), tops.end(), topmost(b));
+    return ia != tops.end() && ib != tops.end() && ia > ib;
 }
 
 std::string XSession::Selection(const std::string& name, int ms) {
