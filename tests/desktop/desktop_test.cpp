@@ -483,6 +483,7 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     };
     WaitFor(centred);
     const Rect boxClient = x.Client(box), hostClient = x.Client(host);
+    Still(x, boxClient);  // the screenshot shows the box drawn
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-box.ppm"));
     EXPECT_EQ(hostClient.x, dragged.x) << "the window did not stay where the user put it";
     // Across to the pixel; down, a dialog sits a title bar's height high.
