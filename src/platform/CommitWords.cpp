@@ -84,7 +84,8 @@ std::string LeftAsTheyStand(const TCommitRecovery& r) {
 std::string MovedClause(const std::vector<std::string>& moved) {
     const size_t n = moved.size();
     return Format(
-        "%s %s %s been moved, removed or replaced by a symbolic link or another folder since the Generate wrote "
+        "%s %s %s been moved, removed or replaced by a file, a symbolic link or another folder since the "
+        "Generate wrote "
         "into %s",
         OneOrMany(n, "the folder", "the folders"), QuotedList(moved).c_str(), OneOrMany(n, "has", "have"),
         OneOrMany(n, "it", "them"));

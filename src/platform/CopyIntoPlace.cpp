@@ -74,14 +74,15 @@ enum class THold { Alone, OthersWait, Lost };
 // taken nothing back: the break pending (asking for the lease first times
 // out one whose time has passed) and not older than the kernel's break time.
 // F_GETLEASE says F_UNLCK alike for a lease broken for a writer and one taken
-// back; fdinfo's "LEASE  BREAKING" tells them apart (no /proc: taken back).
-bool BreakPending(const TCopyInto& c) {
+// back; fdinfo's "LEASE  BREAKING" tells them apart (no /proc: taken back),
+// and what follows it whether a writer is among the opens ("UNLCK": the
+// lease must go whole) or only readers ("READ").
+bool BreakPending(const TCopyInto& c, const char* breaking = "LEASE  BREAKING") {
     fcntl(c.fd, F_GETLEASE);
     std::string info;
     if (ReadRegularFile(Format("/proc/self/fdinfo/%d", c.fd), 4096, info) != TFileRead::Read) return false;
     const long long broken = g_LeaseBroken[c.fd].load();
-    return info.find("LEASE  BREAKING") != std::string::npos && c.breakTime > 0 &&
-           (broken == 0 || Now() - broken < c.breakTime);
+    return info.find(breaking) != std::string::npos && c.breakTime > 0 && (broken == 0 || Now() - broken < c.breakTime);
 }
 
 // The lease, and the file's size what the copy wrote, with the mark where
@@ -133,6 +134,18 @@ int Mark(TCopyInto& c, TCommitStep step) {
     return CommitFault(step, c.folder.PathOf(c.to));
 }
 
+// The whole copy proven where no lease keeps others out: the file read back
+// holds just `bytes`. The mark put on again after a save of the very size the
+// copy had written hides that save from every look at the size and the mark.
+bool HoldsJust(const TCopyInto& c, std::string_view bytes) {
+    if (c.leased) return true;
+    std::string read(bytes.size() + 1, '\0');
+    size_t got = 0;
+    for (ssize_t n = 1; n > 0 && got < read.size(); got += static_cast<size_t>(n))
+        if ((n = pread(c.fd, read.data() + got, read.size() - got, static_cast<off_t>(got))) < 0) return false;
+    return std::string_view(read).substr(0, got) == bytes;
+}
+
 // `part` written where the file is still the copy's; kCopyOpened where not.
 // A reader's open waits on the lease and changes nothing: the copy goes on.
 int WriteInto(TCopyInto& c, std::string_view part) {
@@ -146,8 +159,10 @@ int WriteInto(TCopyInto& c, std::string_view part) {
 
 // The copy itself, marked until it is whole (anyone else's save, write or
 // truncation gives the file another time); each write, and the whole after
-// the sync, counts only while the file is still the copy's. Another
-// program's open waits on the lease; the commit's last read finds what it wrote.
+// the sync, counts only while the file is still the copy's, proven by its
+// bytes where there is no lease. A reader's open waits on the lease and
+// stops nothing; a writer's waiting as the copy ends would write into the
+// file as soon as the lease goes, so the file is that program's.
 int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     int err = TakeLease(c);
     if (err == 0) err = CommitFault(TCommitStep::CopyMade, c.folder.PathOf(c.to));
@@ -162,7 +177,9 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     // A whole copy never keeps the mark: where it cannot go, the copy fails.
     if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
     if (err == 0 && fsync(c.fd) != 0) err = errno;
-    if (err == 0 && Hold(c) == THold::Lost) err = kCopyOpened;
+    if (err == 0 &&
+        (Hold(c) == THold::Lost || (c.leased && BreakPending(c, "LEASE  BREAKING  UNLCK")) || !HoldsJust(c, bytes)))
+        err = kCopyOpened;
     return err;
 }
 
@@ -223,7 +240,7 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
         folder.Sync();
     }
     TCopyInto c{folder, to,
-                openat(folder.Fd(), to.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
+                openat(folder.Fd(), to.c_str(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode)};
     std::string left;
     TRemoval removed;
     err = c.fd < 0 ? errno : CopyInto(c, bytes, mode);

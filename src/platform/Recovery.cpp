@@ -209,19 +209,39 @@ public:
         }
     }
 
+    // The target of an entry the way back acted on, read again before
+    // anything says the project is as it was: it holds its earlier version,
+    // or nothing where it had none; else it is left, named with what it
+    // holds, and the journal stays.
+    void Confirm(TEntry& x) {
+        TFileState now;
+        if (!x.folder) return;  // a folder it made, missing: told not found
+        const TFileState& before = x.e->previous;
+        if (const int err = LookAt(x.folder, x.target.name, now); err != 0)
+            m_Out.unreadable.push_back({x.target.path, err});
+        else if (before.Exists() ? now != before : now.Exists())
+            LookAgainAndLeave(x);
+    }
+
     // The folders the commit made, innermost first, where they are empty;
     // each named in the journal first, so that no later recovery tells it
-    // not found.
-    void RemoveFolders(const TJournal& journal) {
+    // not found. One whose line cannot be written stays until the journal
+    // is gone (returned, innermost first): nothing could tell it removed.
+    std::vector<std::string> RemoveFolders(const TJournal& journal) {
+        std::vector<std::string> unnamed;
         for (auto it = journal.folders.rbegin(); it != journal.folders.rend(); ++it) {
             const bool name = m_Folders.Reach(*it).how == TFolderSet::TReach::Open;
-            if (name) NameRemoved(*it);
+            if (name && !NameRemoved(*it)) {
+                unnamed.push_back(*it);
+                continue;
+            }
             const int err =
                 m_Folders.Remove(*it, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
             if (name && err != 0) NameRemoved({});  // it stays: told as any other
             if (err != 0 && err != ENOTEMPTY && err != EEXIST && err != ENOENT && err != ENOTDIR)
                 m_Out.left.push_back(m_Folders.RootPath() + *it);
         }
+        return unnamed;
     }
 
 private:
@@ -252,15 +272,19 @@ private:
                         PutNamed();
                     }));
     }
-    // `folder` named as removed; the last one named, unnamed again, where empty.
-    void NameRemoved(const std::string& folder) {
+    // `folder` named as removed; the last one named, unnamed again, where
+    // empty. False where the journal could not be written.
+    bool NameRemoved(const std::string& folder) {
         if (folder.empty()) m_Named.removed.pop_back();
         if (!folder.empty()) m_Named.removed.push_back(folder);
-        PutNamed();
+        const bool named = PutNamed();
+        if (!named && !folder.empty()) m_Named.removed.pop_back();
+        return named;
     }
-    void PutNamed() {
-        if (const std::string text = JournalText(m_Named); m_Named.identified && text.size() <= kJournalBound)
-            PutJournal(m_Folders.Root(), text, m_Name.c_str());
+    bool PutNamed() {
+        const std::string text = JournalText(m_Named);
+        return m_Named.identified && text.size() <= kJournalBound &&
+               PutJournal(m_Folders.Root(), text, m_Name.c_str()) == 0;
     }
 
     // What the hidden names hold goes; after a commit that put every file
@@ -408,14 +432,18 @@ TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJ
 }
 
 // The journal goes last, once nothing it names is left to try again; then
-// a root folder the commit made, where that leaves it empty.
+// the folders it made that it could not name removed (`unnamed`), and a
+// root folder the commit made, where that leaves them empty.
 TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::string& name, bool madeRoot,
-                       TCommitStep step) {
+                       TCommitStep step, const std::vector<std::string>& unnamed = {}) {
     if (out.Failed()) return out;
-    if (!RemoveJournal(folders.Root(), name, step))
+    const auto fault = [step](const std::string& shown) { return CommitFault(step, shown); };
+    if (!RemoveJournal(folders.Root(), name, step)) {
         out.left.push_back(folders.Root().PathOf(name));
-    else if (madeRoot)
-        folders.RemoveRootIfEmpty([step](const std::string& root) { return CommitFault(step, root); });
+        return out;
+    }
+    for (const std::string& folder : unnamed) folders.Remove(folder, fault);
+    if (madeRoot) folders.RemoveRootIfEmpty(fault);
     return out;
 }
 
@@ -459,7 +487,7 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journ
 }  // namespace
 
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
-                         const TTouched& touched) {
+                         const TTouched& touched, const std::string& told) {
     TCommitRecovery out = NameSaved(folders, name, journal);
     TRecovery recovery(folders, name, journal, step, out);
     std::vector<TEntry> entries(journal.entries.size());
@@ -481,13 +509,23 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     for (const TEntry& x : entries)
         cutShortIsOurs = cutShortIsOurs && x.Holds().EarlierAtTarget() &&
                          (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
-    for (TEntry& x : entries)
-        if (x.readable) recovery.Act(x, cutShortIsOurs);
+    for (TEntry& x : entries) {
+        if (!x.readable) continue;
+        const size_t said = out.differing.size() + out.unreadable.size() + out.left.size() + out.moved.size();
+        recovery.Act(x, cutShortIsOurs);
+        // What it left is told already; a placement that found the target
+        // taken put nothing of the commit's there, and a file the words
+        // before tell of is not told twice.
+        const bool toldAlready = x.e->target == told || x.touch == TTouch::NotPlaced;
+        if (said == out.differing.size() + out.unreadable.size() + out.left.size() + out.moved.size() &&
+            x.phase == TPhase::Back && !toldAlready)
+            recovery.Confirm(x);
+    }
     SyncFolders(folders, journal);
-    recovery.RemoveFolders(journal);
+    const std::vector<std::string> unnamed = recovery.RemoveFolders(journal);
     folders.Root().Sync();
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    return Closed(std::move(out), folders, name, journal.madeRoot, step);
+    return Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed);
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {

@@ -86,8 +86,8 @@ struct TCommitRecovery {
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;
     std::vector<std::string> left;  // files and folders that could not be moved or removed
-    // Folders of the journal's targets that a symbolic link or another
-    // folder has taken the place of: their entries are left as they stand.
+    // Folders of the journal's targets that a file, a symbolic link or
+    // another folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
     bool partly = false;                // some target left holds the interrupted commit's text
@@ -114,9 +114,11 @@ using TTouched = std::vector<TTouch>;
 // it touched proven and made what it was before, the new files and hidden
 // files removed, the folders it made removed when empty, then the journal
 // `name` once nothing it names is left (and the root, where the commit made
-// it and it is left empty).
+// it and it is left empty). Every target it acted on is read again at the
+// end: one that does not hold what it held before is left and named, and
+// the journal stays; but `told` (a target the caller's words tell of).
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
-                         const TTouched& touched = {});
+                         const TTouched& touched = {}, const std::string& told = {});
 // Removes what a commit whose files are all in place kept, each hidden file
 // once proven, then its done-mark `name`, but after the commit's own
 // removals (step Removal) where a version saved meanwhile stays: the

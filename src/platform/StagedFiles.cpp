@@ -35,6 +35,7 @@ struct TStagedFiles::TStaged {
     std::string target, relative, text;
     TFileState asked;  // what the target held when the plan was sealed
     int askedError = 0;
+    bool askedTwice = true;  // a second read then agreed: a change is measured from it
     TFileState now;
     unsigned mode = 0;              // the permission bits of the file it replaces
     TTouch touched = TTouch::None;  // how far the commit took it into place
@@ -101,7 +102,11 @@ void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
 const std::string& TStagedFiles::First() const { return m_Files.empty() ? m_Root : m_Files.front()->target; }
 
 void TStagedFiles::Seal() {
-    for (const auto& f : m_Files) f->askedError = LookAt(f->target, f->asked);
+    for (const auto& f : m_Files) {
+        f->askedError = LookAt(f->target, f->asked);
+        TFileState again;
+        f->askedTwice = f->asked.kind != TKind::File || (LookAt(f->target, again) == 0 && again == f->asked);
+    }
     m_Stage = TStage::Sealed;
 }
 
@@ -208,7 +213,7 @@ bool TStagedFiles::CheckAsked() {
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
             return Fail(TOutcome::Changed, f->target,
-                        f->askedError == 0 && !ReadAgain(r.folder, name, f->now)
+                        f->askedError == 0 && (!f->askedTwice || !ReadAgain(r.folder, name, f->now))
                             ? DifferingReads(f->target)
                             : ChangedSince(f->target, f->asked, f->askedError, f->now),
                         NothingWritten(f->now));
@@ -412,11 +417,13 @@ bool TStagedFiles::StillInPlace() {
         TFileState now;
         if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
             return Fail(TOutcome::Failed, f.target, FileError("write", f.target, err));
-        if (now != TFileState{TKind::File, m_Journal.entries[i].fresh})
-            return Fail(TOutcome::Changed, f.target,
-                        ReadAgain(folder, ExtractFileName(f.relative), now) ? SavedWhileGenerated(f.target)
-                                                                            : DifferingReads(f.target),
-                        f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));
+        if (now == TFileState{TKind::File, m_Journal.entries[i].fresh}) continue;
+        // Bytes that differ from one read to the next tell no save: what the
+        // take-back then finds at the name is told, not this read.
+        if (!ReadAgain(folder, ExtractFileName(f.relative), now))
+            return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
+        return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
+                    f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));
     }
     return true;
 }
@@ -445,7 +452,7 @@ TCommitRecovery TStagedFiles::Meanwhile(TCommitRecovery r) const {
 }
 
 bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::string& message,
-                        const std::string& whenAllBack, const std::string& movedTold) {
+                        const std::string& whenAllBack, const std::string& movedTold, bool told) {
     m_Outcome.kind = kind;
     m_Outcome.file = target;
     if (m_Stage == TStage::Journaled) {
@@ -454,7 +461,8 @@ bool TStagedFiles::Fail(TOutcome kind, const std::string& target, const std::str
         TTouched touched;
         for (const auto& f : m_Files) touched.push_back(f->touched);
         m_Folders->KeepRoot(false);
-        const auto back = Meanwhile(TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched));
+        const std::string toldOf = kind == TOutcome::Changed && told ? Relative(target) : std::string();
+        const auto back = Meanwhile(TakeBack(*m_Folders, kJournal, m_Journal, TCommitStep::Recovery, touched, toldOf));
         m_Outcome.nothingWritten = !back.Failed() && std::none_of(m_Files.begin(), m_Files.end(), [&](const auto& f) {
             return f->copied && f->target == target;
         });

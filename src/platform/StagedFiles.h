@@ -103,8 +103,10 @@ private:
     TCommitRecovery Meanwhile(TCommitRecovery r) const;  // `r` and what the copies kept of files they removed
     // Fails the group, taking back what the commit put in place; the
     // message gets what that left, or `whenAllBack` when it left nothing.
+    // `told`: a Changed message tells what `target` holds now, which the
+    // take-back does not tell again.
     bool Fail(TCommitOutcome::TKind kind, const std::string& target, const std::string& message,
-              const std::string& whenAllBack = {}, const std::string& movedTold = {});
+              const std::string& whenAllBack = {}, const std::string& movedTold = {}, bool told = true);
     // Fails the group over the folder of `file`, which stands as `r` says.
     bool FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r);
     std::string Relative(const std::string& target) const;

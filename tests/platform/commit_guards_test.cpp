@@ -124,9 +124,10 @@ struct Project {
         return staged.Commit();
     }
     // The group committed by a child killed just before its `n`th step of
-    // kind `step`; true when it died there.
-    bool CommitKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits) {
-        return testing_support::RunKilledAt([this] { Commit(); }, step, n, limits);
+    // kind `step` (or where `atEachStep` kills it); true when it died there.
+    bool CommitKilledAt(TCommitStep step, int n, const TFileSystemLimits& limits,
+                        const std::function<void(TCommitStep, const std::string&)>& atEachStep = nullptr) {
+        return testing_support::RunKilledAt([this] { Commit(); }, step, n, limits, atEachStep);
     }
     // The journal's entry for `target` (relative), while a journal is there.
     TJournalEntry Entry(const std::string& target) const {
@@ -633,20 +634,20 @@ TEST(CommitGuards, ASaveOfTheNewTextsLengthBeforeTheLastReadIsFound) {
 // that lands between two of the copy's writes is kept, and the copy's next
 // part may follow it: one of the very size of the first half, just after
 // it, which the mark put on again hides from the copy's look and only the
-// last read finds (the file is the save, then the rest of the new text),
-// or one that changes the size, which the look finds (the copy stops, and
-// its note stays). The box says the file holds a save, which may be
-// followed by part of the new text; where the note stays, so does every
-// Generate after it.
+// copy's read of its bytes before it counts as whole finds (the file is the
+// save, then the rest of the new text), or one that changes the size, which
+// the look finds before the second write. Either way the copy stops and its
+// note stays; the box says the file holds a save, which may be followed by
+// part of the new text, and so does every Generate after it.
 TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
     const struct {
         TCommitStep at;
         const char* saved;
-        bool stops;  // the copy finds it and stops
-    } cases[] = {{TCommitStep::CopyHalf, nullptr, false}, {TCommitStep::Copy, "the user's longer save", true}};
+        bool followed;  // the copy's second part follows the save
+    } cases[] = {{TCommitStep::CopyHalf, nullptr, true}, {TCommitStep::Copy, "the user's longer save", false}};
     for (const auto& c : cases) {
         for (const char* target : {"b.txt", "new/c.txt"}) {
-            SCOPED_TRACE(Format("%s, %s", target, c.stops ? "the copy stops" : "found by the last read"));
+            SCOPED_TRACE(Format("%s, %s", target, c.followed ? "the copy's bytes read" : "the look before a write"));
             Project p;
             const std::string path = p.d + target, text = std::string("new ") + target;
             const std::string saved = c.saved ? c.saved : std::string(text.size() / 2, 'u');
@@ -656,7 +657,7 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
             seams.Fault([&](TCommitStep step, const std::string& at) {
                 if (held || step != c.at || at != path) return 0;
                 held = true;
-                std::FILE* f = std::fopen(path.c_str(), c.stops ? "wb" : "r+b");
+                std::FILE* f = std::fopen(path.c_str(), c.followed ? "r+b" : "wb");
                 EXPECT_NE(f, nullptr);
                 if (f) {
                     std::fputs(saved.c_str(), f);
@@ -666,10 +667,10 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
             });
             const TCommitOutcome outcome = p.Commit();
             ASSERT_TRUE(held) << "the step of the save was not reached";
-            const std::string whole = c.stops ? saved : saved + text.substr(text.size() / 2);
+            const std::string whole = c.followed ? saved + text.substr(text.size() / 2) : saved;
             EXPECT_EQ(ReadFile(path), whole);
             // A save that stops the copy is told as a save.
-            const std::string message = c.stops ? OpenedWhileCopied(path, "", 0, true) : SavedWhileGenerated(path);
+            const std::string message = OpenedWhileCopied(path, "", 0, true);
             // A file that replaced none stays, and nothing else is left.
             if (target == std::string("new/c.txt")) {
                 EXPECT_EQ(outcome.error, message + " " + WrittenIntoMeanwhile());
@@ -677,10 +678,9 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
                 continue;
             }
             const TJournalEntry e = p.Entry(target);
-            std::string hidden = ", and " + Quoted(p.d + e.kept) + " holds its earlier version";
-            if (c.stops)
-                hidden +=
-                    ", and " + Quoted(p.d + CopyNoteName(e.temporary)) + " notes that a copy into it was under way";
+            const std::string hidden = ", and " + Quoted(p.d + e.kept) + " holds its earlier version, and " +
+                                       Quoted(p.d + CopyNoteName(e.temporary)) +
+                                       " notes that a copy into it was under way";
             const std::string left =
                 "This file is left as it stands: " + Quoted(path) +
                 " holds a save of yours, which may be followed by part of the interrupted Generate's text" + hidden +
@@ -688,11 +688,87 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
                 "here, then remove the journal " +
                 Quoted(p.d + kJournal) + " to generate into this folder again.";
             EXPECT_EQ(outcome.error, message + " " + left);
-            if (c.stops) {
-                EXPECT_EQ(p.Recover(), "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
-                                           "\" did not finish. " + left);
-                EXPECT_EQ(ReadFile(path), whole);
-            }
+            EXPECT_EQ(p.Recover(), "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                                       "\" did not finish. " + left);
+            EXPECT_EQ(ReadFile(path), whole);
+        }
+    }
+}
+
+// Where no lease is granted, a save of the very size the copy has written,
+// between the two halves of a copy into place, then a kill before the
+// copy's second part: the next Generate names the file with what it holds
+// and keeps the journal, never says the project is as it was, and the save
+// stays; so does the Generate after it. A file that replaced none (in a
+// folder the commit made) is named as one that had an earlier version is.
+TEST(CommitGuards, ASameSizeSaveIntoACopyThenAKillIsNamedByTheNextGenerate) {
+    for (const char* target : {"new/c.txt", "b.txt"}) {
+        SCOPED_TRACE(target);
+        Project p;
+        const std::string path = p.d + target;
+        const std::string saved((std::string("new ") + target).size() / 2, 'u');
+        ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Done, 1, {false, false, false, false},
+                                     [&](TCommitStep step, const std::string& at) {
+                                         if (at != path) return;
+                                         if (step == TCommitStep::CopyHalf) {
+                                             std::FILE* f = std::fopen(path.c_str(), "wb");
+                                             if (f) std::fputs(saved.c_str(), f);
+                                             if (f) std::fclose(f);
+                                         }
+                                         if (step == TCommitStep::Copy) raise(SIGKILL);
+                                     }));
+        ASSERT_EQ(ReadFile(path), saved);
+        const std::string told = p.Recover();
+        EXPECT_NE(told.find(Quoted(path) + " holds a version changed since"), std::string::npos) << told;
+        EXPECT_EQ(told.find("as they were before"), std::string::npos) << told;
+        EXPECT_TRUE(PathExists(p.d + kJournal));
+        EXPECT_EQ(ReadFile(path), saved);
+        const std::string again = p.Recover();
+        EXPECT_EQ(again.substr(again.find(" left as")), told.substr(told.find(" left as")));
+        EXPECT_EQ(ReadFile(path), saved);
+    }
+}
+
+// Where a lease is granted, a program that opens a file being copied into
+// place to save it (truncating it) waits on the lease, and writes once the
+// copy lets go, which may come after the commit's last read: a copy that
+// ends with such a writer waiting leaves the file to it, the commit stops
+// naming the file, and no box says the project was generated while the
+// file holds only that program's line.
+TEST(CommitGuards, AWriterWaitingOnACopysLeaseHasTheFile) {
+    const std::string line = "the user's line\n";
+    for (const TCommitStep at : {TCommitStep::CopyMarked, TCommitStep::CopyHalf, TCommitStep::Copy}) {
+        for (const char* target : {"new/c.txt", "b.txt"}) {
+            SCOPED_TRACE(Format("%s at step %d", target, static_cast<int>(at)));
+            Project p;
+            const std::string path = p.d + target;
+            testing_support::FileSeams seams;
+            seams.Limits(kFatLike);
+            std::promise<void> over;
+            const std::shared_future<void> commitOver = over.get_future().share();
+            std::future<bool> saved;
+            seams.Fault([&](TCommitStep step, const std::string& where) {
+                if (step != at || where != path || saved.valid()) return 0;
+                // Slow to write once its open returns: only after the commit is over.
+                saved = std::async(std::launch::async, [&path, &line, commitOver] {
+                    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+                    if (fd < 0) return false;
+                    commitOver.wait();
+                    const bool wrote = pwrite(fd, line.data(), line.size(), 0) == static_cast<ssize_t>(line.size());
+                    close(fd);
+                    return wrote;
+                });
+                EXPECT_TRUE(testing_support::WaitLeaseBreaking(path)) << "the open did not wait on the copy";
+                return 0;
+            });
+            const TCommitOutcome outcome = p.Commit();
+            over.set_value();
+            ASSERT_TRUE(saved.valid()) << "the copy of the file was not reached";
+            EXPECT_TRUE(saved.get());
+            EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+            EXPECT_EQ(outcome.error.rfind(OpenedWhileCopied(path), 0), 0u) << outcome.error;
+            EXPECT_EQ(ReadFile(path), line);
+            EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
         }
     }
 }
@@ -1444,24 +1520,28 @@ TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
 
 // A look that finds a file other than expected looks again: a change is told
 // only where both reads agree; where the file system returns differing bytes
-// (a driver's read gone wrong), that is what the box says. Both the look
-// before the files are written and the one after they are in place.
+// (a driver's read gone wrong), that is what the box says. The look before
+// the question, which a change is measured from, is read twice too; so are
+// the look before the files are written and the one after they are in
+// place. After that last one the take-back puts the file back, and the box
+// says nothing stays written, where it was copied into place too.
 TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
+    enum TAt { Question, Check, Placed };
     const struct {
-        const char* file;
-        bool placed;  // the look after a.txt is in place, not the one before the journal
+        TAt at;
         bool lasts;   // the other bytes are there for the second read too
-    } cases[] = {{"a.txt", false, false}, {"a.txt", false, true}, {"a.txt", true, false}, {"a.txt", true, true}};
+        bool copied;  // a.txt copied into place
+    } cases[] = {{Question, false, false}, {Check, false, false}, {Check, true, false},
+                 {Placed, false, false},   {Placed, true, false}, {Placed, false, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(Format("placed %d, lasts %d", c.placed, c.lasts));
+        SCOPED_TRACE(Format("at %d, lasts %d, copied %d", c.at, c.lasts, c.copied));
         Project p;
-        const std::string path = p.d + c.file;
-        TStagedFiles staged;
-        p.Plan(staged);
+        const std::string path = p.d + "a.txt";
         testing_support::FileSeams seams;
-        bool armed = !c.placed, read = false, again = false;
+        if (c.copied) seams.Limits({false, false, false, false});
+        bool armed = c.at != Placed, read = false, again = false;
         std::string bytes;
-        seams.Fault([&](TCommitStep step, const std::string& at) {
+        const auto reads = [&](TCommitStep step, const std::string& at) {
             if (at != path) return 0;
             if (step == TCommitStep::Rename) armed = true;
             if (step != TCommitStep::Look || !armed || again) return 0;
@@ -1477,16 +1557,27 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
                 }
             }
             return 0;
-        });
+        };
+        TStagedFiles staged;
+        if (c.at == Question) seams.Fault(reads);
+        p.Plan(staged);
+        seams.Fault(reads);
         const TCommitOutcome outcome = staged.Commit();
         seams.Fault(nullptr);
         ASSERT_TRUE(again) << "the second read was not reached";
+        const std::string differing =
+            "The file system returned differing bytes of the file " + Quoted(path) + " in two reads.";
         const std::string told =
-            !c.lasts   ? "The file system returned differing bytes of the file " + Quoted(path) + " in two reads."
-            : c.placed ? SavedWhileGenerated(path)
-                       : "The file " + Quoted(path) + " has changed since the project's files were checked.";
+            !c.lasts         ? differing
+            : c.at == Placed ? SavedWhileGenerated(path)
+                             : "The file " + Quoted(path) + " has changed since the project's files were checked.";
         EXPECT_EQ(outcome.error.find(told), 0u) << outcome.error;
         EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+        if (c.at == Placed && !c.lasts) {
+            EXPECT_EQ(outcome.error, differing + " Nothing has been written; generate again to be asked about it.");
+            EXPECT_EQ(ReadFile(path), "old a");
+            EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
+        }
     }
 }
 
@@ -1494,17 +1585,21 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
 // found and removed. A folder the commit made that a file has taken the
 // place of is named as not found, its hidden files with it; a folder an
 // earlier recovery removed itself, named in the journal before, is never
-// told not found.
+// told not found; and one whose line the journal could not take stays
+// until the journal goes, so that no later recovery tells it not found.
 TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
-    for (const bool fileInItsPlace : {true, false}) {
-        SCOPED_TRACE(fileInItsPlace ? "a file where new/ was" : "new/ removed by a recovery");
+    enum TCase { FileInItsPlace, RemovedByARecovery, LineUnwritten };
+    for (const TCase c : {FileInItsPlace, RemovedByARecovery, LineUnwritten}) {
+        SCOPED_TRACE(c == FileInItsPlace       ? "a file where new/ was"
+                     : c == RemovedByARecovery ? "new/ removed by a recovery"
+                                               : "new/ emptied by a recovery that could not write the journal");
         Project p;
         // b.txt and new/c.txt in place, a.txt not.
         ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, {}));
         const std::string temporary = p.TemporaryOf("a.txt");
         const std::string notFound = "were not found";
         std::string info;
-        if (fileInItsPlace) {
+        if (c == FileInItsPlace) {
             ASSERT_EQ(std::rename((p.d + "new").c_str(), (p.dir.path() + "away").c_str()), 0);
             ASSERT_TRUE(WriteWholeFile(p.d + "new", "a file"));
             const TFolderHold hold(p.d, nullptr);
@@ -1519,8 +1614,14 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
         }
         // Another version in a.txt's hidden file: that entry stays, and the journal with it.
         ASSERT_TRUE(WriteWholeFile(temporary, "mine"));
-        EXPECT_NE(p.Recover().find(Quoted(temporary)), std::string::npos);
-        EXPECT_FALSE(PathExists(p.d + "new"));
+        {
+            testing_support::FileSeams seams;
+            if (c == LineUnwritten)
+                seams.Fault(
+                    [&](TCommitStep step, const std::string&) { return step == TCommitStep::Journal ? ENOSPC : 0; });
+            EXPECT_NE(p.Recover().find(Quoted(temporary)), std::string::npos);
+        }
+        EXPECT_EQ(PathExists(p.d + "new"), c == LineUnwritten);
         // The user removes that hidden file, and generates again.
         ASSERT_EQ(std::remove(temporary.c_str()), 0);
         const TFolderHold hold(p.d, nullptr);
@@ -1528,5 +1629,6 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
         info = RecoveredInformation(p.d, hold.Recovery());
         EXPECT_EQ(info.find(notFound), std::string::npos) << info;
         EXPECT_FALSE(PathExists(p.d + kJournal));
+        EXPECT_FALSE(PathExists(p.d + "new"));
     }
 }

@@ -332,7 +332,7 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
             }
         }
     }
-    EXPECT_EQ(kills, WithCopies({{TCommitStep::Look, 25},
+    EXPECT_EQ(kills, WithCopies({{TCommitStep::Look, 27},
                                  {TCommitStep::Journal, 3},
                                  {TCommitStep::Folder, 1},
                                  {TCommitStep::Temporary, 4},
@@ -415,7 +415,7 @@ TEST(StagedFiles, ARecoveryPutsBackWhatItProvesAndNamesWhatItLeaves) {
     struct Case {
         const char* name;
         std::function<void(GroupFolder& g, const std::string& keptB)> change;
-        const char* says;  // the clause naming b.txt, with "KEPT" for its kept name; none: all put right
+        const char* says;  // the clause naming the file left, with "KEPT" for b.txt's kept name; none: all put right
     };
     auto inPlace = [](const std::string& path, const std::string& text) {
         FILE* f = std::fopen(path.c_str(), "r+b");
@@ -433,7 +433,7 @@ TEST(StagedFiles, ARecoveryPutsBackWhatItProvesAndNamesWhatItLeaves) {
              std::filesystem::remove(g.d + "new/c.txt");
              ASSERT_TRUE(WriteWholeFile(g.d + "new/c.txt", "the user's own c"));
          },
-         nullptr},
+         "new/c.txt\" holds a version changed since"},
         {"a hidden file removed", [](GroupFolder&, const std::string& keptB) { std::filesystem::remove(keptB); },
          "b.txt\" holds the interrupted Generate's text, and its earlier version is kept nowhere"},
         {"a hidden file changed", [&](GroupFolder&, const std::string& keptB) { inPlace(keptB, "XXX"); },
@@ -471,8 +471,10 @@ TEST(StagedFiles, ARecoveryPutsBackWhatItProvesAndNamesWhatItLeaves) {
             EXPECT_TRUE(Hidden(after).empty());
             continue;
         }
-        // b.txt is left as it stands, with every hidden file named.
-        EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"), b);
+        // The file named is left as it stands, with every hidden file named.
+        if (std::string(c.says).rfind("b.txt", 0) == 0) {
+            EXPECT_EQ(testing_support::ReadFile(g.d + "b.txt"), b);
+        }
         const std::string box = RecoveryFailure(g.d, r);
         std::string says = c.says;
         if (const size_t at = says.find("KEPT"); at != std::string::npos) says.replace(at, 4, keptB);
@@ -565,7 +567,7 @@ TEST(StagedFiles, AFailedLookLeavesItsEntryToBeReadAgain) {
                 [&](TCommitStep s, const std::string&) { return s == TCommitStep::Look && ++seen == n ? err : 0; });
             const TCommitRecovery r = g.Recover();
             if (seen < n) {
-                EXPECT_EQ(looks, 2 * 16) << "each look of the recovery, failing each way";
+                EXPECT_EQ(looks, 2 * 20) << "each look of the recovery, failing each way";
                 return;
             }
             ++looks;
@@ -1494,7 +1496,8 @@ struct SwappedFolder {
     }
     std::string FinishWarning() const {
         return "The project has been generated, but the folder \"" + d +
-               "sub\" has been moved, removed or replaced by a symbolic link or another folder since the Generate "
+               "sub\" has been moved, removed or replaced by a file, a symbolic link or another folder since the "
+               "Generate "
                "wrote into it. Any hidden file the Generate left there stays, and so does its journal \"" +
                d + kJournalDone + "\". Put the folder back in its place, and the next Generate into the folder \"" +
                WithoutTrailingSeparator(d) + "\" removes what this one left.";
@@ -1637,16 +1640,17 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
         const TFolderHold hold(f.d, nullptr);
         // a.txt is put back where the kill came after its placement.
         ASSERT_LE(hold.Recovery().putBack, 1);
-        EXPECT_EQ(RecoveryFailure(f.d, hold.Recovery()),
-                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.d) + "\" did not finish. " +
-                      (hold.Recovery().putBack == 1
-                           ? "The file it could prove has been put back as it was before that Generate. "
-                           : "") +
-                      "The folder \"" + f.d +
-                      "sub\" has been moved, removed or replaced by a symbolic link or another folder since the "
-                      "Generate wrote into it: its files are left as they are. Put the folder back in its place, "
-                      "then generate again; the journal \"" +
-                      f.d + kJournal + "\" keeps the way back.");
+        EXPECT_EQ(
+            RecoveryFailure(f.d, hold.Recovery()),
+            "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.d) + "\" did not finish. " +
+                (hold.Recovery().putBack == 1
+                     ? "The file it could prove has been put back as it was before that Generate. "
+                     : "") +
+                "The folder \"" + f.d +
+                "sub\" has been moved, removed or replaced by a file, a symbolic link or another folder since the "
+                "Generate wrote into it: its files are left as they are. Put the folder back in its place, "
+                "then generate again; the journal \"" +
+                f.d + kJournal + "\" keeps the way back.");
         EXPECT_EQ(Snapshot(f.moved), moved);
         EXPECT_TRUE(PathExists(f.d + kJournal));
         if (c.fileInItsPlace) {
@@ -1660,7 +1664,7 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
                                  {TCommitStep::Done, 2},
                                  {TCommitStep::Removal, 4}},
                                 GetParam() == 1, {{TCommitStep::Copy, 4}}));
-    EXPECT_EQ(recoverySwaps, GetParam() == 0 ? 19 : 21);
+    EXPECT_EQ(recoverySwaps, GetParam() == 0 ? 23 : 25);
     EXPECT_EQ(unfinished, 10) << "a swap at a removal of the finish, of each kind";
     EXPECT_EQ(refused, GetParam() == 1 ? 14 : 12) << "another folder in place of one the commit wrote into";
 }

@@ -195,7 +195,8 @@ std::string At(const std::string& dir, std::string text) {
 
 const char kRemovalSwapWarning[] =
     "Warning: The project has been generated, but the folder \"@p/cdcm6208\" has been moved, removed or replaced by "
-    "a symbolic link or another folder since the Generate wrote into it. Any hidden file the Generate left there "
+    "a file, a symbolic link or another folder since the Generate wrote into it. Any hidden file the Generate left "
+    "there "
     "stays, and so does its journal \"@p/.quorrel-commit.done\". Put the folder back in its place, and the next "
     "Generate into the folder \"@p\" removes what this one left.\n";
 
@@ -364,6 +365,10 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
             ASSERT_TRUE(platform::FileExists(dir + "saved")) << "the save waits no longer than the copy";
             ++held;
             EXPECT_EQ(ReadFile(dir + "p/" + c.file), text) << run.out;
+            // A save waiting on a copy's lease may land after the Generate's
+            // last read: the file is named, and never told generated.
+            EXPECT_EQ(run.out.find("successfully"), std::string::npos) << run.out;
+            EXPECT_NE(run.out.find("\"" + dir + "p/" + c.file + "\""), std::string::npos) << run.out;
         }
         EXPECT_GE(held, 5) << "one hold a file copied into place";
         // Each moment of a copy, then two Generates; where it leaves the
