@@ -701,6 +701,7 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
 // and keeps the journal, never says the project is as it was, and the save
 // stays; so does the Generate after it. A file that replaced none (in a
 // folder the commit made) is named as one that had an earlier version is.
+// Then a failure of a later file: its box names the file too.
 TEST(CommitGuards, ASameSizeSaveIntoACopyThenAKillIsNamedByTheNextGenerate) {
     for (const char* target : {"new/c.txt", "b.txt"}) {
         SCOPED_TRACE(target);
@@ -724,8 +725,36 @@ TEST(CommitGuards, ASameSizeSaveIntoACopyThenAKillIsNamedByTheNextGenerate) {
         EXPECT_TRUE(PathExists(p.d + kJournal));
         EXPECT_EQ(ReadFile(path), saved);
         const std::string again = p.Recover();
-        EXPECT_EQ(again.substr(again.find(" left as")), told.substr(told.find(" left as")));
+        auto left = [](const std::string& box) { return box.substr(std::min(box.find(" left as"), box.size())); };
+        EXPECT_EQ(left(again), left(told));
         EXPECT_EQ(ReadFile(path), saved);
+    }
+    // The same save, then the next file's copy failing for want of room:
+    // the box names the file, and never says that nothing of the project
+    // has been changed.
+    for (const char* target : {"new/c.txt", "b.txt"}) {
+        SCOPED_TRACE(Format("%s, then a full disk", target));
+        Project p;
+        const std::string path = p.d + target, text = std::string("new ") + target;
+        const std::string saved(text.size() / 2, 'u');
+        testing_support::FileSeams seams;
+        seams.Limits({false, false, false, false});
+        bool made = false;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (at == path && step == TCommitStep::CopyHalf) {
+                std::FILE* f = std::fopen(path.c_str(), "wb");
+                made = f && std::fputs(saved.c_str(), f) >= 0;
+                if (f) std::fclose(f);
+            }
+            if (made && at == p.d + "a.txt" && step == TCommitStep::CopyMade) g_writeError = ENOSPC;
+            return 0;
+        });
+        const TCommitOutcome outcome = p.Commit();
+        g_writeError = 0;
+        ASSERT_TRUE(made) << "the save was not made";
+        EXPECT_NE(outcome.error.find(Quoted(path)), std::string::npos) << outcome.error;
+        EXPECT_EQ(outcome.error.find("nothing of the project has been changed"), std::string::npos) << outcome.error;
+        EXPECT_EQ(ReadFile(path), saved + text.substr(text.size() / 2));
     }
 }
 
