@@ -138,12 +138,8 @@ int Mark(TCopyInto& c, TCommitStep step) {
 // holds just `bytes`. The mark put on again after a save of the very size the
 // copy had written hides that save from every look at the size and the mark.
 bool HoldsJust(const TCopyInto& c, std::string_view bytes) {
-    if (c.leased) return true;
-    std::string read(bytes.size() + 1, '\0');
-    size_t got = 0;
-    for (ssize_t n = 1; n > 0 && got < read.size(); got += static_cast<size_t>(n))
-        if ((n = pread(c.fd, read.data() + got, read.size() - got, static_cast<off_t>(got))) < 0) return false;
-    return std::string_view(read).substr(0, got) == bytes;
+    std::string read;
+    return c.leased || (lseek(c.fd, 0, SEEK_SET) == 0 && ReadAll(c.fd, read, bytes.size() + 1) == 0 && read == bytes);
 }
 
 // `part` written where the file is still the copy's; kCopyOpened where not.

@@ -509,16 +509,15 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     for (const TEntry& x : entries)
         cutShortIsOurs = cutShortIsOurs && x.Holds().EarlierAtTarget() &&
                          (x.kept.holds == THolds::Earlier || x.kept.holds == THolds::Nothing);
+    const auto said = [&out] { return out.differing.size() + out.unreadable.size() + out.left.size(); };
     for (TEntry& x : entries) {
         if (!x.readable) continue;
-        const size_t said = out.differing.size() + out.unreadable.size() + out.left.size() + out.moved.size();
+        const size_t before = said();
         recovery.Act(x, cutShortIsOurs);
         // What it left is told already; a placement that found the target
-        // taken put nothing of the commit's there, and a file the words
-        // before tell of is not told twice.
-        const bool toldAlready = x.e->target == told || x.touch == TTouch::NotPlaced;
-        if (said == out.differing.size() + out.unreadable.size() + out.left.size() + out.moved.size() &&
-            x.phase == TPhase::Back && !toldAlready)
+        // taken put nothing of the commit's there, and a file the caller's
+        // words tell of is not told twice.
+        if (said() == before && x.phase == TPhase::Back && x.e->target != told && x.touch != TTouch::NotPlaced)
             recovery.Confirm(x);
     }
     SyncFolders(folders, journal);

@@ -22,11 +22,13 @@ using TOutcome = TCommitOutcome::TKind;
 // What is done to a target that holds `state`.
 const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
 
-// A file read as `first`, not as expected, read again: false where the file
-// system returns other bytes, so that no change is told on one read alone.
-bool ReadAgain(const TFolder* folder, const std::string& name, const TFileState& first) {
+// A file read as `first` (at `where`, as LookAt takes it) read again: false
+// where the file system returns other bytes, so that no change is told on
+// one read alone, nor measured from one.
+template <typename... TWhere>
+bool ReadAgain(const TFileState& first, const TWhere&... where) {
     TFileState again;
-    return LookAt(folder, name, again) != 0 || again == first;
+    return LookAt(where..., again) != 0 || again == first;
 }
 
 }  // namespace
@@ -104,8 +106,7 @@ const std::string& TStagedFiles::First() const { return m_Files.empty() ? m_Root
 void TStagedFiles::Seal() {
     for (const auto& f : m_Files) {
         f->askedError = LookAt(f->target, f->asked);
-        TFileState again;
-        f->askedTwice = f->asked.kind != TKind::File || (LookAt(f->target, again) == 0 && again == f->asked);
+        f->askedTwice = f->asked.kind != TKind::File || ReadAgain(f->asked, f->target);
     }
     m_Stage = TStage::Sealed;
 }
@@ -213,7 +214,7 @@ bool TStagedFiles::CheckAsked() {
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
             return Fail(TOutcome::Changed, f->target,
-                        f->askedError == 0 && (!f->askedTwice || !ReadAgain(r.folder, name, f->now))
+                        f->askedError == 0 && (!f->askedTwice || !ReadAgain(f->now, r.folder, name))
                             ? DifferingReads(f->target)
                             : ChangedSince(f->target, f->asked, f->askedError, f->now),
                         NothingWritten(f->now));
@@ -420,7 +421,7 @@ bool TStagedFiles::StillInPlace() {
         if (now == TFileState{TKind::File, m_Journal.entries[i].fresh}) continue;
         // Bytes that differ from one read to the next tell no save: what the
         // take-back then finds at the name is told, not this read.
-        if (!ReadAgain(folder, ExtractFileName(f.relative), now))
+        if (!ReadAgain(now, folder, ExtractFileName(f.relative)))
             return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
         return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
                     f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));
