@@ -569,9 +569,9 @@ TEST_F(ReplaceBoardProject, AFileSavedAfterThePlanIsNeverReplaced) {
         }
         const std::string mine = project + "top.v";
         int looks = 0;
-        // The plan looks at top.v once, then the commit does.
+        // The plan looks at top.v (twice where it is there), then the commit does.
         seams.Fault([&](platform::TCommitStep step, const std::string& path) {
-            if (step == platform::TCommitStep::Look && path == mine && ++looks == 2) {
+            if (step == platform::TCommitStep::Look && path == mine && ++looks == (empty ? 2 : 3)) {
                 std::ofstream(mine) << "// saved by the user meanwhile\n";
             }
             return 0;
