@@ -328,7 +328,9 @@ TEST(MalvoroCommit, WhatTheUserDoesMeanwhileIsNeverReplacedNorReachedThrough) {
 // file held just after the first mark of its copy into place while the user
 // saves it directly (the .qsf over a previous project, a new .v into an
 // empty folder): the user's whole text stays at its name, and no run says the
-// project was generated without it there. A kill at either of a copy's first
+// project was generated without it there; where the copy holds that very
+// file, the save's open waits on its lease and writes only once the Generate
+// is over, and the box says another program opened the file during its copy. A kill at either of a copy's first
 // two marks is put right by the next Generate, which never says a file
 // changed since nor that the files are as they were before it unless the
 // folder is the earlier project again.
@@ -343,24 +345,31 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
     } cases[] = {{true, "everything.qsf"}, {false, "everything.v"}};
     for (const auto& c : cases) {
         auto fresh = [&] {
-            std::filesystem::remove(dir + "saved");
-            std::filesystem::remove(dir + "held");
+            for (const char* mark : {"saved", "held", "over"}) std::filesystem::remove(dir + mark);
             EXPECT_TRUE(FreshFolder(dir, c.previous));
             return Snapshot(dir + "p/");
         };
-        int held = 0;
+        int held = 0, opened = 0;
         for (int n = 1;; ++n) {
             SCOPED_TRACE(platform::Format("%s saved at the copy's first mark %d", c.file, n));
             fresh();
-            // Beside the commit, as another program's save: it waits on the copy's lease.
+            // Beside the commit, as another program's save. Where the copy
+            // holds the file (it carries the copy's mark), the save's open,
+            // which truncates it, waits on the lease, and it writes only once
+            // the Generate is over; elsewhere it is saved at once.
+            const std::string save = platform::Format("printf \\\"%%s\\\" \\\"%s\\\"", text.c_str());
             const std::string command = platform::Format(
-                "cd '%s' && touch held && { (printf \\\"%%s\\\" \\\"%s\\\" > p/%s; touch saved) >/dev/null 2>&1 & }",
-                dir.c_str(), text.c_str(), c.file);
+                "cd '%s' && touch held && if [ \\\"\\$(stat -c %%Y p/%s)\\\" = %lld ]; then { (exec 3> p/%s; while [ ! "
+                "-e over ]; do sleep 0.05; done; %s >&3; touch saved) >/dev/null 2>&1 & } else { (%s > p/%s; touch "
+                "saved) >/dev/null 2>&1 & } fi",
+                dir.c_str(), c.file, static_cast<long long>(platform::kCopyMark.tv_sec), c.file, save.c_str(),
+                save.c_str(), c.file);
             const ToolRun run = Everything(dir, dir + "p/",
                                            "--like-fat --at-step copy-marked:" + std::to_string(n) + " \"" + command +
                                                "\" --wait-beside " + dir + "saved");
             // Past the last copy the command never runs: nothing to wait for.
             if (!platform::FileExists(dir + "held")) break;
+            ASSERT_TRUE(platform::WriteWholeFile(dir + "over", ""));
             for (int i = 0; i < 1800 && !platform::FileExists(dir + "saved"); ++i) usleep(100000);
             ASSERT_TRUE(platform::FileExists(dir + "saved")) << "the save waits no longer than the copy";
             ++held;
@@ -369,8 +378,12 @@ TEST(MalvoroCommit, ASaveDuringACopyIntoPlaceStaysAndAKilledCopyIsToldTruly) {
             // last read: the file is named, and never told generated.
             EXPECT_EQ(run.out.find("successfully"), std::string::npos) << run.out;
             EXPECT_NE(run.out.find("\"" + dir + "p/" + c.file + "\""), std::string::npos) << run.out;
+            opened += run.out.find("\"" + dir + "p/" + c.file +
+                                   "\" has been opened by another program while the new text was copied into it") !=
+                      std::string::npos;
         }
         EXPECT_GE(held, 5) << "one hold a file copied into place";
+        EXPECT_EQ(opened, 1) << "the hold of the file itself leaves it to the program waiting to write it";
         // Each moment of a copy, then two Generates; where it leaves the
         // file without the copy's mark, also a Generate whose recovery is
         // killed at its first step, then two more.
