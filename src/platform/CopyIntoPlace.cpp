@@ -134,12 +134,17 @@ int Mark(TCopyInto& c, TCommitStep step) {
     return CommitFault(step, c.folder.PathOf(c.to));
 }
 
-// The whole copy proven where no lease keeps others out: the file read back
-// holds just `bytes`. The mark put on again after a save of the very size the
-// copy had written hides that save from every look at the size and the mark.
-bool HoldsJust(const TCopyInto& c, std::string_view bytes) {
-    std::string read;
-    return c.leased || (lseek(c.fd, 0, SEEK_SET) == 0 && ReadAll(c.fd, read, bytes.size() + 1) == 0 && read == bytes);
+// Where no lease keeps others out, whether the file read back holds other
+// bytes than `bytes` in two reads that agree: a save, which the mark put on
+// again hides from every look at the size and the mark where it left the
+// file the very size the copy had written. Reads that fail or differ tell
+// no save: the commit's last read decides.
+bool SavedInto(const TCopyInto& c, std::string_view bytes) {
+    std::string first, again;
+    auto back = [&](std::string& read) {
+        return lseek(c.fd, 0, SEEK_SET) == 0 && ReadAll(c.fd, read, bytes.size() + 1) == 0;
+    };
+    return !c.leased && back(first) && first != bytes && back(again) && again == first;
 }
 
 // `part` written where the file is still the copy's; kCopyOpened where not.
@@ -174,7 +179,7 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
     if (err == 0 && futimens(c.fd, nullptr) != 0) err = errno;
     if (err == 0 && fsync(c.fd) != 0) err = errno;
     if (err == 0 &&
-        (Hold(c) == THold::Lost || (c.leased && BreakPending(c, "LEASE  BREAKING  UNLCK")) || !HoldsJust(c, bytes)))
+        (Hold(c) == THold::Lost || (c.leased && BreakPending(c, "LEASE  BREAKING  UNLCK")) || SavedInto(c, bytes)))
         err = kCopyOpened;
     return err;
 }

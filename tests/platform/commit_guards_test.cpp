@@ -55,6 +55,9 @@ std::function<void()> g_beforeWrite;
 std::function<void(int dir, const std::string& from, const std::string& to, unsigned flags)> g_beforeMove;
 // Every write of this program fails with it while it is not 0: a full disk.
 int g_writeError = 0;
+// Called with every read of this program that returned bytes, which it may
+// change, while set: a file system's read gone wrong.
+std::function<void(int fd, char* data, size_t size)> g_afterRead;
 
 }  // namespace
 
@@ -87,6 +90,12 @@ extern "C" ssize_t write(int fd, const void* data, size_t size) {
         return -1;
     }
     return syscall(SYS_write, fd, data, size);
+}
+
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    const ssize_t n = syscall(SYS_read, fd, data, size);
+    if (g_afterRead && n > 0) g_afterRead(fd, static_cast<char*>(data), static_cast<size_t>(n));
+    return n;
 }
 
 namespace {
@@ -1607,6 +1616,54 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
             EXPECT_EQ(ReadFile(path), "old a");
             EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
         }
+    }
+}
+
+// A file system whose read of a file returns other bytes once, with no
+// writer anywhere (a driver's read gone wrong), never has a change or a save
+// told: where the look before the question reads it so, its second read
+// tells it; where a copy's read back reads it so, the copy is whole all the
+// same; where the last read reads it so, the box says the two reads differ,
+// and the take-back puts the file back and says nothing stays written.
+TEST(CommitGuards, AReadGoneWrongOnceTellsNoChange) {
+    enum TAt { Question, CopyReadBack, LastRead };
+    for (const TAt at : {Question, CopyReadBack, LastRead}) {
+        SCOPED_TRACE(at);
+        Project p;
+        const std::string path = p.d + "a.txt";
+        testing_support::FileSeams seams;
+        seams.Limits({false, false, false, false});
+        bool armed = false, wrong = false, renamed = false;
+        seams.Fault([&](TCommitStep step, const std::string& where) {
+            renamed = renamed || (step == TCommitStep::Rename && where == path);
+            armed = armed || (where == path && !wrong &&
+                              (at == Question   ? step == TCommitStep::Look
+                               : at == LastRead ? step == TCommitStep::Look && renamed
+                                                : step == TCommitStep::Copy));
+            return 0;
+        });
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t n = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (!armed || wrong || n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
+            wrong = true;
+            std::memset(data, 0, size);
+        };
+        TStagedFiles staged;
+        p.Plan(staged);
+        const TCommitOutcome outcome = staged.Commit();
+        g_afterRead = nullptr;
+        ASSERT_TRUE(wrong) << "the read was not reached";
+        if (at == CopyReadBack) {
+            EXPECT_TRUE(outcome.Ok()) << outcome.error;
+            EXPECT_EQ(ReadFile(path), "new a.txt");
+            continue;
+        }
+        const std::string differing = DifferingReads(path);
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+        EXPECT_EQ(outcome.error, differing + " " + NothingWritten(TFileState{TKind::File, {}})) << outcome.error;
+        EXPECT_EQ(ReadFile(path), "old a");
+        EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
     }
 }
 
