@@ -292,6 +292,13 @@ int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, T
     return err;
 }
 
+namespace {
+thread_local TNaming g_keptNaming;
+}  // namespace
+
+TKeptNaming::TKeptNaming(TNaming naming) : m_Before(std::exchange(g_keptNaming, std::move(naming))) {}
+TKeptNaming::~TKeptNaming() { g_keptNaming = std::move(m_Before); }
+
 TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven, const TNaming& naming) {
     const std::string path = folder.PathOf(name);
     const int dir = folder.Fd();
@@ -313,7 +320,8 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
     // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
-    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, naming);
+    if (err == 0)
+        err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, naming ? naming : g_keptNaming);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <set>
 
 #include "platform/Assert.h"
 #include "platform/Files.h"
@@ -14,6 +16,15 @@
 
 namespace platform {
 namespace {
+
+// The paths of the files this process kept writes in, named in a journal.
+std::mutex g_keptHereLock;
+std::set<std::string> g_keptHere;
+
+bool IsKeptHere(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(g_keptHereLock);
+    return g_keptHere.count(path) != 0;
+}
 
 struct TName {
     std::string name;  // in the entry's folder; empty for a kept name the entry has not
@@ -130,9 +141,18 @@ THolding Holding(THolds h) {
 
 class TRecovery {
 public:
+    // `ofCommit`: run by the commit whose journal it is, whose box tells what
+    // both kept; else a recovery of its own.
     TRecovery(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
-              TCommitRecovery& out)
-        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out), m_Name(name), m_Named(journal) {}
+              TCommitRecovery& out, bool ofCommit)
+        : m_OfCommit(ofCommit),
+          m_Folders(folders),
+          m_Journal(journal),
+          m_Step(step),
+          m_Out(out),
+          m_Name(name),
+          m_Named(journal),
+          m_Naming([this](const std::string& kept) { Record(kept); }) {}
 
     // Opens the entry's folder, looks at every name of `e` (the target too
     // unless `phase` is Forward) and tells what each holds; false, and said,
@@ -187,6 +207,7 @@ public:
     // they tell or a file another program took, left; else they go first, as
     // a copy back makes its own.
     void Act(TEntry& x, bool cutShortIsOurs) {
+        m_Acting = &x;
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told; and
@@ -244,13 +265,16 @@ private:
         }
     }
 
-    // What was written into it is kept under a name the journal names first
-    // (but one of the form without identities, which cannot be written again).
-    bool Remove(TEntry& x, TName& n) {
-        return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, [&](const std::string& kept) {
-                        m_Named.saved.emplace_back(x.e->target, kept);
-                        PutNamed();
-                    }));
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
+    // Every write kept while an entry is acted on, by any removal, is named
+    // in the journal first (but one of the form without identities, which
+    // cannot be written again: told in the box alone).
+    void Record(const std::string& kept) {
+        m_Named.saved.emplace_back(m_Acting->e->target, kept);
+        if (!PutNamed())
+            m_Named.saved.pop_back();
+        else if (!m_OfCommit)
+            NoteKeptHere(m_Acting->folder->PathOf(kept));
     }
     // `folder` named as removed; the last one named, unnamed again, where empty.
     void NameRemoved(const std::string& folder) {
@@ -258,9 +282,10 @@ private:
         if (!folder.empty()) m_Named.removed.push_back(folder);
         PutNamed();
     }
-    void PutNamed() {
-        if (const std::string text = JournalText(m_Named); m_Named.identified && text.size() <= kJournalBound)
-            PutJournal(m_Folders.Root(), text, m_Name.c_str());
+    bool PutNamed() {
+        const std::string text = JournalText(m_Named);
+        return m_Named.identified && text.size() <= kJournalBound &&
+               PutJournal(m_Folders.Root(), text, m_Name.c_str()) == 0;
     }
 
     // What the hidden names hold goes; after a commit that put every file
@@ -334,15 +359,16 @@ private:
     // The target, looked at before, goes; a file saved at its name since
     // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
-        TRemoval back;
+        std::vector<TRemoval> back;
         const TRemoval r = platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back);
         CopiedBack(x, back);
         return Told(x, x.target, r);
     }
 
     // What was written into a file copied back up to its removal, kept or told lost.
-    void CopiedBack(TEntry& x, const TRemoval& r) {
-        if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
+    void CopiedBack(TEntry& x, const std::vector<TRemoval>& removals) {
+        for (const TRemoval& r : removals)
+            if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
     }
 
     // After a move that met a file saved meanwhile: what each name holds
@@ -386,12 +412,33 @@ private:
         m_Out.differing.push_back(std::move(left));
     }
 
+public:
+    // Where a file kept by this recovery, or by the commit it is part of, is
+    // there, the journal stays to name it (`back`: marked as put back) to
+    // the next recovery; false where it goes.
+    bool LeftAsRecord(bool back) {
+        const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
+        const bool kept = std::any_of(first, m_Named.saved.end(), [&](const auto& saved) {
+            const TFolderSet::TReached r = m_Folders.Reach(FolderOf(saved.first));
+            TFileState s;
+            return r.how == TFolderSet::TReach::Open && LookAt(r.folder, saved.second, s) == 0 && s.Exists();
+        });
+        if (!kept || m_Out.Failed()) return false;
+        if (!back || m_Named.takenBack) return true;
+        m_Named.takenBack = true;
+        return PutNamed();
+    }
+
+private:
+    const bool m_OfCommit;
     TFolderSet& m_Folders;
     const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
-    const std::string m_Name;  // the journal's name in the root
-    TJournal m_Named;          // the journal with every file kept so far
+    const std::string m_Name;    // the journal's name in the root
+    TJournal m_Named;            // the journal with every file kept so far
+    TEntry* m_Acting = nullptr;  // the entry acted on
+    const TKeptNaming m_Naming;  // what any removal keeps meanwhile goes to Record
 };
 
 // The recovery of the journal `name` begun: the files it names as keeping
@@ -401,7 +448,8 @@ TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJ
     out.journal = folders.Root().PathOf(name);
     for (const auto& [target, kept] : journal.saved) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(target));
-        if (TFileState s; r.how == TFolderSet::TReach::Open && LookAt(r.folder, kept, s) == 0 && s.Exists())
+        if (TFileState s; r.how == TFolderSet::TReach::Open && !IsKeptHere(r.folder->PathOf(kept)) &&
+                          LookAt(r.folder, kept, s) == 0 && s.Exists())
             out.saved.push_back({r.folder->PathOf(kept), target, THolding::Other});
     }
     return out;
@@ -458,10 +506,15 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journ
 
 }  // namespace
 
+void NoteKeptHere(const std::string& path) {
+    const std::lock_guard<std::mutex> lock(g_keptHereLock);
+    g_keptHere.insert(path);
+}
+
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    TRecovery recovery(folders, name, journal, step, out);
+    TRecovery recovery(folders, name, journal, step, out, !touched.empty());
     std::vector<TEntry> entries(journal.entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         // The names it may act on: after a crash, every entry's but one whose
@@ -487,21 +540,23 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     recovery.RemoveFolders(journal);
     folders.Root().Sync();
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    return Closed(std::move(out), folders, name, journal.madeRoot, step);
+    if (recovery.LeftAsRecord(true)) out.record = name;
+    return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step) : out;
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    out.forward = true;
+    out.forward = !journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
     const size_t named = out.saved.size();
-    TRecovery recovery(folders, name, journal, step, out);
+    TRecovery recovery(folders, name, journal, step, out, step == TCommitStep::Removal);
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, false);
-    out.ended =
-        named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() && out.notFound.empty();
+    out.ended = out.forward && named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() &&
+                out.notFound.empty();
     SyncFolders(folders, journal);
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    if (step == TCommitStep::Removal && !out.saved.empty()) return out;
+    if (recovery.LeftAsRecord(false)) out.record = name;
+    if (!out.record.empty() || (step == TCommitStep::Removal && !out.saved.empty())) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 
@@ -539,8 +594,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Started && found.journal.madeRoot)
         folders.RemoveRootIfEmpty([](const std::string& root) { return CommitFault(TCommitStep::Recovery, root); });
     const std::string name = ExtractFileName(found.path);
+    if (found.phase == TJournalFound::Forward || found.journal.takenBack)
+        return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
-    if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     return out;
 }
 

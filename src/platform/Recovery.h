@@ -92,7 +92,11 @@ struct TCommitRecovery {
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
     bool partly = false;                // some target left holds the interrupted commit's text
     bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
-    TRecoveryRefusal refusal;           // set when the journal cannot be followed at all
+    // The journal's name in the root where it stays (not Failed) only to
+    // name what this recovery, or the commit it is part of, kept: the next
+    // recovery names it, and the next commit's journal takes its place.
+    std::string record;
+    TRecoveryRefusal refusal;  // set when the journal cannot be followed at all
     // The journal stays: the next commit has to try again.
     bool Failed() const {
         return refusal.kind != TRecoveryRefusal::None || !differing.empty() || !unreadable.empty() || !left.empty() ||
@@ -109,6 +113,13 @@ inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
 // place by a copy, which wrote into the file at its name.
 enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
 using TTouched = std::vector<TTouch>;
+
+// `path` holds a write a recovery of this process kept, named in its
+// journal, which stays: its box tells it, so a later recovery of this
+// process (the commit's after the one at the folder's choice) lets that
+// journal go without telling it again; one of another process (this one
+// killed before its box) tells it.
+void NoteKeptHere(const std::string& path);
 
 // Takes the commit of `journal` in the root of `folders` back: each entry
 // it touched proven and made what it was before, the new files and hidden
