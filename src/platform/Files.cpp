@@ -299,7 +299,7 @@ thread_local TNaming g_keptNaming;
 TKeptNaming::TKeptNaming(TNaming naming) : m_Before(std::exchange(g_keptNaming, std::move(naming))) {}
 TKeptNaming::~TKeptNaming() { g_keptNaming = std::move(m_Before); }
 
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven, const TNaming& naming) {
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven) {
     const std::string path = folder.PathOf(name);
     const int dir = folder.Fd();
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -320,8 +320,7 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
     // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
-    if (err == 0)
-        err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, naming ? naming : g_keptNaming);
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, g_keptNaming);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 

@@ -156,11 +156,9 @@ struct TRemoval {
 // through a descriptor held from before the unlink to after it: a program
 // that holds the file open (it stood at a name others save at before) may
 // write into it up to the very unlink, and what it wrote is kept under a
-// fresh hidden name, given to `naming` first (or, where none is given, to
-// the TKeptNaming that stands). Every removal of a file holding a text goes
-// this way.
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven,
-                    const TNaming& naming = nullptr);
+// fresh hidden name, given first to the TKeptNaming that stands. Every
+// removal of a file holding a text goes this way.
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven);
 // While one stands, each name RemoveHeld on this thread keeps a write under
 // is given to `naming` before anything is written at it, however deep in a
 // placing or a copy the removal lies: a commit or a recovery records it
@@ -170,7 +168,6 @@ public:
     explicit TKeptNaming(TNaming naming);
     ~TKeptNaming();
     TKeptNaming(const TKeptNaming&) = delete;
-    TKeptNaming& operator=(const TKeptNaming&) = delete;
 
 private:
     TNaming m_Before;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <mutex>
 #include <set>
 
 #include "platform/Assert.h"
@@ -17,13 +16,18 @@
 namespace platform {
 namespace {
 
-// The paths of the files this process kept writes in, named in a journal.
-std::mutex g_keptHereLock;
-std::set<std::string> g_keptHere;
+// The files a recovery on this thread kept writes in and named in its
+// journal, which stays: its box tells them, so a later recovery here (the
+// hold of the same Generate's commit) lets that journal go without telling
+// them again; one of another process (this one killed before its box) tells
+// them.
+thread_local std::set<std::string> g_keptHere;
 
-bool IsKeptHere(const std::string& path) {
-    const std::lock_guard<std::mutex> lock(g_keptHereLock);
-    return g_keptHere.count(path) != 0;
+// The open folder of `target` where a file `name` beside it is; null where none is.
+const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name) {
+    const TFolderSet::TReached r = folders.Reach(FolderOf(target));
+    TFileState s;
+    return r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.Exists() ? r.folder : nullptr;
 }
 
 struct TName {
@@ -145,14 +149,7 @@ public:
     // both kept; else a recovery of its own.
     TRecovery(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
               TCommitRecovery& out, bool ofCommit)
-        : m_OfCommit(ofCommit),
-          m_Folders(folders),
-          m_Journal(journal),
-          m_Step(step),
-          m_Out(out),
-          m_Name(name),
-          m_Named(journal),
-          m_Naming([this](const std::string& kept) { Record(kept); }) {}
+        : m_OfCommit(ofCommit), m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out), m_Name(name) {}
 
     // Opens the entry's folder, looks at every name of `e` (the target too
     // unless `phase` is Forward) and tells what each holds; false, and said,
@@ -245,6 +242,20 @@ public:
         }
     }
 
+    // Where a file kept by this recovery, or by the commit it is part of, is
+    // there, the journal stays to name it (`back`: marked as put back) to
+    // the next recovery; false where it goes.
+    bool LeftAsRecord(bool back) {
+        const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
+        if (m_Out.Failed() || std::none_of(first, m_Named.saved.end(), [&](const auto& saved) {
+                return ThereBeside(m_Folders, saved.first, saved.second);
+            }))
+            return false;
+        if (!back || m_Named.takenBack) return true;
+        m_Named.takenBack = true;
+        return PutNamed();
+    }
+
 private:
     // The notes beside the entry's hidden names that name its target: a copy
     // from that name was under way (another program took the file, where one says so).
@@ -274,7 +285,7 @@ private:
         if (!PutNamed())
             m_Named.saved.pop_back();
         else if (!m_OfCommit)
-            NoteKeptHere(m_Acting->folder->PathOf(kept));
+            g_keptHere.insert(m_Acting->folder->PathOf(kept));
     }
     // `folder` named as removed; the last one named, unnamed again, where empty.
     void NameRemoved(const std::string& folder) {
@@ -412,33 +423,16 @@ private:
         m_Out.differing.push_back(std::move(left));
     }
 
-public:
-    // Where a file kept by this recovery, or by the commit it is part of, is
-    // there, the journal stays to name it (`back`: marked as put back) to
-    // the next recovery; false where it goes.
-    bool LeftAsRecord(bool back) {
-        const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
-        const bool kept = std::any_of(first, m_Named.saved.end(), [&](const auto& saved) {
-            const TFolderSet::TReached r = m_Folders.Reach(FolderOf(saved.first));
-            TFileState s;
-            return r.how == TFolderSet::TReach::Open && LookAt(r.folder, saved.second, s) == 0 && s.Exists();
-        });
-        if (!kept || m_Out.Failed()) return false;
-        if (!back || m_Named.takenBack) return true;
-        m_Named.takenBack = true;
-        return PutNamed();
-    }
-
-private:
     const bool m_OfCommit;
     TFolderSet& m_Folders;
     const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
-    const std::string m_Name;    // the journal's name in the root
-    TJournal m_Named;            // the journal with every file kept so far
-    TEntry* m_Acting = nullptr;  // the entry acted on
-    const TKeptNaming m_Naming;  // what any removal keeps meanwhile goes to Record
+    const std::string m_Name;      // the journal's name in the root
+    TJournal m_Named = m_Journal;  // the journal with every file kept so far
+    TEntry* m_Acting = nullptr;    // the entry acted on
+    // What any removal keeps while an entry is acted on goes to Record.
+    const TKeptNaming m_Naming{[this](const std::string& kept) { Record(kept); }};
 };
 
 // The recovery of the journal `name` begun: the files it names as keeping
@@ -446,12 +440,10 @@ private:
 TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJournal& journal) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
-    for (const auto& [target, kept] : journal.saved) {
-        const TFolderSet::TReached r = folders.Reach(FolderOf(target));
-        if (TFileState s; r.how == TFolderSet::TReach::Open && !IsKeptHere(r.folder->PathOf(kept)) &&
-                          LookAt(r.folder, kept, s) == 0 && s.Exists())
-            out.saved.push_back({r.folder->PathOf(kept), target, THolding::Other});
-    }
+    for (const auto& [target, kept] : journal.saved)
+        if (const TFolder* folder = ThereBeside(folders, target, kept);
+            folder && !g_keptHere.count(folder->PathOf(kept)))
+            out.saved.push_back({folder->PathOf(kept), target, THolding::Other});
     return out;
 }
 
@@ -505,11 +497,6 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journ
 }
 
 }  // namespace
-
-void NoteKeptHere(const std::string& path) {
-    const std::lock_guard<std::mutex> lock(g_keptHereLock);
-    g_keptHere.insert(path);
-}
 
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched) {

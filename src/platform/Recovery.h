@@ -114,13 +114,6 @@ inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
 enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
 using TTouched = std::vector<TTouch>;
 
-// `path` holds a write a recovery of this process kept, named in its
-// journal, which stays: its box tells it, so a later recovery of this
-// process (the commit's after the one at the folder's choice) lets that
-// journal go without telling it again; one of another process (this one
-// killed before its box) tells it.
-void NoteKeptHere(const std::string& path);
-
 // Takes the commit of `journal` in the root of `folders` back: each entry
 // it touched proven and made what it was before, the new files and hidden
 // files removed, the folders it made removed when empty, then the journal
