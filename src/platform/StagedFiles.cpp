@@ -380,7 +380,7 @@ bool TStagedFiles::Place() {
         if (!folder) return false;
         f.touched = TTouch::Placing;
         // What a copy keeps of a file it removes is named in the journal first.
-        const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, folder->PathOf(kept)); });
+        const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, kept); });
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
                                       TCommitStep::Rename, TCommitStep::Keep);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
@@ -443,11 +443,11 @@ bool TStagedFiles::MarkDone() {
     return true;
 }
 
-// `path`, beside `target`, named in the journal as keeping a write before
-// anything is written at it; where the journal cannot be written, it is told
-// in the box alone.
-void TStagedFiles::RecordKept(const std::string& target, const std::string& path) {
-    m_Journal.saved.emplace_back(target, ExtractFileName(path));
+// The hidden name `kept` beside `target` named in the journal as keeping a
+// write before anything is written at it; where the journal cannot be
+// written, it is told in the box alone.
+void TStagedFiles::RecordKept(const std::string& target, const std::string& kept) {
+    m_Journal.saved.emplace_back(target, kept);
     if (const std::string text = JournalText(m_Journal);
         text.size() > kJournalBound || PutJournal(m_Folders->Root(), text, kJournal) != 0)
         m_Journal.saved.pop_back();
