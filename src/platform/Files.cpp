@@ -309,6 +309,18 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     // Another file at the name since the look: not the one proven, it stays.
     if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
         return {TRemoval::Saved, path};
+    // Written into since it was proven, as its size tells, and its one name:
+    // the file itself is kept, moved to a fresh hidden name named first, so
+    // that no moment leaves what was written without a name.
+    for (int i = 0; i < kHiddenNameTries && held.st_nlink == 1 && static_cast<uint64_t>(held.st_size) != proven.size;
+         ++i) {
+        const std::string kept = NextHiddenName();
+        if (g_keptNaming) g_keptNaming(kept);
+        if (const int err = RenameNoReplace(folder, name, kept, TMove::Hidden); err == 0)
+            return {TRemoval::Kept, folder.PathOf(kept)};
+        else if (err != EEXIST)
+            break;  // copied out as below
+    }
     if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
     // Read whole only where it is not what was proven: the bytes to keep.
     // Another name still holds the file (a second name of the target): nothing is lost.
