@@ -186,6 +186,7 @@ std::string JournalText(const TJournal& journal) {
                        e.kept.empty() ? "-" : e.kept.c_str(), e.temporary.c_str(), DigestText(e.fresh).c_str());
     for (const auto& [target, name] : journal.saved) text += "saved\t" + target + "\t" + name + "\n";
     for (const std::string& folder : journal.removed) text += "removed\t" + folder + "\n";
+    if (journal.takenBack) text += "back\n";
     return text + kJournalEnd + "\n";
 }
 
@@ -208,6 +209,11 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             if (at != text.size()) return false;
             ended = true;
             break;
+        }
+        if (journal.takenBack) return false;  // nothing but its last line follows
+        if (ends && f.size() == 1 && f[0] == "back" && !journal.entries.empty()) {
+            journal.takenBack = true;
+            continue;
         }
         if (ends && f.size() == 2 && f[0] == "root" && f[1] == "made" && !journal.madeRoot && journal.folders.empty() &&
             journal.identities.empty() && journal.entries.empty()) {

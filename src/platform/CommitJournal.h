@@ -18,7 +18,8 @@
 // hidden name that holds the new text and the size and digest of that
 // text; a "saved" line, after them, a target and a hidden file beside it
 // keeping what another program wrote into a file removed; a "removed" line
-// a folder it made that a recovery removes. Every name is
+// a folder it made that a recovery removes; a "back" line, last, that its
+// way back was taken, the journal left only to name what that kept. Every name is
 // chosen, and the journal written whole and synced, before the commit makes
 // any folder or file: a process killed at any moment leaves nothing the
 // journal does not name. While the journal has its first name the way back
@@ -80,6 +81,7 @@ struct TJournal {
     // program wrote into one removed, named before it is written.
     std::vector<std::pair<std::string, std::string>> saved;
     std::vector<std::string> removed;  // folders of `folders` a recovery removed, each named before
+    bool takenBack = false;            // every entry put back: it stays only to name the files of `saved`
 };
 
 // The identity the journal gives `folder`; null where it gives none.

@@ -32,12 +32,23 @@ std::string WrittenMeanwhile(const TCommitRecovery& r, bool recovery = false) {
                       recovery ? "written into it by another program" : "saved during the Generate");
     });
     if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
+    const auto why = [](const TNamedHidden& u) { return NoRoom(u.err) ? "the disk is full" : std::strerror(u.err); };
+    if (r.unkept.size() == 1)
+        return Then(out, Format("\"%s\" was changed while it was removed, and its new bytes, a version of \"%s\", "
+                                "could not be kept (%s).",
+                                r.unkept[0].path.c_str(), r.unkept[0].target.c_str(), why(r.unkept[0])));
+    if (r.unkept.empty()) return out;
+    // Several, in one sentence: the reason once where it is one for all.
+    const int first = r.unkept[0].err;
+    const bool oneWhy = std::all_of(r.unkept.begin(), r.unkept.end(), [&](const TNamedHidden& u) {
+        return u.err == first || (NoRoom(u.err) && NoRoom(first));
+    });
+    std::string files;
     for (const TNamedHidden& u : r.unkept)
-        out = Then(out,
-                   Format("\"%s\" was changed while it was removed, and its new bytes, a version of \"%s\", "
-                          "could not be kept (%s).",
-                          u.path.c_str(), u.target.c_str(), NoRoom(u.err) ? "the disk is full" : std::strerror(u.err)));
-    return out;
+        files += Format("%s\"%s\" (a version of \"%s\"%s%s)", files.empty() ? "" : ", ", u.path.c_str(),
+                        u.target.c_str(), oneWhy ? "" : "; ", oneWhy ? "" : why(u));
+    return Then(out, Format("%s were changed while they were removed, and their new bytes could not be kept%s.",
+                            files.c_str(), oneWhy ? Format(" (%s)", why(r.unkept[0])).c_str() : ""));
 }
 
 // What a name left holds, in words: of a target, and of a hidden file beside

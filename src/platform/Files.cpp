@@ -292,7 +292,14 @@ int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, T
     return err;
 }
 
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven, const TNaming& naming) {
+namespace {
+thread_local TNaming g_keptNaming;
+}  // namespace
+
+TKeptNaming::TKeptNaming(TNaming naming) : m_Before(std::exchange(g_keptNaming, std::move(naming))) {}
+TKeptNaming::~TKeptNaming() { g_keptNaming = std::move(m_Before); }
+
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven) {
     const std::string path = folder.PathOf(name);
     const int dir = folder.Fd();
     const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -302,6 +309,18 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     // Another file at the name since the look: not the one proven, it stays.
     if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
         return {TRemoval::Saved, path};
+    // Written into since it was proven, as its size tells, and its one name:
+    // the file itself is kept, moved to a fresh hidden name named first, so
+    // that no moment leaves what was written without a name.
+    for (int i = 0; i < kHiddenNameTries && held.st_nlink == 1 && static_cast<uint64_t>(held.st_size) != proven.size;
+         ++i) {
+        const std::string kept = NextHiddenName();
+        if (g_keptNaming) g_keptNaming(kept);
+        if (const int err = RenameNoReplace(folder, name, kept, TMove::Hidden); err == 0)
+            return {TRemoval::Kept, folder.PathOf(kept)};
+        else if (err != EEXIST)
+            break;  // copied out as below
+    }
     if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
     // Read whole only where it is not what was proven: the bytes to keep.
     // Another name still holds the file (a second name of the target): nothing is lost.
@@ -313,7 +332,7 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
     // What was written into it since the look, in a new hidden file of its own, synced.
     TNewFile file;
-    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, naming);
+    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, g_keptNaming);
     return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
 }
 

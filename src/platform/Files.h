@@ -156,10 +156,22 @@ struct TRemoval {
 // through a descriptor held from before the unlink to after it: a program
 // that holds the file open (it stood at a name others save at before) may
 // write into it up to the very unlink, and what it wrote is kept under a
-// fresh hidden name, given to `naming` first. Every removal of a file
-// holding a text goes this way.
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven,
-                    const TNaming& naming = nullptr);
+// fresh hidden name, given first to the TKeptNaming that stands. Every
+// removal of a file holding a text goes this way.
+TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven);
+// While one stands, each name RemoveHeld on this thread keeps a write under
+// is given to `naming` before anything is written at it, however deep in a
+// placing or a copy the removal lies: a commit or a recovery records it
+// there. The one before it stands again when it goes.
+class TKeptNaming {
+public:
+    explicit TKeptNaming(TNaming naming);
+    ~TKeptNaming();
+    TKeptNaming(const TKeptNaming&) = delete;
+
+private:
+    TNaming m_Before;
+};
 
 // Reads the open file `fd` from where it stands to its end, or to `limit`
 // bytes; 0 or the errno value.

@@ -32,7 +32,7 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     if (r.opened) r.err = copied.err;
     r.written = copied.wroteInto;
     r.left = copied.left;
-    r.removed = copied.removed;
+    if (copied.removed.result != TRemoval::Gone) r.removed.push_back(copied.removed);
     return r;
 }
 
@@ -49,7 +49,7 @@ void Unproven(TPlacing& r, int look) {
 void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
     TCopied copied;
     if (MoveIntoPlace(folder, aside, target, &copied) != 0) r.aside = aside;
-    if (copied.removed.result != TRemoval::Gone) r.removed = copied.removed;
+    if (copied.removed.result != TRemoval::Gone) r.removed.push_back(copied.removed);
 }
 
 // `from` holds what `target` held after an exchange: proven, it goes on
@@ -111,18 +111,17 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     return r;
 }
 
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
-                    const TNaming& naming) {
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
     const std::string path = folder.PathOf(name);
     if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
-    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest, naming);
+    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest);
     // A link, or a note (looked at as nothing): no text to keep.
     if (unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) return {TRemoval::Stays, path, errno};
     return {TRemoval::Gone, {}, 0, true};
 }
 
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
-                        TRemoval& back) {
+                        std::vector<TRemoval>& back) {
     std::string aside;
     TPlacing p(TPlacing::Failed, EEXIST);
     for (int i = 0; i < kHiddenNameTries && p.result == TPlacing::Failed && p.err == EEXIST; ++i)

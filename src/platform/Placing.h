@@ -10,6 +10,7 @@
 // of a commit is removed the same way, proven by its bytes: never a file
 // saved at its name meanwhile.
 #include <string>
+#include <vector>
 
 #include "platform/CommitSteps.h"
 #include "platform/Files.h"
@@ -26,7 +27,9 @@ struct TPlacing {
     bool opened = false;   // Changed: the file made to copy the new one into was opened by another program
     bool written = false;  // a copy wrote into the file at the target, which stays there
     std::string left;      // Changed and opened: a hidden name holding that file, where it could not go back
-    TRemoval removed;      // a copy's removal of the file it copied (`from`, or the target's moved back)
+    // The removals by its copies (of the file copied into place, of the
+    // target's file moved back) that left something, each its own.
+    std::vector<TRemoval> removed;
 };
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free
@@ -45,9 +48,8 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
 
 // Removes `name`, a hidden name of `folder` looked at as `proven`, as
-// RemoveHeld does (`naming` too); a link or a note (looked at as nothing) by its name.
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
-                    const TNaming& naming = nullptr);
+// RemoveHeld does; a link or a note (looked at as nothing) by its name.
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
 
 // Takes `target`, looked at as `expected`, away, proven in the same step:
 // moved to a fresh hidden name and read there, so that a file saved at its
@@ -55,6 +57,6 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
 // back (Changed), and `back` tells what its copy back kept or lost of the
 // name it left. Where no hidden name can take it, it Stays.
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
-                        TRemoval& back);
+                        std::vector<TRemoval>& back);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <set>
 
 #include "platform/Assert.h"
 #include "platform/Files.h"
@@ -14,6 +15,20 @@
 
 namespace platform {
 namespace {
+
+// The files a recovery on this thread kept writes in and named in its
+// journal, which stays: its box tells them, so a later recovery here (the
+// hold of the same Generate's commit) lets that journal go without telling
+// them again; one of another process (this one killed before its box) tells
+// them.
+thread_local std::set<std::string> g_keptHere;
+
+// The open folder of `target` where a file `name` beside it is; null where none is.
+const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name) {
+    const TFolderSet::TReached r = folders.Reach(FolderOf(target));
+    TFileState s;
+    return r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.Exists() ? r.folder : nullptr;
+}
 
 struct TName {
     std::string name;  // in the entry's folder; empty for a kept name the entry has not
@@ -130,9 +145,11 @@ THolding Holding(THolds h) {
 
 class TRecovery {
 public:
+    // `ofCommit`: run by the commit whose journal it is, whose box tells what
+    // both kept; else a recovery of its own.
     TRecovery(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
-              TCommitRecovery& out)
-        : m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out), m_Name(name), m_Named(journal) {}
+              TCommitRecovery& out, bool ofCommit)
+        : m_OfCommit(ofCommit), m_Folders(folders), m_Journal(journal), m_Step(step), m_Out(out), m_Name(name) {}
 
     // Opens the entry's folder, looks at every name of `e` (the target too
     // unless `phase` is Forward) and tells what each holds; false, and said,
@@ -187,6 +204,7 @@ public:
     // they tell or a file another program took, left; else they go first, as
     // a copy back makes its own.
     void Act(TEntry& x, bool cutShortIsOurs) {
+        m_Acting = &x;
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told; and
@@ -244,6 +262,20 @@ public:
         return unnamed;
     }
 
+    // Where a file kept by this recovery, or by the commit it is part of, is
+    // there, the journal stays to name it (`back`: marked as put back) to
+    // the next recovery; false where it goes.
+    bool LeftAsRecord(bool back) {
+        const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
+        if (m_Out.Failed() || std::none_of(first, m_Named.saved.end(), [&](const auto& saved) {
+                return ThereBeside(m_Folders, saved.first, saved.second);
+            }))
+            return false;
+        if (!back || m_Named.takenBack) return true;
+        m_Named.takenBack = true;
+        return PutNamed();
+    }
+
 private:
     // The notes beside the entry's hidden names that name its target: a copy
     // from that name was under way (another program took the file, where one says so).
@@ -264,13 +296,16 @@ private:
         }
     }
 
-    // What was written into it is kept under a name the journal names first
-    // (but one of the form without identities, which cannot be written again).
-    bool Remove(TEntry& x, TName& n) {
-        return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, [&](const std::string& kept) {
-                        m_Named.saved.emplace_back(x.e->target, kept);
-                        PutNamed();
-                    }));
+    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
+    // Every write kept while an entry is acted on, by any removal, is named
+    // in the journal first (but one of the form without identities, which
+    // cannot be written again: told in the box alone).
+    void Record(const std::string& kept) {
+        m_Named.saved.emplace_back(m_Acting->e->target, kept);
+        if (!PutNamed())
+            m_Named.saved.pop_back();
+        else if (!m_OfCommit)
+            g_keptHere.insert(m_Acting->folder->PathOf(kept));
     }
     // `folder` named as removed; the last one named, unnamed again, where
     // empty. False where the journal could not be written.
@@ -358,15 +393,16 @@ private:
     // The target, looked at before, goes; a file saved at its name since
     // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
-        TRemoval back;
+        std::vector<TRemoval> back;
         const TRemoval r = platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back);
         CopiedBack(x, back);
         return Told(x, x.target, r);
     }
 
     // What was written into a file copied back up to its removal, kept or told lost.
-    void CopiedBack(TEntry& x, const TRemoval& r) {
-        if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
+    void CopiedBack(TEntry& x, const std::vector<TRemoval>& removals) {
+        for (const TRemoval& r : removals)
+            if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
     }
 
     // After a move that met a file saved meanwhile: what each name holds
@@ -410,12 +446,16 @@ private:
         m_Out.differing.push_back(std::move(left));
     }
 
+    const bool m_OfCommit;
     TFolderSet& m_Folders;
     const TJournal& m_Journal;
     TCommitStep m_Step;
     TCommitRecovery& m_Out;
-    const std::string m_Name;  // the journal's name in the root
-    TJournal m_Named;          // the journal with every file kept so far
+    const std::string m_Name;      // the journal's name in the root
+    TJournal m_Named = m_Journal;  // the journal with every file kept so far
+    TEntry* m_Acting = nullptr;    // the entry acted on
+    // What any removal keeps while an entry is acted on goes to Record.
+    const TKeptNaming m_Naming{[this](const std::string& kept) { Record(kept); }};
 };
 
 // The recovery of the journal `name` begun: the files it names as keeping
@@ -423,11 +463,10 @@ private:
 TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJournal& journal) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
-    for (const auto& [target, kept] : journal.saved) {
-        const TFolderSet::TReached r = folders.Reach(FolderOf(target));
-        if (TFileState s; r.how == TFolderSet::TReach::Open && LookAt(r.folder, kept, s) == 0 && s.Exists())
-            out.saved.push_back({r.folder->PathOf(kept), target, THolding::Other});
-    }
+    for (const auto& [target, kept] : journal.saved)
+        if (const TFolder* folder = ThereBeside(folders, target, kept);
+            folder && !g_keptHere.count(folder->PathOf(kept)))
+            out.saved.push_back({folder->PathOf(kept), target, THolding::Other});
     return out;
 }
 
@@ -489,7 +528,7 @@ std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journ
 TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
                          const TTouched& touched, const std::string& told) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    TRecovery recovery(folders, name, journal, step, out);
+    TRecovery recovery(folders, name, journal, step, out, !touched.empty());
     std::vector<TEntry> entries(journal.entries.size());
     for (size_t i = 0; i < entries.size(); ++i) {
         // The names it may act on: after a crash, every entry's but one whose
@@ -524,21 +563,23 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     const std::vector<std::string> unnamed = recovery.RemoveFolders(journal);
     folders.Root().Sync();
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    return Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed);
+    if (recovery.LeftAsRecord(true)) out.record = name;
+    return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed) : out;
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    out.forward = true;
+    out.forward = !journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
     const size_t named = out.saved.size();
-    TRecovery recovery(folders, name, journal, step, out);
+    TRecovery recovery(folders, name, journal, step, out, step == TCommitStep::Removal);
     for (const TJournalEntry& e : journal.entries)
         if (TEntry x; recovery.Look(e, x, TPhase::Forward)) recovery.Act(x, false);
-    out.ended =
-        named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() && out.notFound.empty();
+    out.ended = out.forward && named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() &&
+                out.notFound.empty();
     SyncFolders(folders, journal);
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    if (step == TCommitStep::Removal && !out.saved.empty()) return out;
+    if (recovery.LeftAsRecord(false)) out.record = name;
+    if (!out.record.empty() || (step == TCommitStep::Removal && !out.saved.empty())) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 
@@ -576,8 +617,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Started && found.journal.madeRoot)
         folders.RemoveRootIfEmpty([](const std::string& root) { return CommitFault(TCommitStep::Recovery, root); });
     const std::string name = ExtractFileName(found.path);
+    if (found.phase == TJournalFound::Forward || found.journal.takenBack)
+        return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
-    if (found.phase == TJournalFound::Forward) return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
     return out;
 }
 

@@ -284,7 +284,14 @@ bool TStagedFiles::WriteJournal() {
     const bool makesRoot = err == 0 && !m_Folders;
     if (makesRoot && !MakeRoot()) return false;
     m_Journal.madeRoot = m_bMadeRoot;
-    if (err == 0) err = PutJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text);
+    // A journal the recovery before it left only to name what it kept
+    // (which its box tells) gives this one its place.
+    const std::string& record = m_Outcome.recovery.record;
+    if (err == 0 && record == kJournalDone && !RemoveJournal(m_Folders->Root(), record, TCommitStep::Journal))
+        err = EEXIST;
+    if (err == 0)
+        err = PutJournal(m_Folders->Root(), makesRoot ? JournalText(m_Journal) : text,
+                         record == kJournal ? kJournal : nullptr);
     // The journal is the first file made: its failure is told of the
     // project's first file, and a folder that takes none as such.
     if (err != 0)
@@ -378,12 +385,15 @@ bool TStagedFiles::Place() {
         const TFolder* folder = FolderOfFile(f);
         if (!folder) return false;
         f.touched = TTouch::Placing;
+        // What a copy keeps of a file it removes is named in the journal first.
+        const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, kept); });
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
                                       TCommitStep::Rename, TCommitStep::Keep);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
-        if (p.removed.result == TRemoval::Kept) m_Meanwhile.saved.push_back({p.removed.path, f.relative});
-        if (p.removed.result == TRemoval::Lost)
-            m_Meanwhile.unkept.push_back({p.removed.path, f.relative, THolding::Other, p.removed.err});
+        for (const TRemoval& r : p.removed) {
+            if (r.result == TRemoval::Kept) m_Meanwhile.saved.push_back({r.path, f.relative});
+            if (r.result == TRemoval::Lost) m_Meanwhile.unkept.push_back({r.path, f.relative, THolding::Other, r.err});
+        }
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
         if (p.result == TPlacing::Failed)
@@ -441,13 +451,26 @@ bool TStagedFiles::MarkDone() {
     return true;
 }
 
+// The hidden name `kept` beside `target` named in the journal as keeping a
+// write before anything is written at it; where the journal cannot be
+// written, it is told in the box alone.
+void TStagedFiles::RecordKept(const std::string& target, const std::string& kept) {
+    m_Journal.saved.emplace_back(target, kept);
+    if (const std::string text = JournalText(m_Journal);
+        text.size() > kJournalBound || PutJournal(m_Folders->Root(), text, kJournal) != 0)
+        m_Journal.saved.pop_back();
+}
+
 bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r) {
     return Fail(TOutcome::Failed, file, FolderRefusal(verb, file, r), {},
                 r.Lost() ? WithoutTrailingSeparator(r.at) : std::string());
 }
 
 TCommitRecovery TStagedFiles::Meanwhile(TCommitRecovery r) const {
-    r.saved.insert(r.saved.begin(), m_Meanwhile.saved.begin(), m_Meanwhile.saved.end());
+    // Those the journal names too are named by what followed it already.
+    for (auto s = m_Meanwhile.saved.rbegin(); s != m_Meanwhile.saved.rend(); ++s)
+        if (std::none_of(r.saved.begin(), r.saved.end(), [&](const TNamedHidden& n) { return n.path == s->path; }))
+            r.saved.insert(r.saved.begin(), *s);
     r.unkept.insert(r.unkept.begin(), m_Meanwhile.unkept.begin(), m_Meanwhile.unkept.end());
     return r;
 }

@@ -878,6 +878,116 @@ TEST(CommitGuards, ACopysFileWrittenIntoAsItIsTakenAwayIsPutBackOrNamed) {
     }
 }
 
+// A copy into place that fails takes the file it made away, and the earlier
+// version is copied back to its name: two removals in one placing, each of
+// a file another program writes into just before its removal. Each write is
+// kept in a file of its own and named, or, with no room to keep them, told
+// lost in one sentence that names both.
+TEST(CommitGuards, EachRemovalOfAFailedPlacingKeepsOrTellsItsOwnWrite) {
+    const mode_t umasked = umask(022);
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "room to keep them" : "no room to keep them");
+        Project p;
+        const std::string path = p.d + "b.txt";
+        testing_support::FileSeams seams;
+        seams.Limits(kFatLike);
+        bool failed = false;
+        // Keeping a file of mode 0666 under the umask takes a step of its own: the full disk stands there.
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step == TCommitStep::Mode) return room ? 0 : ENOSPC;
+            if (step != TCommitStep::Copy || at != path || failed) return 0;
+            failed = true;
+            return EIO;
+        });
+        std::vector<std::string> names;
+        g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+            // Not a file that could not be kept, removed again.
+            if (!failed || names.size() == 2 || !IsHiddenName(name) ||
+                ReadFile(p.d + name).find("written into ") != std::string::npos)
+                return;
+            const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) return;
+            names.push_back(name);
+            const std::string line = "written into " + name;
+            EXPECT_EQ(fchmod(fd, 0666), 0);
+            EXPECT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            close(fd);
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_beforeUnlinkAt = nullptr;
+        ASSERT_EQ(names.size(), 2u) << outcome.error;
+        EXPECT_FALSE(outcome.Ok());
+        EXPECT_EQ(ReadFile(path), "old b");
+        if (!room) {
+            EXPECT_NE(
+                outcome.error.find(Quoted(p.d + names[0]) + " (a version of \"b.txt\"), " + Quoted(p.d + names[1]) +
+                                   " (a version of \"b.txt\") were changed while they were removed, and their "
+                                   "new bytes could not be kept (the disk is full)."),
+                std::string::npos)
+                << outcome.error;
+            continue;
+        }
+        int kept = 0;
+        for (const auto& [name, bytes] : Snapshot(p.d)) {
+            if (bytes.find("written into ") == std::string::npos) continue;
+            ++kept;
+            const std::string told = Quoted(p.d + name) + " holds a version of \"b.txt\" saved during the Generate";
+            EXPECT_NE(outcome.error.find(told), std::string::npos) << name << ": " << outcome.error;
+            EXPECT_EQ(outcome.error.find(told), outcome.error.rfind(told)) << "told twice: " << outcome.error;
+        }
+        EXPECT_EQ(kept, 2) << outcome.error;
+    }
+    umask(umasked);
+}
+
+// A copy that fails finds its file written into by another program just
+// before it moves it aside, and copies it back to its name; a write into
+// the name it had moved it to, just before that name's removal, finds no
+// room to be kept: the box says so of that file.
+TEST(CommitGuards, AWriteLostInTheCopyBackOfACopysFileIsTold) {
+    const mode_t umasked = umask(022);
+    Project p;
+    const std::string path = p.d + "b.txt";
+    testing_support::FileSeams seams;
+    seams.Limits({false, false, false, false});
+    bool armed = false, appended = false;
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step == TCommitStep::Mode) return ENOSPC;
+        if (step != TCommitStep::Copy || at != path || armed) return 0;
+        armed = true;
+        return EIO;
+    });
+    // Just before the move aside, another program appends to the file.
+    g_beforeRenameAt = [&](const std::string& to) {
+        if (!armed || appended || !IsHiddenName(to)) return;
+        appended = true;
+        const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        EXPECT_EQ(write(fd, "theirs", 6), 6);
+        close(fd);
+    };
+    std::string lost;
+    g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+        if (!appended || !lost.empty() || !IsHiddenName(name)) return;
+        const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return;
+        lost = name;
+        EXPECT_EQ(fchmod(fd, 0666), 0);
+        EXPECT_EQ(write(fd, " and more", 9), 9);
+        close(fd);
+    };
+    const TCommitOutcome outcome = p.Commit();
+    g_beforeRenameAt = nullptr;
+    g_beforeUnlinkAt = nullptr;
+    umask(umasked);
+    ASSERT_FALSE(lost.empty()) << "the copy back was not reached: " << outcome.error;
+    EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed) << outcome.error;
+    EXPECT_NE(outcome.error.find(Quoted(p.d + lost) +
+                                 " was changed while it was removed, and its new bytes, a version of \"b.txt\", "
+                                 "could not be kept (the disk is full)."),
+              std::string::npos)
+        << outcome.error;
+}
+
 // A copy into place that stops where the file holds only the bytes it
 // copied (another program took the copy's mark away: empty, or the first
 // half) is told by what it holds, never as changed since nor as nothing
@@ -1176,12 +1286,21 @@ TEST(CommitGuards, AWriteIntoAHiddenFileJustBeforeItsRemovalStays) {
                 const auto at =
                     std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.second == written[i]; });
                 if (!room) {
+                    // Said once for all of them: one sentence with a list where there are several.
                     EXPECT_EQ(at, now.end());
-                    const size_t clause = box.find("/" + names[i] +
-                                                   "\" was changed while it was removed, and its new bytes, a version "
-                                                   "of \"");
+                    const bool one = written.size() == 1;
+                    const size_t clause =
+                        box.find("/" + names[i] +
+                                 (one ? "\" was changed while it was removed, and its new bytes, a version of \""
+                                      : "\" (a version of \""));
                     ASSERT_NE(clause, std::string::npos) << box;
-                    EXPECT_NE(box.find("\", could not be kept (the disk is full).", clause), std::string::npos) << box;
+                    EXPECT_NE(box.find(one ? "\", could not be kept (the disk is full)."
+                                           : " were changed while they were removed, and their new bytes could not be "
+                                             "kept (the disk is full).",
+                                       clause),
+                              std::string::npos)
+                        << box;
+                    EXPECT_EQ(box.find("could not be kept"), box.rfind("could not be kept")) << box;
                     continue;
                 }
                 ASSERT_NE(at, now.end()) << written[i] << " is lost";
@@ -1251,6 +1370,214 @@ TEST(CommitGuards, AWriteKeptByAFinishKilledLaterIsNamedByTheNextGenerate) {
         EXPECT_EQ(RecoveredWarning(p.d, again.Recovery()), "");
         EXPECT_EQ(Snapshot(p.d), kept);
     }
+}
+
+// Another program writes a line into each hidden file just before its
+// removal (with the bits 0666, which a file kept under the umask 022 takes
+// a step of its own to get: the Mode step stands at the kept file's own
+// write, once its bytes are at its name). What the removals keep is named
+// in the journal before it is written, whichever removal keeps it: the
+// placing's copies into place, the finish's, a recovery's. After a kill at
+// any moment from that write on, or a Generate whose box was never shown,
+// the next Generate names every file holding such a line, and the one after
+// it names none again.
+TEST(CommitGuards, EveryWriteKeptIsRecordedBeforeItCounts) {
+    enum class TBy { Commit, Recovery };
+    constexpr int kNever = 1000;
+    const struct {
+        TBy by;
+        TCommitStep step;
+        int n;  // kNever: not killed, its box never shown
+        TFileSystemLimits limits;
+        TCommitStep before = TCommitStep::Rename;  // a recovery's: where the commit before it was killed
+        int at = 3;
+    } kills[] = {
+        // Each copy into place removes the temporary it copied.
+        {TBy::Commit, TCommitStep::Mode, 1, kFatLike},
+        {TBy::Commit, TCommitStep::Copy, 2, kFatLike},
+        {TBy::Commit, TCommitStep::Done, 1, kFatLike},
+        {TBy::Commit, TCommitStep::Removal, kNever, kFatLike},
+        // A recovery after a commit killed once two files were in place.
+        {TBy::Recovery, TCommitStep::Mode, 1, kFatLike},
+        {TBy::Recovery, TCommitStep::Recovery, 4, kFatLike},
+        {TBy::Recovery, TCommitStep::Recovery, kNever, kFatLike},
+        {TBy::Recovery, TCommitStep::Recovery, kNever, {}},
+        // A recovery that finishes a commit killed once it had removed one previous file.
+        {TBy::Recovery, TCommitStep::Recovery, kNever, kFatLike, TCommitStep::Removal, 2},
+    };
+    const mode_t umasked = umask(022);
+    for (const auto& k : kills) {
+        SCOPED_TRACE(Format("%s killed at step %d, %d, rename flags %d, after a kill at step %d, %d",
+                            k.by == TBy::Commit ? "commit" : "recovery", static_cast<int>(k.step), k.n,
+                            k.limits.renameFlags, static_cast<int>(k.before), k.at));
+        Project p;
+        if (k.by == TBy::Recovery) {
+            ASSERT_TRUE(p.CommitKilledAt(k.before, k.at, k.limits));
+        }
+        g_beforeUnlinkAt = [](int dir, const std::string& name) {
+            if (!IsHiddenName(name)) return;
+            const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0) return;
+            const std::string line = "written into " + name + "\n";
+            EXPECT_EQ(fchmod(fd, 0666), 0);
+            EXPECT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+            close(fd);
+        };
+        const bool killed = testing_support::RunKilledAt(
+            [&p, &k] {
+                if (k.by == TBy::Commit) p.Commit();
+                if (k.by == TBy::Recovery) {
+                    const TFolderHold hold(p.d, nullptr);
+                }
+            },
+            k.step, k.n, k.limits);
+        g_beforeUnlinkAt = nullptr;
+        ASSERT_EQ(killed, k.n != kNever);
+        testing_support::FileSeams seams;
+        seams.Limits(k.limits);
+        std::string box;
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            const TCommitRecovery& r = hold.Recovery();
+            box = r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r);
+        }
+        const std::map<std::string, std::string> now = Snapshot(p.d);
+        int written = 0;
+        for (const auto& [name, bytes] : now) {
+            if (!IsHiddenName(ExtractFileName(name)) || bytes.find("written into ") == std::string::npos) continue;
+            ++written;
+            EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n" << box;
+        }
+        EXPECT_GT(written, 0) << box;
+        EXPECT_EQ(now.count(kJournal) + now.count(kJournalDone), 0u) << box;
+        const TFolderHold again(p.d, nullptr);
+        EXPECT_EQ(RecoveredInformation(p.d, again.Recovery()) + RecoveredWarning(p.d, again.Recovery()), "");
+        EXPECT_EQ(Snapshot(p.d), now);
+    }
+    umask(umasked);
+}
+
+// Another program writes into each hidden file, growing it, just before the
+// step that removes it (the finish's, or a recovery's after a kill once two
+// files were in place). That file itself is kept, moved to a fresh hidden
+// name named in the journal first: no moment leaves the write without a
+// name, not even where a copy of it would have none until it is whole (a
+// file system that makes files without a name, the process killed at the
+// copy's own write). The next Generate names every one.
+TEST(CommitGuards, AFileWrittenIntoBeforeItsRemovalIsKeptItself) {
+    const mode_t umasked = umask(022);
+    for (const TCommitStep removal : {TCommitStep::Removal, TCommitStep::Recovery})
+        for (const TFileSystemLimits& limits : {TFileSystemLimits{}, kFatLike}) {
+            SCOPED_TRACE(Format("%s, rename flags %d", removal == TCommitStep::Removal ? "the finish" : "a recovery",
+                                limits.renameFlags));
+            Project p;
+            if (removal == TCommitStep::Recovery) {
+                ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, limits));
+            }
+            const auto writeInto = [&](TCommitStep step, const std::string& path) {
+                if (step != removal || !IsHiddenName(ExtractFileName(path))) return;
+                const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return;
+                const std::string line = "written into " + ExtractFileName(path) + "\n";
+                EXPECT_EQ(fchmod(fd, 0666), 0);  // a copy of it takes the Mode step
+                EXPECT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+                close(fd);
+            };
+            // Killed at a copy's own write, where one is made.
+            testing_support::RunKilledAt(
+                [&] {
+                    if (removal == TCommitStep::Removal) p.Commit();
+                    if (removal == TCommitStep::Recovery) {
+                        const TFolderHold hold(p.d, nullptr);
+                    }
+                },
+                TCommitStep::Mode, 1, limits, writeInto);
+            testing_support::FileSeams seams;
+            seams.Limits(limits);
+            std::string box;
+            {
+                const TFolderHold hold(p.d, nullptr);
+                const TCommitRecovery& r = hold.Recovery();
+                box = r.Failed() ? RecoveryFailure(p.d, r) : RecoveredWarning(p.d, r);
+            }
+            int kept = 0;
+            for (const auto& [name, bytes] : Snapshot(p.d)) {
+                if (bytes.find("written into ") == std::string::npos) continue;
+                ++kept;
+                EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n"
+                                                                                                    << box;
+            }
+            // The finish removes the two earlier versions; the recovery at least one hidden file.
+            EXPECT_GE(kept, removal == TCommitStep::Removal ? 2 : 1) << box;
+        }
+    umask(umasked);
+}
+
+// A recovery that kept writes leaves its journal naming them, told once
+// by this program: a second recovery in it says nothing of them and lets
+// the journal go, and a commit whose own hold's recovery kept them writes
+// its journal in that one's place and succeeds. Over a commit killed before
+// it put any file in place, or among its removals once it had.
+TEST(CommitGuards, WritesARecoveryKeptAreToldOnceByTheProgramThatKeptThem) {
+    for (const bool finished : {false, true})
+        for (const bool commit : {false, true}) {
+            SCOPED_TRACE(Format("%s, %s", commit ? "kept by the hold of a commit" : "kept by a recovery alone",
+                                finished ? "finishing a commit" : "taking a commit back"));
+            Project p;
+            ASSERT_TRUE(p.CommitKilledAt(finished ? TCommitStep::Removal : TCommitStep::Rename, finished ? 2 : 1, {}));
+            bool recovering = true;
+            testing_support::FileSeams seams;
+            // The commit's own removals come after its first new text.
+            seams.Fault([&](TCommitStep step, const std::string&) {
+                recovering = recovering && step != TCommitStep::Temporary;
+                return 0;
+            });
+            std::vector<std::string> lines;
+            g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+                if (!recovering || !IsHiddenName(name)) return;
+                const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return;
+                lines.push_back("written into " + name + "\n");
+                EXPECT_EQ(write(fd, lines.back().data(), lines.back().size()),
+                          static_cast<ssize_t>(lines.back().size()));
+                close(fd);
+            };
+            TCommitRecovery first;
+            if (commit) {
+                const TCommitOutcome outcome = p.Commit();
+                EXPECT_TRUE(outcome.Ok()) << outcome.error;
+                first = outcome.recovery;
+            } else {
+                const TFolderHold hold(p.d, nullptr);
+                first = hold.Recovery();
+            }
+            g_beforeUnlinkAt = nullptr;
+            ASSERT_FALSE(lines.empty()) << "no hidden file was removed";
+            const std::string box = RecoveredWarning(p.d, first);
+            int kept = 0;
+            for (const auto& [name, bytes] : Snapshot(p.d)) {
+                if (bytes.find("written into ") == std::string::npos) continue;
+                ++kept;
+                EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n"
+                                                                                                    << box;
+            }
+            EXPECT_EQ(kept, static_cast<int>(lines.size())) << box;
+            EXPECT_EQ(ReadFile(p.d + "a.txt"), commit || finished ? "new a.txt" : "old a");
+            EXPECT_EQ(PathExists(p.d + (finished ? kJournalDone : kJournal)), !commit);
+            EXPECT_EQ(PathExists(p.d + (finished ? kJournal : kJournalDone)), false);
+            // The user removes a file of the project meanwhile: the journal left
+            // never acts on the project's files again.
+            ASSERT_EQ(std::remove((p.d + "b.txt").c_str()), 0);
+            const std::map<std::string, std::string> told = Snapshot(p.d);
+            const TFolderHold again(p.d, nullptr);
+            EXPECT_FALSE(again.Recovery().Failed()) << RecoveryFailure(p.d, again.Recovery());
+            EXPECT_EQ(RecoveredInformation(p.d, again.Recovery()) + RecoveredWarning(p.d, again.Recovery()), "");
+            std::map<std::string, std::string> left = told;
+            left.erase(kJournal);
+            left.erase(kJournalDone);
+            EXPECT_EQ(Snapshot(p.d), left);
+        }
 }
 
 // On a file system without rename flags nor hard links, a commit that

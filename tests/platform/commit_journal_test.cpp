@@ -148,6 +148,11 @@ const Hostile kHostile[] = {
          f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t.quorrel-notes\n"));
      },
      kJournalDone},
+    {"a line after the line that says its way back was taken",
+     [](Folder& f) {
+         f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x") + "back\nsaved\tmydesign.v\t" + kHidden2 + "\n"));
+     },
+     kJournal},
     {"a journal beside a done-mark of other bytes",
      [](Folder& f) {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
