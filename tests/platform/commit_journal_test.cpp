@@ -19,6 +19,7 @@
 #include "platform/CommitWords.h"
 #include "platform/FileState.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Recovery.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
@@ -146,6 +147,43 @@ const Hostile kHostile[] = {
     {"a saved line naming a name the program does not make (the user's notes)",
      [](Folder& f) {
          f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t.quorrel-notes\n"));
+     },
+     kJournalDone},
+    {"a file line after a saved line",
+     [](Folder& f) {
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t" + kHidden2 + "\n" +
+                                 NewFileLine("top.v", "y")));
+     },
+     kJournalDone},
+    {"a removed line naming a folder the commit did not make",
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("sub/a.v", "a") + "removed\tsub\n")); }, kJournal},
+    // A folder the commit made held nothing before it: an earlier version
+    // there is no commit's, whatever stands at the folder's name now.
+    {"an earlier version in a folder the commit made, gone since",
+     [](Folder& f) {
+         f.Write(f.journal, Journal("folder\tsub\nfile\tsub/a.v\tf\t" + Digest("old a") + "\t" + kHidden2 + "\t" +
+                                    kHidden1 + "\t" + Digest("a") + "\nremoved\tsub\n"));
+     },
+     kJournal},
+    {"an earlier version in a folder the commit made, a file in its place",
+     [](Folder& f) {
+         f.Write(f.root + "sub", "a file");
+         f.Write(f.journal, Journal("folder\tsub\nfolder\tsub/deep\nfile\tsub/deep/a.v\tf\t" + Digest("old a") + "\t" +
+                                    kHidden2 + "\t" + kHidden1 + "\t" + Digest("a") + "\n"));
+     },
+     kJournal},
+    // A version kept for the user has a name of its own.
+    {"a saved line naming its entry's temporary",
+     [](Folder& f) {
+         f.Write(f.root + kHidden1, "x");
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t" + kHidden1 + "\n"));
+     },
+     kJournalDone},
+    {"a saved line naming its entry's kept name",
+     [](Folder& f) {
+         f.Write(f.root + kHidden2, "old top\n");
+         f.Write(f.done, Journal("file\ttop.v\tf\t" + Digest("old top\n") + "\t" + kHidden2 + "\t" + kHidden1 + "\t" +
+                                 Digest("the user's top\n") + "\nsaved\ttop.v\t" + kHidden2 + "\n"));
      },
      kJournalDone},
     {"a journal beside a done-mark of other bytes",
@@ -294,6 +332,46 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
         std::string says = c.says;
         for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
         EXPECT_NE(box.find(says), std::string::npos) << box;
+    }
+}
+
+// A done-mark names a version kept for the user: the next Generate names
+// it only where a file of its own is there (a link or a folder at its name
+// keeps nothing of the user's).
+TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
+    const struct {
+        const char* what;
+        std::function<void(Folder&, const std::string&)> plant;
+        bool named;
+    } cases[] = {
+        {"a file", [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); }, true},
+        {"a link",
+         [](Folder& f, const std::string& at) {
+             ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), at.c_str()), 0);
+         },
+         false},
+        {"a folder", [](Folder&, const std::string& at) { ASSERT_TRUE(CreateDir(at)); }, false},
+        {"nothing", [](Folder&, const std::string&) {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        c.plant(f, f.root + kHidden2);
+        f.Write(f.done,
+                Journal(NewFileLine("mydesign.v", "precious design\n") + "saved\tmydesign.v\t" + kHidden2 + "\n"));
+        const auto before = Snapshot(f.dir.path());
+        const TCommitRecovery r = Recovered(f.root, nullptr);
+        EXPECT_FALSE(r.Failed()) << RecoveryFailure(f.root, r);
+        EXPECT_EQ(RecoveredWarning(f.root, r),
+                  c.named ? "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.root) +
+                                "\" put the project's files in place and kept a version of a file it replaced: \"" +
+                                f.root + kHidden2 +
+                                "\" holds a version of \"mydesign.v\" written into it by another program. It stays "
+                                "in the folder."
+                          : "");
+        auto after = before;
+        after.erase("proj/" + std::string(kJournalDone));
+        EXPECT_EQ(Snapshot(f.dir.path()), after);
     }
 }
 
