@@ -335,42 +335,62 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
     }
 }
 
-// A done-mark names a version kept for the user: the next Generate names
-// it only where a file of its own is there (a link or a folder at its name
-// keeps nothing of the user's).
+// A version kept for the user is named by the finish that keeps it, or by
+// a done-mark's saved line, only where a file of its own is there: a link
+// at a hidden name holds no text (one the commit's own name goes, one a
+// saved line names is left), and a folder is no version (one at the
+// commit's own name stays, told, with the done-mark).
 TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
+    const auto file = [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); };
+    const auto link = [](Folder& f, const std::string& at) {
+        ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), at.c_str()), 0);
+    };
+    const auto folder = [](Folder&, const std::string& at) { ASSERT_TRUE(CreateDir(at)); };
+    const auto nothing = [](Folder&, const std::string&) {};
+    const std::string finished = "An earlier Generate into the folder \"<dir>\" put the project's files in place";
     const struct {
         const char* what;
         std::function<void(Folder&, const std::string&)> plant;
-        bool named;
+        bool saved;        // at the saved line's name, else at the temporary's
+        const char* says;  // after `finished`; the box of a failure where the done-mark stays
+        bool stays;        // what was planted
     } cases[] = {
-        {"a file", [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); }, true},
-        {"a link",
-         [](Folder& f, const std::string& at) {
-             ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), at.c_str()), 0);
-         },
-         false},
-        {"a folder", [](Folder&, const std::string& at) { ASSERT_TRUE(CreateDir(at)); }, false},
-        {"nothing", [](Folder&, const std::string&) {}, false},
+        {"a file, saved", file, true,
+         " and kept a version of a file it replaced: \"<root>.quorrel-0000000000000002.tmp\" holds a version of "
+         "\"mydesign.v\" written into it by another program. It stays in the folder.",
+         true},
+        {"a file at the temporary", file, false,
+         ", but its clean-up did not finish: \"<root>.quorrel-0000000000000001.tmp\" holds a version of \"mydesign.v\" "
+         "written into it by another program. It stays in the folder.",
+         true},
+        {"a link, saved", link, true, nullptr, true},
+        {"a link at the temporary", link, false,
+         ", but its clean-up did not finish; the hidden files it left have been removed.", false},
+        {"a folder, saved", folder, true, nullptr, true},
+        {"a folder at the temporary", folder, false,
+         ", but the previous versions it kept have not all been removed. \"<root>.quorrel-0000000000000001.tmp\" could "
+         "not be moved or removed. The journal \"<root>.quorrel-commit.done\" keeps the way back: make the folder and "
+         "this file writable, then generate again.",
+         true},
+        {"nothing, saved", nothing, true, nullptr, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Folder f;
-        c.plant(f, f.root + kHidden2);
-        f.Write(f.done,
-                Journal(NewFileLine("mydesign.v", "precious design\n") + "saved\tmydesign.v\t" + kHidden2 + "\n"));
-        const auto before = Snapshot(f.dir.path());
+        const std::string at = f.root + (c.saved ? kHidden2 : kHidden1);
+        c.plant(f, at);
+        f.Write(f.done, Journal(NewFileLine("mydesign.v", "precious design\n") +
+                                (c.saved ? "saved\tmydesign.v\t" + std::string(kHidden2) + "\n" : "")));
+        auto after = Snapshot(f.dir.path());
         const TCommitRecovery r = Recovered(f.root, nullptr);
-        EXPECT_FALSE(r.Failed()) << RecoveryFailure(f.root, r);
-        EXPECT_EQ(RecoveredWarning(f.root, r),
-                  c.named ? "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.root) +
-                                "\" put the project's files in place and kept a version of a file it replaced: \"" +
-                                f.root + kHidden2 +
-                                "\" holds a version of \"mydesign.v\" written into it by another program. It stays "
-                                "in the folder."
-                          : "");
-        auto after = before;
-        after.erase("proj/" + std::string(kJournalDone));
+        std::string says = c.says ? finished + c.says : "";
+        for (const auto& [from, to] : {std::pair{"<dir>", WithoutTrailingSeparator(f.root)}, {"<root>", f.root}})
+            for (size_t i; (i = says.find(from)) != std::string::npos;) says.replace(i, strlen(from), to);
+        EXPECT_EQ(
+            r.Failed() ? RecoveryFailure(f.root, r) : RecoveredWarning(f.root, r) + RecoveredInformation(f.root, r),
+            says);
+        if (!r.Failed()) after.erase("proj/" + std::string(kJournalDone));
+        if (!c.stays) after.erase(at.substr(f.dir.path().size()));
         EXPECT_EQ(Snapshot(f.dir.path()), after);
     }
 }
