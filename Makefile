@@ -39,8 +39,9 @@ SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$
 # The suites that drive quorrel-gen as an outside process scores of times
 # (two Generates at once, a Malvoro commit held or killed at each step) are
 # left to the normal run too: the commit code they reach runs in-process
-# under the sanitizers in test_platform, in a fraction of the time.
-SANITIZE_GTEST_FILTER = -TwoGenerates.*:MalvoroCommit.*
+# under the sanitizers in test_platform, in a fraction of the time. CMake
+# gets them too: a program's run that sets its own filter leaves them out.
+SANITIZE_GTEST_EXCLUDE = TwoGenerates.*:MalvoroCommit.*
 
 .PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile profile-guard
 
@@ -65,9 +66,10 @@ test: build
 # and its screenshot tests are left to the normal run.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON \
-		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
+		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)" \
+		-DQUORREL_GTEST_EXCLUDE='$(SANITIZE_GTEST_EXCLUDE)'
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) GTEST_FILTER='$(SANITIZE_GTEST_FILTER)' \
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) GTEST_FILTER='-$(SANITIZE_GTEST_EXCLUDE)' \
 		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # The libFuzzer targets, with clang, without the Qt front end.
