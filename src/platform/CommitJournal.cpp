@@ -101,15 +101,16 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
 
 // Each folder a parent of a target, each target once, none with an earlier
 // version in a folder the commit made; each identity of a folder of the
-// targets, once.
+// targets, once; each saved name a file of its own, no entry's hidden name.
 bool Consistent(const TJournal& j) {
     std::set<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries)
         if (!targets.insert(e.target).second ||
-            (e.previous.Exists() && std::any_of(j.folders.begin(), j.folders.end(), [&](const std::string& made) {
-                 return e.target.rfind(made + kPathSep, 0) == 0;
-             })))
+            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0))
             return false;
+    for (const auto& [target, name] : j.saved)
+        for (const TJournalEntry& e : j.entries)
+            if (FolderOf(e.target) == FolderOf(target) && (e.kept == name || e.temporary == name)) return false;
     std::vector<std::string> ofTargets = FoldersOfTargets(j);
     ofTargets.push_back({});
     const auto ofTarget = [&](const std::string& folder) {
@@ -229,14 +230,9 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             journal.identities.push_back(std::move(identity));
             continue;
         }
-        // A saved name is a file of its own, never a hidden name of an entry beside it.
-        const auto beside = [&](const TJournalEntry& e) {
-            return FolderOf(e.target) == FolderOf(f[1]) && (e.kept == f[2] || e.temporary == f[2]);
-        };
         if (ends && f.size() == 3 && f[0] == "saved" && IsHiddenName(f[2]) &&
             std::any_of(journal.entries.begin(), journal.entries.end(),
-                        [&](const TJournalEntry& e) { return e.target == f[1]; }) &&
-            std::none_of(journal.entries.begin(), journal.entries.end(), beside)) {
+                        [&](const TJournalEntry& e) { return e.target == f[1]; })) {
             journal.saved.emplace_back(f[1], f[2]);
             continue;
         }
