@@ -20,6 +20,7 @@
 // Beyond no crash and no sanitizer report, each run must show:
 //  - nothing changed outside the project's folder (FileGuard, and the
 //    files beside it read again);
+//  - a recovery that cannot finish leaves its journal;
 //  - every file a box says stays in the folder as a kept version is a
 //    regular file there.
 #include <fcntl.h>
@@ -147,6 +148,10 @@ void Recover(const std::string& project) {
         (void)platform::RecoveredInformation(project, r);
         (void)platform::RecoveredWarning(project, r);
     }
+    if (r.Failed() && !fs::exists(fs::symlink_status(project + platform::kJournal)) &&
+        !fs::exists(fs::symlink_status(project + platform::kJournalDone)) &&
+        !fs::exists(fs::symlink_status(project + platform::kJournalNew)))
+        Fail("a recovery that did not finish left no journal");
     for (const platform::TNamedHidden& kept : r.saved) {
         struct stat st;
         if (lstat(kept.path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
