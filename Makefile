@@ -11,6 +11,7 @@ FUZZ_SECONDS ?= 60
 # machine be slow.
 FUZZ_CI_SETTINGS_RUNS ?= 3000
 FUZZ_CI_NAMES_RUNS ?= 6000
+FUZZ_CI_RECOVERY_RUNS ?= 10000
 FUZZ_CI_MAX_SECONDS ?= 100
 
 # Any sanitizer report ends the program; LeakSanitizer suppressions name
@@ -39,10 +40,11 @@ SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$
 # The suites that drive quorrel-gen as an outside process scores of times
 # (two Generates at once, a Malvoro commit held or killed at each step) are
 # left to the normal run too: the commit code they reach runs in-process
-# under the sanitizers in test_platform, in a fraction of the time.
-SANITIZE_GTEST_FILTER = -TwoGenerates.*:MalvoroCommit.*
+# under the sanitizers in test_platform, in a fraction of the time. CMake
+# gets them too: a program's run that sets its own filter leaves them out.
+SANITIZE_GTEST_EXCLUDE = TwoGenerates.*:MalvoroCommit.*
 
-.PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-ci bench profile profile-guard
+.PHONY: deps configure build run test format clean test-sanitize fuzz-build fuzz fuzz-settings fuzz-names fuzz-recovery fuzz-ci bench profile profile-guard
 
 deps:
 	bash scripts/install-deps
@@ -65,23 +67,25 @@ test: build
 # and its screenshot tests are left to the normal run.
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORREL_SANITIZE=ON \
-		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)"
+		-DQUORREL_WITH_QT=OFF -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(SANITIZE_FLAGS)" \
+		-DQUORREL_GTEST_EXCLUDE='$(SANITIZE_GTEST_EXCLUDE)'
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
-	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) GTEST_FILTER='$(SANITIZE_GTEST_FILTER)' \
+	cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) GTEST_FILTER='-$(SANITIZE_GTEST_EXCLUDE)' \
 		ctest --output-on-failure -j $(JOBS) -E '$(SANITIZE_SKIP)'
 
 # The libFuzzer targets, with clang, without the Qt front end.
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 		-DQUORREL_WITH_QT=OFF -DQUORREL_FUZZ=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$(FUZZ_FLAGS)"
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_settings fuzz_names quorrel-gen
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_settings fuzz_names fuzz_recovery quorrel-gen
 
-# Each target runs for FUZZ_SECONDS (make -j2 fuzz runs both at once). New
+# Each target runs for FUZZ_SECONDS (make -j3 fuzz runs them all at once). New
 # inputs go to $(FUZZ_BUILD)/corpus/, findings to $(FUZZ_BUILD)/findings/.
 # The accepted names of the run's corpus are then linted.
 FUZZ_LIMIT_settings ?= -max_total_time=$(FUZZ_SECONDS)
 FUZZ_LIMIT_names ?= -max_total_time=$(FUZZ_SECONDS)
-fuzz: fuzz-settings fuzz-names
+FUZZ_LIMIT_recovery ?= -max_total_time=$(FUZZ_SECONDS)
+fuzz: fuzz-settings fuzz-names fuzz-recovery
 
 fuzz-settings: fuzz-build
 	$(call run_fuzzer,settings)
@@ -90,13 +94,18 @@ fuzz-names: fuzz-build
 	$(call run_fuzzer,names,-max_len=600)
 	$(call lint_accepted_names)
 
-# CI: a bounded number of inputs per target, both at once.
-fuzz-ci: fuzz-build
-	$(MAKE) -j2 fuzz-settings fuzz-names \
-		FUZZ_LIMIT_settings="-runs=$(FUZZ_CI_SETTINGS_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)" \
-		FUZZ_LIMIT_names="-runs=$(FUZZ_CI_NAMES_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)"
+# A journal and the folder's state around it: a few hundred bytes do.
+fuzz-recovery: fuzz-build
+	$(call run_fuzzer,recovery,-max_len=1024)
 
-# $(1): settings or names; $(2): more libFuzzer options.
+# CI: a bounded number of inputs per target, two at a time.
+fuzz-ci: fuzz-build
+	$(MAKE) -j2 fuzz-settings fuzz-names fuzz-recovery \
+		FUZZ_LIMIT_settings="-runs=$(FUZZ_CI_SETTINGS_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)" \
+		FUZZ_LIMIT_names="-runs=$(FUZZ_CI_NAMES_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)" \
+		FUZZ_LIMIT_recovery="-runs=$(FUZZ_CI_RECOVERY_RUNS) -max_total_time=$(FUZZ_CI_MAX_SECONDS)"
+
+# $(1): settings, names or recovery; $(2): more libFuzzer options.
 define run_fuzzer
 	mkdir -p $(FUZZ_BUILD)/corpus/$(1) $(FUZZ_BUILD)/findings
 	$(SANITIZER_ENV) $(FUZZ_BUILD)/bin/fuzz_$(1) $(FUZZ_LIMIT_$(1)) $(2) -print_final_stats=1 \

@@ -99,12 +99,18 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
     return out;
 }
 
-// Each folder a parent of a target, each target once; each identity of a
-// folder of the targets, once.
+// Each folder a parent of a target, each target once, none with an earlier
+// version in a folder the commit made; each identity of a folder of the
+// targets, once; each saved name a file of its own, no entry's hidden name.
 bool Consistent(const TJournal& j) {
     std::set<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries)
-        if (!targets.insert(e.target).second) return false;
+        if (!targets.insert(e.target).second ||
+            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0))
+            return false;
+    for (const auto& [target, name] : j.saved)
+        for (const TJournalEntry& e : j.entries)
+            if (FolderOf(e.target) == FolderOf(target) && (e.kept == name || e.temporary == name)) return false;
     std::vector<std::string> ofTargets = FoldersOfTargets(j);
     ofTargets.push_back({});
     const auto ofTarget = [&](const std::string& folder) {

@@ -27,7 +27,8 @@ thread_local std::set<std::string> g_keptHere;
 const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name) {
     const TFolderSet::TReached r = folders.Reach(FolderOf(target));
     TFileState s;
-    return r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.Exists() ? r.folder : nullptr;
+    return r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.kind == TKind::File ? r.folder
+                                                                                                        : nullptr;
 }
 
 struct TName {
@@ -38,8 +39,8 @@ struct TName {
 };
 
 // One entry: its target and its two hidden names (kept, temporary), all
-// in the one folder that `folder` is open on (null where that folder is
-// missing or is no folder: then nothing has any of the names).
+// in the one folder that `folder` is open on (an entry whose folder is not
+// open is never looked at further, nor acted on).
 struct TEntry {
     const TJournalEntry* e = nullptr;
     const TFolder* folder = nullptr;
@@ -119,7 +120,7 @@ void Tell(TEntry& x, bool cutShortIsOurs) {
     if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
         t.holds = THolds::Ours;
     const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
-    if (x.folder && earlierSafe && IsCopyUnderWay(*x.folder, x.target.name) &&
+    if (earlierSafe && IsCopyUnderWay(*x.folder, x.target.name) &&
         (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
         x.target.holds = THolds::Ours;
     if (!x.notes.empty() && x.target.holds == THolds::Other) {
@@ -164,28 +165,27 @@ public:
         x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
         x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
         x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
-        // A folder the journal gives an identity (the commit reached it, and
-        // may have left files there) that is missing: what the commit left
-        // in one it made is not found; one it did not make, which neither it
-        // nor a recovery ever removes, was moved away with its files.
-        // A file in its place is no folder either: the hidden files went with it.
+        // A folder the commit may have left files in (one the journal gives
+        // an identity, or any where the journal's form gives none) that is
+        // missing: what the commit left in one it made is not found; one it
+        // did not make, which neither it nor a recovery ever removes, was
+        // moved away with its files. A file in its place is no folder
+        // either: the hidden files went with it. Nothing of the entry is
+        // acted on but through its folder, open.
         const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
         const std::string level = missing ? r.at.substr(m_Folders.RootPath().size()) : "";
         // One a recovery before removed is not told at all.
         const auto& gone = m_Journal.removed;
-        if (r.Lost() || (!level.empty() && IdentityOf(m_Journal, level) &&
+        if (r.Lost() || (missing && (!m_Journal.identified || IdentityOf(m_Journal, level)) &&
                          std::find(gone.begin(), gone.end(), level) == gone.end())) {
             const auto& ours = m_Journal.folders;
             const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
             std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
             const std::string folder = WithoutTrailingSeparator(r.at);
             if (std::find(told.begin(), told.end(), folder) == told.end()) told.push_back(folder);
-            if (!made) return false;
         }
-        if (r.how == TFolderSet::TReach::Failed) {
-            m_Out.unreadable.push_back({r.at, r.err});
-            return false;
-        }
+        if (r.how == TFolderSet::TReach::Failed) m_Out.unreadable.push_back({r.at, r.err});
+        if (r.how != TFolderSet::TReach::Open) return false;
         x.folder = r.folder;
         const size_t unreadable = m_Out.unreadable.size();
         for (TName* n : {&x.target, &x.kept, &x.temporary}) {
@@ -281,7 +281,6 @@ private:
     // from that name was under way (another program took the file, where one says so).
     static void FindNotes(TEntry& x) {
         x.notes.clear();
-        if (!x.folder) return;
         const std::string beside = ExtractFilePath(x.target.path);
         for (const TName* from : {&x.kept, &x.temporary}) {
             const std::string note = CopyNoteName(from->name);
@@ -323,10 +322,11 @@ private:
     }
 
     // What the hidden names hold goes; after a commit that put every file
-    // in place, but a version of the user's saved meanwhile.
+    // in place, but a version of the user's saved meanwhile, a file of its
+    // own (a link holds no text and goes; a folder stays, told as left).
     void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
-            if (x.phase == TPhase::Forward && n->holds == THolds::Other)
+            if (x.phase == TPhase::Forward && n->holds == THolds::Other && n->state.kind == TKind::File)
                 m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
             else if (n->holds != THolds::Nothing)
                 Remove(x, *n);
@@ -459,7 +459,7 @@ private:
 };
 
 // The recovery of the journal `name` begun: the files it names as keeping
-// what was written into a removed one, that are still there.
+// what was written into a removed one that are still there, each a file.
 TCommitRecovery NameSaved(TFolderSet& folders, const std::string& name, const TJournal& journal) {
     TCommitRecovery out;
     out.journal = folders.Root().PathOf(name);
@@ -598,11 +598,14 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     // put in place of one the commit wrote into.
     for (const TJournalEntry& e : found.journal.entries)
         if (const TFolderSet::TReached r = folders.Reach(FolderOf(e.target)); r.how == TFolderSet::TReach::Link) {
-            out.refusal = {TRecoveryRefusal::LinkedFolder, {}, r.at, folders.RootPath() + e.target};
+            out.refusal.kind = TRecoveryRefusal::LinkedFolder;
+            out.refusal.folder = r.at;
+            out.refusal.file = folders.RootPath() + e.target;
             return out;
         }
     if (const std::string replaced = ReplacedFolder(folders, found.journal); !replaced.empty()) {
-        out.refusal = {TRecoveryRefusal::ReplacedFolder, {}, replaced, {}};
+        out.refusal.kind = TRecoveryRefusal::ReplacedFolder;
+        out.refusal.folder = replaced;
         return out;
     }
     // Its commit made nothing yet, or the journal stands under its next name

@@ -1,7 +1,8 @@
-# The fuzz targets for settings files and for names (fuzz_settings.cpp,
-# fuzz_names.cpp). With QUORREL_FUZZ (clang) they are libFuzzer programs
-# (make fuzz); in every other build each replays its committed seeds and
-# kept findings (regressions/) as a test, beside the tests of their checks.
+# The fuzz targets for settings files, for names and for the recovery of an
+# interrupted commit (fuzz_settings.cpp, fuzz_names.cpp, fuzz_recovery.cpp).
+# With QUORREL_FUZZ (clang) they are libFuzzer programs (make fuzz); in every
+# other build each replays its committed seeds and kept findings
+# (regressions/) as a test, beside the tests of their checks.
 set(fuzz_dir ${CMAKE_CURRENT_LIST_DIR})
 
 add_library(quorrel_fuzzsupport STATIC ${fuzz_dir}/FuzzRun.cpp ${fuzz_dir}/QsfShapes.cpp ${fuzz_dir}/Seeds.cpp)
@@ -27,7 +28,7 @@ if(QUORREL_FUZZ)
   endforeach()
 endif()
 
-foreach(kind settings names)
+foreach(kind settings names recovery)
   set(target fuzz_${kind})
   if(QUORREL_FUZZ)
     add_executable(${target} ${fuzz_dir}/${target}.cpp)

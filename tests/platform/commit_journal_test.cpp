@@ -19,6 +19,7 @@
 #include "platform/CommitWords.h"
 #include "platform/FileState.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "platform/Recovery.h"
 #include "platform/StagedFiles.h"
 #include "platform/Text.h"
@@ -153,6 +154,43 @@ const Hostile kHostile[] = {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x") + "back\nsaved\tmydesign.v\t" + kHidden2 + "\n"));
      },
      kJournal},
+    {"a file line after a saved line",
+     [](Folder& f) {
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t" + kHidden2 + "\n" +
+                                 NewFileLine("top.v", "y")));
+     },
+     kJournalDone},
+    {"a removed line naming a folder the commit did not make",
+     [](Folder& f) { f.Write(f.journal, Journal(NewFileLine("sub/a.v", "a") + "removed\tsub\n")); }, kJournal},
+    // A folder the commit made held nothing before it: an earlier version
+    // there is no commit's, whatever stands at the folder's name now.
+    {"an earlier version in a folder the commit made, gone since",
+     [](Folder& f) {
+         f.Write(f.journal, Journal("folder\tsub\nfile\tsub/a.v\tf\t" + Digest("old a") + "\t" + kHidden2 + "\t" +
+                                    kHidden1 + "\t" + Digest("a") + "\nremoved\tsub\n"));
+     },
+     kJournal},
+    {"an earlier version in a folder the commit made, a file in its place",
+     [](Folder& f) {
+         f.Write(f.root + "sub", "a file");
+         f.Write(f.journal, Journal("folder\tsub\nfolder\tsub/deep\nfile\tsub/deep/a.v\tf\t" + Digest("old a") + "\t" +
+                                    kHidden2 + "\t" + kHidden1 + "\t" + Digest("a") + "\n"));
+     },
+     kJournal},
+    // A version kept for the user has a name of its own.
+    {"a saved line naming its entry's temporary",
+     [](Folder& f) {
+         f.Write(f.root + kHidden1, "x");
+         f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t" + kHidden1 + "\n"));
+     },
+     kJournalDone},
+    {"a saved line naming its entry's kept name",
+     [](Folder& f) {
+         f.Write(f.root + kHidden2, "old top\n");
+         f.Write(f.done, Journal("file\ttop.v\tf\t" + Digest("old top\n") + "\t" + kHidden2 + "\t" + kHidden1 + "\t" +
+                                 Digest("the user's top\n") + "\nsaved\ttop.v\t" + kHidden2 + "\n"));
+     },
+     kJournalDone},
     {"a journal beside a done-mark of other bytes",
      [](Folder& f) {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
@@ -299,6 +337,66 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
         std::string says = c.says;
         for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
         EXPECT_NE(box.find(says), std::string::npos) << box;
+    }
+}
+
+// A version kept for the user is named by the finish that keeps it, or by
+// a done-mark's saved line, only where a file of its own is there: a link
+// at a hidden name holds no text (one the commit's own name goes, one a
+// saved line names is left), and a folder is no version (one at the
+// commit's own name stays, told, with the done-mark).
+TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
+    const auto file = [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); };
+    const auto link = [](Folder& f, const std::string& at) {
+        ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), at.c_str()), 0);
+    };
+    const auto folder = [](Folder&, const std::string& at) { ASSERT_TRUE(CreateDir(at)); };
+    const auto nothing = [](Folder&, const std::string&) {};
+    const std::string finished = "An earlier Generate into the folder \"<dir>\" put the project's files in place";
+    const struct {
+        const char* what;
+        std::function<void(Folder&, const std::string&)> plant;
+        bool saved;        // at the saved line's name, else at the temporary's
+        const char* says;  // after `finished`; the box of a failure where the done-mark stays
+        bool stays;        // what was planted
+    } cases[] = {
+        {"a file, saved", file, true,
+         " and kept a version of a file it replaced: \"<root>.quorrel-0000000000000002.tmp\" holds a version of "
+         "\"mydesign.v\" written into it by another program. It stays in the folder.",
+         true},
+        {"a file at the temporary", file, false,
+         ", but its clean-up did not finish: \"<root>.quorrel-0000000000000001.tmp\" holds a version of \"mydesign.v\" "
+         "written into it by another program. It stays in the folder.",
+         true},
+        {"a link, saved", link, true, nullptr, true},
+        {"a link at the temporary", link, false,
+         ", but its clean-up did not finish; the hidden files it left have been removed.", false},
+        {"a folder, saved", folder, true, nullptr, true},
+        {"a folder at the temporary", folder, false,
+         ", but the previous versions it kept have not all been removed. \"<root>.quorrel-0000000000000001.tmp\" could "
+         "not be moved or removed. The journal \"<root>.quorrel-commit.done\" keeps the way back: make the folder and "
+         "this file writable, then generate again.",
+         true},
+        {"nothing, saved", nothing, true, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        const std::string at = f.root + (c.saved ? kHidden2 : kHidden1);
+        c.plant(f, at);
+        f.Write(f.done, Journal(NewFileLine("mydesign.v", "precious design\n") +
+                                (c.saved ? "saved\tmydesign.v\t" + std::string(kHidden2) + "\n" : "")));
+        auto after = Snapshot(f.dir.path());
+        const TCommitRecovery r = Recovered(f.root, nullptr);
+        std::string says = c.says ? finished + c.says : "";
+        for (const auto& [from, to] : {std::pair{"<dir>", WithoutTrailingSeparator(f.root)}, {"<root>", f.root}})
+            for (size_t i; (i = says.find(from)) != std::string::npos;) says.replace(i, strlen(from), to);
+        EXPECT_EQ(
+            r.Failed() ? RecoveryFailure(f.root, r) : RecoveredWarning(f.root, r) + RecoveredInformation(f.root, r),
+            says);
+        if (!r.Failed()) after.erase("proj/" + std::string(kJournalDone));
+        if (!c.stays) after.erase(at.substr(f.dir.path().size()));
+        EXPECT_EQ(Snapshot(f.dir.path()), after);
     }
 }
 

@@ -523,6 +523,28 @@ TEST(StagedFiles, TheBoxFollowedLiterallyLosesNoVersion) {
     EXPECT_EQ(now, before);
 }
 
+namespace {
+
+// The journal (or done-mark) `path` written again as the forms earlier
+// versions wrote it: without the folders' identities, and where not
+// `withEnd` also without a last line. The number of identities taken out.
+int ToPreviousForm(const std::string& path, bool withEnd = true) {
+    std::string journal;
+    EXPECT_EQ(ReadRegularFile(path, kJournalBound, journal), TFileRead::Read);
+    const std::string header = std::string(kJournalHeader) + "\n", end = std::string(kJournalEnd) + "\n";
+    EXPECT_EQ(journal.compare(journal.size() - end.size(), end.size(), end), 0) << journal;
+    int identities = 0;
+    for (size_t at; (at = journal.find("identity\t")) != std::string::npos; ++identities)
+        journal.erase(at, journal.find('\n', at) + 1 - at);
+    journal = std::string(withEnd ? kJournalHeaderWithoutIdentities : kJournalHeaderWithoutEnd) + "\n" +
+              journal.substr(header.size(), journal.size() - header.size() - (withEnd ? 0 : end.size()));
+    std::filesystem::remove(path);
+    EXPECT_TRUE(WriteWholeFile(path, journal));
+    return identities;
+}
+
+}  // namespace
+
 // A journal of the forms earlier versions wrote (without the folders'
 // identities; also without a last line) is followed as before.
 TEST(StagedFiles, AJournalOfThePreviousFormIsFollowed) {
@@ -531,18 +553,7 @@ TEST(StagedFiles, AJournalOfThePreviousFormIsFollowed) {
         GroupFolder g;
         const auto before = Snapshot(g.dir.path());
         ASSERT_TRUE(g.WriteKilledAt(TCommitStep::Rename, 3));
-        std::string journal;
-        ASSERT_EQ(ReadRegularFile(g.d + kJournal, kJournalBound, journal), TFileRead::Read);
-        const std::string header = std::string(kJournalHeader) + "\n", end = std::string(kJournalEnd) + "\n";
-        ASSERT_EQ(journal.compare(journal.size() - end.size(), end.size(), end), 0) << journal;
-        int identities = 0;
-        for (size_t at; (at = journal.find("identity\t")) != std::string::npos; ++identities)
-            journal.erase(at, journal.find('\n', at) + 1 - at);
-        ASSERT_EQ(identities, 2) << "the root's and new/'s";
-        journal = std::string(withEnd ? kJournalHeaderWithoutIdentities : kJournalHeaderWithoutEnd) + "\n" +
-                  journal.substr(header.size(), journal.size() - header.size() - (withEnd ? 0 : end.size()));
-        std::filesystem::remove(g.d + kJournal);
-        ASSERT_TRUE(WriteWholeFile(g.d + kJournal, journal));
+        ASSERT_EQ(ToPreviousForm(g.d + kJournal, withEnd), 2) << "the root's and new/'s";
         const TCommitRecovery r = g.Recover();
         EXPECT_FALSE(r.Failed()) << RecoveryFailure(g.d, r);
         EXPECT_EQ(Snapshot(g.dir.path()), before);
@@ -613,9 +624,10 @@ TEST(StagedFiles, AFinishThatDidNotFinishIsToldAsSuchByTheNext) {
 }
 
 // A sub-folder the commit made and wrote into, moved out after a kill with
-// the hidden files in it: the next Generate says removed only of what it
-// removed, and that what the commit may have left there was not found. The
-// folder moved out keeps every file it took.
+// the hidden files in it, a file perhaps put in its place, whatever form the
+// journal has: the next Generate says removed only of what it removed, and
+// that what the commit may have left there was not found. The folder moved
+// out keeps every file it took, and the file in its place stays.
 TEST(StagedFiles, HiddenFilesOfAFolderMovedOutAreNotFoundNotRemoved) {
     const struct {
         TCommitStep step;
@@ -627,24 +639,38 @@ TEST(StagedFiles, HiddenFilesOfAFolderMovedOutAreNotFoundNotRemoved) {
         // new/c.txt in place too, the previous versions not yet removed.
         {TCommitStep::Removal, 1, "put the project's files in place, but its clean-up did not finish;"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.says);
-        GroupFolder g;
-        ASSERT_TRUE(g.WriteKilledAt(c.step, c.n));
-        const std::string moved = g.dir.path() + "moved";
-        ASSERT_EQ(rename((g.d + "new").c_str(), moved.c_str()), 0);
-        const auto took = Snapshot(moved + "/");
-        const TCommitOutcome again = PutRightInterruptedCommit(g.d, nullptr);
-        ASSERT_TRUE(again.Ok()) << again.error;
-        const std::string folder = WithoutTrailingSeparator(g.d);
-        EXPECT_EQ(RecoveredInformation(g.d, again.recovery),
-                  Format("An earlier Generate into the folder \"%s\" %s the hidden files it left that were found have "
-                         "been removed. Hidden files it may have left in \"%s/new\" were not found: that folder is no "
-                         "longer there.",
-                         folder.c_str(), c.says, folder.c_str()));
-        EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
-        EXPECT_EQ(Snapshot(moved + "/"), took);
-    }
+    for (const auto& c : cases)
+        for (const bool previousForm : {false, true})
+            for (const bool fileInItsPlace : {false, true}) {
+                SCOPED_TRACE(Format("%s%s%s", c.says, previousForm ? ", the previous form" : "",
+                                    fileInItsPlace ? ", a file in its place" : ""));
+                GroupFolder g;
+                ASSERT_TRUE(g.WriteKilledAt(c.step, c.n));
+                if (previousForm) {
+                    ASSERT_EQ(ToPreviousForm(g.d + (c.step == TCommitStep::Removal ? kJournalDone : kJournal)), 2);
+                }
+                const std::string moved = g.dir.path() + "moved";
+                ASSERT_EQ(rename((g.d + "new").c_str(), moved.c_str()), 0);
+                if (fileInItsPlace) {
+                    ASSERT_TRUE(WriteWholeFile(g.d + "new", "a file"));
+                }
+                const auto took = Snapshot(moved + "/");
+                const TCommitOutcome again = PutRightInterruptedCommit(g.d, nullptr);
+                ASSERT_TRUE(again.Ok()) << again.error;
+                const std::string folder = WithoutTrailingSeparator(g.d);
+                EXPECT_EQ(
+                    RecoveredInformation(g.d, again.recovery),
+                    Format(
+                        "An earlier Generate into the folder \"%s\" %s the hidden files it left that were found have "
+                        "been removed. Hidden files it may have left in \"%s/new\" were not found: that folder is no "
+                        "longer there.",
+                        folder.c_str(), c.says, folder.c_str()));
+                EXPECT_TRUE(Hidden(Snapshot(g.d)).empty());
+                EXPECT_EQ(Snapshot(moved + "/"), took);
+                if (fileInItsPlace) {
+                    EXPECT_EQ(testing_support::ReadFile(g.d + "new"), "a file");
+                }
+            }
 }
 
 // Where a rename without replacing is a second name and then the first
@@ -1619,12 +1645,17 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
     // the next Generate says that the folder is gone (its files with it),
     // not that each of them is missing, and keeps the journal; the moved
     // folder keeps what the commit put there, and the file stays as it is.
+    // So too after a journal of the previous form, which names no folder's
+    // identity (an earlier version of the program killed there).
     const struct {
         const char* what;
-        bool fileInItsPlace, earlier;
-    } gone[] = {{"nothing in its place", false, false},
-                {"a file in its place", true, false},
-                {"a file in its place, sub/x.txt there before", true, true}};
+        bool fileInItsPlace, earlier, previousForm;
+    } gone[] = {{"nothing in its place", false, false, false},
+                {"a file in its place", true, false, false},
+                {"a file in its place, sub/x.txt there before", true, true, false},
+                {"the previous form, nothing in its place", false, false, true},
+                {"the previous form, nothing in its place, sub/x.txt there before", false, true, true},
+                {"the previous form, a file in its place, sub/x.txt there before", true, true, true}};
     for (const auto& c : gone) {
         SCOPED_TRACE(c.what);
         SwappedFolder f;
@@ -1632,6 +1663,9 @@ TEST_P(StagedFilesOn, ASubFolderSwappedForALinkIsNeverActedThrough) {
             ASSERT_TRUE(WriteWholeFile(f.d + "sub/x.txt", "old sub/x.txt"));
         }
         ASSERT_TRUE(f.CommitKilledAtSecondRename(Limits()));
+        if (c.previousForm) {
+            ASSERT_EQ(ToPreviousForm(f.d + kJournal), 2);
+        }
         std::filesystem::rename(f.d + "sub", f.moved);
         if (c.fileInItsPlace) {
             ASSERT_TRUE(WriteWholeFile(f.d + "sub", "a file"));

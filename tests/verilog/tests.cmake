@@ -142,3 +142,6 @@ target_compile_definitions(test_verilog PRIVATE QUORREL_IVERILOG="${IVERILOG_EXE
                            QUORREL_SI5340_DIR="${CMAKE_CURRENT_BINARY_DIR}"
                            QUORREL_MALVORO_DIR="${_malvoro_dir}")
 add_test(NAME test_verilog COMMAND test_verilog WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+# Without Icarus Verilog, the tests that compile with it show as skipped.
+quorrel_tests_may_skip(test_verilog ExtraS5Verilog.TopsCompileWithTheControllers
+                       GallowynTop.SendsTheRecordsCodesToTheBoardController)
