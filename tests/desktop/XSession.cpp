@@ -594,6 +594,12 @@ bool XSession::Resize(int width, int height) {
     return Until([&] { return Screen().w == width && Screen().h == height; }, "the screen resized to " + size);
 }
 
+bool XSession::Output(bool on) {
+    const std::string size = std::to_string(Screen().w) + "x" + std::to_string(Screen().h);
+    return on ? Run({"xrandr", "--output", "screen", "--mode", size})
+              : Run({"xrandr", "--output", "screen", "--off", "--fb", size});
+}
+
 bool XSession::Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -116,6 +116,9 @@ public:
     // Resizes the screen through RandR (xrandr) to `width` x `height`, no
     // larger than the server started with; true when it took.
     bool Resize(int width, int height);
+    // Turns the screen's one output off (the screen keeps its size but has
+    // no active output, as with a monitor unplugged) or on again.
+    bool Output(bool on);
 
     // Input through xdotool: true when it ran.
     bool Xdotool(const std::vector<std::string>& args);

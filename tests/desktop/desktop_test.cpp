@@ -13,7 +13,8 @@
 // interrupted Generate is put right before that question is asked. A
 // reminder box keeps the lines of its text. A box follows its frame
 // however late the window manager reports it, and is never wider than the
-// screen.
+// screen. The window and a question follow the screen's size, and a window
+// shown while the screen had no output fits the screen once one comes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -734,6 +735,48 @@ TEST(DesktopTest, TheWindowAndAQuestionFollowTheScreensSize) {
         "the window fitted to the screen made larger again");
     EXPECT_EQ(x.Client(host).w, first.w) << "the window did not take its first size back";
     EXPECT_EQ(x.Client(host).h, first.h) << "the window did not take its first size back";
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+}
+
+// The program as built started while the screen has no active output (a
+// monitor unplugged): its window keeps the form's size. Once the output is
+// on, the window is fitted to the screen and lies inside it.
+TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
+    PanelLayout layout(MAINBOARD_GALLOWYN);
+    ASSERT_NE(layout.panel, nullptr);
+    const std::string caption = layout.host->Caption();
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    desktop_test::XSession x(800, 600);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    ASSERT_TRUE(x.Output(false)) << "RandR (xrandr, scripts/install-deps) did not turn the output off";
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(caption, kWaitMs);
+    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    x.Until(
+        [&] {
+            const Rect c = x.Client(host);
+            return c.w == layout.panel->Width() && c.h == layout.panel->Height();
+        },
+        "the window at its form's size");
+    EXPECT_EQ(x.Client(host).w, layout.panel->Width()) << "the window without an output is not the form's size";
+    EXPECT_EQ(x.Client(host).h, layout.panel->Height()) << "the window without an output is not the form's size";
+
+    ASSERT_TRUE(x.Output(true));
+    const Rect screen = x.Screen();
+    x.Until(
+        [&] {
+            const Rect c = x.Client(host);
+            return x.Frame(host).Inside(screen) && c.w > screen.w * 9 / 10 && c.h > screen.h * 9 / 10;
+        },
+        "the window fitted to the screen");
+    EXPECT_TRUE(x.Frame(host).Inside(screen)) << "the window lies at " << Where(x.Frame(host));
+    EXPECT_GT(x.Client(host).w, screen.w * 9 / 10) << "the window is not fitted to the screen";
+    EXPECT_GT(x.Client(host).h, screen.h * 9 / 10) << "the window is not fitted to the screen";
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
