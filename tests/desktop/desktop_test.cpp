@@ -712,7 +712,8 @@ TEST(DesktopTest, TheWindowAndAQuestionFollowTheScreensSize) {
     ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
     const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
     ASSERT_NE(box, 0u) << "no question before the project is replaced";
-    ASSERT_GT(PlacedFrame(x, box).w, 640) << "the question fits the smaller screen already";
+    x.Until([&] { return x.Frame(box).w > 640; }, "the question fitted to the screen");
+    ASSERT_GT(x.Frame(box).w, 640) << "the question fits the smaller screen already";
 
     ASSERT_TRUE(x.Resize(640, 480)) << "RandR (xrandr, scripts/install-deps) did not resize the screen";
     const Rect small = x.Screen();
