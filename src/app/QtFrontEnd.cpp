@@ -54,6 +54,19 @@ bool IsPropertyChange(const QByteArray& eventType, const void* message) {
            (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
 }
 
+void OnScreensChanged(QObject* receiver, const std::function<void()>& react) {
+    const auto watch = [receiver, react](QScreen* s) {
+        QObject::connect(s, &QScreen::geometryChanged, receiver, react);
+        QObject::connect(s, &QScreen::availableGeometryChanged, receiver, react);
+    };
+    for (QScreen* s : QGuiApplication::screens()) watch(s);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, receiver, [watch, react](QScreen* s) {
+        watch(s);
+        react();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, receiver, react);
+}
+
 QtFrontEnd::QtFrontEnd() {
     previousFrontEnd_ = forms::Application().SetFrontEnd(this);
     previousSink_ = platform::SetMessageSink(this);
@@ -101,7 +114,7 @@ private:
 // wraps here. Boxes of one paragraph keep Qt's sizing.
 // Its whole frame lies inside the screen's work area: a box capped at the
 // screen's width leaves room for the frame, and a box that grew after Qt
-// placed it is moved back inside. A long path wraps after a separator but
+// placed it, or whose screen changed, is fitted again and moved back inside. A long path wraps after a separator but
 // the "/" that opens it, a name wider than half the screen anywhere, never
 // after a hyphen; the labels hold the text as given, so that a selection
 // copies it as it is, and a drag past a line's end takes its last character.
@@ -112,6 +125,9 @@ public:
         setTextFormat(Qt::PlainText);
         setText(text);
         LayOut("qt_msgbox_label");
+        OnScreensChanged(this, [this] {
+            if (isVisible()) Refit();
+        });
     }
     void SetDetail(const QString& detail) {
         setInformativeText(detail);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -99,6 +100,11 @@ QMargins FrameAround(const QWindow& window);
 // changed: the window manager tells the frame so, and Qt reads it without
 // an event of its own.
 bool IsPropertyChange(const QByteArray& eventType, const void* message);
+
+// Calls `react`, while `receiver` lives, whenever a screen's geometry or
+// work area changes, a screen comes or another becomes the primary one: a
+// window fitted to the screen fits again.
+void OnScreensChanged(QObject* receiver, const std::function<void()>& react);
 
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"
 // pairs become "Desc (*.cfg *.CFG)" entries so either letter case matches.

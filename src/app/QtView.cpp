@@ -68,8 +68,10 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
 }
 
 // The frame of a window in the work area: moved in as far as needed, the
-// title bar first.
+// title bar first. A screen without area (no output active) holds no
+// window: the window stays until a screen comes.
 QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
+    if (area.isEmpty()) return framePos;
     const auto fit = [](int v, int low, int length, int size) {
         return std::max(low, std::min(v, low + length - size));
     };
@@ -105,6 +107,7 @@ public:
         scroll_->setFocusPolicy(Qt::NoFocus);
         content_ = new QWidget;
         scroll_->setWidget(content_);
+        OnScreensChanged(this, [this] { Recheck(Check::ScreenChanged); });
     }
 
     // Where the form's controls go.
@@ -220,14 +223,18 @@ private:
     }
 
     // The window's size: the form's client size, or as much of it as the
-    // work area holds with the frame and the scroll bars then needed.
+    // work area holds with the frame and the scroll bars then needed. A
+    // screen without area caps nothing: the window is never left smaller
+    // than its form for want of one.
     void Fit() {
         const QSize client(form_->Width(), form_->Height());
         margins_ = FrameMargins();
         QSize shown = client;
         if (scroll_) {
             if (content_->size() != client) content_->resize(client);
-            const QSize room = WorkArea().size().shrunkBy(margins_);
+            const QRect area = WorkArea();
+            const QSize room =
+                area.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : area.size().shrunkBy(margins_);
             const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
             // A blank strip along the right or the bottom edge may be cut
             // off: a scroll bar shows only where a control would be hidden.
@@ -252,26 +259,28 @@ private:
         frameSize_ = shown.grownBy(margins_);
     }
 
-    // The window follows its frame: fitted again whenever the frame differs
-    // from the one it was fitted with, and then moved inside the work area
-    // from where it is, even once the user has moved it (a new frame's title
+    // The window follows its frame and its screen: fitted again whenever
+    // the frame differs from the one it was fitted with or the screen's
+    // geometry changed, and then moved inside the work area from where it
+    // is, even once the user has moved it (a new frame's title
     // bar may lie above the screen, and a busy window manager's place on the
     // way can look like the user's move). Until the user moves it, it is
     // also moved inside when shown and when the frame is reported. A move
     // alone is not a cue to move: a window manager that put the window back
     // would start a tug.
-    enum class Check { FrameChanged, Placement };
+    enum class Check { FrameChanged, Placement, ScreenChanged };
     void Recheck(Check check) {
         if (!isWindow() || !isVisible()) return;
         if (check == Check::Placement) placementDue_ = true;
+        if (check == Check::ScreenChanged) refitDue_ = true;
         if (recheckPending_) return;
         recheckPending_ = true;
         // After the event: Qt reads a reported frame once it has handled it.
         QTimer::singleShot(0, this, [this] {
             recheckPending_ = false;
             if (!isWindow() || !isVisible()) return;
-            const bool refit = FrameMargins() != margins_, place = placementDue_ && !userMoved_;
-            placementDue_ = false;
+            const bool refit = refitDue_ || FrameMargins() != margins_, place = placementDue_ && !userMoved_;
+            placementDue_ = refitDue_ = false;
             if (!refit && !place) return;
             if (refit) Fit();
             const QPoint p = Inside(FramePos(), frameSize_, WorkArea());
@@ -288,6 +297,7 @@ private:
     QPoint requested_;
     bool recheckPending_ = false;
     bool placementDue_ = false;
+    bool refitDue_ = false;
     bool userMoved_ = false;
 };
 

@@ -266,6 +266,15 @@ std::string XSession::Describe() {
 
 XSession::~XSession() {
     HoldWindowManager(false);
+    {
+        const std::lock_guard lock(signals_);
+        ending_ = true;
+        for (const pid_t pid : children_) kill(pid, SIGCONT);
+        slowed_.clear();
+        held_.clear();
+    }
+    wake_.notify_all();
+    if (slower_.joinable()) slower_.join();
     // Closed before the server goes: Xlib ends a program whose server vanished.
     if (display_) XCloseDisplay(display_);
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
@@ -300,19 +309,60 @@ pid_t XSession::Spawn(const std::vector<std::string>& argv, const std::string& d
     return pid;
 }
 
-pid_t XSession::Start(const std::vector<std::string>& argv, const std::string& dir) { return Spawn(argv, dir, -1); }
+pid_t XSession::Start(const std::vector<std::string>& argv, const std::string& dir) {
+    const pid_t pid = Spawn(argv, dir, -1);
+    const char* slow = std::getenv("QUORREL_DESKTOP_SLOW");
+    if (pid <= 0 || !slow || !*slow || std::string(slow) == "0") return pid;
+    const std::lock_guard lock(signals_);
+    slowed_.push_back(pid);
+    if (!slower_.joinable()) slower_ = std::thread([this] { Slow(); });
+    return pid;
+}
+
+void XSession::Slow() {
+    // Stopped 150 ms, on 50 ms: the program's turns come late and short,
+    // at no fixed moment of what it does.
+    std::unique_lock lock(signals_);
+    for (bool stop = true; !ending_; stop = !stop) {
+        for (const pid_t pid : slowed_)
+            if (std::find(held_.begin(), held_.end(), pid) == held_.end()) kill(pid, stop ? SIGSTOP : SIGCONT);
+        wake_.wait_for(lock, std::chrono::milliseconds(stop ? 150 : 50), [this] { return ending_; });
+    }
+}
+
+void XSession::HoldProgram(pid_t pid, bool hold) {
+    const std::lock_guard lock(signals_);
+    std::erase(held_, pid);
+    if (hold) held_.push_back(pid);
+    kill(pid, hold ? SIGSTOP : SIGCONT);
+}
 
 int XSession::WaitExit(pid_t pid, int ms) {
     int status = 0;
     pid_t r = 0;
-    WaitFor([&] { return (r = waitpid(pid, &status, WNOHANG)) != 0; }, ms);
+    WaitFor(
+        [&] {
+            const std::lock_guard lock(signals_);
+            r = waitpid(pid, &status, WNOHANG);
+            if (r == pid) {
+                std::erase(slowed_, pid);
+                std::erase(held_, pid);
+            }
+            return r != 0;
+        },
+        ms);
     if (r != pid) return -1;
     std::erase(children_, pid);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 Rect XSession::Screen() const {
-    return {0, 0, DisplayWidth(display_, DefaultScreen(display_)), DisplayHeight(display_, DefaultScreen(display_))};
+    // Asked each time: Xlib's own figures stay those of the server's start.
+    Window root;
+    int x, y;
+    unsigned w = 0, h = 0, border, depth;
+    XGetGeometry(display_, DefaultRootWindow(display_), &root, &x, &y, &w, &h, &border, &depth);
+    return {0, 0, int(w), int(h)};
 }
 
 std::vector<unsigned long> XSession::Windows(const std::string& title) {
@@ -400,9 +450,12 @@ bool XSession::ReportPlace(unsigned long window, int x, int y) {
     e.xconfigure.width = a.width;
     e.xconfigure.height = a.height;
     e.xconfigure.border_width = a.border_width;
-    if (!XSendEvent(display_, window, False, StructureNotifyMask, &e)) return false;
-    // A ping after it: the program answers it on the root window, to those
-    // that look at the root's structure, once it has handled what came before.
+    return XSendEvent(display_, window, False, StructureNotifyMask, &e) && Ping(window);
+}
+
+bool XSession::Ping(unsigned long window) {
+    // The program answers on the root window, to those that look at the
+    // root's structure, once it has handled what came before.
     const Window root = DefaultRootWindow(display_);
     XSelectInput(display_, root, PropertyChangeMask | StructureNotifyMask);
     const Atom protocols = XInternAtom(display_, "WM_PROTOCOLS", False);
@@ -424,7 +477,26 @@ bool XSession::ReportPlace(unsigned long window, int x, int y) {
                 if (answer.xclient.message_type == protocols && answer.xclient.data.l[1] == stamp) return true;
             return false;
         },
-        "the program to answer a ping sent after a place reported");
+        "the program to answer a ping");
+}
+
+bool XSession::SyncWindowManager() {
+    // The window manager handles what comes to it in turn: it answers a
+    // request for the frame of a window of ours after all that came before.
+    const Window root = DefaultRootWindow(display_), probe = XCreateSimpleWindow(display_, root, 0, 0, 1, 1, 0, 0, 0);
+    XEvent ask{};
+    ask.xclient.type = ClientMessage;
+    ask.xclient.window = probe;
+    ask.xclient.message_type = XInternAtom(display_, "_NET_REQUEST_FRAME_EXTENTS", False);
+    ask.xclient.format = 32;
+    XSendEvent(display_, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &ask);
+    XSync(display_, False);
+    const bool answered =
+        Until([&] { return LongProperty(display_, probe, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4; },
+              "the window manager to answer a request");
+    XDestroyWindow(display_, probe);
+    XSync(display_, False);
+    return answered;
 }
 
 bool XSession::StackedAbove(unsigned long a, unsigned long b) {
@@ -502,11 +574,36 @@ bool XSession::SaveScreen(const std::string& path) {
     return bool(out);
 }
 
+bool XSession::Run(const std::vector<std::string>& argv) {
+    const pid_t pid = Spawn(argv, "/", -1);
+    return pid > 0 && WaitExit(pid, kWaitMs) == 0;
+}
+
+bool XSession::Resize(int width, int height) {
+    // Xvfb's one output ("screen") knows only the size it started with; a
+    // mode of the new size is added to it first, where it lacks one.
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    if (!Run({"xrandr", "--output", "screen", "--mode", size, "--fb", size})) {
+        const auto n = [](int v) { return std::to_string(v); };
+        Run({"xrandr", "--newmode", size, "25", n(width), n(width + 16), n(width + 96), n(width + 160), n(height),
+             n(height + 10), n(height + 12), n(height + 45)});
+        if (!Run({"xrandr", "--addmode", "screen", size}) ||
+            !Run({"xrandr", "--output", "screen", "--mode", size, "--fb", size}))
+            return false;
+    }
+    return Until([&] { return Screen().w == width && Screen().h == height; }, "the screen resized to " + size);
+}
+
+bool XSession::Output(bool on) {
+    const std::string size = std::to_string(Screen().w) + "x" + std::to_string(Screen().h);
+    return on ? Run({"xrandr", "--output", "screen", "--mode", size})
+              : Run({"xrandr", "--output", "screen", "--off", "--fb", size});
+}
+
 bool XSession::Xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    const pid_t pid = Spawn(argv, "/", -1);
-    return pid > 0 && WaitExit(pid, kWaitMs) == 0;
+    return Run(argv);
 }
 
 bool XSession::Click(int x, int y) {

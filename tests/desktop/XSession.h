@@ -6,8 +6,11 @@
 // user's does.
 #include <sys/types.h>
 
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 typedef struct _XDisplay Display;
@@ -43,8 +46,15 @@ public:
     const std::string& DisplayName() const { return name_; }
     Rect Screen() const;
 
-    // A program on this display, in `dir`; its pid.
+    // A program on this display, in `dir`; its pid. With
+    // QUORREL_DESKTOP_SLOW set (not "0"), every program started here is
+    // slowed as on a machine loaded many times over: stopped for most of
+    // each fifth of a second, while the window manager, the server and the
+    // test go on.
     pid_t Start(const std::vector<std::string>& argv, const std::string& dir);
+    // Stops a program started here (true) or lets it go on (false), out of
+    // any slowing: what it is sent meanwhile waits for it.
+    void HoldProgram(pid_t pid, bool hold);
     // Waits up to `ms` for the child to end: its exit status, or -1.
     int WaitExit(pid_t pid, int ms);
 
@@ -72,6 +82,13 @@ public:
     // window itself stays where it is. The program that owns it has handled
     // the report when this returns true: it answered a ping sent after it.
     bool ReportPlace(unsigned long window, int x, int y);
+    // Pings the program that owns `window`: true once it has answered, and
+    // so handled everything it was sent before.
+    bool Ping(unsigned long window);
+    // Has the window manager answer a request: true once it has, and so
+    // has handled all that came to it before (a click it passes on, what a
+    // program asked of it) and the screen shows it.
+    bool SyncWindowManager();
     // True when window `a` (with its frame) is stacked above window `b`.
     bool StackedAbove(unsigned long a, unsigned long b);
     // The UTF-8 text of the selection `name` (CLIPBOARD, PRIMARY) as its
@@ -93,6 +110,16 @@ public:
     // The top-level windows titled `title`, managed or not, mapped or not.
     std::vector<unsigned long> AnyWindows(const std::string& title);
 
+    // A tool on this display (xdotool, xrandr), not slowed: true when it
+    // ran and succeeded.
+    bool Run(const std::vector<std::string>& argv);
+    // Resizes the screen through RandR (xrandr) to `width` x `height`, no
+    // larger than the server started with; true when it took.
+    bool Resize(int width, int height);
+    // Turns the screen's one output off (the screen keeps its size but has
+    // no active output, as with a monitor unplugged) or on again.
+    bool Output(bool on);
+
     // Input through xdotool: true when it ran.
     bool Xdotool(const std::vector<std::string>& args);
     bool Click(int x, int y);
@@ -101,6 +128,7 @@ public:
 
 private:
     pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir, int keepFd);
+    void Slow();
     bool ManagesAWindow();
     void Report(const std::string& what, int ms);
     std::vector<unsigned long> ClientList();
@@ -108,6 +136,13 @@ private:
     Display* display_ = nullptr;
     pid_t server_ = -1, wm_ = -1;
     std::vector<pid_t> children_;
+    // The programs slowed and those held; a pid leaves both before it is
+    // reaped, under the lock, so that no signal reaches a pid used again.
+    std::mutex signals_;
+    std::condition_variable wake_;
+    std::vector<pid_t> slowed_, held_;
+    bool ending_ = false;
+    std::thread slower_;
 };
 
 // CPU seconds (user and system) the process has used so far.

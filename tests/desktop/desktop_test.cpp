@@ -13,7 +13,8 @@
 // interrupted Generate is put right before that question is asked. A
 // reminder box keeps the lines of its text. A box follows its frame
 // however late the window manager reports it, and is never wider than the
-// screen.
+// screen. The window and a question follow the screen's size, and a window
+// shown while the screen had no output fits the screen once one comes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -317,7 +318,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const auto before = x.Pixels(target);
     ASSERT_TRUE(x.Click(target.x + target.w / 2, target.y + target.h / 2));
     ASSERT_TRUE(x.Click(changeSeen.x + changeSeen.w / 2, changeSeen.y + changeSeen.h / 2));
-    Pause(600);
+    ASSERT_TRUE(x.Ping(host)) << "the program did not handle the clicks";
     EXPECT_TRUE(x.Pixels(target) == before) << "the panel behind the selector changed";
     EXPECT_EQ(x.WaitExit(pid, 0), -1) << "the program ended";
     EXPECT_TRUE(x.StackedAbove(second, host)) << "the panel came over the selector";
@@ -328,35 +329,60 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "the window manager's close did not cancel the selector";
 
     // A double-click on Change Main Board whose second click lands on the
-    // selector's OK, which has just appeared under it: the click is not
-    // taken, the selector stays open. The click must come within the
-    // double-click interval (400 ms) of the selector appearing; a slow
-    // machine, whose late click OK may take, gets another try, as long as
-    // any other wait of the test.
+    // selector's OK, which has just appeared under it: a click within the
+    // double-click interval (400 ms) of the selector coming on the screen
+    // is not taken, one after it is. Each click is aimed where its window
+    // lies at that moment.
     TFormBoardSelector selectorLayout(layout.host.get());
-    const Rect okInSelector = InForm(selectorLayout.ButtonOK);
-    bool clickedInTime = false;
-    const auto lastTry = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-    while (!clickedInTime && std::chrono::steady_clock::now() < lastTry) {
-        ASSERT_TRUE(x.Click(change.x + change.w / 2, change.y + change.h / 2));
-        const unsigned long fresh = x.WaitWindow(kSelector, kWaitMs);
-        const auto seen = std::chrono::steady_clock::now();
-        ASSERT_NE(fresh, 0u) << "Change Main Board opened no selector";
-        const Rect ok = Offset(okInSelector, x.Client(fresh));
-        ASSERT_TRUE(x.Click(ok.x + ok.w / 2, ok.y + ok.h / 2));
-        clickedInTime = std::chrono::steady_clock::now() - seen < std::chrono::milliseconds(250);
-        Pause(600);
-        if (clickedInTime) {
-            EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a click right after the selector appeared pressed OK";
-        }
-        // Past the interval the selector takes clicks: Cancel closes it.
-        if (!x.Windows(kSelector).empty()) {
-            const Rect cancel = Offset(InForm(selectorLayout.ButtonCancel), x.Client(fresh));
-            ASSERT_TRUE(x.Click(cancel.x + cancel.w / 2, cancel.y + cancel.h / 2));
-            ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "a click on Cancel after the interval was not taken";
-        }
-    }
-    EXPECT_TRUE(clickedInTime) << "no try clicked OK within 250 ms of the selector appearing";
+    const auto clickOn = [&](unsigned long window, const forms::TControl* c) {
+        const Rect r = Offset(InForm(c), x.Client(window));
+        return x.Click(r.x + r.w / 2, r.y + r.h / 2);
+    };
+    // In time, however slow the machine: the selector is shown while the
+    // window manager is held, and comes on the screen while the program is
+    // held, the click on OK waiting for it; let go, the program meets the
+    // click right after the selector's exposure. (The window manager passes
+    // each click on a window on: it runs while a click comes.)
+    x.HoldProgram(pid, true);
+    ASSERT_TRUE(clickOn(host, layout.panel->ButtonMainBoardSelect));
+    ASSERT_TRUE(x.SyncWindowManager());
+    x.HoldWindowManager(true);
+    x.HoldProgram(pid, false);
+    ASSERT_TRUE(x.Until([&] { return !x.AnyWindows(kSelector).empty(); }, "a selector made"));
+    ASSERT_TRUE(x.Ping(host));  // the selector shown: its map waits for the window manager
+    x.HoldProgram(pid, true);
+    x.HoldWindowManager(false);
+    const unsigned long fresh = x.WaitWindow(kSelector, kWaitMs);
+    ASSERT_NE(fresh, 0u) << "Change Main Board opened no selector";
+    PlacedFrame(x, fresh);
+    ASSERT_TRUE(clickOn(fresh, selectorLayout.ButtonOK));
+    ASSERT_TRUE(x.SyncWindowManager());
+    x.HoldProgram(pid, false);
+    // Handled, and what OK would close closed (a second ping comes after the
+    // handler's turn of the loop).
+    ASSERT_TRUE(x.Ping(fresh) && x.Ping(fresh));
+    EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a click right after the selector appeared pressed OK";
+    ASSERT_TRUE(x.Keys(fresh, {"Escape"}));
+    ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "Escape did not cancel the selector";
+    // Late: a second after the program has met the selector on the screen,
+    // OK takes the click, and the panel is opened again, centred.
+    ASSERT_TRUE(clickOn(host, layout.panel->ButtonMainBoardSelect));
+    const unsigned long late = x.WaitWindow(kSelector, kWaitMs);
+    ASSERT_NE(late, 0u) << "Change Main Board opened no selector";
+    PlacedFrame(x, late);
+    ASSERT_TRUE(x.Ping(late));
+    Pause(1000);
+    ASSERT_TRUE(clickOn(late, selectorLayout.ButtonOK));
+    ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "a click on OK after the interval was not taken";
+    const Rect centred{(screen.w - layout.panel->Width()) / 2, (screen.h - layout.panel->Height()) / 2};
+    x.Until(
+        [&] {
+            const Rect f = x.Frame(host);
+            return f.x == centred.x && f.y == centred.y;
+        },
+        "the panel opened again, centred");
+    EXPECT_EQ(x.Frame(host).x, centred.x) << "the panel opened again is not centred";
+    EXPECT_EQ(x.Frame(host).y, centred.y) << "the panel opened again is not centred";
 
     // The panel at rest; Exit ends the program.
     EXPECT_EQ(x.WaitExit(pid, 0), -1) << "the program ended";
@@ -661,11 +687,138 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
 
+// The screen made smaller (RandR, 800x600 to 640x480) while the window and
+// the question before a project is replaced are up, the question wider
+// than the smaller screen: both are fitted again and lie inside the new
+// screen. Made larger again, the screen gives the window its first size.
+TEST(DesktopTest, TheWindowAndAQuestionFollowTheScreensSize) {
+    GenerateOnTheDesktop g;
+    ASSERT_NE(g.layout.panel, nullptr);
+    ASSERT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes " + g.project + "GALLOWYN.qpf").status, 0);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    desktop_test::XSession x(800, 600);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    const pid_t pid = x.Start({g.program}, g.programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(g.caption, kWaitMs);
+    ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
+    PlacedFrame(x, host);
+    const Rect first = x.Client(host);
+    const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), first);
+    ASSERT_TRUE(gen.Inside(first) && gen.Inside(x.Screen())) << "Generate is not in the first view";
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    const unsigned long dialog = FileDialog(x);
+    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
+    ASSERT_NE(box, 0u) << "no question before the project is replaced";
+    x.Until([&] { return x.Frame(box).w > 640; }, "the question fitted to the screen");
+    ASSERT_GT(x.Frame(box).w, 640) << "the question fits the smaller screen already";
+
+    ASSERT_TRUE(x.Resize(640, 480)) << "RandR (xrandr, scripts/install-deps) did not resize the screen";
+    const Rect small = x.Screen();
+    x.Until([&] { return x.Frame(host).Inside(small) && x.Frame(box).Inside(small); },
+            "the window and the question inside the smaller screen");
+    x.SaveScreen(ScreenshotPath("desktop-screen-made-smaller.ppm"));
+    EXPECT_TRUE(x.Frame(host).Inside(small)) << "the window lies at " << Where(x.Frame(host));
+    EXPECT_TRUE(x.Frame(box).Inside(small)) << "the question lies at " << Where(x.Frame(box));
+    ASSERT_TRUE(x.Keys(box, {"Return"}));  // No
+    ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
+    ASSERT_TRUE(x.Keys(dialog, {"Escape"}));
+    ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
+
+    ASSERT_TRUE(x.Resize(800, 600));
+    x.Until(
+        [&] {
+            const Rect c = x.Client(host);
+            return c.w == first.w && c.h == first.h;
+        },
+        "the window fitted to the screen made larger again");
+    EXPECT_EQ(x.Client(host).w, first.w) << "the window did not take its first size back";
+    EXPECT_EQ(x.Client(host).h, first.h) << "the window did not take its first size back";
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+}
+
+// The program as built started while the screen has no active output (a
+// monitor unplugged): its window keeps the form's size. Once the output is
+// on, the window is fitted to the screen and lies inside it.
+TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
+    PanelLayout layout(MAINBOARD_GALLOWYN);
+    ASSERT_NE(layout.panel, nullptr);
+    const std::string caption = layout.host->Caption();
+    testing_support::TempDir programDir;
+    const std::string program = programDir.path() + "quorrel";
+    std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    desktop_test::XSession x(800, 600);
+    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    ASSERT_TRUE(x.Output(false)) << "RandR (xrandr, scripts/install-deps) did not turn the output off";
+    const pid_t pid = x.Start({program}, programDir.path());
+    ASSERT_GT(pid, 0);
+    const unsigned long host = x.WaitWindow(caption, kWaitMs);
+    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    x.Until(
+        [&] {
+            const Rect c = x.Client(host);
+            return c.w == layout.panel->Width() && c.h == layout.panel->Height();
+        },
+        "the window at its form's size");
+    EXPECT_EQ(x.Client(host).w, layout.panel->Width()) << "the window without an output is not the form's size";
+    EXPECT_EQ(x.Client(host).h, layout.panel->Height()) << "the window without an output is not the form's size";
+
+    ASSERT_TRUE(x.Output(true));
+    const Rect screen = x.Screen();
+    x.Until(
+        [&] {
+            const Rect c = x.Client(host);
+            return x.Frame(host).Inside(screen) && c.w > screen.w * 9 / 10 && c.h > screen.h * 9 / 10;
+        },
+        "the window fitted to the screen");
+    EXPECT_TRUE(x.Frame(host).Inside(screen)) << "the window lies at " << Where(x.Frame(host));
+    EXPECT_GT(x.Client(host).w, screen.w * 9 / 10) << "the window is not fitted to the screen";
+    EXPECT_GT(x.Client(host).h, screen.h * 9 / 10) << "the window is not fitted to the screen";
+    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+}
+
 // `levels` folder names, each `name` and its number, one inside the other.
 std::string NumberedFolders(const std::string& name, int levels) {
     std::string path;
     for (int i = 0; i < levels; ++i) path += name + std::to_string(i) + "/";
     return path;
+}
+
+// The title of a box of `type` on the desktop.
+std::string BoxTitle(platform::MsgType type) {
+    return type == platform::MsgType::Confirmation ? "Confirm" : platform::MsgTypeName(type);
+}
+
+// The boxes a Generate of the Gallowyn's project shows, in order, as the
+// panel shows them headless into a fresh folder.
+std::vector<forms::ScriptedUser::Box> GenerateBoxes() {
+    PanelLayout headless(MAINBOARD_GALLOWYN);
+    headless.host->Show();
+    headless.user.AnswerFileDialog(headless.dir.path() + "GALLOWYN.qpf");
+    headless.user.Click(headless.panel->ButtonGen);
+    return headless.user.boxes;
+}
+
+// Answers each box of `boxes` from `first` on with Return, as it comes: the
+// next is looked for once the one before has gone.
+void AnswerBoxes(desktop_test::XSession& x, const std::vector<forms::ScriptedUser::Box>& boxes, size_t first) {
+    for (size_t i = first; i < boxes.size(); ++i) {
+        const std::string title = BoxTitle(boxes[i].type);
+        const unsigned long box = x.WaitWindow(title, kWaitMs);
+        ASSERT_NE(box, 0u) << "no box \"" << title << "\" (" << i + 1 << " of " << boxes.size() << ")";
+        ASSERT_TRUE(x.Keys(box, {"Return"}));
+        ASSERT_TRUE(x.Until(
+            [&] {
+                const auto left = x.Windows(title);
+                return std::find(left.begin(), left.end(), box) == left.end();
+            },
+            "Return to close the box \"" + title + "\""));
+    }
 }
 
 // The program as built (the Gallowyn alone), copied into the folders
@@ -710,7 +863,18 @@ struct GenerateDeepInFolders {
         x.HoldWindowManager(false);
         ASSERT_TRUE(shown);
     }
+    // Answers with Return the success box, up now, and each box the
+    // Generate shows after it.
+    void AnswerTheRest() {
+        size_t success = 0;
+        while (success < boxes.size() && !boxes[success].text.starts_with("Generate Quartus Project successfully."))
+            ++success;
+        ASSERT_LT(success, boxes.size()) << "no success box headless";
+        AnswerBoxes(x, boxes, success);
+    }
 
+    // Made first: a panel made headless and let go leaves no program folder set.
+    const std::vector<forms::ScriptedUser::Box> boxes = GenerateBoxes();
     PanelLayout layout{MAINBOARD_GALLOWYN};
     testing_support::TempDir top;
     std::string folder = top.path();
@@ -725,14 +889,7 @@ struct GenerateDeepInFolders {
 TEST(DesktopTest, ABoxCappedAtTheScreenKeepsItsFrameInside) {
     // The boxes of the Generate, as the panel shows them headless: the
     // success box names the folder.
-    std::vector<forms::ScriptedUser::Box> shown;
-    {
-        PanelLayout headless(MAINBOARD_GALLOWYN);
-        headless.host->Show();
-        headless.user.AnswerFileDialog(headless.dir.path() + "GALLOWYN.qpf");
-        headless.user.Click(headless.panel->ButtonGen);
-        shown = headless.user.boxes;
-    }
+    const std::vector<forms::ScriptedUser::Box> shown = GenerateBoxes();
     ASSERT_FALSE(shown.empty()) << "no box after a Generate headless";
     GenerateDeepInFolders g(NumberedFolders("a_rather_deep_folder_", 12), 1600, 1200);
     ASSERT_NO_FATAL_FAILURE(g.Start());
@@ -848,10 +1005,13 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     layout.user.AnswerFileDialog(layout.dir.path() + "M.qpf");
     layout.user.Click(malvoro->ButtonGen);
     std::string reminder, title;
-    for (const forms::ScriptedUser::Box& b : layout.user.boxes)
-        if (reminder.empty() && b.text.find("transceiver signals") != std::string::npos) {
+    size_t reminderAt = 0;
+    for (size_t i = 0; i < layout.user.boxes.size(); ++i)
+        if (const forms::ScriptedUser::Box& b = layout.user.boxes[i];
+            reminder.empty() && b.text.find("transceiver signals") != std::string::npos) {
             reminder = b.text;
-            title = platform::MsgTypeName(b.type);
+            title = BoxTitle(b.type);
+            reminderAt = i;
         }
     ASSERT_FALSE(reminder.empty()) << "no transceiver reminder after Generate";
     int lines = 0;
@@ -918,14 +1078,7 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
             if (ink.Ink(xx, y)) right = std::max(right, xx);
     EXPECT_LT(area.w - right, 80) << "the box is much wider than its longest line";
 
-    ASSERT_TRUE(x.Keys(box, {"Return"}));
-    Pause(500);
-    for (int more = 0; more < 5; ++more) {
-        for (const char* t : {"Information", "Warning", "Confirm", "Error"})
-            for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
-        Pause(300);
-        if (x.Windows("Information").empty() && x.Windows("Warning").empty()) break;
-    }
+    ASSERT_NO_FATAL_FAILURE(AnswerBoxes(x, layout.user.boxes, reminderAt));
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
 }
@@ -1002,11 +1155,7 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
     EXPECT_EQ(Changed(x, "CLIPBOARD", copied), whole) << "Ctrl+C from the text with nothing selected";
 
-    for (int more = 0; more < 5 && !(x.Windows("Information").empty() && x.Windows("Warning").empty()); ++more) {
-        for (const char* t : {"Information", "Warning"})
-            for (unsigned long w : x.Windows(t)) x.Keys(w, {"Return"});
-        Pause(300);
-    }
+    ASSERT_NO_FATAL_FAILURE(g.AnswerTheRest());
     ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(g.pid, kWaitMs), 0);
 }
@@ -1022,6 +1171,7 @@ namespace {
 // measures one the manager has not reported yet while a resize waits for
 // its answer) never makes the box wider than the screen: the folder stays
 // wrapped and the button in view. The frame reported again is followed.
+// Dragged partly off the screen, it stays there while no new frame comes.
 TEST(DesktopTest, ABoxFollowsItsFrameHoweverLateAndIsNeverWiderThanTheScreen) {
     GenerateDeepInFolders g(NumberedFolders("a_rather_deep_folder_", 4), 800, 600);
     ASSERT_NO_FATAL_FAILURE(g.Start(true));
@@ -1060,12 +1210,19 @@ TEST(DesktopTest, ABoxFollowsItsFrameHoweverLateAndIsNeverWiderThanTheScreen) {
     ASSERT_NO_FATAL_FAILURE(ReadBoxText(x, box, text));
     EXPECT_GT(text.lines.size(), 3u) << "the folder does not wrap";
 
-    ASSERT_TRUE(x.Keys(box, {"Return"}));
-    ASSERT_TRUE(x.WaitGone("Information", kWaitMs));
-    for (int more = 0; more < 5 && !x.Windows("Warning").empty(); ++more) {
-        for (unsigned long w : x.Windows("Warning")) x.Keys(w, {"Return"});
-        Pause(300);
-    }
+    // The user drags the box partly off the screen: it stays there when a
+    // place on the way is reported alone, and when its frame is reported
+    // again the same. Only a changed frame fits it again.
+    const Rect frameNow = x.Frame(box);
+    ASSERT_TRUE(x.Drag(frameNow.x + frameNow.w / 2, frameNow.y + (now.y - frameNow.y) / 2, -150, 0));
+    const Rect dragged = Dragged(x, box, now, -150, 0);
+    ASSERT_LT(dragged.x, 0) << "the drag left the box on the screen";
+    ASSERT_TRUE(x.ReportPlace(box, dragged.x + 20, dragged.y));
+    ASSERT_TRUE(real());
+    ASSERT_TRUE(x.Ping(box) && x.SyncWindowManager());
+    EXPECT_EQ(x.Client(box).x, dragged.x) << "a place reported alone, or the same frame, moved the box";
+
+    ASSERT_NO_FATAL_FAILURE(g.AnswerTheRest());
     ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
     EXPECT_EQ(x.WaitExit(g.pid, kWaitMs), 0);
 }

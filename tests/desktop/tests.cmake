@@ -23,4 +23,8 @@ if(TARGET quorrel_qtview)
       QUORREL_PROGRAM="$<TARGET_FILE:quorrel>")
   add_dependencies(test_desktop quorrel-several-boards quorrel-sorrevan quorrel)
   add_test(NAME test_desktop COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  # The same suite with the program slowed as on a machine loaded many
+  # times over (stopped for most of each fifth of a second, XSession.h).
+  add_test(NAME test_desktop_slowed COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(test_desktop_slowed PROPERTIES ENVIRONMENT QUORREL_DESKTOP_SLOW=1)
 endif()

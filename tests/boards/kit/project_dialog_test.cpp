@@ -515,13 +515,13 @@ TEST(ReplaceQuestionText, NamesAFewFilesCountsTheRestAndAgreesInNumber) {
     };
     for (const Case& c : cases) EXPECT_EQ(ProjectFilesQuestion(qpf, c.existing), c.question) << c.question;
     EXPECT_EQ(BatchReplaceQuestion({"B_HSMC_NONE"}, 35, "/b/"),
-              "1 of the 35 projects of this batch, B_HSMC_NONE, already exists in the folder:\r\n/b/\r\nGenerating "
+              "1 of the 35 projects of this batch, B_HSMC_NONE, already exists in the folder \"/b\".\r\nGenerating "
               "the batch replaces its files, your changes to them included.\r\nDo you want to replace it?");
     EXPECT_EQ(BatchReplaceQuestion({"B_HSMC_NONE"}, 1, "/b/"),
-              "The only project of this batch, B_HSMC_NONE, already exists in the folder:\r\n/b/\r\nGenerating "
+              "The only project of this batch, B_HSMC_NONE, already exists in the folder \"/b\".\r\nGenerating "
               "the batch replaces its files, your changes to them included.\r\nDo you want to replace it?");
     EXPECT_EQ(BatchReplaceQuestion({"A", "B"}, 35, "/b/"),
-              "2 of the 35 projects of this batch already exist in the folder:\r\n/b/\r\nGenerating the batch "
+              "2 of the 35 projects of this batch already exist in the folder \"/b\".\r\nGenerating the batch "
               "replaces their files, your changes to them included.\r\nDo you want to replace them?");
 }
 

@@ -85,7 +85,8 @@ std::string BatchReplaceQuestion(const std::vector<std::string>& existing, size_
                                  existing.front().c_str());
     else
         which = platform::Format("%zu of the %zu projects of this batch already exist", existing.size(), total);
-    return which + " in the folder:\r\n" + folder + "\r\nGenerating the batch replaces " + (one ? "its" : "their") +
+    return which + " in the folder \"" + platform::WithoutTrailingSeparator(folder) +
+           "\".\r\nGenerating the batch replaces " + (one ? "its" : "their") +
            " files, your changes to them included.\r\nDo you want to replace " + (one ? "it" : "them") + "?";
 }
 
