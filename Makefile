@@ -36,9 +36,7 @@ RELEASE_FLAGS = -O2 -g1 -DNDEBUG
 SANITIZE_FLAGS = -O0 -g1 -DNDEBUG
 # The fuzz targets run unoptimised code slower, so they keep -O1.
 FUZZ_FLAGS = -O1 -g1 -DNDEBUG
-# The desktop suite's second, slowed run tests timing, not memory: the
-# sanitizer build runs the suite once.
-SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$$|test_desktop_slowed$$)
+SANITIZE_SKIP = ^(verilog_|pictures_up_to_date$$|fuzz_names_lint$$|format_check$$)
 # The suites that drive quorrel-gen as an outside process scores of times
 # (two Generates at once, a Malvoro commit held or killed at each step) are
 # left to the normal run too: the commit code they reach runs in-process
