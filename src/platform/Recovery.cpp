@@ -453,7 +453,6 @@ private:
     const std::string m_Name;      // the journal's name in the root
     TJournal m_Named = m_Journal;  // the journal with every file kept so far
     TEntry* m_Acting = nullptr;    // the entry acted on
-    // What any removal keeps while an entry is acted on goes to Record.
     const TKeptNaming m_Naming{[this](const std::string& kept) { Record(kept); }};
 };
 
