@@ -96,8 +96,7 @@ std::string MovedClause(const std::vector<std::string>& moved) {
     const size_t n = moved.size();
     return Format(
         "%s %s %s been moved, removed or replaced by a file, a symbolic link or another folder since the "
-        "Generate wrote "
-        "into %s",
+        "Generate wrote into %s",
         OneOrMany(n, "the folder", "the folders"), QuotedList(moved).c_str(), OneOrMany(n, "has", "have"),
         OneOrMany(n, "it", "them"));
 }

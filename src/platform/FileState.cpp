@@ -77,8 +77,7 @@ int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
     TFolder folder;
     // A file where a folder of the path belongs: nothing has the name.
     if (const int err = folder.Open(ExtractFilePath(path)); err != 0) {
-        state = {};
-        if (const int fault = CommitFault(TCommitStep::Look, path); fault != 0) return fault;
+        if (const int fault = LookAt(nullptr, path, state, mode); fault != 0) return fault;
         return err == ENOENT || err == ENOTDIR ? 0 : err;
     }
     return LookAt(&folder, ExtractFileName(path), state, mode);

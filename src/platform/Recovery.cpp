@@ -233,7 +233,6 @@ public:
     // holds, and the journal stays.
     void Confirm(TEntry& x) {
         TFileState now;
-        if (!x.folder) return;  // a folder it made, missing: told not found
         const TFileState& before = x.e->previous;
         if (const int err = LookAt(x.folder, x.target.name, now); err != 0)
             m_Out.unreadable.push_back({x.target.path, err});
@@ -401,8 +400,8 @@ private:
 
     // What was written into a file copied back up to its removal, kept or told lost.
     void CopiedBack(TEntry& x, const std::vector<TRemoval>& removals) {
-        for (const TRemoval& r : removals)
-            if (TName copiedFrom; r.result != TRemoval::Gone) Told(x, copiedFrom, r);
+        TName copiedFrom;
+        for (const TRemoval& r : removals) Told(x, copiedFrom, r);
     }
 
     // After a move that met a file saved meanwhile: what each name holds
@@ -454,7 +453,6 @@ private:
     const std::string m_Name;      // the journal's name in the root
     TJournal m_Named = m_Journal;  // the journal with every file kept so far
     TEntry* m_Acting = nullptr;    // the entry acted on
-    // What any removal keeps while an entry is acted on goes to Record.
     const TKeptNaming m_Naming{[this](const std::string& kept) { Record(kept); }};
 };
 

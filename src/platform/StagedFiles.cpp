@@ -385,7 +385,6 @@ bool TStagedFiles::Place() {
         const TFolder* folder = FolderOfFile(f);
         if (!folder) return false;
         f.touched = TTouch::Placing;
-        // What a copy keeps of a file it removes is named in the journal first.
         const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, kept); });
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
                                       TCommitStep::Rename, TCommitStep::Keep);
