@@ -174,10 +174,12 @@ public:
         // acted on but through its folder, open.
         const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
         const std::string level = missing ? r.at.substr(m_Folders.RootPath().size()) : "";
-        // One a recovery before removed is not told at all.
+        // One a recovery before removed is not told at all, nor any of a
+        // journal left only to name what a take-back kept: nothing of it is
+        // there to name.
         const auto& gone = m_Journal.removed;
-        if (r.Lost() || (missing && (!m_Journal.identified || IdentityOf(m_Journal, level)) &&
-                         std::find(gone.begin(), gone.end(), level) == gone.end())) {
+        if (!m_Journal.takenBack && (r.Lost() || (missing && (!m_Journal.identified || IdentityOf(m_Journal, level)) &&
+                                                  std::find(gone.begin(), gone.end(), level) == gone.end()))) {
             const auto& ours = m_Journal.folders;
             const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
             std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
@@ -569,7 +571,8 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    out.forward = !journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
+    out.takenBack = journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
+    out.forward = !journal.takenBack;
     const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out, step == TCommitStep::Removal);
     for (const TJournalEntry& e : journal.entries)
