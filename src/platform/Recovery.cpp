@@ -233,13 +233,18 @@ public:
     // anything says the project is as it was: it holds its earlier version,
     // or nothing where it had none; else it is left, named with what it
     // holds, and the journal stays.
+    // A read that finds it otherwise is read again: it is left only where
+    // both find it so, and told unread (EIO) where they differ.
     void Confirm(TEntry& x) {
-        TFileState now;
+        TFileState first, second;
         if (!x.folder) return;  // a folder it made, missing: told not found
         const TFileState& before = x.e->previous;
-        if (const int err = LookAt(x.folder, x.target.name, now); err != 0)
+        int err = LookAt(x.folder, x.target.name, first);
+        if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
+        if (err == 0 && first != before && second != before && second != first) err = EIO;
+        if (err != 0)
             m_Out.unreadable.push_back({x.target.path, err});
-        else if (before.Exists() ? now != before : now.Exists())
+        else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
 
@@ -416,6 +421,11 @@ private:
             if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
         FindNotes(x);  // a copy back that stopped keeps its note
         Tell(x, false);
+        // As it was before, nothing beside it: nothing is left.
+        const TEntryHolds h = x.Holds();
+        if (h.EarlierAtTarget() && h.kept == THolds::Nothing && h.temporary == THolds::Nothing && x.notes.empty() &&
+            left.empty())
+            return;
         Leave(x);
         if (!left.empty()) m_Out.differing.back().hidden.push_back({left, THolding::Other});
     }

@@ -2045,3 +2045,58 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
         EXPECT_FALSE(PathExists(p.d + "new"));
     }
 }
+
+// The take-back reads each file it put back again before its box says
+// nothing of the project has changed; a read the file system gets wrong is
+// not taken for a change. Only where two reads agree that the file is not
+// its earlier version is it left, and then only where a fresh look still
+// finds it so; two reads that differ are told as a file that could not be
+// read, and the journal stays.
+TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
+    const struct {
+        const char* what;
+        std::map<int, char> wrong;  // the reads of b.txt, from the take-back's first, and what each flips
+        const char* says;           // after the failure's sentence; <d> the folder
+    } cases[] = {
+        {"the first read again", {{2, 1}}, ""},
+        {"both reads again, the last look right", {{2, 1}, {3, 1}}, ""},
+        {"both reads again, differing",
+         {{2, 1}, {3, 2}},
+         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
+         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back."},
+        {"every read again",
+         {{2, 1}, {3, 1}, {4, 1}},
+         " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and its earlier version is "
+         "kept nowhere. Keep the version of this file that you want under its own name, then remove the journal "
+         "\"<d>.quorrel-commit.journal\" to generate into this folder again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        const std::string path = p.d + "b.txt";
+        testing_support::FileSeams seams;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
+        });
+        bool placed = false;
+        int reads = 0;
+        g_beforeMove = [&](int, const std::string&, const std::string& to, unsigned) {
+            placed = placed || to == "b.txt";
+        };
+        g_afterRead = [&](int fd, char* data, size_t) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (!placed || k <= 0 || std::string(link, static_cast<size_t>(k)) != path) return;
+            if (const auto it = c.wrong.find(++reads); it != c.wrong.end()) data[0] ^= it->second;
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_afterRead = nullptr;
+        g_beforeMove = nullptr;
+        std::string says = "Cannot replace file \"<d>a.txt\". Input/output error." + std::string(c.says);
+        for (size_t at; (at = says.find("<d>")) != std::string::npos;) says.replace(at, 3, p.d);
+        EXPECT_EQ(outcome.error, says);
+        EXPECT_EQ(ReadFile(path), "old b");
+        EXPECT_EQ(PathExists(p.d + kJournal), *c.says != 0);
+    }
+}
