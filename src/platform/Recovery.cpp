@@ -271,8 +271,10 @@ public:
 
     // Where a file kept by this recovery, or by the commit it is part of, is
     // there, the journal stays to name it (`back`: marked as put back) to
-    // the next recovery; false where it goes.
-    bool LeftAsRecord(bool back) {
+    // the next recovery; false where it goes. The folders it could not name
+    // removed (`unnamed`, innermost first) are named in that same write and
+    // removed: no later recovery removes a folder the journal made.
+    bool LeftAsRecord(bool back, const std::vector<std::string>& unnamed = {}) {
         const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
         if (m_Out.Failed() || std::none_of(first, m_Named.saved.end(), [&](const auto& saved) {
                 return ThereBeside(m_Folders, saved.first, saved.second);
@@ -280,7 +282,11 @@ public:
             return false;
         if (!back || m_Named.takenBack) return true;
         m_Named.takenBack = true;
-        return PutNamed();
+        m_Named.removed.insert(m_Named.removed.end(), unnamed.begin(), unnamed.end());
+        if (!PutNamed()) return false;
+        for (const std::string& folder : unnamed)
+            m_Folders.Remove(folder, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
+        return true;
     }
 
 private:
@@ -575,7 +581,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     const std::vector<std::string> unnamed = recovery.RemoveFolders(journal);
     folders.Root().Sync();
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    if (recovery.LeftAsRecord(true)) out.record = name;
+    if (recovery.LeftAsRecord(true, unnamed)) out.record = name;
     return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed) : out;
 }
 

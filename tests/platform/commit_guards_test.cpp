@@ -2100,3 +2100,48 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
         EXPECT_EQ(PathExists(p.d + kJournal), *c.says != 0);
     }
 }
+
+// A take-back that keeps a write leaves its journal to name it. A folder the
+// commit made whose `removed` line could not be written is named in the
+// journal's last write and removed then: no later Generate removes it.
+TEST(CommitGuards, AFolderUnnamedGoesWhereTheJournalStaysToNameAKeptWrite) {
+    Project p;
+    const std::string root = WithoutTrailingSeparator(p.d);
+    testing_support::FileSeams seams;
+    bool wrote = false;
+    int writes = 0;  // of the journal, once the write is kept
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step == TCommitStep::Rename && at == p.d + "a.txt") return EIO;
+        return step == TCommitStep::Journal && wrote && ++writes == 2 ? ENOSPC : 0;  // the `removed` line
+    });
+    // Another program writes into a hidden file of the root as it is removed.
+    g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+        char link[4096];
+        const ssize_t k = readlink(Format("/proc/self/fd/%d", dir).c_str(), link, sizeof link);
+        if (wrote || !IsHiddenName(name) || k <= 0 || std::string(link, static_cast<size_t>(k)) != root) return;
+        const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return;
+        wrote = true;
+        EXPECT_EQ(write(fd, "xx", 2), 2);
+        close(fd);
+    };
+    const TCommitOutcome outcome = p.Commit();
+    g_beforeUnlinkAt = nullptr;
+    ASSERT_TRUE(wrote);
+    ASSERT_EQ(writes, 3) << outcome.error;
+    EXPECT_FALSE(PathExists(p.d + "new"));
+    std::string journal;
+    ASSERT_EQ(ReadRegularFile(p.d + kJournal, kJournalBound, journal), TFileRead::Read);
+    EXPECT_NE(journal.find("\nremoved\tnew\nback\n"), std::string::npos) << journal;
+    const TFolderHold hold(p.d, nullptr);
+    const TCommitRecovery& r = hold.Recovery();
+    ASSERT_EQ(r.saved.size(), 1u);
+    EXPECT_EQ(RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
+              "An earlier Generate into the folder \"" + root +
+                  "\" was taken back and kept a version of one of the project's files: \"" + r.saved[0].path +
+                  "\" holds a version of \"" + r.saved[0].target +
+                  "\" written into it by another program. It stays "
+                  "in the folder.");
+    EXPECT_FALSE(PathExists(p.d + kJournal));
+    EXPECT_FALSE(PathExists(p.d + "new"));
+}
