@@ -198,6 +198,14 @@ public:
         FindNotes(x);
         if (m_Out.unreadable.size() != unreadable) return false;
         Tell(x, false);
+        // A change is told only where a second read agrees: two that differ
+        // leave the entry untouched, told unread (EIO).
+        TFileState again;
+        if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
+            again != x.target.state) {
+            m_Out.unreadable.push_back({x.target.path, EIO});
+            return false;
+        }
         return true;
     }
 

@@ -2046,18 +2046,33 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
     }
 }
 
-// The take-back reads each file it put back again before its box says
-// nothing of the project has changed; a read the file system gets wrong is
-// not taken for a change. Only where two reads agree that the file is not
-// its earlier version is it left, and then only where a fresh look still
-// finds it so; two reads that differ are told as a file that could not be
-// read, and the journal stays.
+// A read the file system gets wrong is not taken for a change: not in the
+// take-back's look at a file before it acts (a file changed since is left),
+// nor where it reads each file it put back again before its box says
+// nothing of the project has changed. Only where two reads agree is a file
+// left, and, put back, only where a fresh look still finds it changed; two
+// reads that differ are told as a file that could not be read, the way back
+// untouched, and the journal stays.
 TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
     const struct {
         const char* what;
         std::map<int, char> wrong;  // the reads of b.txt, from the take-back's first, and what each flips
         const char* says;           // after the failure's sentence; <d> the folder
+        const char* b = "old b";    // what b.txt holds after
     } cases[] = {
+        {"the take-back's look",
+         {{1, 1}},
+         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
+         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back.",
+         "new b.txt"},
+        {"the take-back's look, twice alike",
+         {{1, 1}, {2, 1}},
+         " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and \"<hidden>\" holds its "
+         "earlier version. Keep the version of this file that you want under its own name and remove each hidden "
+         "file named here, then remove the journal \"<d>.quorrel-commit.journal\" to generate into this folder "
+         "again.",
+         "new b.txt"},
         {"the first read again", {{2, 1}}, ""},
         {"both reads again, the last look right", {{2, 1}, {3, 1}}, ""},
         {"both reads again, differing",
@@ -2095,8 +2110,14 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
         g_beforeMove = nullptr;
         std::string says = "Cannot replace file \"<d>a.txt\". Input/output error." + std::string(c.says);
         for (size_t at; (at = says.find("<d>")) != std::string::npos;) says.replace(at, 3, p.d);
+        std::string text;
+        TJournal journal;
+        if (ReadRegularFile(p.d + kJournal, kJournalBound, text) == TFileRead::Read &&
+            ParseJournal(text, nullptr, journal) && says.find("<hidden>") != std::string::npos)
+            for (const TJournalEntry& e : journal.entries)
+                if (e.target == "b.txt") says.replace(says.find("<hidden>"), 8, p.d + e.kept);
         EXPECT_EQ(outcome.error, says);
-        EXPECT_EQ(ReadFile(path), "old b");
+        EXPECT_EQ(ReadFile(path), c.b);
         EXPECT_EQ(PathExists(p.d + kJournal), *c.says != 0);
     }
 }
