@@ -181,6 +181,8 @@ std::string EarlierGenerate(const std::string& folder, const std::string& what) 
                   what.c_str());
 }
 constexpr const char* kCleanUpUnfinished = "put the project's files in place, but its clean-up did not finish";
+// One whose way back was taken, its journal left only to name what that kept.
+constexpr const char* kTakenBack = "was taken back";
 
 // An earlier Generate's folder `what` (a clause naming the folder and how
 // it stands now): refused.
@@ -390,20 +392,26 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
     const std::string removed = Format("the hidden files it left%s have been removed.%s",
                                        r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
     return EarlierGenerate(folder, r.forward ? Format("%s; %s", kCleanUpUnfinished, removed.c_str())
-                                             : Format("was interrupted. The project's files %s %s",
-                                                      r.putBack > 0 ? "have been put back as they were before it, and"
-                                                                    : "are as they were before it;",
-                                                      removed.c_str()));
+                                   : r.takenBack
+                                       ? Format("%s; %s", kTakenBack, removed.c_str())
+                                       : Format("was interrupted. The project's files %s %s",
+                                                r.putBack > 0 ? "have been put back as they were before it, and"
+                                                              : "are as they were before it;",
+                                                removed.c_str()));
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
     const std::string written = WrittenMeanwhile(r, true);
     if (r.Failed() || written.empty()) return {};
-    // A finish that had ended left its done-mark only to name what it kept.
+    // A finish that had ended left its done-mark only to name what it kept,
+    // and a take-back its journal: what became of the project since, neither tells.
     const std::string opening = EarlierGenerate(
         folder,
-        r.ended ? Format("put the project's files in place and kept %s",
-                         OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
+        r.ended       ? Format("put the project's files in place and kept %s",
+                               OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
+        : r.takenBack ? Format("%s and kept %s", kTakenBack,
+                               OneOrMany(r.saved.size(), "a version of one of the project's files",
+                                         "versions of the project's files"))
         : r.forward
             ? kCleanUpUnfinished
             : Format("was interrupted, and the project's files %s",

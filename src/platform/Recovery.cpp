@@ -174,10 +174,12 @@ public:
         // acted on but through its folder, open.
         const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
         const std::string level = missing ? r.at.substr(m_Folders.RootPath().size()) : "";
-        // One a recovery before removed is not told at all.
+        // One a recovery before removed is not told at all, nor any of a
+        // journal left only to name what a take-back kept: nothing of it is
+        // there to name.
         const auto& gone = m_Journal.removed;
-        if (r.Lost() || (missing && (!m_Journal.identified || IdentityOf(m_Journal, level)) &&
-                         std::find(gone.begin(), gone.end(), level) == gone.end())) {
+        if (!m_Journal.takenBack && (r.Lost() || (missing && (!m_Journal.identified || IdentityOf(m_Journal, level)) &&
+                                                  std::find(gone.begin(), gone.end(), level) == gone.end()))) {
             const auto& ours = m_Journal.folders;
             const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
             std::vector<std::string>& told = made ? m_Out.notFound : m_Out.moved;
@@ -196,6 +198,14 @@ public:
         FindNotes(x);
         if (m_Out.unreadable.size() != unreadable) return false;
         Tell(x, false);
+        // A change is told only where a second read agrees: two that differ
+        // leave the entry untouched, told unread (EIO).
+        TFileState again;
+        if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
+            again != x.target.state) {
+            m_Out.unreadable.push_back({x.target.path, EIO});
+            return false;
+        }
         return true;
     }
 
@@ -231,12 +241,17 @@ public:
     // anything says the project is as it was: it holds its earlier version,
     // or nothing where it had none; else it is left, named with what it
     // holds, and the journal stays.
+    // A read that finds it otherwise is read again: it is left only where
+    // both find it so, and told unread (EIO) where they differ.
     void Confirm(TEntry& x) {
-        TFileState now;
+        TFileState first, second;
         const TFileState& before = x.e->previous;
-        if (const int err = LookAt(x.folder, x.target.name, now); err != 0)
+        int err = LookAt(x.folder, x.target.name, first);
+        if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
+        if (err == 0 && first != before && second != before && second != first) err = EIO;
+        if (err != 0)
             m_Out.unreadable.push_back({x.target.path, err});
-        else if (before.Exists() ? now != before : now.Exists())
+        else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
 
@@ -263,8 +278,10 @@ public:
 
     // Where a file kept by this recovery, or by the commit it is part of, is
     // there, the journal stays to name it (`back`: marked as put back) to
-    // the next recovery; false where it goes.
-    bool LeftAsRecord(bool back) {
+    // the next recovery; false where it goes. The folders it could not name
+    // removed (`unnamed`, innermost first) are named in that same write and
+    // removed: no later recovery removes a folder the journal made.
+    bool LeftAsRecord(bool back, const std::vector<std::string>& unnamed = {}) {
         const auto first = m_Named.saved.begin() + (m_OfCommit ? 0 : static_cast<long>(m_Journal.saved.size()));
         if (m_Out.Failed() || std::none_of(first, m_Named.saved.end(), [&](const auto& saved) {
                 return ThereBeside(m_Folders, saved.first, saved.second);
@@ -272,7 +289,11 @@ public:
             return false;
         if (!back || m_Named.takenBack) return true;
         m_Named.takenBack = true;
-        return PutNamed();
+        m_Named.removed.insert(m_Named.removed.end(), unnamed.begin(), unnamed.end());
+        if (!PutNamed()) return false;
+        for (const std::string& folder : unnamed)
+            m_Folders.Remove(folder, [this](const std::string& shown) { return CommitFault(m_Step, shown); });
+        return true;
     }
 
 private:
@@ -413,6 +434,11 @@ private:
             if (!n->name.empty() && LookAt(x.folder, n->name, n->state) != 0) n->state = {TKind::Other, {}};
         FindNotes(x);  // a copy back that stopped keeps its note
         Tell(x, false);
+        // As it was before, nothing beside it: nothing is left.
+        const TEntryHolds h = x.Holds();
+        if (h.EarlierAtTarget() && h.kept == THolds::Nothing && h.temporary == THolds::Nothing && x.notes.empty() &&
+            left.empty())
+            return;
         Leave(x);
         if (!left.empty()) m_Out.differing.back().hidden.push_back({left, THolding::Other});
     }
@@ -561,13 +587,14 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     const std::vector<std::string> unnamed = recovery.RemoveFolders(journal);
     folders.Root().Sync();
     if (out.noRoom) out.named = NamedHidden(folders, journal);
-    if (recovery.LeftAsRecord(true)) out.record = name;
+    if (recovery.LeftAsRecord(true, unnamed)) out.record = name;
     return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed) : out;
 }
 
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    out.forward = !journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
+    out.takenBack = journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
+    out.forward = !journal.takenBack;
     const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out, step == TCommitStep::Removal);
     for (const TJournalEntry& e : journal.entries)

@@ -92,6 +92,7 @@ struct TCommitRecovery {
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
     bool partly = false;                // some target left holds the interrupted commit's text
     bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
+    bool takenBack = false;             // a take-back's journal, left only to name what it kept
     // The journal's name in the root where it stays (not Failed) only to
     // name what this recovery, or the commit it is part of, kept: the next
     // recovery names it, and the next commit's journal takes its place.

@@ -23,6 +23,8 @@
 //  - a recovery that cannot finish leaves its journal;
 //  - every file a box says stays in the folder as a kept version is a
 //    regular file there.
+//  - every file a box says is as it was before the interrupted Generate,
+//    where its folders are there, holds what the journal says it held.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -137,17 +139,34 @@ bool Shape(const std::string& path, const Name& name, uint8_t shape, const std::
     }
 }
 
-void Recover(const std::string& project) {
+// Whether `path` (relative) lies in folders of the project, each a folder
+// and no link.
+bool Reachable(const std::string& project, const std::string& path) {
+    std::string at = project;
+    for (const std::string& part : Split(platform::FolderOf(path), '/')) {
+        struct stat st;
+        if (part.empty()) continue;
+        at += part + "/";
+        if (lstat(at.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    }
+    return true;
+}
+
+void Recover(const std::string& project, const platform::TJournal& journal) {
     const platform::TFolderHold hold(project, nullptr);
     if (!hold.Held()) return;  // a project's folder the recovery before removed
     const platform::TCommitRecovery& r = hold.Recovery();
     // Every box the recovery may give, said.
-    if (r.Failed()) {
-        (void)platform::RecoveryFailure(project, r);
-    } else {
-        (void)platform::RecoveredInformation(project, r);
-        (void)platform::RecoveredWarning(project, r);
-    }
+    const std::string box = r.Failed()
+                                ? platform::RecoveryFailure(project, r)
+                                : platform::RecoveredInformation(project, r) + platform::RecoveredWarning(project, r);
+    // A box that says the project is as it was holds true of every file it can reach.
+    if (box.find("as they were before it") != std::string::npos)
+        for (const platform::TJournalEntry& e : journal.entries) {
+            platform::TFileState now;
+            if (Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 && now != e.previous)
+                Fail("told as it was before, but it is not: " + e.target);
+        }
     if (r.Failed() && !fs::exists(fs::symlink_status(project + platform::kJournal)) &&
         !fs::exists(fs::symlink_status(project + platform::kJournalDone)) &&
         !fs::exists(fs::symlink_status(project + platform::kJournalNew)))
@@ -190,8 +209,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::map<std::string, std::string> before = FilesUnder(outside);
     {
         FileGuard guard(project);
-        Recover(project);
-        Recover(project);
+        platform::TJournal parsed;
+        if (!platform::ParseJournal(journal, nullptr, parsed)) parsed = {};
+        Recover(project, parsed);
+        Recover(project, parsed);
         // The project's folder itself goes where a commit made it and the recovery leaves it empty.
         for (const std::string& change : guard.Outside())
             if (change.substr(change.find(' ') + 1) + "/" != project)

@@ -2045,3 +2045,124 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
         EXPECT_FALSE(PathExists(p.d + "new"));
     }
 }
+
+// A read the file system gets wrong is not taken for a change: not in the
+// take-back's look at a file before it acts (a file changed since is left),
+// nor where it reads each file it put back again before its box says
+// nothing of the project has changed. Only where two reads agree is a file
+// left, and, put back, only where a fresh look still finds it changed; two
+// reads that differ are told as a file that could not be read, the way back
+// untouched, and the journal stays.
+TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
+    const struct {
+        const char* what;
+        std::map<int, char> wrong;  // the reads of b.txt, from the take-back's first, and what each flips
+        const char* says;           // after the failure's sentence; <d> the folder
+        const char* b = "old b";    // what b.txt holds after
+    } cases[] = {
+        {"the take-back's look",
+         {{1, 1}},
+         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
+         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back.",
+         "new b.txt"},
+        {"the take-back's look, twice alike",
+         {{1, 1}, {2, 1}},
+         " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and \"<hidden>\" holds its "
+         "earlier version. Keep the version of this file that you want under its own name and remove each hidden "
+         "file named here, then remove the journal \"<d>.quorrel-commit.journal\" to generate into this folder "
+         "again.",
+         "new b.txt"},
+        {"the first read again", {{2, 1}}, ""},
+        {"both reads again, the last look right", {{2, 1}, {3, 1}}, ""},
+        {"both reads again, differing",
+         {{2, 1}, {3, 2}},
+         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
+         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back."},
+        {"every read again",
+         {{2, 1}, {3, 1}, {4, 1}},
+         " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and its earlier version is "
+         "kept nowhere. Keep the version of this file that you want under its own name, then remove the journal "
+         "\"<d>.quorrel-commit.journal\" to generate into this folder again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        const std::string path = p.d + "b.txt";
+        testing_support::FileSeams seams;
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
+        });
+        bool placed = false;
+        int reads = 0;
+        g_beforeMove = [&](int, const std::string&, const std::string& to, unsigned) {
+            placed = placed || to == "b.txt";
+        };
+        g_afterRead = [&](int fd, char* data, size_t) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (!placed || k <= 0 || std::string(link, static_cast<size_t>(k)) != path) return;
+            if (const auto it = c.wrong.find(++reads); it != c.wrong.end()) data[0] ^= it->second;
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_afterRead = nullptr;
+        g_beforeMove = nullptr;
+        std::string says = "Cannot replace file \"<d>a.txt\". Input/output error." + std::string(c.says);
+        for (size_t at; (at = says.find("<d>")) != std::string::npos;) says.replace(at, 3, p.d);
+        std::string text;
+        TJournal journal;
+        if (ReadRegularFile(p.d + kJournal, kJournalBound, text) == TFileRead::Read &&
+            ParseJournal(text, nullptr, journal) && says.find("<hidden>") != std::string::npos)
+            for (const TJournalEntry& e : journal.entries)
+                if (e.target == "b.txt") says.replace(says.find("<hidden>"), 8, p.d + e.kept);
+        EXPECT_EQ(outcome.error, says);
+        EXPECT_EQ(ReadFile(path), c.b);
+        EXPECT_EQ(PathExists(p.d + kJournal), *c.says != 0);
+    }
+}
+
+// A take-back that keeps a write leaves its journal to name it. A folder the
+// commit made whose `removed` line could not be written is named in the
+// journal's last write and removed then: no later Generate removes it.
+TEST(CommitGuards, AFolderUnnamedGoesWhereTheJournalStaysToNameAKeptWrite) {
+    Project p;
+    const std::string root = WithoutTrailingSeparator(p.d);
+    testing_support::FileSeams seams;
+    bool wrote = false;
+    int writes = 0;  // of the journal, once the write is kept
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step == TCommitStep::Rename && at == p.d + "a.txt") return EIO;
+        return step == TCommitStep::Journal && wrote && ++writes == 2 ? ENOSPC : 0;  // the `removed` line
+    });
+    // Another program writes into a hidden file of the root as it is removed.
+    g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+        char link[4096];
+        const ssize_t k = readlink(Format("/proc/self/fd/%d", dir).c_str(), link, sizeof link);
+        if (wrote || !IsHiddenName(name) || k <= 0 || std::string(link, static_cast<size_t>(k)) != root) return;
+        const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return;
+        wrote = true;
+        EXPECT_EQ(write(fd, "xx", 2), 2);
+        close(fd);
+    };
+    const TCommitOutcome outcome = p.Commit();
+    g_beforeUnlinkAt = nullptr;
+    ASSERT_TRUE(wrote);
+    ASSERT_EQ(writes, 3) << outcome.error;
+    EXPECT_FALSE(PathExists(p.d + "new"));
+    std::string journal;
+    ASSERT_EQ(ReadRegularFile(p.d + kJournal, kJournalBound, journal), TFileRead::Read);
+    EXPECT_NE(journal.find("\nremoved\tnew\nback\n"), std::string::npos) << journal;
+    const TFolderHold hold(p.d, nullptr);
+    const TCommitRecovery& r = hold.Recovery();
+    ASSERT_EQ(r.saved.size(), 1u);
+    EXPECT_EQ(RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
+              "An earlier Generate into the folder \"" + root +
+                  "\" was taken back and kept a version of one of the project's files: \"" + r.saved[0].path +
+                  "\" holds a version of \"" + r.saved[0].target +
+                  "\" written into it by another program. It stays "
+                  "in the folder.");
+    EXPECT_FALSE(PathExists(p.d + kJournal));
+    EXPECT_FALSE(PathExists(p.d + "new"));
+}

@@ -400,6 +400,55 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
     }
 }
 
+// A take-back's journal left only to name what it kept (its `back` line)
+// tells just that: nothing of the project's files, which the user may have
+// changed since (here a file it added is there again, the user's). A
+// folder of it that is gone holds nothing to name: the journal goes, and
+// no later Generate is stopped by it.
+TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
+    const auto kept = [](Folder& f, const std::string& at) { f.Write(f.root + at + kHidden2, "kept\n"); };
+    const auto moved = [](Folder& f, const std::string&) { ASSERT_TRUE(CreateDir(f.outside + "sub")); };
+    const auto file = [](Folder& f, const std::string&) { f.Write(f.root + "sub", "the user's file\n"); };
+    const auto ours = [](Folder& f, const std::string&) { f.Write(f.root + kHidden1, "precious design\n"); };
+    const struct {
+        const char* what;
+        std::function<void(Folder&, const std::string&)> plant;
+        const char* at;    // the folder of the entry and its kept file
+        bool made;         // the commit made that folder
+        const char* says;  // the information and the warning; `<root>` the folder
+    } cases[] = {
+        {"the kept file there", kept, "", false,
+         "An earlier Generate into the folder \"<dir>\" was taken back and kept a version of one of the project's "
+         "files: \"<root>.quorrel-0000000000000002.tmp\" holds a version of \"mydesign.v\" written into it by another "
+         "program. It stays in the folder."},
+        {"the kept file gone, the commit's own text left", ours, "", false,
+         "An earlier Generate into the folder \"<dir>\" was taken back; the hidden files it left have been removed."},
+        {"its folder moved away", moved, "sub/", false, ""},
+        {"its folder replaced by a file", file, "sub/", false, ""},
+        {"a folder it made, gone", moved, "sub/", true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        c.plant(f, c.at);
+        const std::string target = std::string(c.at) + "mydesign.v";
+        // The folder named with an identity: the commit wrote into it.
+        const std::string folder = *c.at ? std::string(c.made ? "folder\tsub\n" : "") + "identity\tsub\t1\t2\n" : "";
+        f.Write(f.journal, Journal(folder + NewFileLine(target, "precious design\n") + "saved\t" + target + "\t" +
+                                   kHidden2 + "\nback\n"));
+        auto after = Snapshot(f.dir.path());
+        after.erase("proj/" + std::string(kJournal));
+        after.erase("proj/" + std::string(kHidden1));
+        const TCommitRecovery r = Recovered(f.root, nullptr);
+        std::string says = c.says;
+        for (const auto& [from, to] : {std::pair{"<dir>", WithoutTrailingSeparator(f.root)}, {"<root>", f.root}})
+            for (size_t i; (i = says.find(from)) != std::string::npos;) says.replace(i, strlen(from), to);
+        EXPECT_EQ(
+            r.Failed() ? RecoveryFailure(f.root, r) : RecoveredInformation(f.root, r) + RecoveredWarning(f.root, r),
+            says);
+        EXPECT_EQ(Snapshot(f.dir.path()), after);
+    }
+}
 // A journal this program cannot read is not taken for none, and not to be
 // removed: the way back is in it.
 TEST(CommitJournal, AnUnreadableJournalIsRefused) {
