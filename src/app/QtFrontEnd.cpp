@@ -114,11 +114,12 @@ private:
 // wraps here. Boxes of one paragraph keep Qt's sizing.
 // Its whole frame lies inside the screen's work area: a box capped at the
 // screen's width leaves room for the frame, and a box that grew after Qt
-// placed it, or whose screen changed, is fitted again and moved back inside. A long path wraps after a separator but
-// the "/" that opens it, a name wider than half the screen anywhere, never
-// after a hyphen; the labels hold the text as given, so that a selection
-// copies it as it is, and a drag past a line's end takes its last character.
-// Ctrl+C with nothing selected copies the whole text.
+// placed it, or whose screen changed, is fitted again and moved back
+// inside. A long path wraps after a separator but the "/" that opens it, a
+// name wider than half the screen anywhere, never after a hyphen; the
+// labels hold the text as given, so that a selection copies it as it is,
+// and a drag past a line's end takes its last character. Ctrl+C with
+// nothing selected copies the whole text.
 class MessageBox : public QMessageBox {
 public:
     MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
