@@ -312,6 +312,13 @@ std::string FolderAppearedSince(const std::string& file, const std::string& fold
         file.c_str(), folder.c_str());
 }
 
+std::string FolderSwappedSince(const std::string& folder) {
+    return Format(
+        "The folder \"%s\" is not the one whose files were checked: it has been moved, or replaced by a "
+        "symbolic link or another folder, since then.",
+        WithoutTrailingSeparator(folder).c_str());
+}
+
 std::string LinkedFolderError(const std::string& file, const std::string& folder) {
     return Format("Cannot create file \"%s\": its folder \"%s\" is a symbolic link.", file.c_str(), folder.c_str());
 }

@@ -43,6 +43,9 @@ std::string WrittenIntoMeanwhile();
 // The folder `folder` of `file` that the commit was to make is there
 // already, and holds entries: another's.
 std::string FolderAppearedSince(const std::string& file, const std::string& folder);
+// The project's folder `folder` leads to another folder than the one whose
+// files were checked.
+std::string FolderSwappedSince(const std::string& folder);
 // `file`'s folder `folder` is a symbolic link.
 std::string LinkedFolderError(const std::string& file, const std::string& folder);
 // Why `file` (to `verb`: "create" or "replace") cannot be written where its

@@ -93,6 +93,11 @@ bool TFolder::IdentityLasts() const {
     return std::find(std::begin(kLasting), std::end(kLasting), static_cast<uint32_t>(fs.f_type)) != std::end(kLasting);
 }
 
+bool TFolder::SameAs(const TFolder& other) const {
+    const TFolderIdentity mine = Identity(), its = other.Identity();
+    return mine.device == its.device && (mine.inode == its.inode || !IdentityLasts());
+}
+
 int TFolderSet::Open(const std::string& root) {
     m_Below.clear();
     return m_Root.Open(root);

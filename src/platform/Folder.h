@@ -62,6 +62,10 @@ public:
     // Whether its file system keeps it from one mount to the next (FAT,
     // exFAT and FUSE mounts number folders afresh at each).
     bool IdentityLasts() const;
+    // Whether the open folder `other` is this very one as far as the
+    // numbers tell: not where it is on another device, nor, where the file
+    // system keeps identities, where it has another.
+    bool SameAs(const TFolder& other) const;
     // Whether its file system has refused to exchange two names at once.
     bool NoExchange() const { return m_bNoExchange; }
     void SetNoExchange() const { m_bNoExchange = true; }

@@ -23,12 +23,17 @@ namespace {
 // them.
 thread_local std::set<std::string> g_keptHere;
 
-// The open folder of `target` where a file `name` beside it is; null where none is.
+// The open folder of `target` where a file `name` beside it is, as the
+// program keeps one: a regular file with that one name (a second name of
+// another file, in the folder or outside it, is no version kept); null
+// where none is.
 const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name) {
     const TFolderSet::TReached r = folders.Reach(FolderOf(target));
     TFileState s;
-    return r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.kind == TKind::File ? r.folder
-                                                                                                        : nullptr;
+    struct stat st;
+    const bool file = r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.kind == TKind::File;
+    return file && fstatat(r.folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_nlink == 1 ? r.folder
+                                                                                                            : nullptr;
 }
 
 struct TName {

@@ -104,6 +104,7 @@ void TStagedFiles::AddFile(const std::string& target, std::string_view text) {
 const std::string& TStagedFiles::First() const { return m_Files.empty() ? m_Root : m_Files.front()->target; }
 
 void TStagedFiles::Seal() {
+    m_Looked.Open(m_Root);
     for (const auto& f : m_Files) {
         f->askedError = LookAt(f->target, f->asked);
         f->askedTwice = f->asked.kind != TKind::File || ReadAgain(f->asked, f->target);
@@ -157,6 +158,9 @@ bool TStagedFiles::TakeHold() {
     }
     if (!HoldRoot(THoldFor::Commit)) return false;
     m_Outcome.recovery = m_Hold->Recovery();
+    // The commit writes only into the folder the plan looked at, however its path leads now.
+    if (m_Looked.IsOpen() && !m_Looked.SameAs(m_Folders->Root()))
+        return Fail(TOutcome::Changed, First(), FolderSwappedSince(m_Root), NothingWritten({}));
     if (m_Outcome.recovery.Failed())
         return Fail(TOutcome::Refused, m_Outcome.recovery.journal, RecoveryFailure(m_Root, m_Outcome.recovery));
     if (!CheckAsked()) return false;

@@ -116,6 +116,7 @@ private:
 
     std::vector<std::unique_ptr<TStaged>> m_Files;
     std::string m_Root;
+    TFolder m_Looked;  // the root folder as the plan's looks began, held open: the folder asked about
     TTargetRule m_TargetRule;
     bool m_bOpen = false;
     TStage m_Stage = TStage::Planned;

@@ -17,6 +17,7 @@
 #include <map>
 
 #include "Fixture.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "boards/kit/panel/ProjectDialog.h"
 #include "generate/Quorrel.h"
 #include "platform/CommitJournal.h"
@@ -594,6 +595,68 @@ TEST_F(ReplaceBoardProject, AFileSavedAfterThePlanIsNeverReplaced) {
             EXPECT_EQ(Snapshot(project).size(), 1u);
         }
     }
+}
+
+// The project's folder moved aside and a symbolic link to a copy of it put
+// in its place at any look of the plan before the question: the commit
+// writes only into the folder the plan looked at, which the path no longer
+// leads to. Nothing is written into either folder, and the box says why.
+TEST_F(ReplaceBoardProject, AProjectFolderSwappedBeforeTheQuestionIsNeverWrittenThrough) {
+    ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
+    MarkPrevious();
+    const std::string folder = platform::WithoutTrailingSeparator(project);
+    const std::string moved = run + "moved/", copy = run + "copy/";
+    bool asked = false;
+    SetQuestionMoment([&] { asked = true; });
+    session->User().PressReturn(false);  // Yes
+    int swapped = 0;
+    for (int n = 1;; ++n) {
+        SCOPED_TRACE(platform::Format("swapped at the plan's look %d", n));
+        int looks = 0;
+        bool before = false;
+        seams.Fault([&](platform::TCommitStep step, const std::string& path) {
+            // The plan's looks are at the project's files; the recovery's at the journal's names.
+            if (step != platform::TCommitStep::Look || path.rfind(project, 0) != 0 ||
+                platform::ExtractFileName(path).rfind(".quorrel-", 0) == 0 || ++looks != n)
+                return 0;
+            before = !asked;
+            EXPECT_EQ(rename(folder.c_str(), moved.c_str()), 0);
+            fs::copy(moved, copy, fs::copy_options::recursive);
+            EXPECT_EQ(symlink(copy.c_str(), folder.c_str()), 0);
+            return 0;
+        });
+        asked = false;
+        const size_t at = session->BoxLines().size();
+        const bool generated = Generate();
+        seams.Fault(nullptr);
+        if (!fs::is_symlink(folder)) {
+            ASSERT_TRUE(generated);  // no look left: the project generated again, as it was before
+            break;
+        }
+        if (!before) {
+            EXPECT_GT(swapped, 0);
+            break;
+        }
+        ++swapped;
+        EXPECT_FALSE(generated);
+        EXPECT_EQ(Snapshot(moved), previous);
+        EXPECT_EQ(Snapshot(copy), previous);
+        const std::string boxes = BoxesSince(at);
+        EXPECT_NE(
+            boxes.find("Error: Failed to generate Quartus project: top.qpf.\n  The folder \"" + folder +
+                       "\" is not the one whose files were checked: it has been moved, or replaced by a "
+                       "symbolic link or another folder, since then. Nothing has been written; generate again.\n"),
+            std::string::npos)
+            << boxes;
+        EXPECT_EQ(boxes.find("successfully"), std::string::npos) << boxes;
+        ASSERT_EQ(unlink(folder.c_str()), 0);
+        fs::remove_all(copy);
+        ASSERT_EQ(rename(moved.c_str(), folder.c_str()), 0);
+    }
+    SetQuestionMoment(nullptr);
+    session->User().PressReturn(true);
+    // Two looks at each file the project had (a second read confirms the first).
+    EXPECT_EQ(swapped, 2 * static_cast<int>(Files().size()));
 }
 
 // quorrel-gen --at-question: a proj.v saved into an empty folder while the

@@ -1464,53 +1464,69 @@ TEST(CommitGuards, EveryWriteKeptIsRecordedBeforeItCounts) {
 // name named in the journal first: no moment leaves the write without a
 // name, not even where a copy of it would have none until it is whole (a
 // file system that makes files without a name, the process killed at the
-// copy's own write). The next Generate names every one.
+// copy's own write), nor a kill at the journal write that names it, just
+// before the move. The next Generate names every one.
 TEST(CommitGuards, AFileWrittenIntoBeforeItsRemovalIsKeptItself) {
     const mode_t umasked = umask(022);
-    for (const TCommitStep removal : {TCommitStep::Removal, TCommitStep::Recovery})
-        for (const TFileSystemLimits& limits : {TFileSystemLimits{}, kFatLike}) {
-            SCOPED_TRACE(Format("%s, rename flags %d", removal == TCommitStep::Removal ? "the finish" : "a recovery",
-                                limits.renameFlags));
-            Project p;
-            if (removal == TCommitStep::Recovery) {
-                ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, limits));
-            }
-            const auto writeInto = [&](TCommitStep step, const std::string& path) {
-                if (step != removal || !IsHiddenName(ExtractFileName(path))) return;
-                const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
-                if (fd < 0) return;
-                const std::string line = "written into " + ExtractFileName(path) + "\n";
-                EXPECT_EQ(fchmod(fd, 0666), 0);  // a copy of it takes the Mode step
-                EXPECT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
-                close(fd);
-            };
-            // Killed at a copy's own write, where one is made.
-            testing_support::RunKilledAt(
-                [&] {
-                    if (removal == TCommitStep::Removal) p.Commit();
-                    if (removal == TCommitStep::Recovery) {
-                        const TFolderHold hold(p.d, nullptr);
+    // Killed at a copy's own write, where one is made; or at the journal
+    // write that first names a kept file, which always comes.
+    for (const TCommitStep killedAt : {TCommitStep::Mode, TCommitStep::Journal})
+        for (const TCommitStep removal : {TCommitStep::Removal, TCommitStep::Recovery})
+            for (const TFileSystemLimits& limits : {TFileSystemLimits{}, kFatLike}) {
+                SCOPED_TRACE(Format("%s, rename flags %d, killed at step %d",
+                                    removal == TCommitStep::Removal ? "the finish" : "a recovery", limits.renameFlags,
+                                    static_cast<int>(killedAt)));
+                Project p;
+                if (removal == TCommitStep::Recovery) {
+                    ASSERT_TRUE(p.CommitKilledAt(TCommitStep::Rename, 3, limits));
+                }
+                bool written = false;
+                const auto writeInto = [&](TCommitStep step, const std::string& path) {
+                    if (step == TCommitStep::Journal && killedAt == TCommitStep::Journal && written) {
+                        std::string text;
+                        if (ReadRegularFile(p.d + kJournalNew, kJournalBound, text) == TFileRead::Read &&
+                            text.find("\nsaved\t") != std::string::npos)
+                            raise(SIGKILL);
                     }
-                },
-                TCommitStep::Mode, 1, limits, writeInto);
-            testing_support::FileSeams seams;
-            seams.Limits(limits);
-            std::string box;
-            {
-                const TFolderHold hold(p.d, nullptr);
-                const TCommitRecovery& r = hold.Recovery();
-                box = r.Failed() ? RecoveryFailure(p.d, r) : RecoveredWarning(p.d, r);
+                    if (step != removal || !IsHiddenName(ExtractFileName(path))) return;
+                    const int fd = open(path.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+                    if (fd < 0) return;
+                    const std::string line = "written into " + ExtractFileName(path) + "\n";
+                    EXPECT_EQ(fchmod(fd, 0666), 0);  // a copy of it takes the Mode step
+                    EXPECT_EQ(write(fd, line.data(), line.size()), static_cast<ssize_t>(line.size()));
+                    close(fd);
+                    written = true;
+                };
+                const bool killed = testing_support::RunKilledAt(
+                    [&] {
+                        if (removal == TCommitStep::Removal) p.Commit();
+                        if (removal == TCommitStep::Recovery) {
+                            const TFolderHold hold(p.d, nullptr);
+                        }
+                    },
+                    TCommitStep::Mode, killedAt == TCommitStep::Mode ? 1 : 0, limits, writeInto);
+                if (killedAt == TCommitStep::Journal) {
+                    EXPECT_TRUE(killed);
+                }
+                testing_support::FileSeams seams;
+                seams.Limits(limits);
+                std::string box;
+                {
+                    const TFolderHold hold(p.d, nullptr);
+                    const TCommitRecovery& r = hold.Recovery();
+                    box = r.Failed() ? RecoveryFailure(p.d, r) : RecoveredWarning(p.d, r);
+                }
+                int kept = 0;
+                for (const auto& [name, bytes] : Snapshot(p.d)) {
+                    if (bytes.find("written into ") == std::string::npos) continue;
+                    ++kept;
+                    // "a version of", or, left at a hidden name of the journal, "another version of it"
+                    EXPECT_NE(box.find(Quoted(p.d + name) + " holds a"), std::string::npos) << name << "\n" << box;
+                }
+                // The finish removes the two earlier versions, or is killed at
+                // the first; the recovery at least one hidden file.
+                EXPECT_GE(kept, removal == TCommitStep::Removal && killedAt == TCommitStep::Mode ? 2 : 1) << box;
             }
-            int kept = 0;
-            for (const auto& [name, bytes] : Snapshot(p.d)) {
-                if (bytes.find("written into ") == std::string::npos) continue;
-                ++kept;
-                EXPECT_NE(box.find(Quoted(p.d + name) + " holds a version of "), std::string::npos) << name << "\n"
-                                                                                                    << box;
-            }
-            // The finish removes the two earlier versions; the recovery at least one hidden file.
-            EXPECT_GE(kept, removal == TCommitStep::Removal ? 2 : 1) << box;
-        }
     umask(umasked);
 }
 

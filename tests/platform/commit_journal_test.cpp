@@ -343,12 +343,20 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
 // A version kept for the user is named by the finish that keeps it, or by
 // a done-mark's saved line, only where a file of its own is there: a link
 // at a hidden name holds no text (one the commit's own name goes, one a
-// saved line names is left), and a folder is no version (one at the
-// commit's own name stays, told, with the done-mark).
+// saved line names is left), a second name of another file, the user's in
+// the folder or one outside it, is none the program kept (a saved line's is
+// left unnamed), and a folder is no version (one at the commit's own name
+// stays, told, with the done-mark).
 TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
     const auto file = [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); };
     const auto link = [](Folder& f, const std::string& at) {
         ASSERT_EQ(symlink((f.outside + "victim.txt").c_str(), at.c_str()), 0);
+    };
+    const auto usersSecondName = [](Folder& f, const std::string& at) {
+        ASSERT_EQ(::link((f.root + "top.v").c_str(), at.c_str()), 0);
+    };
+    const auto outsidersSecondName = [](Folder& f, const std::string& at) {
+        ASSERT_EQ(::link((f.outside + "victim.txt").c_str(), at.c_str()), 0);
     };
     const auto folder = [](Folder&, const std::string& at) { ASSERT_TRUE(CreateDir(at)); };
     const auto nothing = [](Folder&, const std::string&) {};
@@ -369,6 +377,8 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
          "written into it by another program. It stays in the folder.",
          true},
         {"a link, saved", link, true, nullptr, true},
+        {"a second name of the user's file, saved", usersSecondName, true, nullptr, true},
+        {"a second name of a file outside, saved", outsidersSecondName, true, nullptr, true},
         {"a link at the temporary", link, false,
          ", but its clean-up did not finish; the hidden files it left have been removed.", false},
         {"a folder, saved", folder, true, nullptr, true},
