@@ -219,7 +219,6 @@ public:
     // they tell or a file another program took, left; else they go first, as
     // a copy back makes its own.
     void Act(TEntry& x, bool cutShortIsOurs) {
-        m_Acting = &x;
         if (cutShortIsOurs) Tell(x, true);
         // A file of the commit's that another program opened is that
         // program's now, which may still write into it: it stays, told; and
@@ -320,16 +319,20 @@ private:
         }
     }
 
-    bool Remove(TEntry& x, TName& n) { return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step)); }
-    // Every write kept while an entry is acted on, by any removal, is named
-    // in the journal first (but one of the form without identities, which
-    // cannot be written again: told in the box alone).
-    void Record(const std::string& kept) {
-        m_Named.saved.emplace_back(m_Acting->e->target, kept);
-        if (!PutNamed())
-            m_Named.saved.pop_back();
-        else if (!m_OfCommit)
-            g_keptHere.insert(m_Acting->folder->PathOf(kept));
+    bool Remove(TEntry& x, TName& n) {
+        return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, NamedInJournal(x)));
+    }
+    // Every write a removal for `x` keeps is named in the journal first
+    // (but one of the form without identities, which cannot be written
+    // again: told in the box alone).
+    TKeptNaming NamedInJournal(const TEntry& x) {
+        return [this, &x](const std::string& kept) {
+            m_Named.saved.emplace_back(x.e->target, kept);
+            if (!PutNamed())
+                m_Named.saved.pop_back();
+            else if (!m_OfCommit)
+                g_keptHere.insert(x.folder->PathOf(kept));
+        };
     }
     // `folder` named as removed; the last one named, unnamed again, where
     // empty. False where the journal could not be written.
@@ -385,8 +388,8 @@ private:
         // name (the journal is refused otherwise): the other name is there.
         Q_ASSERT(!aside.name.empty());
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
-        const TPlacing p =
-            PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step);
+        const TPlacing p = PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step,
+                                      m_Step, NamedInJournal(x));
         m_Out.noRoom |= NoRoom(p.err);
         CopiedBack(x, p.removed);
         // A move that failed: the file it could not read, or the one it could not move.
@@ -402,7 +405,8 @@ private:
     // A file the commit added goes, proven as it goes.
     void RemoveAdded(TEntry& x) {
         if (x.temporary.holds != THolds::Nothing && !Remove(x, x.temporary)) return;
-        const TPlacing p = TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step);
+        const TPlacing p =
+            TakeAway(*x.folder, x.target.name, x.target.state, x.temporary.name, m_Step, NamedInJournal(x));
         CopiedBack(x, p.removed);
         // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
@@ -419,7 +423,8 @@ private:
     // leaves the entry, said. True once nothing of the commit's is there.
     bool TakeAwayTarget(TEntry& x) {
         std::vector<TRemoval> back;
-        const TRemoval r = platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back);
+        const TRemoval r =
+            platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back, NamedInJournal(x));
         CopiedBack(x, back);
         return Told(x, x.target, r);
     }
@@ -483,8 +488,6 @@ private:
     TCommitRecovery& m_Out;
     const std::string m_Name;      // the journal's name in the root
     TJournal m_Named = m_Journal;  // the journal with every file kept so far
-    TEntry* m_Acting = nullptr;    // the entry acted on
-    const TKeptNaming m_Naming{[this](const std::string& kept) { Record(kept); }};
 };
 
 // The recovery of the journal `name` begun: the files it names as keeping

@@ -232,17 +232,16 @@ bool TStagedFiles::CheckAsked() {
 bool TStagedFiles::ChooseNames() {
     std::vector<std::string> taken;
     auto fresh = [&](const TFolder* folder, const std::string& beside) {
-        struct stat st;
-        for (int i = 0; i < kHiddenNameTries; ++i) {
-            const std::string name = NextHiddenName();
+        std::string name;
+        TryHiddenNames([&](const std::string& hidden) {
+            struct stat st;
             const bool free =
-                !folder || (fstatat(folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
-            if (free && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
-                taken.push_back(beside + name);
-                return name;
-            }
-        }
-        return std::string();
+                !folder || (fstatat(folder->Fd(), hidden.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+            if (!free || std::find(taken.begin(), taken.end(), beside + hidden) != taken.end()) return EEXIST;
+            taken.push_back(beside + (name = hidden));
+            return 0;
+        });
+        return name;
     };
     m_Journal = {};
     m_Journal.madeRoot = m_bMadeRoot;
@@ -389,9 +388,10 @@ bool TStagedFiles::Place() {
         const TFolder* folder = FolderOfFile(f);
         if (!folder) return false;
         f.touched = TTouch::Placing;
-        const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, kept); });
-        const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
-                                      TCommitStep::Rename, TCommitStep::Keep);
+        // Each write a removal of its copies keeps is named in the journal first.
+        const TPlacing p =
+            PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
+                       TCommitStep::Keep, [&](const std::string& kept) { RecordKept(f.relative, kept); });
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
         for (const TRemoval& r : p.removed) {
             if (r.result == TRemoval::Kept) m_Meanwhile.saved.push_back({r.path, f.relative});
