@@ -75,7 +75,7 @@ private:
     // Every write a removal for `x` keeps is named in the journal first
     // (but one of the form without identities, which cannot be written
     // again: told in the box alone).
-    TKeptNaming NamedInJournal(const TEntry& x) { return m_Standing.Naming(*x.folder, x.e->target); }
+    TStandingJournal::TNaming NamedInJournal(const TEntry& x) { return m_Standing.Naming(*x.folder, x.e->target); }
 
     // What the hidden names hold goes; after a commit that put every file
     // in place, but a version of the user's saved meanwhile, a file of its

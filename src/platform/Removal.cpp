@@ -29,7 +29,7 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     if (held.st_nlink == 1 && static_cast<uint64_t>(held.st_size) != proven.size &&
         TryHiddenNames([&](const std::string& hidden) {
             kept = hidden;
-            if (naming) naming(kept);
+            naming.Name(kept);
             return RenameNoReplace(folder, name, kept, TMove::Hidden);
         }) == 0)
         return {TRemoval::Kept, folder.PathOf(kept)};
@@ -47,7 +47,7 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     TNewFile file;
     if (err == 0)
         err = TryHiddenNames([&](const std::string& hidden) {
-            if (naming) naming(hidden);
+            naming.Name(hidden);
             const int written = file.Write(folder, hidden, bytes, held.st_mode & 0777);
             return written != 0 ? written : file.Publish(hidden);
         });

@@ -2,7 +2,6 @@
 // The removal of a file holding a text: proven by its bytes, and held open
 // across the unlink, so that what another program wrote into it up to the
 // very unlink is kept under a fresh hidden name, never lost unsaid.
-#include <functional>
 #include <string>
 
 #include "platform/FileState.h"
@@ -29,8 +28,14 @@ struct TRemoval {
 // Who names each fresh hidden name a removal keeps a write under, before
 // anything is written at it: the commit or the recovery that removes, in
 // its journal. Every call that may remove a file holding a text takes one
-// from its caller; an empty one names nothing.
-using TKeptNaming = std::function<void(const std::string& kept)>;
+// from its caller.
+class TKeptNaming {
+public:
+    virtual void Name(const std::string& kept) const = 0;
+
+protected:
+    ~TKeptNaming() = default;
+};
 
 // Removes the regular file `name` of `folder`, proven to hold `proven`,
 // through a descriptor held from before the unlink to after it: a program

@@ -33,9 +33,18 @@ public:
     bool NameKept(const TFolder& folder, const std::string& target, const std::string& kept);
     // The naming a removal for `target` is given: each write it keeps,
     // named here. `folder` and `target` outlive it.
-    TKeptNaming Naming(const TFolder& folder, const std::string& target) {
-        return [this, &folder, &target](const std::string& kept) { NameKept(folder, target, kept); };
-    }
+    class TNaming final : public TKeptNaming {
+    public:
+        TNaming(TStandingJournal& journal, const TFolder& folder, const std::string& target)
+            : m_Journal(journal), m_Folder(folder), m_Target(target) {}
+        void Name(const std::string& kept) const override { m_Journal.NameKept(m_Folder, m_Target, kept); }
+
+    private:
+        TStandingJournal& m_Journal;
+        const TFolder& m_Folder;
+        const std::string& m_Target;
+    };
+    TNaming Naming(const TFolder& folder, const std::string& target) { return {*this, folder, target}; }
     // A folder the commit made named as removed before it goes; false where
     // it could not be. One that stays after all is named so no more.
     bool NameRemoved(const std::string& folder);
