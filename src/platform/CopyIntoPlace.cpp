@@ -193,7 +193,8 @@ int CopyInto(TCopyInto& c, std::string_view bytes, mode_t mode) {
 // every placement puts a file at a name others may save at, never by a look
 // and a rename over a save made meanwhile; where it cannot, `left` names the
 // hidden file that holds it. `removed`: what either removal kept or lost.
-int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, TRemoval& removed) {
+int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, TRemoval& removed,
+                 const TKeptNaming& naming) {
     const int dir = c.folder.Fd();
     struct stat made, st;
     if (fstat(c.fd, &made) != 0) return 0;
@@ -201,21 +202,20 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
     if (fstatat(dir, c.to.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(st, made)) return 0;
     if (Hold(c) != THold::Alone) return kCopyOpened;
     std::string aside;
-    int err = EEXIST;
-    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i)
-        err = RenameNoReplace(c.folder, c.to, aside = NextHiddenName(), TMove::Aside);
+    const int err = TryHiddenNames(
+        [&](const std::string& hidden) { return RenameNoReplace(c.folder, c.to, aside = hidden, TMove::Aside); });
     if (err != 0) return 0;
     const TFileState copied{TKind::File, DigestOf(wrote)};
     // The lease given back first where nobody waits on it: the look's own open would.
     if (TFileState now; fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) &&
                         Hold(c) == THold::Alone && (!c.leased || fcntl(c.fd, F_SETLEASE, F_UNLCK) == 0) &&
                         LookAt(&c.folder, aside, now) == 0 && now == copied) {
-        removed = RemoveHeld(c.folder, aside, copied.digest);
+        removed = RemoveHeld(c.folder, aside, copied.digest, naming);
         return 0;
     }
     // What it wrote into the file as it was copied back is kept apart.
     TCopied back;
-    if (MoveIntoPlace(c.folder, aside, c.to, &back) != 0) left = aside;
+    if (MoveIntoPlace(c.folder, aside, c.to, &back, naming) != 0) left = aside;
     if (back.removed.result == TRemoval::Kept) left = ExtractFileName(back.removed.path);
     if (back.removed.result != TRemoval::Kept) removed = back.removed;
     return kCopyOpened;
@@ -227,7 +227,8 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
 // holds the same bytes, and whoever finishes the commit removes it. A copy
 // stopped by another program's open leaves the file to that program,
 // without the mark; one that failed otherwise takes the file away again.
-int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied& copied) {
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied& copied,
+               const TKeptNaming& naming) {
     std::string bytes;
     int err = 0;
     const size_t bound = std::numeric_limits<size_t>::max() / 2;
@@ -248,7 +249,7 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
     // A copy that failed of itself while another program waits on the file: theirs, and the failure told.
     const int failed = err != kCopyOpened ? err : 0;
     if (c.fd >= 0 && err != 0 && err != kCopyOpened &&
-        TakeMadeAway(c, std::string_view(bytes).substr(0, c.written), left, removed) == kCopyOpened)
+        TakeMadeAway(c, std::string_view(bytes).substr(0, c.written), left, removed, naming) == kCopyOpened)
         err = kCopyOpened;
     if (c.fd >= 0 && err == kCopyOpened) futimens(c.fd, nullptr);
     copied = {err == 0 || (err == kCopyOpened && c.written > 0), left, err == kCopyOpened ? failed : 0, removed};
@@ -260,7 +261,7 @@ int MarkedCopy(const TFolder& folder, const std::string& from, const std::string
                         : openat(folder.Fd(), note.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC));
     if (noted.Get() >= 0 && WriteAll(noted.Get(), kCopyNoteOpened) == 0) fsync(noted.Get());
     if (!note.empty() && err != kCopyOpened) unlinkat(folder.Fd(), note.c_str(), 0);
-    if (err == 0) copied.removed = RemoveHeld(folder, from, DigestOf(bytes));
+    if (err == 0) copied.removed = RemoveHeld(folder, from, DigestOf(bytes), naming);
     return err;
 }
 
@@ -281,14 +282,15 @@ int CopyLink(const TFolder& folder, const std::string& from, const std::string& 
 // as `to` (a link made anew), synced before the copy counts, then `from`
 // removed. A crash part way leaves at `to` a file that begins with `from`'s
 // bytes, and the note that names it.
-int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied) {
+int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied,
+                  const TKeptNaming& naming) {
     TCopied unasked;
     struct stat st;
     const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
     if (err != kCopyNeeded) return err;
     if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
     return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied ? *copied : unasked)
+           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied ? *copied : unasked, naming)
                                  : EINVAL;
 }
 

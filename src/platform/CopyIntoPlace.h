@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/Removal.h"
 
 namespace platform {
 
@@ -19,10 +20,12 @@ struct TCopied {
 // RenameNoReplace moving IntoPlace, or, where only a copy can, the copy; 0,
 // the errno value, or kCopyOpened where the copy met another program
 // opening the file it made, which stays as that program leaves it (told by
-// `copied`, where given). The copy's write lease is told by the signal
+// `copied`, where given). `naming` names each write its removal of `from`
+// keeps (Removal.h). The copy's write lease is told by the signal
 // SIGRTMIN + 4, whose handler the program takes for its own; a descriptor
 // at or above 1024 gets no lease, and its copy is guarded as where none is granted.
-int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied = nullptr);
+int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied,
+                  const TKeptNaming& naming);
 // Not an errno value: a file made to be copied into was taken from the copy
 // before it was whole: its write lease taken back by the kernel (the break
 // time passed since another program's open broke it), or, where there is

@@ -280,62 +280,6 @@ void TNewFile::Remove() {
     m_Name.clear();
 }
 
-int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created,
-                    const TNaming& naming) {
-    int err = EEXIST;
-    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) {
-        const std::string hidden = NextHiddenName();
-        if (naming) naming(hidden);
-        err = file.Write(folder, hidden, data, mode, created);
-        if (err == 0) err = file.Publish(hidden);
-    }
-    return err;
-}
-
-namespace {
-thread_local TNaming g_keptNaming;
-}  // namespace
-
-TKeptNaming::TKeptNaming(TNaming naming) : m_Before(std::exchange(g_keptNaming, std::move(naming))) {}
-TKeptNaming::~TKeptNaming() { g_keptNaming = std::move(m_Before); }
-
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven) {
-    const std::string path = folder.PathOf(name);
-    const int dir = folder.Fd();
-    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    const TFd closer(fd);
-    if (fd < 0) return errno == ENOENT ? TRemoval{} : TRemoval{TRemoval::Unread, path, errno};
-    struct stat held, there;
-    // Another file at the name since the look: not the one proven, it stays.
-    if (fstat(fd, &held) != 0 || fstatat(dir, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) != 0 || !SameFile(held, there))
-        return {TRemoval::Saved, path};
-    // Written into since it was proven, as its size tells, and its one name:
-    // the file itself is kept, moved to a fresh hidden name named first, so
-    // that no moment leaves what was written without a name.
-    for (int i = 0; i < kHiddenNameTries && held.st_nlink == 1 && static_cast<uint64_t>(held.st_size) != proven.size;
-         ++i) {
-        const std::string kept = NextHiddenName();
-        if (g_keptNaming) g_keptNaming(kept);
-        if (const int err = RenameNoReplace(folder, name, kept, TMove::Hidden); err == 0)
-            return {TRemoval::Kept, folder.PathOf(kept)};
-        else if (err != EEXIST)
-            break;  // copied out as below
-    }
-    if (unlinkat(dir, name.c_str(), 0) != 0) return {TRemoval::Stays, path, errno};
-    // Read whole only where it is not what was proven: the bytes to keep.
-    // Another name still holds the file (a second name of the target): nothing is lost.
-    TDigest now;
-    std::string bytes;
-    int err = DigestOf(fd, now);
-    if (err != 0) return {TRemoval::Unread, path, err, true};
-    if (now == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
-    err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
-    // What was written into it since the look, in a new hidden file of its own, synced.
-    TNewFile file;
-    if (err == 0) err = WriteHiddenFile(folder, bytes, held.st_mode & 0777, file, nullptr, g_keptNaming);
-    return err != 0 ? TRemoval{TRemoval::Lost, path, err, true} : TRemoval{TRemoval::Kept, file.Path()};
-}
-
 int ReadAll(int fd, std::string& bytes, size_t limit) {
     bytes.clear();
     char buf[65536];
@@ -410,7 +354,10 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
         fstatat(folder.Fd(), leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) ? st.st_mode : 0;
     TNewFile file;
     bool created = false;
-    int err = WriteHiddenFile(folder, data, mode, file, &created);
+    int err = TryHiddenNames([&](const std::string& hidden) {
+        const int written = file.Write(folder, hidden, data, mode, &created);
+        return written != 0 ? written : file.Publish(hidden);
+    });
     if (err != 0 && created && err != EEXIST) return refuse(FileError("write", path, err));
     if (err != 0) return refuse(CreateError(path, ExtractFilePath(path), err), TWriteFailure::Create);
     if (renameat(folder.Fd(), file.Name().c_str(), folder.Fd(), leaf.c_str()) == 0) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -129,50 +130,6 @@ private:
     std::string m_Name;
 };
 
-// Writes `data` (as TNewFile::Write, `mode` and `created` too) into a new
-// file under a fresh hidden name of `folder`, made exclusively, trying
-// another name where one is taken; 0 or the errno value. `naming`, where
-// given, gets each name tried before anything is written at it.
-using TNaming = std::function<void(const std::string& name)>;
-int WriteHiddenFile(const TFolder& folder, std::string_view data, mode_t mode, TNewFile& file, bool* created = nullptr,
-                    const TNaming& naming = nullptr);
-
-// What a removal of a file holding a text left.
-struct TRemoval {
-    enum TResult {
-        Gone,     // nothing of the file proven is at its name
-        Stays,    // `path` could not be moved or removed: `err`, where known
-        Unread,   // `path` could not be read: `err`
-        Saved,    // `path` holds a version saved meanwhile, which stays
-        Changed,  // another file was at the name, and stays; `path`: a fresh name still holding it, if any
-        Kept,     // it went, and what was written into it meanwhile is at `path`, a fresh hidden name
-        Lost,     // `path` went, written into meanwhile, and that could not be kept: `err`
-    } result = Gone;
-    std::string path;
-    int err = 0;
-    bool removed = false;  // a file the caller counts as removed went
-};
-// Removes the regular file `name` of `folder`, proven to hold `proven`,
-// through a descriptor held from before the unlink to after it: a program
-// that holds the file open (it stood at a name others save at before) may
-// write into it up to the very unlink, and what it wrote is kept under a
-// fresh hidden name, given first to the TKeptNaming that stands. Every
-// removal of a file holding a text goes this way.
-TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDigest& proven);
-// While one stands, each name RemoveHeld on this thread keeps a write under
-// is given to `naming` before anything is written at it, however deep in a
-// placing or a copy the removal lies: a commit or a recovery records it
-// there. The one before it stands again when it goes.
-class TKeptNaming {
-public:
-    explicit TKeptNaming(TNaming naming);
-    ~TKeptNaming();
-    TKeptNaming(const TKeptNaming&) = delete;
-
-private:
-    TNaming m_Before;
-};
-
 // Reads the open file `fd` from where it stands to its end, or to `limit`
 // bytes; 0 or the errno value.
 int ReadAll(int fd, std::string& bytes, size_t limit = SIZE_MAX);
@@ -193,6 +150,15 @@ bool IsHiddenName(const std::string& name);
 // Tries for a hidden name before giving up; each try meets an existing name
 // only by chance or because something was planted there.
 constexpr int kHiddenNameTries = 32;
+// Gives fresh hidden names to `attempt` until one is not taken, at most
+// kHiddenNameTries: `attempt` answers 0, EEXIST for a name that is taken,
+// or another errno value, which ends the tries. Its last answer.
+template <typename TAttempt>
+int TryHiddenNames(TAttempt&& attempt) {
+    int err = EEXIST;
+    for (int i = 0; i < kHiddenNameTries && err == EEXIST; ++i) err = attempt(NextHiddenName());
+    return err;
+}
 
 // What the two names of a move are, for a file system that has no rename
 // flag to refuse a name that is taken.

@@ -20,10 +20,11 @@ int ExchangeNames(const TFolder& folder, const std::string& a, const std::string
 // The new file `from` put at the free name `target`, as step `place`. A
 // file made to copy `from` into that another program opened is theirs now,
 // with what the copy had written into it.
-TPlacing Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place) {
+TPlacing Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place,
+               const TKeptNaming& naming) {
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
-    if (err == 0) err = MoveIntoPlace(folder, from, target, &copied);
+    if (err == 0) err = MoveIntoPlace(folder, from, target, &copied, naming);
     // Something took the free name first: what it is, is not known.
     const bool taken = err == EEXIST || err == kCopyOpened;
     TPlacing r(taken ? TPlacing::Changed : err != 0 ? TPlacing::Failed : TPlacing::Done, taken ? 0 : err);
@@ -46,9 +47,10 @@ void Unproven(TPlacing& r, int look) {
 
 // The file moved to `aside` goes back to `target`, where nothing has taken
 // that name since; where it cannot, `r` names where it stays.
-void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r) {
+void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r,
+              const TKeptNaming& naming) {
     TCopied copied;
-    if (MoveIntoPlace(folder, aside, target, &copied) != 0) r.aside = aside;
+    if (MoveIntoPlace(folder, aside, target, &copied, naming) != 0) r.aside = aside;
     if (copied.removed.result != TRemoval::Gone) r.removed.push_back(copied.removed);
 }
 
@@ -75,7 +77,7 @@ TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::st
 }  // namespace
 
 TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileState& expected,
-                  const std::string& aside, TCommitStep away) {
+                  const std::string& aside, TCommitStep away, const TKeptNaming& naming) {
     int err = CommitFault(away, folder.PathOf(aside));
     if (err == 0) err = RenameNoReplace(folder, target, aside, TMove::Aside);
     if (err == ENOENT) return TPlacing::Changed;  // gone meanwhile
@@ -84,13 +86,14 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
     const int look = LookAt(&folder, aside, r.found);
     if (look == 0 && r.found == expected) return TPlacing::Done;
     Unproven(r, look);
-    MoveBack(folder, aside, target, r);
+    MoveBack(folder, aside, target, r, naming);
     return r;
 }
 
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
-                    const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away) {
-    if (!expected.Exists()) return Place(folder, from, target, place);
+                    const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away,
+                    const TKeptNaming& naming) {
+    if (!expected.Exists()) return Place(folder, from, target, place, naming);
     if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
         int err = CommitFault(place, folder.PathOf(target));
         if (err == 0) err = ExchangeNames(folder, from, target);
@@ -100,32 +103,35 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
         // Not again in this folder: its next files go the other way.
         folder.SetNoExchange();
     }
-    TPlacing r = TakeAway(folder, target, expected, aside, away);
+    TPlacing r = TakeAway(folder, target, expected, aside, away, naming);
     if (r.result != TPlacing::Done) return r;
     // The step stands just before the call that takes the free name (for
     // the first file of a folder whose exchange was refused, a second time).
-    r = Place(folder, from, target, place);
+    r = Place(folder, from, target, place, naming);
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
-    if (r.result != TPlacing::Done) MoveBack(folder, aside, target, r);
+    if (r.result != TPlacing::Done) MoveBack(folder, aside, target, r, naming);
     return r;
 }
 
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step) {
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
+                    const TKeptNaming& naming) {
     const std::string path = folder.PathOf(name);
     if (const int err = CommitFault(step, path); err != 0) return {TRemoval::Stays, path, err};
-    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest);
+    if (proven.kind == TKind::File) return RemoveHeld(folder, name, proven.digest, naming);
     // A link, or a note (looked at as nothing): no text to keep.
     if (unlinkat(folder.Fd(), name.c_str(), 0) != 0 && errno != ENOENT) return {TRemoval::Stays, path, errno};
     return {TRemoval::Gone, {}, 0, true};
 }
 
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
-                        std::vector<TRemoval>& back) {
+                        std::vector<TRemoval>& back, const TKeptNaming& naming) {
     std::string aside;
     TPlacing p(TPlacing::Failed, EEXIST);
-    for (int i = 0; i < kHiddenNameTries && p.result == TPlacing::Failed && p.err == EEXIST; ++i)
-        p = TakeAway(folder, target, expected, aside = NextHiddenName(), step);
+    TryHiddenNames([&](const std::string& hidden) {
+        p = TakeAway(folder, target, expected, aside = hidden, step, naming);
+        return p.result == TPlacing::Failed ? p.err : 0;
+    });
     back = p.removed;
     // Where no name can take it (a full disk may refuse every rename), it
     // stays: a removal by its name after any look could take a save made
@@ -135,7 +141,7 @@ TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const 
     if (p.result == TPlacing::Changed && p.found.Exists())
         return {TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside)};
     if (p.result == TPlacing::Changed) return {};  // gone meanwhile
-    return RemoveRead(folder, aside, expected, step);
+    return RemoveRead(folder, aside, expected, step, naming);
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include "platform/CommitSteps.h"
 #include "platform/Files.h"
+#include "platform/Removal.h"
 
 namespace platform {
 
@@ -33,9 +34,10 @@ struct TPlacing {
 };
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free
-// name), the move as step `away`.
+// name), the move as step `away`. Here and below, `naming` names each
+// write a removal of a copy keeps (Removal.h).
 TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileState& expected,
-                  const std::string& aside, TCommitStep away);
+                  const std::string& aside, TCommitStep away, const TKeptNaming& naming);
 
 // Puts the file `from` at `target`, which must hold `expected` (nothing, or
 // these bytes). What it held ends at `aside` (a free name). The call that
@@ -45,11 +47,13 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 // the new one was being copied into, which stays as that program leaves it
 // (with `written`, holding part of the new text), at its name or `left`.
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
-                    const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away);
+                    const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away,
+                    const TKeptNaming& naming);
 
 // Removes `name`, a hidden name of `folder` looked at as `proven`, as
 // RemoveHeld does; a link or a note (looked at as nothing) by its name.
-TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step);
+TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileState& proven, TCommitStep step,
+                    const TKeptNaming& naming);
 
 // Takes `target`, looked at as `expected`, away, proven in the same step:
 // moved to a fresh hidden name and read there, so that a file saved at its
@@ -57,6 +61,6 @@ TRemoval RemoveRead(const TFolder& folder, const std::string& name, const TFileS
 // back (Changed), and `back` tells what its copy back kept or lost of the
 // name it left. Where no hidden name can take it, it Stays.
 TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const TFileState& expected, TCommitStep step,
-                        std::vector<TRemoval>& back);
+                        std::vector<TRemoval>& back, const TKeptNaming& naming);
 
 }  // namespace platform

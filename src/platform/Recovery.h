@@ -10,110 +10,14 @@
 // nothing is put right; any other is left as it stands, its earlier version
 // kept, and said. A name that cannot be read leaves its entry as it is, to
 // be put right once it can be.
-#include <cerrno>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/CommitJournal.h"
 #include "platform/FolderLock.h"
+#include "platform/RecoveryOutcome.h"
 
 namespace platform {
-
-// What a name of the journal holds, as the words tell it.
-// SecondName: another name of the very file the target is (a hard link of
-// an older commit's), whatever it holds. CutNew, CutEarlier: a target that a
-// copy of the new text, or of the earlier version, was under way into when
-// it was interrupted, holding the start of that text (or a save of the
-// user's that happens to be so). CopyNote: the hidden note of that copy.
-// SavedNew, SavedEarlier: a save into a target a copy wrote into, which its
-// next part may follow.
-enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote, SavedNew, SavedEarlier };
-
-struct TLeftName {
-    std::string path;
-    THolding holds = THolding::Nothing;
-};
-
-// An entry left as it stands: its target and each hidden file beside it.
-struct TLeftEntry {
-    TLeftName target;
-    std::vector<TLeftName> hidden;
-    bool earlierKeptNowhere = false;  // it had an earlier version, and no name holds it
-};
-
-// A name that could not be read, with the errno value of the failure.
-struct TUnreadable {
-    std::string path;
-    int err = 0;
-};
-
-// A hidden file with its target (relative to the root) and what it holds:
-// one a journal that is not followed names, or one holding a version of its
-// target saved while its commit ran (Other).
-struct TNamedHidden {
-    std::string path, target;
-    THolding holds = THolding::Other;
-    int err = 0;  // one that could not be kept: why
-};
-
-// Why a journal cannot be followed at all: what the recovery found there.
-struct TRecoveryRefusal {
-    enum TKind {
-        None,
-        Journal,         // the journal is not one to follow: `journal` says why
-        LinkedFolder,    // `folder`, where `file` lies, is now a symbolic link
-        ReplacedFolder,  // `folder` is not the one the commit wrote into
-    } kind = None;
-    TJournalRefusal journal;
-    std::string folder, file;
-};
-
-struct TCommitRecovery {
-    std::string journal;                  // the journal followed (or refused)
-    bool forward = false;                 // its commit had put every file in place
-    int putBack = 0;                      // targets made what they were before the commit
-    int removed = 0;                      // hidden files removed
-    std::vector<TLeftEntry> differing;    // entries left as they stand, each with every hidden file of it
-    std::vector<TUnreadable> unreadable;  // names that could not be read; their entries stay
-    // Hidden files holding a version of a target saved while its commit ran
-    // (not the text it replaced), or written into up to their removal: left
-    // in the folder for the user.
-    std::vector<TNamedHidden> saved;
-    std::vector<TNamedHidden> unkept;  // hidden files written into up to their removal that could not be kept
-    bool noRoom = false;               // a move or a write failed for want of room
-    // A journal refused as cut short, or one whose recovery found no room:
-    // the hidden files it names that are there, so that none is unnamed.
-    std::vector<TNamedHidden> named;
-    std::vector<std::string> left;  // files and folders that could not be moved or removed
-    // Folders of the journal's targets that a file, a symbolic link or
-    // another folder has taken the place of: their entries are left as they stand.
-    std::vector<std::string> moved;
-    std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
-    bool partly = false;                // some target left holds the interrupted commit's text
-    bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
-    bool takenBack = false;             // a take-back's journal, left only to name what it kept
-    // The journal's name in the root where it stays (not Failed) only to
-    // name what this recovery, or the commit it is part of, kept: the next
-    // recovery names it, and the next commit's journal takes its place.
-    std::string record;
-    TRecoveryRefusal refusal;  // set when the journal cannot be followed at all
-    // The journal stays: the next commit has to try again.
-    bool Failed() const {
-        return refusal.kind != TRecoveryRefusal::None || !differing.empty() || !unreadable.empty() || !left.empty() ||
-               !moved.empty();
-    }
-};
-
-inline bool NoRoom(int err) { return err == ENOSPC || err == EDQUOT; }
-
-// How far a commit stopped part-way took each entry: not at all; into its
-// placement (the new file may be in place); into a placement that found the
-// target taken or changed and put nothing there; into a copy into place that
-// another program's open stopped (the file stays that program's); or into
-// place by a copy, which wrote into the file at its name.
-enum class TTouch { None, Placing, NotPlaced, Opened, Copied };
-using TTouched = std::vector<TTouch>;
 
 // Takes the commit of `journal` in the root of `folders` back: each entry
 // it touched proven and made what it was before, the new files and hidden

@@ -13,6 +13,7 @@
 #include "platform/CommitWords.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
+#include "platform/StandingJournal.h"
 
 namespace platform {
 namespace {
@@ -232,17 +233,16 @@ bool TStagedFiles::CheckAsked() {
 bool TStagedFiles::ChooseNames() {
     std::vector<std::string> taken;
     auto fresh = [&](const TFolder* folder, const std::string& beside) {
-        struct stat st;
-        for (int i = 0; i < kHiddenNameTries; ++i) {
-            const std::string name = NextHiddenName();
+        std::string name;
+        TryHiddenNames([&](const std::string& hidden) {
+            struct stat st;
             const bool free =
-                !folder || (fstatat(folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
-            if (free && std::find(taken.begin(), taken.end(), beside + name) == taken.end()) {
-                taken.push_back(beside + name);
-                return name;
-            }
-        }
-        return std::string();
+                !folder || (fstatat(folder->Fd(), hidden.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT);
+            if (!free || std::find(taken.begin(), taken.end(), beside + hidden) != taken.end()) return EEXIST;
+            taken.push_back(beside + (name = hidden));
+            return 0;
+        });
+        return name;
     };
     m_Journal = {};
     m_Journal.madeRoot = m_bMadeRoot;
@@ -383,15 +383,18 @@ bool TStagedFiles::WriteTexts() {
 // file goes over nothing where nothing was, else over the very file the plan
 // saw, which goes to its kept name.
 bool TStagedFiles::Place() {
+    // Each write a removal of its copies keeps is named in the journal
+    // before anything is written at it; where the journal cannot be
+    // written, it is told in the box alone.
+    TStandingJournal journal(m_Journal, m_Folders->Root(), kJournal, true);
     for (size_t i = m_Files.size(); i-- > 0;) {
         TStaged& f = *m_Files[i];
         const TJournalEntry& e = m_Journal.entries[i];
         const TFolder* folder = FolderOfFile(f);
         if (!folder) return false;
         f.touched = TTouch::Placing;
-        const TKeptNaming naming([&](const std::string& kept) { RecordKept(f.relative, kept); });
         const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
-                                      TCommitStep::Rename, TCommitStep::Keep);
+                                      TCommitStep::Rename, TCommitStep::Keep, journal.Naming(*folder, f.relative));
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
         for (const TRemoval& r : p.removed) {
             if (r.result == TRemoval::Kept) m_Meanwhile.saved.push_back({r.path, f.relative});
@@ -452,16 +455,6 @@ bool TStagedFiles::MarkDone() {
     }
     m_Stage = TStage::Done;
     return true;
-}
-
-// The hidden name `kept` beside `target` named in the journal as keeping a
-// write before anything is written at it; where the journal cannot be
-// written, it is told in the box alone.
-void TStagedFiles::RecordKept(const std::string& target, const std::string& kept) {
-    m_Journal.saved.emplace_back(target, kept);
-    if (const std::string text = JournalText(m_Journal);
-        text.size() > kJournalBound || PutJournal(m_Folders->Root(), text, kJournal) != 0)
-        m_Journal.saved.pop_back();
 }
 
 bool TStagedFiles::FailAtFolder(const char* verb, const std::string& file, const TFolderSet::TReached& r) {

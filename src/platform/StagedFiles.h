@@ -98,7 +98,6 @@ private:
     bool WriteTexts();
     bool Place();
     const TFolder* FolderOfFile(const TStaged& f);
-    void RecordKept(const std::string& target, const std::string& kept);
     bool StillInPlace();
     bool MarkDone();
     TCommitRecovery Meanwhile(TCommitRecovery r) const;  // `r` and what the copies kept of files they removed

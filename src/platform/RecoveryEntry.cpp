@@ -1,0 +1,190 @@
+#include "platform/RecoveryEntry.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/Paths.h"
+
+namespace platform {
+namespace {
+
+// The text whose start the target is, shorter than it, of the name `from`:
+// the new text or the earlier version it holds, or, where it is gone, the
+// text `gone`; Nothing where the target is no such start.
+THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
+    const THolds text = from.holds == THolds::Nothing ? gone : from.holds;
+    const uint64_t whole = text == THolds::New ? x.e->fresh.size : x.e->previous.digest.size;
+    const bool start = (text == THolds::New || text == THolds::Earlier) && x.target.state.kind == TKind::File &&
+                       x.target.state.digest.size < whole &&
+                       (from.holds == THolds::Nothing || BeginsWith(*x.folder, from.name, x.target.state));
+    return start ? text : THolds::Nothing;
+}
+
+}  // namespace
+
+bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
+                 TCommitRecovery& out) {
+    x.e = &e;
+    x.phase = phase;
+    const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
+    const std::string shown = folders.RootPath() + e.target;
+    const std::string beside = ExtractFilePath(shown);
+    x.target = {ExtractFileName(e.target), shown, {}, THolds::Nothing};
+    x.kept = {e.kept, e.kept.empty() ? std::string() : beside + e.kept, {}, THolds::Nothing};
+    x.temporary = {e.temporary, beside + e.temporary, {}, THolds::Nothing};
+    // A folder the commit may have left files in (one the journal gives
+    // an identity, or any where the journal's form gives none) that is
+    // missing: what the commit left in one it made is not found; one it
+    // did not make, which neither it nor a recovery ever removes, was
+    // moved away with its files. A file in its place is no folder
+    // either: the hidden files went with it. Nothing of the entry is
+    // acted on but through its folder, open.
+    const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
+    const std::string level = missing ? r.at.substr(folders.RootPath().size()) : "";
+    // One a recovery before removed is not told at all, nor any of a
+    // journal left only to name what a take-back kept: nothing of it is
+    // there to name.
+    const auto& gone = journal.removed;
+    if (!journal.takenBack && (r.Lost() || (missing && (!journal.identified || IdentityOf(journal, level)) &&
+                                            std::find(gone.begin(), gone.end(), level) == gone.end()))) {
+        const auto& ours = journal.folders;
+        const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
+        std::vector<std::string>& told = made ? out.notFound : out.moved;
+        const std::string folder = WithoutTrailingSeparator(r.at);
+        if (std::find(told.begin(), told.end(), folder) == told.end()) told.push_back(folder);
+    }
+    if (r.how == TFolderSet::TReach::Failed) out.unreadable.push_back({r.at, r.err});
+    if (r.how != TFolderSet::TReach::Open) return false;
+    x.folder = r.folder;
+    const size_t unreadable = out.unreadable.size();
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) {
+        if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
+        if (const int err = LookAt(x.folder, n->name, n->state); err != 0) out.unreadable.push_back({n->path, err});
+    }
+    FindNotes(x);
+    if (out.unreadable.size() != unreadable) return false;
+    Tell(x, false);
+    // A change is told only where a second read agrees: two that differ
+    // leave the entry untouched, told unread (EIO).
+    TFileState again;
+    if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
+        again != x.target.state) {
+        out.unreadable.push_back({x.target.path, EIO});
+        return false;
+    }
+    return true;
+}
+
+void FindNotes(TEntry& x) {
+    x.notes.clear();
+    const std::string beside = ExtractFilePath(x.target.path);
+    for (const TName* from : {&x.kept, &x.temporary}) {
+        const std::string note = CopyNoteName(from->name);
+        std::string text;
+        const std::string named = x.target.name + "\n";
+        if (note.empty() || ReadRegularFile(*x.folder, note, 4096, text) != TFileRead::Read ||
+            (text != named && text != named + kCopyNoteOpened))
+            continue;
+        x.noted = x.noted || (text != named && x.touch != TTouch::Opened);
+        if (text != named) x.touch = TTouch::Opened;
+        x.notes.push_back({note, beside + note, {}, THolds::Nothing});
+    }
+}
+
+THolds Classify(const TFileState& s, const TJournalEntry& e, bool made) {
+    const bool file = s.kind == TKind::File;
+    return !s.Exists()                          ? THolds::Nothing
+           : s == e.previous                    ? THolds::Earlier
+           : file && s.digest == e.fresh        ? THolds::New
+           : file && made && s.digest.size == 0 ? THolds::Ours
+                                                : THolds::Other;
+}
+
+bool OfTheCommit(THolds h) {
+    return h == THolds::New || h == THolds::Ours || h == THolds::CutNew || h == THolds::CutEarlier;
+}
+
+// What each name of `x` holds, from the states looked at. Every rule that
+// tells a name is here:
+// - a name holding the text the target held is its earlier version, but a
+//   temporary holding the new text, which is the commit's own even where
+//   that text is the earlier one to the byte (a project generated again
+//   unchanged): a kept name or the target is what keeps that;
+// - only a temporary is ever a file the commit made and had not yet
+//   written: an empty temporary is the commit's own, an empty target or
+//   kept file is someone's (a writer truncating it);
+// - a temporary shorter than the new text is a write cut short, the
+//   commit's own, only where `cutShortIsOurs`: where no name could hold a
+//   version the user saved into a file the commit took away (after an
+//   exchange the temporary's name holds the replaced file, which a program
+//   still holding it open may write a shorter version into);
+// - a target that still carries the mark of a copy under way and whose
+//   bytes are the start of the new text in the temporary, or of the
+//   earlier version in the kept name, is a copy cut short (a file put in
+//   place by a copy, where it could not be renamed there), the commit's
+//   own, where the earlier version is safe: there was none, or the kept
+//   name holds it. Anyone's save, write or truncation removes the mark;
+// - a target any other way that the note of a copy under way names, empty
+//   or the start of what the name it was copied from holds (the new text
+//   or the earlier version), is that copy cut short (between the file's
+//   making and its mark, or a write and the mark after it) or a save of the
+//   user's: told so, never removed. The note tells it for as long as it is
+//   there: where the name copied from is gone (a recovery before removed
+//   the commit's text from it once it had told the copy), the note's name
+//   says which text it was, and a target shorter than that text is told so.
+void Tell(TEntry& x, bool cutShortIsOurs) {
+    const TJournalEntry& e = *x.e;
+    for (TName* n : {&x.target, &x.kept, &x.temporary}) n->holds = Classify(n->state, e, n == &x.temporary);
+    TName& t = x.temporary;
+    if (t.holds == THolds::Earlier && t.state.kind == TKind::File && t.state.digest == e.fresh) t.holds = THolds::New;
+    if (cutShortIsOurs && t.holds == THolds::Other && t.state.kind == TKind::File && t.state.digest.size < e.fresh.size)
+        t.holds = THolds::Ours;
+    const bool earlierSafe = !e.previous.Exists() || x.kept.holds == THolds::Earlier;
+    if (earlierSafe && IsCopyUnderWay(*x.folder, x.target.name) &&
+        (StartOf(x, t, THolds::Nothing) == THolds::New || StartOf(x, x.kept, THolds::Nothing) == THolds::Earlier))
+        x.target.holds = THolds::Ours;
+    if (!x.notes.empty() && x.target.holds == THolds::Other) {
+        const bool fromKept = x.CopiedFromKept();
+        const THolds text = StartOf(x, fromKept ? x.kept : x.temporary, fromKept ? THolds::Earlier : THolds::New);
+        if (text != THolds::Nothing) x.target.holds = text == THolds::New ? THolds::CutNew : THolds::CutEarlier;
+    }
+    // A placement that found the target taken put nothing there: the file
+    // there is someone's, whatever its bytes (a user's copy of the very text).
+    if (x.touch == TTouch::NotPlaced && OfTheCommit(x.target.holds)) x.target.holds = THolds::Other;
+}
+
+THolding Holding(THolds h) {
+    return h == THolds::Nothing                    ? THolding::Nothing
+           : h == THolds::Earlier                  ? THolding::Earlier
+           : h == THolds::New || h == THolds::Ours ? THolding::New
+           : h == THolds::CutNew                   ? THolding::CutNew
+           : h == THolds::CutEarlier               ? THolding::CutEarlier
+                                                   : THolding::Other;
+}
+
+TLeftEntry LeftAsItStands(const TEntry& x) {
+    TLeftEntry left;
+    left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
+    // Someone's save into a file a copy wrote into: the copy's next part may follow it.
+    if (x.target.holds == THolds::Other && (x.touch == TTouch::Opened || x.touch == TTouch::Copied))
+        left.target.holds = x.CopiedFromKept() ? THolding::SavedEarlier : THolding::SavedNew;
+    bool kept = x.target.holds == THolds::Earlier;
+    struct stat target, st;
+    const bool at = fstatat(x.folder->Fd(), x.target.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
+    for (const TName* n : {&x.kept, &x.temporary}) {
+        if (n->holds == THolds::Nothing) continue;
+        // Another name of the very file at the target.
+        const bool second =
+            at && fstatat(x.folder->Fd(), n->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(target, st);
+        kept = kept || (n->holds == THolds::Earlier && !second);
+        left.hidden.push_back({n->path, second ? THolding::SecondName : Holding(n->holds)});
+    }
+    for (const TName& note : x.notes) left.hidden.push_back({note.path, THolding::CopyNote});
+    left.earlierKeptNowhere = !kept && x.e->previous.Exists();
+    return left;
+}
+
+}  // namespace platform
