@@ -17,9 +17,8 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include "app/BoxTextLayout.h"
+#include "app/KeptInside.h"
 #include "forms/Form.h"
 #include "platform/Resources.h"
 
@@ -42,29 +41,6 @@ QStringList QtFilters(const std::string& filter) {
         out << label + " (" + patterns.join(' ') + ")";
     }
     return out;
-}
-
-QMargins FrameAround(const QWindow& window) {
-    const QMargins m = window.frameMargins();
-    return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
-}
-
-bool IsPropertyChange(const QByteArray& eventType, const void* message) {
-    return eventType == "xcb_generic_event_t" &&
-           (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
-}
-
-void OnScreensChanged(QObject* receiver, const std::function<void()>& react) {
-    const auto watch = [receiver, react](QScreen* s) {
-        QObject::connect(s, &QScreen::geometryChanged, receiver, react);
-        QObject::connect(s, &QScreen::availableGeometryChanged, receiver, react);
-    };
-    for (QScreen* s : QGuiApplication::screens()) watch(s);
-    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, receiver, [watch, react](QScreen* s) {
-        watch(s);
-        react();
-    });
-    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, receiver, react);
 }
 
 QtFrontEnd::QtFrontEnd() {
@@ -90,9 +66,11 @@ namespace {
 
 // A file dialog that asks the forms layer's question before it replaces a
 // file; a No keeps it open, as Qt's own question does.
-class FileDialog : public QFileDialog {
+// Like every dialog of the program's, it lies inside the screen's work
+// area, and follows its frame and its screen.
+class FileDialog : public KeptInside<QFileDialog> {
 public:
-    FileDialog(QWidget* parent, const forms::TFileDialog& model) : QFileDialog(parent), model_(model) {
+    FileDialog(QWidget* parent, const forms::TFileDialog& model) : KeptInside(parent), model_(model) {
         // Qt's own dialog, so that the question is always ours.
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::DontConfirmOverwrite);
@@ -120,15 +98,12 @@ private:
 // labels hold the text as given, so that a selection copies it as it is,
 // and a drag past a line's end takes its last character. Ctrl+C with
 // nothing selected copies the whole text.
-class MessageBox : public QMessageBox {
+class MessageBox : public KeptInside<QMessageBox> {
 public:
-    MessageBox(QWidget* parent, const QString& text) : QMessageBox(parent), keepLines_(text.contains('\n')) {
+    MessageBox(QWidget* parent, const QString& text) : KeptInside(parent), keepLines_(text.contains('\n')) {
         setTextFormat(Qt::PlainText);
         setText(text);
         LayOut("qt_msgbox_label");
-        OnScreensChanged(this, [this] {
-            if (isVisible()) Refit();
-        });
     }
     void SetDetail(const QString& detail) {
         setInformativeText(detail);
@@ -160,36 +135,11 @@ protected:
         KeepInside();
         return done;
     }
-    // The window manager tells the frame it put around the box in a
-    // property of the box's window, whenever it likes, and Qt reads it
-    // without an event: every property change is a cue to look, and a
-    // frame other than the one the box was fitted to fits it again. A place
-    // reported alone is no cue: a busy window manager reports places on
-    // the way, and the box would be pinned at one of them.
-    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (!refitPending_ && IsPropertyChange(eventType, message)) {
-            refitPending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refitPending_ = false;
-                if (isVisible() && FrameMargins() != fittedTo_) Refit();
-            });
-        }
-        return QMessageBox::nativeEvent(eventType, message, result);
-    }
-    void showEvent(QShowEvent* e) override {
-        QMessageBox::showEvent(e);
-        Refit();
-    }
 
 private:
-    QRect WorkArea() const {
-        const QScreen* s = screen();
-        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
-
     void LayOut(const char* name) {
         if (auto* label = findChild<QLabel*>(QLatin1String(name))) {
-            LayOutAsABox(*label, WorkArea().width() / 2);
+            LayOutAsABox(*label, Area().width() / 2);
             label->installEventFilter(this);
         }
     }
@@ -198,27 +148,6 @@ private:
     void CopyWholeText() const {
         QString all = informativeText().isEmpty() ? text() : text() + '\n' + informativeText();
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(all.replace("\r\n", "\n"));
-    }
-
-    // The window manager's frame around the box: its own once reported;
-    // until then that of the window it belongs to, which the same window
-    // manager framed.
-    QMargins FrameMargins() const {
-        if (const QWindow* w = windowHandle(); w && isVisible() && !FrameAround(*w).isNull()) return FrameAround(*w);
-        if (const QWidget* p = parentWidget())
-            if (const QWindow* w = p->window()->windowHandle()) return FrameAround(*w);
-        return {};
-    }
-
-    // Moves the box so that its frame lies inside the work area, as far
-    // as it fits.
-    void KeepInside() {
-        const QRect area = WorkArea();
-        const QMargins m = FrameMargins();
-        const QRect outer = geometry().marginsAdded(m);
-        const int x = std::max(area.left(), std::min(outer.x(), area.right() + 1 - outer.width()));
-        const int y = std::max(area.top(), std::min(outer.y(), area.bottom() + 1 - outer.height()));
-        if (QPoint(x, y) != outer.topLeft()) setGeometry(QRect(QPoint(x + m.left(), y + m.top()), size()));
     }
 
     void KeepLines() {
@@ -238,22 +167,18 @@ private:
         // What the box has beside the label's column, as laid out now.
         const int beside = std::max(0, width() - label->width());
         const QMargins frame = FrameMargins();
-        const int most = WorkArea().width() - frame.left() - frame.right();
+        const int most = Area().width() - frame.left() - frame.right();
         const int w = std::min(most, std::max(grid->totalMinimumSize().width(), beside + lines));
         // Wrapping stays on: it breaks only a line wider than the screen.
         // (Setting it lays the box out again even when it is on already.)
         if (!label->wordWrap()) label->setWordWrap(true);
         setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
     }
-    void Refit() {
-        fittedTo_ = FrameMargins();
+    void Fit() override {
         if (keepLines_) KeepLines();
-        KeepInside();
     }
 
     const bool keepLines_;
-    bool refitPending_ = false;
-    QMargins fittedTo_;
 };
 
 }  // namespace
@@ -344,20 +269,12 @@ void QtFrontEnd::Terminated() {
     QCoreApplication::quit();
 }
 
-int QtFrontEnd::ScreenWidth() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().width() : 1024;
-}
+int QtFrontEnd::ScreenWidth() { return ScreenGeometry(QGuiApplication::primaryScreen()).width(); }
 
-int QtFrontEnd::ScreenHeight() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    return s ? s->geometry().height() : 768;
-}
+int QtFrontEnd::ScreenHeight() { return ScreenGeometry(QGuiApplication::primaryScreen()).height(); }
 
 forms::TScreenArea QtFrontEnd::WorkArea() {
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return IFormsFrontEnd::WorkArea();
-    const QRect r = s->availableGeometry();
+    const QRect r = PlacingArea(QGuiApplication::primaryScreen());
     return {r.x(), r.y(), r.width(), r.height()};
 }
 

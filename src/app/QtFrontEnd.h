@@ -6,12 +6,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "app/FreshDialogClicks.h"
+#include "app/WindowPlace.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "platform/Messages.h"
@@ -89,22 +89,6 @@ private:
     bool messagesPending_ = false;
     FreshDialogClicks freshDialogClicks_;
 };
-
-// The frame the window manager put around `window`, as Qt measures it, no
-// side less than nothing: Qt measures a frame that is not reported yet from
-// the window tree, which comes out negative while the window manager has
-// not yet answered a resize.
-QMargins FrameAround(const QWindow& window);
-
-// True for a native event of Qt's that tells a property of a window
-// changed: the window manager tells the frame so, and Qt reads it without
-// an event of its own.
-bool IsPropertyChange(const QByteArray& eventType, const void* message);
-
-// Calls `react`, while `receiver` lives, whenever a screen's geometry or
-// work area changes, a screen comes or another becomes the primary one: a
-// window fitted to the screen fits again.
-void OnScreensChanged(QObject* receiver, const std::function<void()>& react);
 
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"
 // pairs become "Desc (*.cfg *.CFG)" entries so either letter case matches.

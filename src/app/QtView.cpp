@@ -67,18 +67,6 @@ void Replay(QPainter& painter, QtFrontEnd& fe, const std::vector<TCanvasOp>& ops
     }
 }
 
-// The frame of a window in the work area: moved in as far as needed, the
-// title bar first. A screen without area (no output active) holds no
-// window: the window stays until a screen comes.
-QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
-    if (area.isEmpty()) return framePos;
-    const auto fit = [](int v, int low, int length, int size) {
-        return std::max(low, std::min(v, low + length - size));
-    };
-    return {fit(framePos.x(), area.left(), area.width(), frameSize.width()),
-            fit(framePos.y(), area.top(), area.height(), frameSize.height())};
-}
-
 // The part of a form's client area that its visible controls take, from the
 // top left corner; a form hosted inside it is background, its controls count.
 QSize UsedExtent(const TWinControl* container) {
@@ -120,7 +108,7 @@ public:
     void Present() {
         Fit();
         const QPoint model(form_->Left(), form_->Top());
-        if (pos() != model) MoveTo(Inside(model, frameSize_, WorkArea()));
+        if (pos() != model) MoveTo(Inside(model, frameSize_, PlacingArea(QGuiApplication::primaryScreen())));
     }
 
 protected:
@@ -184,6 +172,9 @@ protected:
     }
 
 private:
+    // The room the window may take: the work area of the screen. A screen
+    // without area (no output active) gives none, and caps nothing; the
+    // window is still placed inside the root window meanwhile.
     static QRect WorkArea() {
         QScreen* s = QGuiApplication::primaryScreen();
         return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
@@ -283,7 +274,7 @@ private:
             placementDue_ = refitDue_ = false;
             if (!refit && !place) return;
             if (refit) Fit();
-            const QPoint p = Inside(FramePos(), frameSize_, WorkArea());
+            const QPoint p = Inside(FramePos(), frameSize_, PlacingArea(QGuiApplication::primaryScreen()));
             if (p != FramePos()) MoveTo(p);
         });
     }

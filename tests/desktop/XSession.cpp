@@ -621,8 +621,9 @@ bool XSession::Drag(int x, int y, int dx, int dy) {
 }
 
 bool XSession::Keys(unsigned long window, const std::vector<std::string>& keys) {
-    if (!Xdotool({"windowactivate", "--sync", std::to_string(window)})) return false;
-    Pause(100);
+    // Active, and the program has handled its activation and had the turn
+    // of its loop after it: the keys reach the control that has the focus.
+    if (!Xdotool({"windowactivate", "--sync", std::to_string(window)}) || !Ping(window) || !Ping(window)) return false;
     std::vector<std::string> args{"key", "--clearmodifiers", "--delay", "80"};
     args.insert(args.end(), keys.begin(), keys.end());
     return Xdotool(args);

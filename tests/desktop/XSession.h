@@ -124,6 +124,8 @@ public:
     bool Xdotool(const std::vector<std::string>& args);
     bool Click(int x, int y);
     bool Drag(int x, int y, int dx, int dy);
+    // Keys typed into `window`, made active first: once the program that
+    // owns it has handled its activation.
     bool Keys(unsigned long window, const std::vector<std::string>& keys);
 
 private:

@@ -13,8 +13,9 @@
 // interrupted Generate is put right before that question is asked. A
 // reminder box keeps the lines of its text. A box follows its frame
 // however late the window manager reports it, and is never wider than the
-// screen. The window and a question follow the screen's size, and a window
-// shown while the screen had no output fits the screen once one comes.
+// screen. The window, a file dialog and a question follow the screen's
+// size, and a window shown while the screen had no output lies inside the
+// root window and fits the screen once one comes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -234,23 +235,71 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
     return x.WaitWindow(title, kWaitMs);
 }
 
+// Waits until what the user did last has had all its effect: the window
+// manager has handled it (a click or a key it passes on, a close it
+// turns into a message), the program that owns `window` has handled that
+// and had the turn of its loop after it, and the window manager has
+// handled what the program asked of it then (a move, a map). What did not
+// happen by then was not caused by it.
+bool Settled(desktop_test::XSession& x, unsigned long window) {
+    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.SyncWindowManager();
+}
+
+// A frame inside `area` as far as it fits: along each side, inside, or
+// from the area's left or top edge where it is longer than the area.
+bool InsideAsFarAsItFits(const Rect& frame, const Rect& area) {
+    const auto fits = [](int at, int length, int low, int room) {
+        return length <= room ? at >= low && at + length <= low + room : at == low;
+    };
+    return fits(frame.x, frame.w, area.x, area.w) && fits(frame.y, frame.h, area.y, area.h);
+}
+
+// A build of the program, copied into a folder of its own (`below`, a
+// relative path ending in "/", inside a fresh folder), where it takes its
+// .INI and default.cfg, and an X session of `width` x `height` that Start
+// starts it in.
+struct DesktopProgram {
+    DesktopProgram(const char* build, int width, int height, const std::string& below = "")
+        : folder(top.path() + below), x(width, height) {
+        std::filesystem::create_directories(folder);
+        std::filesystem::copy_file(build, folder + "quorrel");
+        setenv("QT_QPA_PLATFORM", "xcb", 1);
+    }
+    void Start() {
+        ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+        pid = x.Start({folder + "quorrel"}, folder);
+        ASSERT_GT(pid, 0);
+    }
+    // The window titled `title`, once shown and placed inside the screen.
+    void Placed(const std::string& title, unsigned long& window) {
+        window = x.WaitWindow(title, kWaitMs);
+        ASSERT_NE(window, 0u) << "no window \"" << title << "\"";
+        PlacedFrame(x, window);
+    }
+    // The first-start selector, which `keys` answer.
+    void Pick(const std::vector<std::string>& keys) {
+        const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
+        ASSERT_NE(selector, 0u) << "no selector at start";
+        ASSERT_TRUE(x.Keys(selector, keys));
+    }
+
+    testing_support::TempDir top;
+    const std::string folder;
+    desktop_test::XSession x;
+    pid_t pid = -1;
+};
+
 TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     PanelLayout layout;
     ASSERT_NE(layout.panel, nullptr);
     ASSERT_NE(layout.panel->ButtonMainBoardSelect, nullptr);
     ASSERT_TRUE(layout.panel->ButtonMainBoardSelect->Visible());
 
-    // The program in a folder of its own, which takes its .INI and default.cfg.
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    std::filesystem::copy_file(QUORREL_SEVERAL_BOARDS_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(1280, 1024);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    DesktopProgram desktop(QUORREL_SEVERAL_BOARDS_PROGRAM, 1280, 1024);
+    ASSERT_NO_FATAL_FAILURE(desktop.Start());
+    desktop_test::XSession& x = desktop.x;
     const Rect screen = x.Screen();
-    const pid_t pid = x.Start({program}, programDir.path());
-    ASSERT_GT(pid, 0);
+    const pid_t pid = desktop.pid;
 
     // First start: the selector, whole on the screen; its Cancel is
     // disabled, so the window manager's close leaves it open; Home and
@@ -262,7 +311,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
     x.SaveScreen(ScreenshotPath("desktop-first-start.ppm"));
     ASSERT_TRUE(x.Keys(selector, {"alt+F4"}));
-    Pause(500);
+    ASSERT_TRUE(Settled(x, selector));
     EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "the window manager's close took the selector without Cancel";
     ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
     ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs));
@@ -291,7 +340,7 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const auto unticked = x.Pixels(box);
     ASSERT_TRUE(x.Click(box.x + 8, box.y + box.h / 2));
     EXPECT_TRUE(WaitFor([&] { return x.Pixels(box) != unticked; })) << "the click on a check box was not taken";
-    Pause(500);
+    ASSERT_TRUE(Settled(x, host));
     EXPECT_EQ(x.Client(host).x, moved.x);
     EXPECT_EQ(x.Client(host).y, moved.y);
     client = moved;
@@ -398,20 +447,14 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 TEST(DesktopTest, TheGallowynOnASmallScreen) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
-    const std::string caption = layout.host->Caption();
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(800, 600);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
+    DesktopProgram desktop(QUORREL_PROGRAM, 800, 600);
+    ASSERT_NO_FATAL_FAILURE(desktop.Start());
+    desktop_test::XSession& x = desktop.x;
     const Rect screen = x.Screen();
-    const pid_t pid = x.Start({program}, programDir.path());
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, kWaitMs);
-    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    Rect frame = PlacedFrame(x, host), client = x.Client(host);
+    const pid_t pid = desktop.pid;
+    unsigned long host = 0;
+    ASSERT_NO_FATAL_FAILURE(desktop.Placed(layout.host->Caption(), host));
+    Rect frame = x.Frame(host), client = x.Client(host);
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-800x600.ppm"));
     EXPECT_TRUE(frame.Inside(screen)) << frame.x << "," << frame.y << " " << frame.w << "x" << frame.h;
     EXPECT_GE(frame.y, 0);
@@ -531,7 +574,6 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
 TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
     const char* count = std::getenv("QUORREL_DESKTOP_STARTS");
     const int starts = count && std::atoi(count) > 0 ? std::atoi(count) : 1;
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
     // The Gallowyn's panel names the window after itself; the Sorrevan's
     // leaves the host's name.
     const std::string gallowyn = PanelLayout(MAINBOARD_GALLOWYN).host->Caption();
@@ -548,17 +590,11 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
         int inside = 0;
         for (int i = 0; i < starts; ++i) {
             SCOPED_TRACE(caption + ", start " + std::to_string(i + 1));
-            testing_support::TempDir programDir;
-            const std::string program = programDir.path() + "quorrel";
-            std::filesystem::copy_file(p.program, program);
-            desktop_test::XSession x(800, 600);
-            ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-            ASSERT_GT(x.Start({program}, programDir.path()), 0);
+            DesktopProgram desktop(p.program, 800, 600);
+            ASSERT_NO_FATAL_FAILURE(desktop.Start());
+            desktop_test::XSession& x = desktop.x;
             if (p.selector) {
-                const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
-                ASSERT_NE(selector, 0u) << "no selector at start";
-                Pause(300);
-                ASSERT_TRUE(x.Keys(selector, {"Home", "Return"}));
+                ASSERT_NO_FATAL_FAILURE(desktop.Pick({"Home", "Return"}));
             }
             const unsigned long host = x.WaitWindow(caption, kWaitMs);
             ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
@@ -573,20 +609,36 @@ TEST(DesktopStarts, EveryStartPutsTheFrameInsideTheScreen) {
     }
 }
 
-// The program, a copy in a folder of its own whose Gallowyn project folder
-// is made, under an X session; presses Generate and Return on the dialog's
-// proposal.
+// Starts the program as built (the Gallowyn alone) and presses Generate
+// once its window is placed: the window, `host`, and the project's file
+// dialog, `dialog`.
+void StartAndGenerate(DesktopProgram& desktop, const PanelLayout& layout, unsigned long& host, unsigned long& dialog) {
+    ASSERT_NE(layout.panel, nullptr);
+    ASSERT_NO_FATAL_FAILURE(desktop.Start());
+    ASSERT_NO_FATAL_FAILURE(desktop.Placed(layout.host->Caption(), host));
+    desktop_test::XSession& x = desktop.x;
+    const Rect client = x.Client(host);
+    const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
+    ASSERT_TRUE(gen.Inside(client) && gen.Inside(x.Screen())) << "Generate is not in the first view";
+    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
+    dialog = FileDialog(x);
+    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+}
+
+// The program as built, in an X session of `width` x `height`, with its
+// Gallowyn project folder made in its folder.
 struct GenerateOnTheDesktop {
-    PanelLayout layout{MAINBOARD_GALLOWYN};
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    const std::string project = programDir.path() + "CodeGenerated/GALLOWYN/GALLOWYN/";
-    std::string caption;
-    GenerateOnTheDesktop() {
-        caption = layout.host->Caption();
-        std::filesystem::copy_file(QUORREL_PROGRAM, program);
+    GenerateOnTheDesktop(int width, int height) : desktop(QUORREL_PROGRAM, width, height) {
         std::filesystem::create_directories(project);
     }
+    // Starts the program and presses Generate: `host` and `dialog`.
+    void Start() { StartAndGenerate(desktop, layout, host, dialog); }
+
+    PanelLayout layout{MAINBOARD_GALLOWYN};
+    DesktopProgram desktop;
+    const std::string project = desktop.folder + "CodeGenerated/GALLOWYN/GALLOWYN/";
+    desktop_test::XSession& x = desktop.x;
+    unsigned long host = 0, dialog = 0;
 };
 
 // The project's files as they are, hidden ones too.
@@ -602,43 +654,24 @@ std::map<std::string, std::string> ProjectFiles(const std::string& project) {
 // question's default is No: the dialog stays, Escape leaves it, and the
 // edited files are as they were.
 TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
-    GenerateOnTheDesktop g;
-    PanelLayout& layout = g.layout;
-    ASSERT_NE(layout.panel, nullptr);
-    const std::string& caption = g.caption;
-    const std::string& program = g.program;
-    const std::string& project = g.project;
-    testing_support::TempDir& programDir = g.programDir;
+    GenerateOnTheDesktop g(1600, 1200);
     const char* const kEdited[] = {"GALLOWYN.qpf", "EXT_PLL_CTRL.v"};
-    for (const char* f : kEdited) ASSERT_TRUE(platform::WriteWholeFile(project + f, std::string("// edited ") + f));
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-
-    desktop_test::XSession x(1600, 1200);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-    const pid_t pid = x.Start({program}, programDir.path());
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(caption, kWaitMs);
-    ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-    PlacedFrame(x, host);
-    const Rect client = x.Client(host);
-    const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
-    ASSERT_TRUE(gen.Inside(x.Screen())) << "Generate is not on the screen";
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    const unsigned long dialog = FileDialog(x);
-    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
-    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    for (const char* f : kEdited) ASSERT_TRUE(platform::WriteWholeFile(g.project + f, std::string("// edited ") + f));
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
+    ASSERT_TRUE(x.Keys(g.dialog, {"Return"}));  // the dialog's proposal
     const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
     ASSERT_NE(box, 0u) << "no question before the project is replaced";
     x.SaveScreen(ScreenshotPath("desktop-gallowyn-replace.ppm"));
     ASSERT_TRUE(x.Keys(box, {"Return"}));
     ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
-    EXPECT_TRUE(x.Keys(dialog, {"Escape"}));  // the dialog, still open
+    EXPECT_TRUE(x.Keys(g.dialog, {"Escape"}));  // the dialog, still open
     ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
-    for (const char* f : kEdited) EXPECT_EQ(testing_support::ReadFile(project + f), std::string("// edited ") + f);
-    EXPECT_FALSE(platform::FileExists(project + "GALLOWYN.qsf"));
+    for (const char* f : kEdited) EXPECT_EQ(testing_support::ReadFile(g.project + f), std::string("// edited ") + f);
+    EXPECT_FALSE(platform::FileExists(g.project + "GALLOWYN.qsf"));
 
-    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+    ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(g.desktop.pid, kWaitMs), 0);
 }
 
 // A Generate into that project's folder was killed among its renames: the
@@ -647,8 +680,7 @@ TEST(DesktopTest, ReturnOnTheReplaceQuestionKeepsTheEditedProject) {
 // No leaves the project as it was before the killed run, byte for byte,
 // with no hidden file.
 TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
-    GenerateOnTheDesktop g;
-    ASSERT_NE(g.layout.panel, nullptr);
+    GenerateOnTheDesktop g(1600, 1200);
     const std::string qpf = g.project + "GALLOWYN.qpf";
     ASSERT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes " + qpf).status, 0);
     for (auto& [file, bytes] : ProjectFiles(g.project)) ASSERT_TRUE(platform::WriteWholeFile(file, "// edited\n"));
@@ -657,20 +689,10 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     EXPECT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes --kill-at rename:3 " + qpf).status,
               128 + SIGKILL);
     ASSERT_NE(ProjectFiles(g.project), edited) << "the killed Generate left a mixed project";
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-    desktop_test::XSession x(1600, 1200);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-    const pid_t pid = x.Start({g.program}, g.programDir.path());
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(g.caption, kWaitMs);
-    ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
-    PlacedFrame(x, host);
-    const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), x.Client(host));
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    const unsigned long dialog = FileDialog(x);
-    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
-    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
+    ASSERT_NO_FATAL_FAILURE(g.Start());
+    desktop_test::XSession& x = g.x;
+    ASSERT_TRUE(x.Keys(g.dialog, {"Return"}));  // the dialog's proposal
     const unsigned long told = x.WaitWindow("Information", kWaitMs);
     ASSERT_NE(told, 0u) << "no box says the project was put back";
     EXPECT_EQ(ProjectFiles(g.project), edited) << "put back before the question";
@@ -679,93 +701,112 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
     ASSERT_NE(box, 0u) << "no question before the project is replaced";
     ASSERT_TRUE(x.Keys(box, {"Return"}));
     ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
-    EXPECT_TRUE(x.Keys(dialog, {"Escape"}));  // the dialog, still open
+    EXPECT_TRUE(x.Keys(g.dialog, {"Escape"}));  // the dialog, still open
     ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
     EXPECT_EQ(ProjectFiles(g.project), edited);
 
-    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+    ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+    EXPECT_EQ(x.WaitExit(g.desktop.pid, kWaitMs), 0);
 }
 
-// The screen made smaller (RandR, 800x600 to 640x480) while the window and
-// the question before a project is replaced are up, the question wider
-// than the smaller screen: both are fitted again and lie inside the new
-// screen. Made larger again, the screen gives the window its first size.
-TEST(DesktopTest, TheWindowAndAQuestionFollowTheScreensSize) {
-    GenerateOnTheDesktop g;
-    ASSERT_NE(g.layout.panel, nullptr);
-    ASSERT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes " + g.project + "GALLOWYN.qpf").status, 0);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    desktop_test::XSession x(800, 600);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-    const pid_t pid = x.Start({g.program}, g.programDir.path());
-    ASSERT_GT(pid, 0);
-    const unsigned long host = x.WaitWindow(g.caption, kWaitMs);
-    ASSERT_NE(host, 0u) << "no window \"" << g.caption << "\"";
-    PlacedFrame(x, host);
-    const Rect first = x.Client(host);
-    const Rect gen = Offset(InForm(g.layout.panel->ButtonGen), first);
-    ASSERT_TRUE(gen.Inside(first) && gen.Inside(x.Screen())) << "Generate is not in the first view";
-    ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-    const unsigned long dialog = FileDialog(x);
-    ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
-    ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
-    const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
-    ASSERT_NE(box, 0u) << "no question before the project is replaced";
-    x.Until([&] { return x.Frame(box).w > 640; }, "the question fitted to the screen");
-    ASSERT_GT(x.Frame(box).w, 640) << "the question fits the smaller screen already";
+// The screen made smaller (RandR) while the window and the project's file
+// dialog are up: under the dialog alone, opened on a 1024x768 screen made
+// 800x600, and under the dialog with the question before a project is
+// replaced over it, opened on an 800x600 screen made 640x480, the question
+// wider than the smaller screen. The window, the dialog and the question
+// are fitted again and lie inside the new screen. Made larger again, the
+// screen gives the window its first size.
+TEST(DesktopTest, TheWindowADialogAndAQuestionFollowTheScreensSize) {
+    const struct {
+        int width, height, smallWidth, smallHeight;
+        bool question;
+    } cases[] = {
+        {1024, 768, 800, 600, false},
+        {800, 600, 640, 480, true},
+    };
+    for (const auto& c : cases) {
+        const std::string smaller = std::to_string(c.smallWidth) + "x" + std::to_string(c.smallHeight);
+        SCOPED_TRACE("made " + smaller + (c.question ? ", with the question" : ""));
+        GenerateOnTheDesktop g(c.width, c.height);
+        const std::string qpf = g.project + "GALLOWYN.qpf";
+        if (c.question) {
+            ASSERT_EQ(testing_support::RunTestTool("quorrel-gen", "--board 12 --yes " + qpf).status, 0);
+        }
+        ASSERT_NO_FATAL_FAILURE(g.Start());
+        desktop_test::XSession& x = g.x;
+        const Rect first = x.Client(g.host);
+        std::vector<std::pair<std::string, unsigned long>> up{{"the window", g.host}, {"the dialog", g.dialog}};
+        if (c.question) {
+            ASSERT_TRUE(x.Keys(g.dialog, {"Return"}));  // the dialog's proposal
+            const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
+            ASSERT_NE(box, 0u) << "no question before the project is replaced";
+            x.Until([&] { return x.Frame(box).w > c.smallWidth; }, "the question fitted to the screen");
+            ASSERT_GT(x.Frame(box).w, c.smallWidth) << "the question fits the smaller screen already";
+            up.push_back({"the question", box});
+        }
 
-    ASSERT_TRUE(x.Resize(640, 480)) << "RandR (xrandr, scripts/install-deps) did not resize the screen";
-    const Rect small = x.Screen();
-    x.Until([&] { return x.Frame(host).Inside(small) && x.Frame(box).Inside(small); },
-            "the window and the question inside the smaller screen");
-    x.SaveScreen(ScreenshotPath("desktop-screen-made-smaller.ppm"));
-    EXPECT_TRUE(x.Frame(host).Inside(small)) << "the window lies at " << Where(x.Frame(host));
-    EXPECT_TRUE(x.Frame(box).Inside(small)) << "the question lies at " << Where(x.Frame(box));
-    ASSERT_TRUE(x.Keys(box, {"Return"}));  // No
-    ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
-    ASSERT_TRUE(x.Keys(dialog, {"Escape"}));
-    ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
+        ASSERT_TRUE(x.Resize(c.smallWidth, c.smallHeight))
+            << "RandR (xrandr, scripts/install-deps) did not resize the screen";
+        const Rect small = x.Screen();
+        x.Until(
+            [&] {
+                return std::all_of(up.begin(), up.end(),
+                                   [&](const auto& w) { return x.Frame(w.second).Inside(small); });
+            },
+            "every window inside the smaller screen");
+        x.SaveScreen(ScreenshotPath(("desktop-screen-made-" + smaller + ".ppm").c_str()));
+        for (const auto& [what, window] : up)
+            EXPECT_TRUE(x.Frame(window).Inside(small)) << what << " lies at " << Where(x.Frame(window));
+        if (c.question) {
+            ASSERT_TRUE(x.Keys(up.back().second, {"Return"}));  // No
+            ASSERT_TRUE(x.WaitGone("Confirm", kWaitMs));
+        }
+        ASSERT_TRUE(x.Keys(g.dialog, {"Escape"}));
+        ASSERT_TRUE(x.WaitGone("Save As", kWaitMs));
 
-    ASSERT_TRUE(x.Resize(800, 600));
-    x.Until(
-        [&] {
-            const Rect c = x.Client(host);
-            return c.w == first.w && c.h == first.h;
-        },
-        "the window fitted to the screen made larger again");
-    EXPECT_EQ(x.Client(host).w, first.w) << "the window did not take its first size back";
-    EXPECT_EQ(x.Client(host).h, first.h) << "the window did not take its first size back";
-    ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+        ASSERT_TRUE(x.Resize(c.width, c.height));
+        x.Until(
+            [&] {
+                const Rect now = x.Client(g.host);
+                return now.w == first.w && now.h == first.h;
+            },
+            "the window fitted to the screen made larger again");
+        EXPECT_EQ(x.Client(g.host).w, first.w) << "the window did not take its first size back";
+        EXPECT_EQ(x.Client(g.host).h, first.h) << "the window did not take its first size back";
+        ASSERT_TRUE(x.Keys(g.host, {"alt+F4"}));
+        EXPECT_EQ(x.WaitExit(g.desktop.pid, kWaitMs), 0);
+    }
 }
 
 // The program as built started while the screen has no active output (a
-// monitor unplugged): its window keeps the form's size. Once the output is
+// monitor unplugged): its window keeps the form's size, its frame inside
+// the root window as far as it fits, title bar first. Once the output is
 // on, the window is fitted to the screen and lies inside it.
 TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
     const std::string caption = layout.host->Caption();
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    std::filesystem::copy_file(QUORREL_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    desktop_test::XSession x(800, 600);
+    DesktopProgram desktop(QUORREL_PROGRAM, 800, 600);
+    desktop_test::XSession& x = desktop.x;
     ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
     ASSERT_TRUE(x.Output(false)) << "RandR (xrandr, scripts/install-deps) did not turn the output off";
-    const pid_t pid = x.Start({program}, programDir.path());
-    ASSERT_GT(pid, 0);
+    ASSERT_NO_FATAL_FAILURE(desktop.Start());
     const unsigned long host = x.WaitWindow(caption, kWaitMs);
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
+    // The root keeps its size without an output.
+    const Rect root = x.Screen();
     x.Until(
         [&] {
-            const Rect c = x.Client(host);
-            return c.w == layout.panel->Width() && c.h == layout.panel->Height();
+            const Rect c = x.Client(host), f = x.Frame(host);
+            return c.w == layout.panel->Width() && c.h == layout.panel->Height() && InsideAsFarAsItFits(f, root) &&
+                   c.y > f.y;
         },
-        "the window at its form's size");
-    EXPECT_EQ(x.Client(host).w, layout.panel->Width()) << "the window without an output is not the form's size";
-    EXPECT_EQ(x.Client(host).h, layout.panel->Height()) << "the window without an output is not the form's size";
+        "the window at its form's size, inside the root");
+    const Rect frame = x.Frame(host), client = x.Client(host);
+    EXPECT_EQ(client.w, layout.panel->Width()) << "the window without an output is not the form's size";
+    EXPECT_EQ(client.h, layout.panel->Height()) << "the window without an output is not the form's size";
+    EXPECT_TRUE(InsideAsFarAsItFits(frame, root)) << "the window without an output lies at " << Where(frame);
+    EXPECT_GT(client.y, frame.y) << "no title bar above the client";
 
     ASSERT_TRUE(x.Output(true));
     const Rect screen = x.Screen();
@@ -779,7 +820,7 @@ TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
     EXPECT_GT(x.Client(host).w, screen.w * 9 / 10) << "the window is not fitted to the screen";
     EXPECT_GT(x.Client(host).h, screen.h * 9 / 10) << "the window is not fitted to the screen";
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
-    EXPECT_EQ(x.WaitExit(pid, kWaitMs), 0);
+    EXPECT_EQ(x.WaitExit(desktop.pid, kWaitMs), 0);
 }
 
 // `levels` folder names, each `name` and its number, one inside the other.
@@ -826,40 +867,29 @@ void AnswerBoxes(desktop_test::XSession& x, const std::vector<forms::ScriptedUse
 // `width` x `height`: Start starts it there, presses Generate and takes
 // the dialog's proposal with Return.
 struct GenerateDeepInFolders {
-    GenerateDeepInFolders(const std::string& path, int width, int height) : x(width, height) {
-        folder += path;
-        std::filesystem::create_directories(folder);
-        std::filesystem::copy_file(QUORREL_PROGRAM, folder + "quorrel");
-    }
+    GenerateDeepInFolders(const std::string& path, int width, int height)
+        : desktop(QUORREL_PROGRAM, width, height, path) {}
     // With `lateManager`, the window manager is held from the Return on the
     // dialog until the program has shown its next window, then let go.
     void Start(bool lateManager = false) {
-        ASSERT_NE(layout.panel, nullptr);
-        ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        pid = x.Start({folder + "quorrel"}, folder);
-        ASSERT_GT(pid, 0);
-        const std::string caption = layout.host->Caption();
-        host = x.WaitWindow(caption, kWaitMs);
-        ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
-        PlacedFrame(x, host);
-        const Rect client = x.Client(host);
-        const Rect gen = Offset(InForm(layout.panel->ButtonGen), client);
-        ASSERT_TRUE(gen.Inside(client) && gen.Inside(x.Screen())) << "Generate is not in the first view";
-        ASSERT_TRUE(x.Click(gen.x + gen.w / 2, gen.y + gen.h / 2));
-        const unsigned long dialog = FileDialog(x);
-        ASSERT_NE(dialog, 0u) << "Generate opened no dialog";
+        unsigned long dialog = 0;
+        ASSERT_NO_FATAL_FAILURE(StartAndGenerate(desktop, layout, host, dialog));
+        pid = desktop.pid;
         if (!lateManager) {
             ASSERT_TRUE(x.Keys(dialog, {"Return"}));  // the dialog's proposal
             return;
         }
+        // The dialog active, and what its activation asked of the window
+        // manager done, before the manager is held.
         ASSERT_TRUE(x.Xdotool({"windowactivate", "--sync", std::to_string(dialog)}));
-        Pause(100);
+        ASSERT_TRUE(Settled(x, dialog));
         x.HoldWindowManager(true);
         ASSERT_TRUE(x.Xdotool({"key", "Return"}));
-        // The box, made and shown by the program: its map waits for the manager.
-        const bool shown = x.Until([&] { return !x.AnyWindows("Information").empty(); }, "a box made");
-        Pause(1000);
+        // The box, made and shown by the program (its map waits for the
+        // manager), and the program's turns after showing it had.
+        std::vector<unsigned long> made;
+        const bool shown = x.Until([&] { return !(made = x.AnyWindows("Information")).empty(); }, "a box made") &&
+                           x.Ping(made.front()) && x.Ping(made.front());
         x.HoldWindowManager(false);
         ASSERT_TRUE(shown);
     }
@@ -876,9 +906,9 @@ struct GenerateDeepInFolders {
     // Made first: a panel made headless and let go leaves no program folder set.
     const std::vector<forms::ScriptedUser::Box> boxes = GenerateBoxes();
     PanelLayout layout{MAINBOARD_GALLOWYN};
-    testing_support::TempDir top;
-    std::string folder = top.path();
-    desktop_test::XSession x;
+    DesktopProgram desktop;
+    const std::string& folder = desktop.folder;
+    desktop_test::XSession& x = desktop.x;
     pid_t pid = -1;
     unsigned long host = 0;
 };
@@ -1025,22 +1055,14 @@ TEST(DesktopTest, AReminderBoxKeepsTheLinesOfItsText) {
     const int closing =
         int(std::count(reminder.begin() + long(reminder.find_last_not_of(" \r\n")), reminder.end(), '\n'));
 
-    testing_support::TempDir programDir;
-    const std::string program = programDir.path() + "quorrel";
-    std::filesystem::copy_file(QUORREL_SEVERAL_BOARDS_PROGRAM, program);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    desktop_test::XSession x(1600, 1200);
-    ASSERT_TRUE(x.Ready()) << "Xvfb and openbox (scripts/install-deps) did not start";
-    const pid_t pid = x.Start({program}, programDir.path());
-    ASSERT_GT(pid, 0);
+    DesktopProgram desktop(QUORREL_SEVERAL_BOARDS_PROGRAM, 1600, 1200);
+    ASSERT_NO_FATAL_FAILURE(desktop.Start());
+    desktop_test::XSession& x = desktop.x;
+    const pid_t pid = desktop.pid;
     // The selector lists boards 1, 7, 10 and 29: the Malvoro is the fourth.
-    const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
-    ASSERT_NE(selector, 0u) << "no selector at start";
-    Pause(300);
-    ASSERT_TRUE(x.Keys(selector, {"Home", "Down", "Down", "Down", "Return"}));
-    const unsigned long host = x.WaitWindow(kHost, kWaitMs);
-    ASSERT_NE(host, 0u) << "no window \"" << kHost << "\"";
-    PlacedFrame(x, host);
+    ASSERT_NO_FATAL_FAILURE(desktop.Pick({"Home", "Down", "Down", "Down", "Return"}));
+    unsigned long host = 0;
+    ASSERT_NO_FATAL_FAILURE(desktop.Placed(kHost, host));
     const Rect client = x.Client(host);
     const Rect sata = Offset(InForm(malvoro->CheckBoxSataDevice), client);
     const Rect gen = Offset(InForm(malvoro->ButtonGen), client);
@@ -1151,7 +1173,7 @@ TEST(DesktopTest, EveryCopyFromABoxIsItsTextAndThePathExists) {
 
     // A click on the text leaves nothing selected.
     ASSERT_TRUE(x.Click(text.area.x + text.left + 20, lineMiddle(text.lines[0])));
-    Pause(300);
+    ASSERT_TRUE(Settled(x, box));
     ASSERT_TRUE(x.Keys(box, {"ctrl+c"}));
     EXPECT_EQ(Changed(x, "CLIPBOARD", copied), whole) << "Ctrl+C from the text with nothing selected";
 
@@ -1189,18 +1211,18 @@ TEST(DesktopTest, ABoxFollowsItsFrameHoweverLateAndIsNeverWiderThanTheScreen) {
 
     ASSERT_TRUE(x.SetFrameExtents(box, 6, 6, 60, 6));
     Rect frame;
-    x.Until([&] { return (frame = x.Frame(box)).Inside(screen) && x.Client(box).w < client.w; },
-            "the box fitted to a late frame");
-    EXPECT_TRUE(frame.Inside(screen)) << "the box's late frame lies at " << Where(frame);
+    ASSERT_TRUE(x.Until([&] { return (frame = x.Frame(box)).Inside(screen) && x.Client(box).w < client.w; },
+                        "the box fitted to a late frame"))
+        << "the box's late frame lies at " << Where(frame);
 
     ASSERT_TRUE(real());
-    x.Until([&] { return x.Client(box).w == client.w; }, "the box fitted to its frame reported again");
+    ASSERT_TRUE(x.Until([&] { return x.Client(box).w == client.w; }, "the box fitted to its frame reported again"));
     ASSERT_TRUE(x.SetFrameExtents(box, -150, -150, 60, 6));
-    x.Until([&] { return x.Client(box).w != client.w; }, "the box fitted to a frame less than nothing");
+    ASSERT_TRUE(x.Until([&] { return x.Client(box).w != client.w; }, "the box fitted to a frame less than nothing"));
     EXPECT_LE(x.Client(box).w, screen.w) << "the box is wider than the screen";
     ASSERT_TRUE(real());
-    x.Until([&] { return x.Client(box).w == client.w && x.Frame(box).Inside(screen); },
-            "the box fitted to its frame reported again");
+    ASSERT_TRUE(x.Until([&] { return x.Client(box).w == client.w && x.Frame(box).Inside(screen); },
+                        "the box fitted to its frame reported again"));
     const Rect now = x.Client(box);
     EXPECT_TRUE(now.Inside(screen)) << "the box lies at " << Where(now);
     EXPECT_EQ(now.w, client.w) << "the box is not fitted to its frame reported again";

@@ -1,0 +1,73 @@
+#include "app/WindowPlace.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+
+namespace app {
+namespace {
+
+// The root window of the display's first screen, asked of the server: Qt
+// gives a screen without an output no size.
+QRect RootArea() {
+    const auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = native ? native->connection() : nullptr;
+    if (!connection) return {};
+    const xcb_screen_t* first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!first) return {};
+    xcb_get_geometry_reply_t* root =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, first->root), nullptr);
+    if (!root) return {};
+    const QRect area(0, 0, root->width, root->height);
+    std::free(root);
+    return area;
+}
+
+QRect OrRoot(const QScreen* screen, const QRect& area) {
+    if (!screen) return {0, 0, 1024, 768};
+    return area.isEmpty() ? RootArea() : area;
+}
+
+}  // namespace
+
+QRect ScreenGeometry(const QScreen* screen) { return OrRoot(screen, screen ? screen->geometry() : QRect()); }
+
+QRect PlacingArea(const QScreen* screen) { return OrRoot(screen, screen ? screen->availableGeometry() : QRect()); }
+
+QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
+    if (area.isEmpty()) return framePos;
+    const auto fit = [](int v, int low, int length, int size) {
+        return std::max(low, std::min(v, low + length - size));
+    };
+    return {fit(framePos.x(), area.left(), area.width(), frameSize.width()),
+            fit(framePos.y(), area.top(), area.height(), frameSize.height())};
+}
+
+QMargins FrameAround(const QWindow& window) {
+    const QMargins m = window.frameMargins();
+    return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
+}
+
+bool IsPropertyChange(const QByteArray& eventType, const void* message) {
+    return eventType == "xcb_generic_event_t" &&
+           (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+}
+
+void OnScreensChanged(QObject* receiver, const std::function<void()>& react) {
+    const auto watch = [receiver, react](QScreen* s) {
+        QObject::connect(s, &QScreen::geometryChanged, receiver, react);
+        QObject::connect(s, &QScreen::availableGeometryChanged, receiver, react);
+    };
+    for (QScreen* s : QGuiApplication::screens()) watch(s);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, receiver, [watch, react](QScreen* s) {
+        watch(s);
+        react();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::primaryScreenChanged, receiver, react);
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// Where a window lies: the screen's area it may take, the frame the window
+// manager puts around it, and the cues that either changed.
+#include <QByteArray>
+#include <QMargins>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+class QObject;
+class QScreen;
+class QWindow;
+
+namespace app {
+
+// The whole of `screen`; on a screen without area (no output active), the
+// root window, which the first output to come shows. Without a screen,
+// 1024x768.
+QRect ScreenGeometry(const QScreen* screen);
+// Where a window on `screen` is placed: its work area (the screen less its
+// panels), or the root window as above.
+QRect PlacingArea(const QScreen* screen);
+// The frame of a window at `framePos` moved into `area` as far as it fits,
+// the title bar first: a frame larger than the area keeps its top left
+// corner inside. An empty area (no root to be had) moves nothing.
+QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area);
+
+// The frame the window manager put around `window`, as Qt measures it, no
+// side less than nothing: Qt measures a frame that is not reported yet from
+// the window tree, which comes out negative while the window manager has
+// not yet answered a resize.
+QMargins FrameAround(const QWindow& window);
+
+// True for a native event of Qt's that tells a property of a window
+// changed: the window manager tells the frame so, and Qt reads it without
+// an event of its own.
+bool IsPropertyChange(const QByteArray& eventType, const void* message);
+
+// Calls `react`, while `receiver` lives, whenever a screen's geometry or
+// work area changes, a screen comes or another becomes the primary one: a
+// window fitted to the screen fits again.
+void OnScreensChanged(QObject* receiver, const std::function<void()>& react);
+
+}  // namespace app
