@@ -217,7 +217,8 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
             break;
         }
         if (journal.takenBack) return false;  // nothing but its last line follows
-        if (ends && f.size() == 1 && f[0] == "back" && !journal.entries.empty()) {
+        // Only the form that names identities ever wrote it.
+        if (journal.identified && f.size() == 1 && f[0] == "back" && !journal.entries.empty()) {
             journal.takenBack = true;
             continue;
         }
@@ -303,7 +304,15 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     }
     if (found.phase == TJournalFound::Refused) return found;
     bool namesOthers = false, cutShort = false;
-    if (ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort)) return found;
+    const bool parsed = ParseJournal(text, isTarget, found.journal, &namesOthers, &cutShort);
+    // Only a take-back marks its way back taken, in the journal: a done-mark
+    // that says so is none of ours, and what it names is named.
+    if (parsed && found.phase == TJournalFound::Forward && found.journal.takenBack) {
+        TJournalFound refused = Refused(found.path, TJournalRefusal::NotInForm);
+        refused.journal = std::move(found.journal);
+        return refused;
+    }
+    if (parsed) return found;
     // A journal of the previous form has no last line: one cut at a line
     // end may name only some of a project's files.
     const bool withoutEnd = Opens(text, kJournalHeaderWithoutEnd);

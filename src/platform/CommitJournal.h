@@ -18,8 +18,9 @@
 // hidden name that holds the new text and the size and digest of that
 // text; a "saved" line, after them, a target and a hidden file beside it
 // keeping what another program wrote into a file removed; a "removed" line
-// a folder it made that a recovery removes; a "back" line, last, that its
-// way back was taken, the journal left only to name what that kept. Every name is
+// a folder it made that a recovery removes; a "back" line, last (of this
+// form only, never in a done-mark), that its way back was taken, the
+// journal left only to name what that kept. Every name is
 // chosen, and the journal written whole and synced, before the commit makes
 // any folder or file: a process killed at any moment leaves nothing the
 // journal does not name. While the journal has its first name the way back

@@ -18,9 +18,43 @@ std::string Joined(const std::vector<T>& items, F clause) {
     return out;
 }
 
-std::string UnreadableText(const TCommitRecovery& r) {
-    return Joined(r.unreadable,
+std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
+    return Joined(unreadable,
                   [](const TUnreadable& u) { return Format("\"%s\" (%s)", u.path.c_str(), std::strerror(u.err)); });
+}
+
+// Of the files a recovery could not read, those whose two reads differed
+// (`differs`), and of them those put right (`putRight`), or the others.
+std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool putRight = false) {
+    std::vector<TUnreadable> out;
+    for (const TUnreadable& u : r.unreadable)
+        if (u.differs == differs && (!differs || u.putRight == putRight)) out.push_back(u);
+    return out;
+}
+
+// What the files that could not be read, or read alike twice, are left as,
+// and the way on, as sentences; empty where there is none.
+std::string UnreadText(const TCommitRecovery& r) {
+    std::string out;
+    for (const bool putRight : {false, true}) {
+        const std::vector<TUnreadable> differing = Unread(r, true, putRight);
+        if (differing.empty()) continue;
+        std::vector<std::string> paths;
+        for (const TUnreadable& u : differing) paths.push_back(u.path);
+        const size_t n = paths.size();
+        out = Then(out, Format("The file system returned differing bytes of %s %s in two reads%s.",
+                               OneOrMany(n, "the file", "the files"), QuotedList(paths).c_str(),
+                               putRight ? OneOrMany(n, " once it was put right: what it holds could not be checked",
+                                                    " once they were put right: what they hold could not be checked")
+                                        : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
+                                                    ": they have not been moved or removed, nor have their hidden "
+                                                    "files")));
+    }
+    const std::vector<TUnreadable> failed = Unread(r, false);
+    if (failed.empty()) return out;
+    return Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
+                            OneOrMany(failed.size(), "This file cannot be read", "These files cannot be read"),
+                            UnreadableText(failed).c_str()));
 }
 
 // What was written into the hidden files meanwhile, kept or not, as
@@ -131,13 +165,16 @@ std::string NamedText(const std::vector<TNamedHidden>& named) {
 std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const std::string others = LeftAsTheyStand(r);
     if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
-    const size_t unread = r.unreadable.size();
-    if (unread > 0)
-        return Then(Format("%s: %s. What cannot be read has not been moved or removed.",
-                           OneOrMany(unread, "This file cannot be read", "These files cannot be read"),
-                           UnreadableText(r).c_str()),
-                    Then(others, Format("Make %s readable and generate again; the journal \"%s\" keeps the way back.",
-                                        OneOrMany(unread, "it", "them"), r.journal.c_str())));
+    // A file two reads of which differ may read alike the next time.
+    if (const size_t failed = Unread(r, false).size(); !r.unreadable.empty())
+        return Then(
+            UnreadText(r),
+            Then(others,
+                 Format("%s; the journal \"%s\" keeps the way back.",
+                        failed == 0
+                            ? "Generate again"
+                            : Format("Make %s readable and generate again", OneOrMany(failed, "it", "them")).c_str(),
+                        r.journal.c_str())));
     // What the user is to do with the files left as they stand, so that doing it literally loses no version.
     bool hidden = false;
     for (const TLeftEntry& e : r.differing) hidden = hidden || !e.hidden.empty();
@@ -152,17 +189,31 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
-    const char* files = OneOrMany(r.left.size(), "this file", "these files");
+    // A folder at a hidden name is someone's: no Generate removes it.
+    std::vector<std::string> files;
+    for (const std::string& path : r.left)
+        if (std::find(r.leftFolders.begin(), r.leftFolders.end(), path) == r.leftFolders.end()) files.push_back(path);
+    const size_t folders = r.leftFolders.size();
+    std::string fix =
+        files.empty() ? ""
+                      : Format("make the folder and %s writable", OneOrMany(files.size(), "this file", "these files"));
+    if (folders > 0)
+        fix += Format("%smove %s elsewhere", fix.empty() ? "" : " and ",
+                      OneOrMany(folders, "that folder", "those folders"));
     const std::string way =
         r.noRoom
             ? Format(
                   "The disk holding the folder \"%s\" is full: free room on it, then generate again to put the "
                   "project right; the journal \"%s\" keeps the way back.",
                   WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(), r.journal.c_str())
-            : Format("The journal \"%s\" keeps the way back: make the folder and %s writable, then generate again.",
-                     r.journal.c_str(), files);
-    return Then(Format("%s could not be moved or removed.", QuotedList(r.left).c_str()),
-                Then(others, Then(named, way)));
+            : Format("The journal \"%s\" keeps the way back: %s, then generate again.", r.journal.c_str(), fix.c_str());
+    const std::string stays =
+        Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
+             folders == 0 ? ""
+                          : Format("%s %s, at a name that Generate chose for a hidden file; no Generate removes %s.",
+                                   QuotedList(r.leftFolders).c_str(), OneOrMany(folders, "is a folder", "are folders"),
+                                   OneOrMany(folders, "it", "them")));
+    return Then(stays, Then(others, Then(named, way)));
 }
 
 // The folders the commit wrote into that are gone since, as a sentence
@@ -181,8 +232,10 @@ std::string EarlierGenerate(const std::string& folder, const std::string& what) 
                   what.c_str());
 }
 constexpr const char* kCleanUpUnfinished = "put the project's files in place, but its clean-up did not finish";
-// One whose way back was taken, its journal left only to name what that kept.
+// One whose way back was taken, its journal left only to name what that kept:
+// each of its targets there found as before it; else only as not finished.
 constexpr const char* kTakenBack = "was taken back";
+constexpr const char* kNotFinished = "did not finish";
 
 // An earlier Generate's folder `what` (a clause naming the folder and how
 // it stands now): refused.
@@ -399,8 +452,8 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
     const std::string removed = Format("the hidden files it left%s have been removed.%s",
                                        r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
     return EarlierGenerate(folder, r.forward ? Format("%s; %s", kCleanUpUnfinished, removed.c_str())
-                                   : r.takenBack
-                                       ? Format("%s; %s", kTakenBack, removed.c_str())
+                                   : r.takenBack || r.keptOnly
+                                       ? Format("%s; %s", r.takenBack ? kTakenBack : kNotFinished, removed.c_str())
                                        : Format("was interrupted. The project's files %s %s",
                                                 r.putBack > 0 ? "have been put back as they were before it, and"
                                                               : "are as they were before it;",
@@ -414,11 +467,11 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
     // and a take-back its journal: what became of the project since, neither tells.
     const std::string opening = EarlierGenerate(
         folder,
-        r.ended       ? Format("put the project's files in place and kept %s",
-                               OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
-        : r.takenBack ? Format("%s and kept %s", kTakenBack,
-                               OneOrMany(r.saved.size(), "a version of one of the project's files",
-                                         "versions of the project's files"))
+        r.ended                     ? Format("put the project's files in place and kept %s",
+                                             OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
+        : r.takenBack || r.keptOnly ? Format("%s and kept %s", r.takenBack ? kTakenBack : kNotFinished,
+                                             OneOrMany(r.saved.size(), "a version of one of the project's files",
+                                                       "versions of the project's files"))
         : r.forward
             ? kCleanUpUnfinished
             : Format("was interrupted, and the project's files %s",
@@ -438,7 +491,7 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
         out.push_back(
             "The project has been generated, but the previous versions of its files could not be checked before they "
             "are removed: " +
-            UnreadableText(finish) +
+            UnreadableText(finish.unreadable) +
             ". They stay in the folder with the journal; make them readable, and the next Generate into it removes "
             "them.");
     if (!finish.moved.empty())

@@ -1,5 +1,9 @@
 #include "platform/Recovery.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Assert.h"
@@ -52,15 +56,15 @@ public:
     // or nothing where it had none; else it is left, named with what it
     // holds, and the journal stays.
     // A read that finds it otherwise is read again: it is left only where
-    // both find it so, and told unread (EIO) where they differ.
+    // both find it so, and told put right but unchecked where they differ.
     void Confirm(TEntry& x) {
         TFileState first, second;
         const TFileState& before = x.e->previous;
         int err = LookAt(x.folder, x.target.name, first);
         if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
-        if (err == 0 && first != before && second != before && second != first) err = EIO;
-        if (err != 0)
-            m_Out.unreadable.push_back({x.target.path, err});
+        const bool differ = err == 0 && first != before && second != before && second != first;
+        if (err != 0 || differ)
+            m_Out.unreadable.push_back({x.target.path, differ ? EIO : err, differ, differ});
         else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
@@ -94,7 +98,14 @@ private:
         if (r.removed) ++m_Out.removed;
         m_Out.noRoom |= NoRoom(r.err);
         switch (r.result) {
-            case TRemoval::Stays: m_Out.left.push_back(r.path); return false;
+            case TRemoval::Stays:
+                m_Out.left.push_back(r.path);
+                // A folder at its name: what gets the user out is told apart.
+                if (struct stat st; !n.name.empty() &&
+                                    fstatat(x.folder->Fd(), n.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                    S_ISDIR(st.st_mode))
+                    m_Out.leftFolders.push_back(r.path);
+                return false;
             case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); return false;
             case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
@@ -270,14 +281,25 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed) : out;
 }
 
-TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
+namespace {
+
+// What a journal followed forward is: a done-mark, one left only to name
+// what its finish kept, or a take-back's left only to name what that kept.
+enum class TForward { Finish, FinishRecord, TakenBack, KeptOnly };
+
+// Removes what the hidden names of `journal` hold, as its finish does, and
+// names what it kept; the journal goes once nothing it names is left.
+TCommitRecovery Forward(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step,
+                        TForward kind) {
     TCommitRecovery out = NameSaved(folders, name, journal);
-    out.takenBack = journal.takenBack;  // a journal left to name what a take-back kept: told as taken back
-    out.forward = !journal.takenBack;
+    out.takenBack = kind == TForward::TakenBack;
+    out.keptOnly = kind == TForward::KeptOnly;
+    out.forward = kind == TForward::Finish || kind == TForward::FinishRecord;
     const size_t named = out.saved.size();
     TRecovery recovery(folders, name, journal, step, out, step == TCommitStep::Removal);
     for (const TJournalEntry& e : journal.entries)
-        if (TEntry x; LookAtEntry(folders, journal, e, TPhase::Forward, x, out)) recovery.Act(x, false);
+        if (TEntry x; LookAtEntry(folders, journal, e, TPhase::Forward, x, out, kind != TForward::Finish))
+            recovery.Act(x, false);
     out.ended = out.forward && named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() &&
                 out.notFound.empty();
     SyncFolders(folders, journal);
@@ -285,6 +307,38 @@ TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const
     if (LeftAsRecord(folders, recovery.Named(), step, out, false)) out.record = name;
     if (!out.record.empty() || (step == TCommitStep::Removal && !out.saved.empty())) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
+}
+
+// Whether every target of the journal in a folder still there holds what it
+// held before the commit (nothing where it held nothing).
+bool AsBefore(TFolderSet& folders, const TJournal& journal) {
+    return std::all_of(journal.entries.begin(), journal.entries.end(), [&](const TJournalEntry& e) {
+        const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
+        TFileState s;
+        return r.how == TFolderSet::TReach::Open
+                   ? LookAt(r.folder, ExtractFileName(e.target), s) == 0 && s == e.previous
+                   : r.how != TFolderSet::TReach::Failed;
+    });
+}
+
+// A journal's `back` line is followed only where the folder bears it out:
+// every target there as it was before that Generate (told as taken back),
+// or nothing of the journal but its targets left in the folders still there,
+// as its take-back leaves it, the project's files maybe changed since (told
+// only as not finished). Else it is the journal of an interrupted Generate.
+TCommitRecovery FollowTakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal) {
+    if (AsBefore(folders, journal)) return Forward(folders, name, journal, TCommitStep::Recovery, TForward::TakenBack);
+    if (NamedHidden(folders, journal).empty())
+        return Forward(folders, name, journal, TCommitStep::Recovery, TForward::KeptOnly);
+    TJournal interrupted = journal;
+    interrupted.takenBack = false;
+    return TakeBack(folders, name, interrupted, TCommitStep::Recovery);
+}
+
+}  // namespace
+
+TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step) {
+    return Forward(folders, name, journal, step, TForward::Finish);
 }
 
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget) {
@@ -296,6 +350,9 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Refused) {
         out.refusal = {TRecoveryRefusal::Journal, found.refusal, {}, {}};
         out.named = NamedHidden(folders, found.journal);
+        for (const auto& [target, kept] : found.journal.saved)
+            if (const TFolder* folder = ThereBeside(folders, target, kept))
+                out.named.push_back({folder->PathOf(kept), target, THolding::Other});
         return out;
     }
     // The journal's way leads nowhere outside the folder, nor into a folder
@@ -324,8 +381,19 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Started && found.journal.madeRoot)
         folders.RemoveRootIfEmpty([](const std::string& root) { return CommitFault(TCommitStep::Recovery, root); });
     const std::string name = ExtractFileName(found.path);
-    if (found.phase == TJournalFound::Forward || found.journal.takenBack)
-        return FinishCommit(folders, name, found.journal, TCommitStep::Recovery);
+    if (found.journal.takenBack) return FollowTakeBack(folders, name, found.journal);
+    // A done-mark whose hidden files left in the folders still there all
+    // hold a version kept for the user, as its finish leaves them, with
+    // something kept, stays only to name that: a folder of it gone since
+    // holds nothing to name.
+    if (found.phase == TJournalFound::Forward) {
+        const std::vector<TNamedHidden> left = NamedHidden(folders, found.journal);
+        const bool record =
+            (!found.journal.saved.empty() || !left.empty()) &&
+            std::all_of(left.begin(), left.end(), [](const TNamedHidden& n) { return n.holds == THolding::Other; });
+        return Forward(folders, name, found.journal, TCommitStep::Recovery,
+                       record ? TForward::FinishRecord : TForward::Finish);
+    }
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
     return out;
 }

@@ -26,7 +26,7 @@ THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
 }  // namespace
 
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
-                 TCommitRecovery& out) {
+                 TCommitRecovery& out, bool record) {
     x.e = &e;
     x.phase = phase;
     const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
@@ -45,11 +45,11 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     const bool missing = r.how == TFolderSet::TReach::Missing || r.how == TFolderSet::TReach::NotFolder;
     const std::string level = missing ? r.at.substr(folders.RootPath().size()) : "";
     // One a recovery before removed is not told at all, nor any of a
-    // journal left only to name what a take-back kept: nothing of it is
-    // there to name.
+    // journal left only to name what was kept: nothing of it is there to
+    // name.
     const auto& gone = journal.removed;
-    if (!journal.takenBack && (r.Lost() || (missing && (!journal.identified || IdentityOf(journal, level)) &&
-                                            std::find(gone.begin(), gone.end(), level) == gone.end()))) {
+    if (!record && (r.Lost() || (missing && (!journal.identified || IdentityOf(journal, level)) &&
+                                 std::find(gone.begin(), gone.end(), level) == gone.end()))) {
         const auto& ours = journal.folders;
         const bool made = std::find(ours.begin(), ours.end(), level) != ours.end();
         std::vector<std::string>& told = made ? out.notFound : out.moved;
@@ -68,11 +68,11 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     if (out.unreadable.size() != unreadable) return false;
     Tell(x, false);
     // A change is told only where a second read agrees: two that differ
-    // leave the entry untouched, told unread (EIO).
+    // leave the entry untouched, told so.
     TFileState again;
     if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
         again != x.target.state) {
-        out.unreadable.push_back({x.target.path, EIO});
+        out.unreadable.push_back({x.target.path, EIO, true});
         return false;
     }
     return true;

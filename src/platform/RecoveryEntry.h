@@ -40,9 +40,10 @@ struct TEntry {
 // Opens the entry's folder, looks at every name of `e` (the target too
 // unless `phase` is Forward) and tells what each holds; false, and said,
 // when its folder is no longer the one the commit wrote into or a name
-// cannot be read.
+// cannot be read. `record`: a journal left only to name what was kept,
+// whose folders that are gone hold nothing to name.
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
-                 TCommitRecovery& out);
+                 TCommitRecovery& out, bool record = false);
 // The notes beside the entry's hidden names that name its target: a copy
 // from that name was under way (another program took the file, where one says so).
 void FindNotes(TEntry& x);

@@ -33,10 +33,13 @@ struct TLeftEntry {
     bool earlierKeptNowhere = false;  // it had an earlier version, and no name holds it
 };
 
-// A name that could not be read, with the errno value of the failure.
+// A name that could not be read, with the errno value of the failure; or a
+// target two reads of which gave differing bytes (EIO): one left untouched
+// with its hidden files, or one the way back had put right (`putRight`).
 struct TUnreadable {
     std::string path;
     int err = 0;
+    bool differs = false, putRight = false;
 };
 
 // A hidden file with its target (relative to the root) and what it holds:
@@ -76,14 +79,20 @@ struct TCommitRecovery {
     // A journal refused as cut short, or one whose recovery found no room:
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;
-    std::vector<std::string> left;  // files and folders that could not be moved or removed
+    std::vector<std::string> left;         // files and folders that could not be moved or removed
+    std::vector<std::string> leftFolders;  // of `left`, folders at hidden names, which no recovery removes
     // Folders of the journal's targets that a file, a symbolic link or
     // another folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
     bool partly = false;                // some target left holds the interrupted commit's text
     bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
-    bool takenBack = false;             // a take-back's journal, left only to name what it kept
+    // A take-back's journal, left only to name what it kept, each of whose
+    // targets there holds what it held before that Generate: told as taken back.
+    bool takenBack = false;
+    // One whose targets are not all so, but nothing else of it is left
+    // (they may have been changed since): told only as not finished.
+    bool keptOnly = false;
     // The journal's name in the root where it stays (not Failed) only to
     // name what this recovery, or the commit it is part of, kept: the next
     // recovery names it, and the next commit's journal takes its place.

@@ -24,7 +24,8 @@
 //  - every file a box says stays in the folder as a kept version is a
 //    regular file there.
 //  - every file a box says is as it was before the interrupted Generate,
-//    where its folders are there, holds what the journal says it held.
+//    or taken back, where its folders are there, holds what the journal
+//    says it held.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -160,8 +161,8 @@ void Recover(const std::string& project, const platform::TJournal& journal) {
     const std::string box = r.Failed()
                                 ? platform::RecoveryFailure(project, r)
                                 : platform::RecoveredInformation(project, r) + platform::RecoveredWarning(project, r);
-    // A box that says the project is as it was holds true of every file it can reach.
-    if (box.find("as they were before it") != std::string::npos)
+    // A box that says the project is as it was, or was taken back, holds true of every file it can reach.
+    if (box.find("as they were before it") != std::string::npos || box.find("was taken back") != std::string::npos)
         for (const platform::TJournalEntry& e : journal.entries) {
             platform::TFileState now;
             if (Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 && now != e.previous)

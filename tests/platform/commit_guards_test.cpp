@@ -2067,8 +2067,9 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
 // nor where it reads each file it put back again before its box says
 // nothing of the project has changed. Only where two reads agree is a file
 // left, and, put back, only where a fresh look still finds it changed; two
-// reads that differ are told as a file that could not be read, the way back
-// untouched, and the journal stays.
+// reads that differ are told so, with what became of the file (left with its
+// hidden files, or put right but unchecked), and the journal stays for the
+// next Generate to read it again.
 TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
     const struct {
         const char* what;
@@ -2078,9 +2079,9 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
     } cases[] = {
         {"the take-back's look",
          {{1, 1}},
-         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
-         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
-         "back.",
+         " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
+         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
+         "way back.",
          "new b.txt"},
         {"the take-back's look, twice alike",
          {{1, 1}, {2, 1}},
@@ -2093,8 +2094,8 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
         {"both reads again, the last look right", {{2, 1}, {3, 1}}, ""},
         {"both reads again, differing",
          {{2, 1}, {3, 2}},
-         " This file cannot be read: \"<d>b.txt\" (Input/output error). What cannot be read has not been moved or "
-         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         " The file system returned differing bytes of the file \"<d>b.txt\" in two reads once it was put right: what "
+         "it holds could not be checked. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
          "back."},
         {"every read again",
          {{2, 1}, {3, 1}, {4, 1}},

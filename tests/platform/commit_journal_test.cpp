@@ -154,6 +154,15 @@ const Hostile kHostile[] = {
          f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x") + "back\nsaved\tmydesign.v\t" + kHidden2 + "\n"));
      },
      kJournal},
+    // Only a take-back's journal of the form naming identities says so.
+    {"a line that says its way back was taken, in the form without identities",
+     [](Folder& f) {
+         f.Write(f.journal, std::string(kJournalHeaderWithoutIdentities) + "\n" + NewFileLine("mydesign.v", "x") +
+                                "back\n" + kJournalEnd + "\n");
+     },
+     kJournal},
+    {"a line that says its way back was taken, in a done-mark",
+     [](Folder& f) { f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "back\n")); }, kJournalDone},
     {"a file line after a saved line",
      [](Folder& f) {
          f.Write(f.done, Journal(NewFileLine("mydesign.v", "x") + "saved\tmydesign.v\t" + kHidden2 + "\n" +
@@ -300,6 +309,18 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "Generate that it does not name may be in the folder. Nothing has been changed; keep the version of each of "
          "these files that you want under the file's own name and remove each hidden file named here, then remove the "
          "journal to generate into this folder."},
+        // A done-mark that says its way back was taken: the write it names
+        // as kept is named too.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden2, "kept\n");
+             f.Write(f.done,
+                     Journal(NewFileLine("top.v", "the user's top\n") + "saved\ttop.v\t" + kHidden2 + "\nback\n"));
+         },
+         "It is not in the form this program writes. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000002.tmp\" holds another version of \"top.v\". Nothing has been changed; keep "
+         "the "
+         "version of each of these files that you want under the file's own name and remove each hidden file named "
+         "here, then remove the journal to generate into this folder."},
         // The previous form has no last line: cut at a line end it names
         // only some of a project's files, and says that others may be there.
         {[](Folder& f) {
@@ -383,9 +404,9 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
          ", but its clean-up did not finish; the hidden files it left have been removed.", false},
         {"a folder, saved", folder, true, nullptr, true},
         {"a folder at the temporary", folder, false,
-         ", but the previous versions it kept have not all been removed. \"<root>.quorrel-0000000000000001.tmp\" could "
-         "not be moved or removed. The journal \"<root>.quorrel-commit.done\" keeps the way back: make the folder and "
-         "this file writable, then generate again.",
+         ", but the previous versions it kept have not all been removed. \"<root>.quorrel-0000000000000001.tmp\" is a "
+         "folder, at a name that Generate chose for a hidden file; no Generate removes it. The journal "
+         "\"<root>.quorrel-commit.done\" keeps the way back: move that folder elsewhere, then generate again.",
          true},
         {"nothing, saved", nothing, true, nullptr, false},
     };
@@ -407,48 +428,123 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
         if (!r.Failed()) after.erase("proj/" + std::string(kJournalDone));
         if (!c.stays) after.erase(at.substr(f.dir.path().size()));
         EXPECT_EQ(Snapshot(f.dir.path()), after);
+        // What the box says to do gets the user out.
+        if (!r.Failed()) continue;
+        ASSERT_EQ(std::rename(at.c_str(), (f.outside + "moved").c_str()), 0);
+        EXPECT_FALSE(Recovered(f.root, nullptr).Failed());
+        EXPECT_FALSE(PathExists(f.done));
     }
 }
 
 // A take-back's journal left only to name what it kept (its `back` line)
-// tells just that: nothing of the project's files, which the user may have
-// changed since (here a file it added is there again, the user's). A
-// folder of it that is gone holds nothing to name: the journal goes, and
-// no later Generate is stopped by it.
+// tells just that, and says that Generate was taken back only where each of
+// its targets holds what it held before; where one does not, but nothing
+// else of it is left, the project's files were changed since (here a file
+// it added is there again, the user's): it names what it kept and goes. Where
+// hidden files of it hold the earlier version or the new text, the line
+// was added to the journal of an interrupted Generate, which is taken back
+// as such. A folder of it that is gone holds nothing to name: the journal
+// goes, and no later Generate is stopped by it. The same holds of a
+// done-mark left only to name what its finish kept: a folder of it deleted
+// since stops no Generate; but one whose finish did not end is put right
+// only once the folder is back.
 TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
-    const auto kept = [](Folder& f, const std::string& at) { f.Write(f.root + at + kHidden2, "kept\n"); };
-    const auto moved = [](Folder& f, const std::string&) { ASSERT_TRUE(CreateDir(f.outside + "sub")); };
-    const auto file = [](Folder& f, const std::string&) { f.Write(f.root + "sub", "the user's file\n"); };
-    const auto ours = [](Folder& f, const std::string&) { f.Write(f.root + kHidden1, "precious design\n"); };
+    const char kHidden3[] = ".quorrel-0000000000000003.tmp";
+    // top.v replaced, its earlier version kept at kHidden3 and a write kept at kHidden2.
+    const std::string top = "file\ttop.v\tf\t" + Digest("the user's top\n") + "\t" + kHidden3 + "\t" + kHidden1 + "\t" +
+                            Digest("new top\n") + "\nsaved\ttop.v\t" + kHidden2 + "\n";
+    const std::string added = NewFileLine("mydesign.v", "precious design\n") + "saved\tmydesign.v\t" + kHidden2 + "\n";
+    const std::string inSub = "identity\tsub\t1\t2\n" + NewFileLine("sub/mydesign.v", "precious design\n") +
+                              "saved\tsub/mydesign.v\t" + kHidden2 + "\n";
+    // Two files in place, one in a folder since deleted; a write kept beside the other.
+    const std::string done = "identity\tsub\t1\t2\n" + NewFileLine("sub/a.v", "a") + added;
+    const std::string kept = "\"<root>.quorrel-0000000000000002.tmp\" holds a version of ";
+    const std::string stays = "\" written into it by another program. It stays in the folder.";
     const struct {
         const char* what;
-        std::function<void(Folder&, const std::string&)> plant;
-        const char* at;    // the folder of the entry and its kept file
-        bool made;         // the commit made that folder
-        const char* says;  // the information and the warning; `<root>` the folder
+        std::string journal;                       // its lines but the last two
+        std::map<std::string, std::string> plant;  // below the folder; "/": a folder
+        bool done;                                 // a done-mark, without the `back` line
+        std::string says;  // the information and the warning, or the failure; `<root>` the folder
+        std::map<std::string, const char*> after;  // what changed but the journal: null where it is gone
     } cases[] = {
-        {"the kept file there", kept, "", false,
+        {"its target as before, the commit's text left",
+         top,
+         {{kHidden2, "kept\n"}, {kHidden1, "new top\n"}},
+         false,
          "An earlier Generate into the folder \"<dir>\" was taken back and kept a version of one of the project's "
-         "files: \"<root>.quorrel-0000000000000002.tmp\" holds a version of \"mydesign.v\" written into it by another "
-         "program. It stays in the folder."},
-        {"the kept file gone, the commit's own text left", ours, "", false,
-         "An earlier Generate into the folder \"<dir>\" was taken back; the hidden files it left have been removed."},
-        {"its folder moved away", moved, "sub/", false, ""},
-        {"its folder replaced by a file", file, "sub/", false, ""},
-        {"a folder it made, gone", moved, "sub/", true, ""},
+         "files: " +
+             kept + "\"top.v" + stays + " The other hidden files it left have been removed.",
+         {{kHidden1, nullptr}}},
+        {"a file it added there again, nothing else of it left",
+         added,
+         {{kHidden2, "kept\n"}},
+         false,
+         "An earlier Generate into the folder \"<dir>\" did not finish and kept a version of one of the project's "
+         "files: " +
+             kept + "\"mydesign.v" + stays,
+         {}},
+        {"its earlier version kept, the new text in place",
+         top,
+         {{kHidden2, "kept\n"}, {kHidden3, "the user's top\n"}, {"top.v", "new top\n"}},
+         false,
+         "An earlier Generate into the folder \"<dir>\" was interrupted, and the project's files have been put back "
+         "as they were before it: " +
+             kept + "\"top.v" + stays + " The other hidden files it left have been removed.",
+         {{kHidden3, nullptr}, {"top.v", "the user's top\n"}}},
+        {"an added file beside the new text",
+         added,
+         {{kHidden2, "kept\n"}, {kHidden1, "precious design\n"}},
+         false,
+         "An earlier Generate into the folder \"<dir>\" was interrupted, and the project's files have been put back "
+         "as they were before it: " +
+             kept + "\"mydesign.v" + stays + " The other hidden files it left have been removed.",
+         {{kHidden1, nullptr}, {"mydesign.v", nullptr}}},
+        {"its folder moved away", inSub, {{"../outside/sub/", ""}}, false, "", {}},
+        {"its folder replaced by a file", inSub, {{"sub", "the user's file\n"}}, false, "", {}},
+        {"a folder it made, gone", "folder\tsub\n" + inSub, {}, false, "", {}},
+        {"a done-mark, a folder of it deleted",
+         done,
+         {{kHidden2, "kept\n"}},
+         true,
+         "An earlier Generate into the folder \"<dir>\" put the project's files in place and kept a version of a file "
+         "it replaced: " +
+             kept + "\"mydesign.v" + stays,
+         {}},
+        {"a done-mark, a folder of it deleted, a write kept at a hidden name of its own",
+         done,
+         {{kHidden2, "kept\n"}, {kHidden1, "another\n"}},
+         true,
+         "An earlier Generate into the folder \"<dir>\" put the project's files in place, but its clean-up did not "
+         "finish: " +
+             kept +
+             "\"mydesign.v\" written into it by another program; \"<root>.quorrel-0000000000000001.tmp\" holds a "
+             "version of \"mydesign.v\" written into it by another program. They stay in the folder.",
+         {}},
+        {"a done-mark whose finish did not end, a folder of it deleted",
+         done,
+         {{kHidden2, "kept\n"}, {kHidden1, "precious design\n"}},
+         true,
+         "An earlier Generate into the folder \"<dir>\" put the project's files in place, but the previous versions "
+         "it kept have not all been removed. " +
+             kept + "\"mydesign.v" +
+             "\" written into it by another program. It stays in the folder. The folder \"<root>sub\" has been moved, "
+             "removed or replaced by a file, a symbolic link or another folder since the Generate wrote into it: its "
+             "files are left as they are. Put the folder back in its place, then generate again; the journal "
+             "\"<root>.quorrel-commit.done\" keeps the way back.",
+         {{kHidden1, nullptr}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Folder f;
-        c.plant(f, c.at);
-        const std::string target = std::string(c.at) + "mydesign.v";
-        // The folder named with an identity: the commit wrote into it.
-        const std::string folder = *c.at ? std::string(c.made ? "folder\tsub\n" : "") + "identity\tsub\t1\t2\n" : "";
-        f.Write(f.journal, Journal(folder + NewFileLine(target, "precious design\n") + "saved\t" + target + "\t" +
-                                   kHidden2 + "\nback\n"));
+        for (const auto& [at, bytes] : c.plant)
+            if (at.back() == '/')
+                ASSERT_TRUE(CreateDir(f.root + at));
+            else
+                f.Write(f.root + at, bytes);
+        const std::string journal = c.done ? f.done : f.journal;
+        f.Write(journal, Journal(c.journal + (c.done ? "" : "back\n")));
         auto after = Snapshot(f.dir.path());
-        after.erase("proj/" + std::string(kJournal));
-        after.erase("proj/" + std::string(kHidden1));
         const TCommitRecovery r = Recovered(f.root, nullptr);
         std::string says = c.says;
         for (const auto& [from, to] : {std::pair{"<dir>", WithoutTrailingSeparator(f.root)}, {"<root>", f.root}})
@@ -456,6 +552,12 @@ TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
         EXPECT_EQ(
             r.Failed() ? RecoveryFailure(f.root, r) : RecoveredInformation(f.root, r) + RecoveredWarning(f.root, r),
             says);
+        if (!r.Failed()) after.erase(journal.substr(f.dir.path().size()));
+        for (const auto& [at, bytes] : c.after)
+            if (bytes)
+                after["proj/" + at] = bytes;
+            else
+                after.erase("proj/" + at);
         EXPECT_EQ(Snapshot(f.dir.path()), after);
     }
 }
