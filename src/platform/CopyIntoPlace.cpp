@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/CommitSteps.h"
 #include "platform/Paths.h"
@@ -209,7 +211,7 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
     // The lease given back first where nobody waits on it: the look's own open would.
     if (TFileState now; fstatat(dir, aside.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(st, made) &&
                         Hold(c) == THold::Alone && (!c.leased || fcntl(c.fd, F_SETLEASE, F_UNLCK) == 0) &&
-                        LookAt(&c.folder, aside, now) == 0 && now == copied) {
+                        LookFor(c.folder, aside, {copied}, now) == 0 && now == copied) {
         removed = RemoveHeld(c.folder, aside, copied.digest, naming);
         return 0;
     }
@@ -221,18 +223,46 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
     return kCopyOpened;
 }
 
-// The regular file `from`, read whole first, copied into a file made
-// exclusively as `to`, then `from` removed, proven by the bytes read: what
-// another program wrote into it since is kept. Where `from` cannot go, it
-// holds the same bytes, and whoever finishes the commit removes it. A copy
-// stopped by another program's open leaves the file to that program,
-// without the mark; one that failed otherwise takes the file away again.
-int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, mode_t mode, TCopied& copied,
-               const TKeptNaming& naming) {
+// The bytes of the regular file `from` to copy, proven by a second read:
+// one that gives `holds` where it is known (each read bounded by its size),
+// else one that an earlier read gave (each bounded by `size`, what the file
+// held at the look); three reads at most. 0, the errno value of a read
+// that failed, EINVAL for what is no regular file of the bound, or EIO
+// where no read is proven.
+int ReadProven(const TFolder& folder, const std::string& from, const TDigest* holds, uint64_t size,
+               std::string& bytes) {
+    const uint64_t bound = holds ? holds->size : size;
+    if (bound > std::numeric_limits<size_t>::max() / 2) return EFBIG;
+    std::vector<std::string> reads;
+    for (int i = 0; i < 3; ++i) {
+        int err = 0;
+        std::string read;
+        const TFileRead r = ReadRegularFile(folder, from, static_cast<size_t>(bound), read, nullptr, &err);
+        // Larger than the size of what it holds: not that, and read again.
+        const bool other = holds && r == TFileRead::Refused && err == 0;
+        if (r != TFileRead::Read && !other) return err != 0 ? err : EINVAL;
+        if (!other && (holds ? DigestOf(read) == *holds : std::find(reads.begin(), reads.end(), read) != reads.end())) {
+            bytes = std::move(read);
+            return 0;
+        }
+        reads.push_back(std::move(read));
+    }
+    return EIO;
+}
+
+// The regular file `from` (holding `holds`, where known), read whole first,
+// proven, copied into a file made exclusively as `to`, then `from` removed,
+// proven by the bytes read: what another program wrote into it since is
+// kept. Where `from` cannot go, it holds the same bytes, and whoever
+// finishes the commit removes it. A copy stopped by another program's open
+// leaves the file to that program, without the mark; one that failed
+// otherwise takes the file away again.
+int MarkedCopy(const TFolder& folder, const std::string& from, const std::string& to, const struct stat& looked,
+               const TDigest* holds, TCopied& copied, const TKeptNaming& naming) {
+    const mode_t mode = looked.st_mode & 0777;
     std::string bytes;
-    int err = 0;
-    const size_t bound = std::numeric_limits<size_t>::max() / 2;
-    if (ReadRegularFile(folder, from, bound, bytes, nullptr, &err) != TFileRead::Read) return err != 0 ? err : EINVAL;
+    int err = ReadProven(folder, from, holds, static_cast<uint64_t>(looked.st_size), bytes);
+    if (err != 0) return err;
     // The note naming `to`, beside the hidden file copied, on disk before the copy begins.
     const std::string note = CopyNoteName(from);
     if (!note.empty()) {
@@ -283,14 +313,14 @@ int CopyLink(const TFolder& folder, const std::string& from, const std::string& 
 // removed. A crash part way leaves at `to` a file that begins with `from`'s
 // bytes, and the note that names it.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied,
-                  const TKeptNaming& naming) {
+                  const TKeptNaming& naming, const TDigest* holds) {
     TCopied unasked;
     struct stat st;
     const int err = RenameNoReplace(folder, from, to, TMove::IntoPlace);
     if (err != kCopyNeeded) return err;
     if (fstatat(folder.Fd(), from.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return errno;
     return S_ISLNK(st.st_mode)   ? CopyLink(folder, from, to, st)
-           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st.st_mode & 0777, copied ? *copied : unasked, naming)
+           : S_ISREG(st.st_mode) ? MarkedCopy(folder, from, to, st, holds, copied ? *copied : unasked, naming)
                                  : EINVAL;
 }
 

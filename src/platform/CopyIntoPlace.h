@@ -24,8 +24,12 @@ struct TCopied {
 // keeps (Removal.h). The copy's write lease is told by the signal
 // SIGRTMIN + 4, whose handler the program takes for its own; a descriptor
 // at or above 1024 gets no lease, and its copy is guarded as where none is granted.
+// A copy copies only bytes proven by a second read: `from` read until a
+// read gives `holds` (where known, read to its size) or what an earlier
+// read gave (read to the size `from` had at the look), three reads at most;
+// where none is, the copy fails with EIO before it makes anything.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied,
-                  const TKeptNaming& naming);
+                  const TKeptNaming& naming, const TDigest* holds = nullptr);
 // Not an errno value: a file made to be copied into was taken from the copy
 // before it was whole: its write lease taken back by the kernel (the break
 // time passed since another program's open broke it), or, where there is

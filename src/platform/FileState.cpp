@@ -11,9 +11,11 @@
 #include <xxh_x86dispatch.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/CommitSteps.h"
+#include "platform/Files.h"
 #include "platform/Folder.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -73,6 +75,28 @@ int DigestOf(int fd, TDigest& digest, uint64_t limit) {
 
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
 
+namespace {
+
+int64_t Nanoseconds(const struct timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+TStamp StampOf(const struct stat& st) {
+    return {static_cast<uint64_t>(st.st_dev), static_cast<uint64_t>(st.st_ino), static_cast<uint64_t>(st.st_size),
+            Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim)};
+}
+
+// Reads the regular file `name` of `folder` to one byte past `text` twice:
+// true with `bytes` where both reads agree.
+bool ReadTwiceUpTo(const TFolder& folder, const std::string& name, std::string_view text, std::string& bytes) {
+    const TFd fd(openat(folder.Fd(), name.c_str(), kReadFlags));
+    struct stat st;
+    if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    std::string again;
+    return ReadAll(fd.Get(), bytes, text.size() + 1) == 0 && lseek(fd.Get(), 0, SEEK_SET) == 0 &&
+           ReadAll(fd.Get(), again, text.size() + 1) == 0 && again == bytes;
+}
+
+}  // namespace
+
 int LookAt(const std::string& path, TFileState& state, unsigned* mode) {
     TFolder folder;
     // A file where a folder of the path belongs: nothing has the name.
@@ -98,6 +122,7 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
         if (n < 0) return errno;
         to.resize(static_cast<size_t>(n));
         state = {TKind::Link, DigestOf(to)};
+        state.before = state.after = StampOf(st);
         return 0;
     }
     if (!S_ISREG(st.st_mode)) {
@@ -110,11 +135,51 @@ int LookAt(const TFolder* folder, const std::string& name, TFileState& state, un
     int err = fstat(fd, &opened) != 0 ? errno : 0;
     if (err == 0 && (!S_ISREG(opened.st_mode) || !SameFile(opened, st)))
         err = EAGAIN;  // replaced between the two looks
+    if (err == 0) state.before = StampOf(opened);
     if (err == 0) err = DigestOf(fd, state.digest);
+    if (err == 0) err = fstat(fd, &opened) != 0 ? errno : 0;
+    if (err == 0) state.after = StampOf(opened);
     close(fd);
     if (err == 0) state.kind = TKind::File;
     if (err != 0) state = {};
     return err;
+}
+
+namespace {
+
+// `again`, a second look at what the look `first` found (that failed with `err`), compared with it.
+TAgain Again(const TFileState& first, int err, const TFileState& again) {
+    if (err != 0 || again == first) return TAgain::Agrees;
+    // From the first look's start to the second's end.
+    return first.kind != again.kind || first.before != again.after ? TAgain::Moved : TAgain::Differs;
+}
+
+}  // namespace
+
+TAgain LookAgain(const TFileState& first, const std::string& path) {
+    TFileState again;
+    const int err = LookAt(path, again);
+    return Again(first, err, again);
+}
+
+TAgain LookAgain(const TFileState& first, const TFolder* folder, const std::string& name) {
+    TFileState again;
+    const int err = LookAt(folder, name, again);
+    return Again(first, err, again);
+}
+
+int LookFor(const TFolder& folder, const std::string& name, std::initializer_list<TFileState> expected,
+            TFileState& found) {
+    const auto oneOf = [&](const TFileState& s) {
+        return std::find(expected.begin(), expected.end(), s) != expected.end();
+    };
+    // Only a file's bytes are read: nothing at the name, a link or anything else is no read gone wrong.
+    if (const int err = LookAt(&folder, name, found); err != 0 || oneOf(found) || found.kind != TKind::File) return err;
+    TFileState again;
+    if (const int err = LookAt(&folder, name, again); err != 0) return err;
+    if (!oneOf(again) && Again(found, 0, again) == TAgain::Differs) return kReadsDiffer;
+    found = again;
+    return 0;
 }
 
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start) {
@@ -125,6 +190,11 @@ bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState
     const int err = DigestOf(fd, head, start.digest.size);
     close(fd);
     return err == 0 && head == start.digest;
+}
+
+bool HoldsOtherThanStartOf(const TFolder& folder, const std::string& name, std::string_view text) {
+    std::string bytes;
+    return ReadTwiceUpTo(folder, name, text, bytes) && text.compare(0, bytes.size(), bytes) != 0;
 }
 
 }  // namespace platform

@@ -17,14 +17,14 @@ int ExchangeNames(const TFolder& folder, const std::string& a, const std::string
     return renameat2(folder.Fd(), a.c_str(), folder.Fd(), b.c_str(), RENAME_EXCHANGE) == 0 ? 0 : errno;
 }
 
-// The new file `from` put at the free name `target`, as step `place`. A
-// file made to copy `from` into that another program opened is theirs now,
-// with what the copy had written into it.
+// The new file `from` (holding `holds`, where known) put at the free name
+// `target`, as step `place`. A file made to copy `from` into that another
+// program opened is theirs now, with what the copy had written into it.
 TPlacing Place(const TFolder& folder, const std::string& from, const std::string& target, TCommitStep place,
-               const TKeptNaming& naming) {
+               const TKeptNaming& naming, const TDigest* holds) {
     TCopied copied;
     int err = CommitFault(place, folder.PathOf(target));
-    if (err == 0) err = MoveIntoPlace(folder, from, target, &copied, naming);
+    if (err == 0) err = MoveIntoPlace(folder, from, target, &copied, naming, holds);
     // Something took the free name first: what it is, is not known.
     const bool taken = err == EEXIST || err == kCopyOpened;
     TPlacing r(taken ? TPlacing::Changed : err != 0 ? TPlacing::Failed : TPlacing::Done, taken ? 0 : err);
@@ -37,20 +37,22 @@ TPlacing Place(const TFolder& folder, const std::string& from, const std::string
     return r;
 }
 
-// A file moved whose look found it not the one expected: changed, or not
-// to be read. The caller then undoes the move.
+// A file moved whose look (LookFor) found it not the one expected: changed,
+// or not to be read. The caller then undoes the move.
 void Unproven(TPlacing& r, int look) {
     r.result = look != 0 ? TPlacing::Failed : TPlacing::Changed;
-    r.err = look;
+    r.differing = look == kReadsDiffer;
+    r.err = r.differing ? EIO : look;
     r.unread = look != 0;
 }
 
-// The file moved to `aside` goes back to `target`, where nothing has taken
-// that name since; where it cannot, `r` names where it stays.
+// The file moved to `aside` (holding `holds`, where known) goes back to
+// `target`, where nothing has taken that name since; where it cannot, `r`
+// names where it stays.
 void MoveBack(const TFolder& folder, const std::string& aside, const std::string& target, TPlacing& r,
-              const TKeptNaming& naming) {
+              const TKeptNaming& naming, const TDigest* holds = nullptr) {
     TCopied copied;
-    if (MoveIntoPlace(folder, aside, target, &copied, naming) != 0) r.aside = aside;
+    if (MoveIntoPlace(folder, aside, target, &copied, naming, holds) != 0) r.aside = aside;
     if (copied.removed.result != TRemoval::Gone) r.removed.push_back(copied.removed);
 }
 
@@ -59,7 +61,7 @@ void MoveBack(const TFolder& folder, const std::string& aside, const std::string
 TPlacing Exchanged(const TFolder& folder, const std::string& from, const std::string& target,
                    const TFileState& expected, const std::string& aside, TCommitStep away) {
     TPlacing r;
-    const int look = LookAt(&folder, from, r.found);
+    const int look = LookFor(folder, from, {expected}, r.found);
     if (look != 0 || r.found != expected) {
         Unproven(r, look);
         if (ExchangeNames(folder, from, target) != 0) r.aside = from;
@@ -83,7 +85,7 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
     if (err == ENOENT) return TPlacing::Changed;  // gone meanwhile
     if (err != 0) return {TPlacing::Failed, err};
     TPlacing r;
-    const int look = LookAt(&folder, aside, r.found);
+    const int look = LookFor(folder, aside, {expected}, r.found);
     if (look == 0 && r.found == expected) return TPlacing::Done;
     Unproven(r, look);
     MoveBack(folder, aside, target, r, naming);
@@ -92,8 +94,8 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
 
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away,
-                    const TKeptNaming& naming) {
-    if (!expected.Exists()) return Place(folder, from, target, place, naming);
+                    const TKeptNaming& naming, const TDigest* holds) {
+    if (!expected.Exists()) return Place(folder, from, target, place, naming, holds);
     if (FileSystemLimits().renameFlags && !folder.NoExchange()) {
         int err = CommitFault(place, folder.PathOf(target));
         if (err == 0) err = ExchangeNames(folder, from, target);
@@ -107,10 +109,11 @@ TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::s
     if (r.result != TPlacing::Done) return r;
     // The step stands just before the call that takes the free name (for
     // the first file of a folder whose exchange was refused, a second time).
-    r = Place(folder, from, target, place, naming);
+    r = Place(folder, from, target, place, naming, holds);
     // Taken again meanwhile, or not to be renamed: the earlier file goes
     // back where nothing has taken its name.
-    if (r.result != TPlacing::Done) MoveBack(folder, aside, target, r, naming);
+    if (r.result != TPlacing::Done)
+        MoveBack(folder, aside, target, r, naming, expected.kind == TKind::File ? &expected.digest : nullptr);
     return r;
 }
 

@@ -21,13 +21,14 @@ namespace platform {
 struct TPlacing {
     enum TResult { Done, Changed, Failed } result;
     TPlacing(TResult result = Failed, int err = 0) : result(result), err(err) {}
-    int err = 0;           // Failed: the errno value; Changed and opened: the copy's own failure, if any
-    bool unread = false;   // Failed as the target's file could not be read
-    TFileState found;      // Changed: what stood at the name instead
-    std::string aside;     // a name still holding the target's file, where it could not go back
-    bool opened = false;   // Changed: the file made to copy the new one into was opened by another program
-    bool written = false;  // a copy wrote into the file at the target, which stays there
-    std::string left;      // Changed and opened: a hidden name holding that file, where it could not go back
+    int err = 0;             // Failed: the errno value; Changed and opened: the copy's own failure, if any
+    bool unread = false;     // Failed as the target's file could not be read
+    bool differing = false;  // unread as two reads of it differ with nothing else moved (err EIO)
+    TFileState found;        // Changed: what stood at the name instead
+    std::string aside;       // a name still holding the target's file, where it could not go back
+    bool opened = false;     // Changed: the file made to copy the new one into was opened by another program
+    bool written = false;    // a copy wrote into the file at the target, which stays there
+    std::string left;        // Changed and opened: a hidden name holding that file, where it could not go back
     // The removals by its copies (of the file copied into place, of the
     // target's file moved back) that left something, each its own.
     std::vector<TRemoval> removed;
@@ -40,15 +41,19 @@ TPlacing TakeAway(const TFolder& folder, const std::string& target, const TFileS
                   const std::string& aside, TCommitStep away, const TKeptNaming& naming);
 
 // Puts the file `from` at `target`, which must hold `expected` (nothing, or
-// these bytes). What it held ends at `aside` (a free name). The call that
-// puts the new file there is step `place`, a move aside step `away`. On
-// Changed and Failed every file is back at its name, but where `aside`
-// says otherwise. Changed with `opened`: another program opened the file
-// the new one was being copied into, which stays as that program leaves it
-// (with `written`, holding part of the new text), at its name or `left`.
+// these bytes). What it held ends at `aside` (a free name). `holds`, where
+// given, is what `from` holds: a copy into place copies only those bytes,
+// never a read the file system got wrong. The call that puts the new file
+// there is step `place`, a move aside step `away`. On Changed and Failed
+// every file is back at its name, but where `aside` says otherwise.
+// Failed with `differing`: two reads of the target's file under its hidden
+// name differ, nothing else moved. Changed with `opened`: another program
+// opened the file the new one was being copied into, which stays as that
+// program leaves it (with `written`, holding part of the new text), at its
+// name or `left`.
 TPlacing PutInPlace(const TFolder& folder, const std::string& from, const std::string& target,
                     const TFileState& expected, const std::string& aside, TCommitStep place, TCommitStep away,
-                    const TKeptNaming& naming);
+                    const TKeptNaming& naming, const TDigest* holds = nullptr);
 
 // Removes `name`, a hidden name of `folder` looked at as `proven`, as
 // RemoveHeld does; a link or a note (looked at as nothing) by its name.

@@ -62,7 +62,11 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     const size_t unreadable = out.unreadable.size();
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
         if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
-        if (const int err = LookAt(x.folder, n->name, n->state); err != 0) out.unreadable.push_back({n->path, err});
+        // A hidden file one read finds holding neither version is read
+        // again: two reads that differ leave the entry untouched.
+        const int err = n == &x.target ? LookAt(x.folder, n->name, n->state)
+                                       : LookFor(*x.folder, n->name, {e.previous, {TKind::File, e.fresh}}, n->state);
+        if (err != 0) out.unreadable.push_back({n->path, err == kReadsDiffer ? EIO : err});
     }
     FindNotes(x);
     if (out.unreadable.size() != unreadable) return false;

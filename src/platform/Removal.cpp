@@ -42,6 +42,8 @@ TRemoval RemoveHeld(const TFolder& folder, const std::string& name, const TDiges
     if (err != 0) return {TRemoval::Unread, path, err, true};
     if (now == proven || (fstat(fd, &held) == 0 && held.st_nlink > 0)) return {TRemoval::Gone, {}, 0, true};
     err = lseek(fd, 0, SEEK_SET) != 0 ? errno : ReadAll(fd, bytes);
+    // A second read that gives what was proven: the first one was wrong.
+    if (err == 0 && DigestOf(bytes) == proven) return {TRemoval::Gone, {}, 0, true};
     // What was written into it since the look, in a new hidden file of its
     // own, synced, its name named first.
     TNewFile file;

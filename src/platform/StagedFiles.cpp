@@ -23,15 +23,6 @@ using TOutcome = TCommitOutcome::TKind;
 // What is done to a target that holds `state`.
 const char* Verb(const TFileState& state) { return state.Exists() ? "replace" : "create"; }
 
-// A file read as `first` (at `where`, as LookAt takes it) read again: false
-// where the file system returns other bytes, so that no change is told on
-// one read alone, nor measured from one.
-template <typename... TWhere>
-bool ReadAgain(const TFileState& first, const TWhere&... where) {
-    TFileState again;
-    return LookAt(where..., again) != 0 || again == first;
-}
-
 }  // namespace
 
 struct TStagedFiles::TStaged {
@@ -108,7 +99,10 @@ void TStagedFiles::Seal() {
     m_Looked.Open(m_Root);
     for (const auto& f : m_Files) {
         f->askedError = LookAt(f->target, f->asked);
-        f->askedTwice = f->asked.kind != TKind::File || ReadAgain(f->asked, f->target);
+        // No change is measured from one read alone: a second that the file
+        // system returns other bytes for leaves nothing to measure from.
+        // Another file at the name, or a write into it, is a change since.
+        f->askedTwice = f->asked.kind != TKind::File || LookAgain(f->asked, f->target) != TAgain::Differs;
     }
     m_Stage = TStage::Sealed;
 }
@@ -219,7 +213,7 @@ bool TStagedFiles::CheckAsked() {
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
             return Fail(TOutcome::Changed, f->target,
-                        f->askedError == 0 && (!f->askedTwice || !ReadAgain(f->now, r.folder, name))
+                        f->askedError == 0 && (!f->askedTwice || LookAgain(f->now, r.folder, name) == TAgain::Differs)
                             ? DifferingReads(f->target)
                             : ChangedSince(f->target, f->asked, f->askedError, f->now),
                         NothingWritten(f->now));
@@ -393,8 +387,9 @@ bool TStagedFiles::Place() {
         const TFolder* folder = FolderOfFile(f);
         if (!folder) return false;
         f.touched = TTouch::Placing;
-        const TPlacing p = PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept,
-                                      TCommitStep::Rename, TCommitStep::Keep, journal.Naming(*folder, f.relative));
+        const TPlacing p =
+            PutInPlace(*folder, e.temporary, ExtractFileName(f.relative), f.now, e.kept, TCommitStep::Rename,
+                       TCommitStep::Keep, journal.Naming(*folder, f.relative), &e.fresh);
         f.copied = p.written || p.opened;  // a copy that stopped made the file, empty or not
         for (const TRemoval& r : p.removed) {
             if (r.result == TRemoval::Kept) m_Meanwhile.saved.push_back({r.path, f.relative});
@@ -402,6 +397,10 @@ bool TStagedFiles::Place() {
         }
         if (p.result == TPlacing::Done && p.written) f.touched = TTouch::Copied;
         if (p.result == TPlacing::Done) continue;
+        // The file moved to its hidden name, read twice differently with
+        // nothing else moved, has gone back: what the take-back finds is told.
+        if (p.differing)
+            return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
         if (p.result == TPlacing::Failed)
             return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err),
                         DiskFullNothingChanged(p.err, m_Root));
@@ -409,11 +408,8 @@ bool TStagedFiles::Place() {
         // where the new file could not leave it again, or a copy made it.
         if (p.aside != e.temporary) f.touched = p.opened ? TTouch::Opened : TTouch::NotPlaced;
         // Bytes that are no start of the new text there: a save, not an open alone.
-        std::string now;
-        const bool saved = p.opened &&
-                           ReadRegularFile(*folder, p.left.empty() ? ExtractFileName(f.relative) : p.left, SIZE_MAX / 2,
-                                           now) == TFileRead::Read &&
-                           f.text.compare(0, now.size(), now) != 0;
+        const bool saved =
+            p.opened && HoldsOtherThanStartOf(*folder, p.left.empty() ? ExtractFileName(f.relative) : p.left, f.text);
         if (p.opened)
             return Fail(TOutcome::Changed, f.target,
                         OpenedWhileCopied(f.target, p.left.empty() ? "" : folder->PathOf(p.left), p.err, saved),
@@ -435,9 +431,9 @@ bool TStagedFiles::StillInPlace() {
         if (const int err = LookAt(folder, ExtractFileName(f.relative), now); err != 0)
             return Fail(TOutcome::Failed, f.target, FileError("write", f.target, err));
         if (now == TFileState{TKind::File, m_Journal.entries[i].fresh}) continue;
-        // Bytes that differ from one read to the next tell no save: what the
-        // take-back then finds at the name is told, not this read.
-        if (!ReadAgain(now, folder, ExtractFileName(f.relative)))
+        // Bytes of one file that differ from one read to the next tell no
+        // save: what the take-back then finds at the name is told, not this read.
+        if (LookAgain(now, folder, ExtractFileName(f.relative)) == TAgain::Differs)
             return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
         return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
                     f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));

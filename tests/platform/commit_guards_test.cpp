@@ -28,6 +28,7 @@
 
 #include "platform/CommitJournal.h"
 #include "platform/CommitWords.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Files.h"
 #include "platform/Paths.h"
 #include "platform/Recovery.h"
@@ -1900,61 +1901,91 @@ TEST(CommitGuards, ASaveIntoACopyThatFindsTheDiskFullIsKept) {
 }
 
 // A look that finds a file other than expected looks again: a change is told
-// only where both reads agree; where the file system returns differing bytes
-// (a driver's read gone wrong), that is what the box says. The look before
-// the question, which a change is measured from, is read twice too; so are
-// the look before the files are written and the one after they are in
-// place. After that last one the take-back puts the file back, and the box
-// says nothing stays written, where it was copied into place too.
+// where both reads agree, or where the file moved between them (another file
+// at its name, its size or its times changed), as a save or another
+// Generate's rename makes it; where the file system returns differing bytes
+// of one file with nothing else moved (a driver's read gone wrong), that is
+// what the box says. The look before the question, which a change is
+// measured from, is read twice too; so are the look before the files are
+// written and the one after they are in place. After that last one the
+// take-back puts the file back, and the box says nothing stays written,
+// where it was copied into place too.
 TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
     enum TAt { Question, Check, Placed };
+    enum THow {
+        WrongRead,   // the first read's bytes zeroed, the file untouched
+        Lasting,     // other bytes saved at the name before the first read, there for the second
+        Replaced,    // other bytes saved at the name by a rename before each read
+        SizeMoved,   // other bytes written into the file before each read, of another size each time
+        TimesMoved,  // bytes of the file's size written into it before each read, with another time each time
+    };
     const struct {
         TAt at;
-        bool lasts;   // the other bytes are there for the second read too
-        bool copied;  // a.txt copied into place
-    } cases[] = {{Question, false, false}, {Check, false, false}, {Check, true, false},
-                 {Placed, false, false},   {Placed, true, false}, {Placed, false, true}};
+        THow how;
+        bool copied = false;  // a.txt copied into place
+    } cases[] = {{Question, WrongRead}, {Question, Replaced},      {Question, SizeMoved},   {Question, TimesMoved},
+                 {Check, WrongRead},    {Check, Lasting},          {Check, Replaced},       {Check, TimesMoved},
+                 {Placed, WrongRead},   {Placed, Lasting},         {Placed, Replaced},      {Placed, SizeMoved},
+                 {Placed, TimesMoved},  {Placed, WrongRead, true}, {Placed, Replaced, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(Format("at %d, lasts %d, copied %d", c.at, c.lasts, c.copied));
+        SCOPED_TRACE(Format("at %d, how %d, copied %d", c.at, c.how, c.copied));
         Project p;
         const std::string path = p.d + "a.txt";
         testing_support::FileSeams seams;
         if (c.copied) seams.Limits({false, false, false, false});
-        bool armed = c.at != Placed, read = false, again = false;
-        std::string bytes;
+        bool armed = c.at != Placed, zero = false;
+        int looks = 0;
+        // What another program (or the file system) does just before the `n`th read.
+        const auto before = [&](int n) {
+            const std::string other = Format("other %d", n);
+            if (c.how == WrongRead && n == 1) zero = true;
+            if (c.how == Replaced || (c.how == Lasting && n == 1)) SaveByRename(path, other);
+            if (c.how == SizeMoved || c.how == TimesMoved) {
+                const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | (c.how == SizeMoved ? O_TRUNC : 0));
+                ASSERT_GE(fd, 0);
+                struct stat st;
+                ASSERT_EQ(fstat(fd, &st), 0);
+                const std::string bytes = c.how == SizeMoved ? other + std::string(static_cast<size_t>(n), '.')
+                                                             : std::string(static_cast<size_t>(st.st_size), 'A' + n);
+                EXPECT_EQ(pwrite(fd, bytes.data(), bytes.size(), 0), static_cast<ssize_t>(bytes.size()));
+                const struct timespec at[2] = {{1000000000 + n, 0}, {1000000000 + n, 0}};
+                if (c.how == TimesMoved) {
+                    EXPECT_EQ(futimens(fd, at), 0);
+                }
+                close(fd);
+            }
+        };
         const auto reads = [&](TCommitStep step, const std::string& at) {
             if (at != path) return 0;
             if (step == TCommitStep::Rename) armed = true;
-            if (step != TCommitStep::Look || !armed || again) return 0;
-            // The first read gets as many zero bytes; the second the file, unless the change lasts.
-            if (!read) {
-                read = true;
-                bytes = ReadFile(path);
-                EXPECT_TRUE(WriteWholeFile(path, std::string(bytes.size(), '\0')));
-            } else {
-                again = true;
-                if (!c.lasts) {
-                    EXPECT_TRUE(WriteWholeFile(path, bytes));
-                }
-            }
+            if (step == TCommitStep::Look && armed && looks < 2) before(++looks);
             return 0;
+        };
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t n = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (!zero || n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
+            zero = false;
+            std::memset(data, 0, size);
         };
         TStagedFiles staged;
         if (c.at == Question) seams.Fault(reads);
         p.Plan(staged);
+        if (c.at != Question) looks = 0;
         seams.Fault(reads);
         const TCommitOutcome outcome = staged.Commit();
         seams.Fault(nullptr);
-        ASSERT_TRUE(again) << "the second read was not reached";
+        g_afterRead = nullptr;
+        ASSERT_EQ(looks, 2) << "the second read was not reached";
         const std::string differing =
             "The file system returned differing bytes of the file " + Quoted(path) + " in two reads.";
         const std::string told =
-            !c.lasts         ? differing
-            : c.at == Placed ? SavedWhileGenerated(path)
-                             : "The file " + Quoted(path) + " has changed since the project's files were checked.";
+            c.how == WrongRead ? differing
+            : c.at == Placed   ? SavedWhileGenerated(path)
+                               : "The file " + Quoted(path) + " has changed since the project's files were checked.";
         EXPECT_EQ(outcome.error.find(told), 0u) << outcome.error;
         EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
-        if (c.at == Placed && !c.lasts) {
+        if (c.at == Placed && c.how == WrongRead) {
             EXPECT_EQ(outcome.error, differing + " Nothing has been written; generate again to be asked about it.");
             EXPECT_EQ(ReadFile(path), "old a");
             EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
@@ -2007,6 +2038,163 @@ TEST(CommitGuards, AReadGoneWrongOnceTellsNoChange) {
         EXPECT_EQ(outcome.error, differing + " " + NothingWritten(TFileState{TKind::File, {}})) << outcome.error;
         EXPECT_EQ(ReadFile(path), "old a");
         EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
+    }
+}
+
+// One read of a hidden file gone wrong, whichever read of the commit it is
+// (the placing's look at a file under its hidden name, a copy's read of the
+// new text, the look at a copy's own file taken away, a removal's read):
+// the commit comes to what it comes to where none goes wrong. No change is
+// told, no wrong byte goes into a project file, nothing is kept or named.
+TEST(CommitGuards, AHiddenFilesReadGoneWrongOnceChangesNothing) {
+    const struct {
+        const char* what;
+        bool copied;
+        bool full;  // the copy of a.txt finds the disk full half-way, and takes its file away
+    } cases[] = {{"renamed", false, false}, {"copied", true, false}, {"copied, the disk full", true, true}};
+    for (const auto& c : cases) {
+        int reads = 0;  // of hidden files, where none goes wrong
+        std::string error;
+        std::map<std::string, std::string> files;
+        for (int k = 0; k <= reads; ++k) {
+            SCOPED_TRACE(Format("%s, read %d of %d", c.what, k, reads));
+            Project p;
+            testing_support::FileSeams seams;
+            if (c.copied) seams.Limits({false, false, false, false});
+            bool full = c.full;
+            seams.Fault([&](TCommitStep step, const std::string& at) {
+                return step == TCommitStep::Copy && at == p.d + "a.txt" && std::exchange(full, false) ? ENOSPC : 0;
+            });
+            int n = 0;
+            g_afterRead = [&](int fd, char* data, size_t size) {
+                char link[4096];
+                const ssize_t m = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+                std::string name = ExtractFileName(std::string(link, static_cast<size_t>(std::max<ssize_t>(m, 0))));
+                // Read after its removal too.
+                if (const size_t at = name.rfind(" (deleted)"); at != std::string::npos) name.resize(at);
+                if (IsHiddenName(name) && ++n == k) std::memset(data, 0, size);
+            };
+            const TCommitOutcome outcome = p.Commit();
+            g_afterRead = nullptr;
+            std::string told = outcome.error;
+            const std::string root = WithoutTrailingSeparator(p.d);
+            for (size_t at; (at = told.find(root)) != std::string::npos;) told.replace(at, root.size(), "<d>");
+            if (k == 0) {
+                reads = n;
+                error = told;
+                files = Snapshot(p.d);
+                EXPECT_EQ(outcome.Ok(), !c.full) << outcome.error;
+                EXPECT_EQ(ReadFile(p.d + "a.txt"), c.full ? "old a" : "new a.txt");
+            }
+            EXPECT_EQ(told, error);
+            EXPECT_TRUE(outcome.finish.saved.empty() && outcome.finish.unkept.empty());
+            EXPECT_EQ(Snapshot(p.d), files);
+        }
+        EXPECT_GE(reads, c.full ? 21 : c.copied ? 12 : 6);
+    }
+}
+
+// Where the placing's two reads of a file under its hidden name differ,
+// nothing else moved, the file goes back and the box says so of that file,
+// as at every other look: no change is told, and nothing stays written.
+TEST(CommitGuards, TwoReadsThatDifferAtAHiddenNameAreToldSo) {
+    for (const bool copied : {false, true}) {
+        SCOPED_TRACE(copied ? "copied" : "renamed");
+        Project p;
+        testing_support::FileSeams seams;
+        if (copied) seams.Limits({false, false, false, false});
+        int n = 0;  // the first two reads of a hidden file are b.txt's, placed first
+        g_afterRead = [&](int fd, char* data, size_t) {
+            char link[4096];
+            const ssize_t m = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (m > 0 && IsHiddenName(ExtractFileName(std::string(link, static_cast<size_t>(m)))) && ++n <= 2)
+                data[0] ^= static_cast<char>(n);
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_afterRead = nullptr;
+        EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
+        EXPECT_EQ(outcome.error, DifferingReads(p.d + "b.txt") + " " + NothingWritten(TFileState{TKind::File, {}}));
+        EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+    }
+}
+
+// The reads that prove a file's bytes stop where the comparison is told,
+// and one read gone wrong decides nothing. The read that tells a save from
+// an open in a file taken from a copy stops one byte past the new text, and
+// tells a save only where two reads agree. A copy's read of the file it
+// copies stops at the size of what that file holds, and copies only those
+// bytes; where it is not told what the file holds, two reads that agree.
+TEST(CommitGuards, AReadThatProvesBytesStopsWhereTheComparisonIsTold) {
+    const std::string text = "new a.txt", big(1 << 20, 'x');
+    const struct {
+        const char* what;
+        std::string bytes;  // in the file read
+        bool wrong;         // its first read zeroed
+        bool saved;         // told a save
+    } saves[] = {{"the start of the text", "new a", false, false},
+                 {"the start, one read wrong", "new a", true, false},
+                 {"the whole text", text, false, false},
+                 {"a save", "saved", false, true},
+                 {"a save, one read wrong", "saved", true, false},
+                 {"one byte more", text + "!", false, true},
+                 {"a large save", big, false, true}};
+    // A copy into a file made at the name, as on a file system without
+    // rename flags nor hard links, of a file that holds `bytes`.
+    const struct {
+        const char* what;
+        std::string bytes;
+        bool told;   // the copy is told what the file holds: the text
+        bool wrong;  // the first read of it zeroed
+        int err;     // what the copy comes to
+    } copies[] = {{"the text", text, true, false, 0},
+                  {"the text, one read wrong", text, true, true, 0},
+                  {"the text, untold, one read wrong", text, false, true, 0},
+                  {"a large file for the text", big, true, false, EIO},
+                  {"another text", "other a.txt", true, false, EIO}};
+    testing_support::TempDir dir;
+    TFolder folder;
+    ASSERT_EQ(folder.Open(dir.path()), 0);
+    size_t read = 0;
+    bool wrong = false;
+    const auto of = [&](const std::string& name) {
+        g_afterRead = [&, path = dir.path() + name](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t n = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
+            read += size;
+            if (std::exchange(wrong, false)) std::memset(data, 0, size);
+        };
+    };
+    for (const auto& c : saves) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteWholeFile(dir.path() + "a.txt", c.bytes));
+        read = 0;
+        wrong = c.wrong;
+        of("a.txt");
+        EXPECT_EQ(HoldsOtherThanStartOf(folder, "a.txt", text), c.saved);
+        g_afterRead = nullptr;
+        EXPECT_LE(read, 2 * (text.size() + 1));
+    }
+    testing_support::FileSeams seams;
+    seams.Limits({false, false, false, false});
+    for (const auto& c : copies) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(WriteWholeFile(dir.path() + "from", c.bytes));
+        std::remove((dir.path() + "to").c_str());
+        read = 0;
+        wrong = c.wrong;
+        of("from");
+        const TDigest holds = DigestOf(text);
+        struct : TKeptNaming {
+            void Name(const std::string&) const override {}
+        } naming;
+        EXPECT_EQ(MoveIntoPlace(folder, "from", "to", nullptr, naming, c.told ? &holds : nullptr), c.err);
+        g_afterRead = nullptr;
+        EXPECT_EQ(ReadFile(dir.path() + "to"), c.err == 0 ? text : "");
+        EXPECT_EQ(PathExists(dir.path() + "from"), c.err != 0);
+        if (c.told) {
+            EXPECT_LE(read, 3 * (text.size() + 1));
+        }
     }
 }
 
