@@ -1,52 +1,46 @@
 #include "app/FreshDialogClicks.h"
 
 #include <QApplication>
-#include <QEvent>
+#include <QMouseEvent>
 #include <QStyleHints>
-#include <QWindow>
 #include <algorithm>
 
 namespace app {
 
-FreshDialogClicks::FreshDialogClicks() { qApp->installEventFilter(this); }
+FreshDialogClicks::FreshDialogClicks(const LastInput& input) : input_(input) { qApp->installEventFilter(this); }
 
 void FreshDialogClicks::Forget(const QWidget* window) {
-    std::erase_if(appeared_, [window](const Appeared& a) { return !a.window || a.window == window; });
+    std::erase_if(opened_, [window](const Opened& o) { return !o.window || o.window == window; });
 }
 
-bool FreshDialogClicks::IsFresh(const QWidget* window) {
-    const auto interval = std::chrono::milliseconds(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    if (interval.count() <= 0) return false;
-    const auto now = std::chrono::steady_clock::now();
-    std::erase_if(appeared_, [&](const Appeared& a) { return !a.window || (a.onScreen && now - a.at >= interval); });
-    return std::any_of(appeared_.begin(), appeared_.end(), [window](const Appeared& a) { return a.window == window; });
+bool FreshDialogClicks::IsFresh(const QWidget* window, quint64 at) {
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    const auto o =
+        std::find_if(opened_.begin(), opened_.end(), [window](const Opened& o) { return o.window == window; });
+    if (interval <= 0 || o == opened_.end()) return false;
+    // The window system's clock counts milliseconds in 32 bits and wraps.
+    const quint32 since = quint32(at) - quint32(o->by);
+    return since < quint32(interval);
 }
 
 bool FreshDialogClicks::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
         case QEvent::Show:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isModal()) {
+            if (w && w->isWindow() && w->isModal()) {
                 Forget(w);
-                appeared_.push_back({w, std::chrono::steady_clock::now()});
+                // Without a time to count from (nothing done yet, as at the
+                // start) the window takes every click.
+                if (input_.Timestamp() != 0) opened_.push_back({w, input_.Timestamp()});
             }
             break;
         case QEvent::Hide:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow()) Forget(w);
-            break;
-        case QEvent::Expose:
-            // The window system may put a shown window on the screen a while
-            // later: the interval counts from then.
-            if (auto* handle = qobject_cast<QWindow*>(watched); handle && handle->isExposed())
-                for (Appeared& a : appeared_)
-                    if (!a.onScreen && a.window && a.window->windowHandle() == handle) {
-                        a.at = std::chrono::steady_clock::now();
-                        a.onScreen = true;
-                    }
+            if (w && w->isWindow()) Forget(w);
             break;
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (auto* w = qobject_cast<QWidget*>(watched); w && !appeared_.empty() && IsFresh(w->window())) return true;
+            // Its release then reaches a widget that saw no press: nothing.
+            if (w && IsFresh(w->window(), static_cast<const QMouseEvent*>(event)->timestamp())) return true;
             break;
         default: break;
     }

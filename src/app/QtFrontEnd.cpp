@@ -320,8 +320,10 @@ void QtFrontEnd::ShowException(const std::string& text) {
 void QtFrontEnd::Beep() { QApplication::beep(); }
 
 bool QtFrontEnd::IsLeftControlDown() {
-    // Qt does not tell the two Control keys apart; either counts.
-    return QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier;
+    // As of the click (or key) being handled, whatever the keyboard holds
+    // by the time the program gets to it. Qt does not tell the two Control
+    // keys apart; either counts.
+    return actionModifiers_.value_or(lastInput_.Modifiers()) & Qt::ControlModifier;
 }
 
 bool QtFrontEnd::PictureNaturalSize(const std::string& resource, QSize& size) {

@@ -7,10 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "app/FreshDialogClicks.h"
+#include "app/LastInput.h"
 #include "app/WindowPlace.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
@@ -33,8 +36,11 @@ public:
     void SyncNow();
     // Runs a user's action on the model the way the library ran handlers:
     // an exception is shown in the exception box and the program goes on.
+    // The action is the input's that set it off (a click, a key): it reads
+    // the modifiers that input came with, also after a box it raised.
     template <class F>
     void UserAction(F&& action) {
+        const auto outer = std::exchange(actionModifiers_, lastInput_.Modifiers());
         try {
             action();
         } catch (const std::exception& e) {
@@ -42,6 +48,7 @@ public:
         } catch (...) {
             platform::ShowException("");
         }
+        actionModifiers_ = outer;
         AfterUserAction();
     }
 
@@ -87,7 +94,10 @@ private:
     std::unordered_map<std::string, std::shared_ptr<QSvgRenderer>> svgCache_;
     bool syncPending_ = false;
     bool messagesPending_ = false;
-    FreshDialogClicks freshDialogClicks_;
+    // The modifiers of the input whose action runs now; none between actions.
+    std::optional<Qt::KeyboardModifiers> actionModifiers_;
+    LastInput lastInput_;
+    FreshDialogClicks freshDialogClicks_{lastInput_};
 };
 
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"

@@ -143,7 +143,6 @@ protected:
         // The window is where the window manager put it (a user's drag, or
         // its placement); the model follows so the next sync leaves it there.
         if (!isWindow() || !isVisible()) return;
-        const QPoint p = pos();
         // A move that the program did not ask for, of a window fitted to the
         // frame the window manager reports: the user's (a drag, or the
         // window manager's keys). The window stays where the user put it
@@ -151,7 +150,8 @@ protected:
         // the way looks the same: that is why a new frame is followed still.
         const QMargins reported = ReportedMargins();
         if (FramePos() != requested_ && !reported.isNull() && reported == margins_) userMoved_ = true;
-        if (p != QPoint(form_->Left(), form_->Top())) form_->SetBounds(p.x(), p.y(), form_->Width(), form_->Height());
+        const int x = pos().x(), y = pos().y();
+        if (x != form_->Left() || y != form_->Top()) form_->SetBounds(x, y, form_->Width(), form_->Height());
         Recheck(Check::FrameChanged);
     }
 

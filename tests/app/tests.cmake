@@ -12,7 +12,8 @@ if(TARGET quorrel_qtview)
   target_include_directories(quorrel_testuser PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(quorrel_testuser PRIVATE Qt6::Widgets Qt6::Test)
 
-  add_executable(test_app ${CMAKE_CURRENT_LIST_DIR}/box_lines_test.cpp ${CMAKE_CURRENT_LIST_DIR}/frontend_test.cpp
+  add_executable(test_app ${CMAKE_CURRENT_LIST_DIR}/box_lines_test.cpp ${CMAKE_CURRENT_LIST_DIR}/click_input_test.cpp
+                 ${CMAKE_CURRENT_LIST_DIR}/frontend_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/program_end_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/window_test.cpp
                  ${CMAKE_CURRENT_LIST_DIR}/UserActions.cpp)

@@ -3,7 +3,7 @@
 // selector lies on the screen, takes the keyboard and stays open at the
 // window manager's close, the panel is moved and stays, the selector of
 // Change Main Board is modal over the panel and the window manager's close
-// cancels it, a click on it right after it appeared is not taken, the
+// cancels it, a click on it a second after it was opened is taken, the
 // program at rest uses no CPU, and Exit ends it. The program as built, on an
 // 800x600 screen, keeps its window inside the screen, also when the window
 // manager reports a new frame late, and a wheel notch over a combo scrolls
@@ -377,44 +377,16 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     ASSERT_TRUE(x.Keys(second, {"alt+F4"}));
     ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "the window manager's close did not cancel the selector";
 
-    // A double-click on Change Main Board whose second click lands on the
-    // selector's OK, which has just appeared under it: a click within the
-    // double-click interval (400 ms) of the selector coming on the screen
-    // is not taken, one after it is. Each click is aimed where its window
-    // lies at that moment.
+    // A click on the selector's OK a second after the click that opened it
+    // (the server stamps each press with its own clock, which runs on while
+    // the test waits) is taken, and the panel is opened again, centred. One
+    // within the double-click interval is not taken: tests/app shows it
+    // with both times set (click_input_test.cpp).
     TFormBoardSelector selectorLayout(layout.host.get());
     const auto clickOn = [&](unsigned long window, const forms::TControl* c) {
         const Rect r = Offset(InForm(c), x.Client(window));
         return x.Click(r.x + r.w / 2, r.y + r.h / 2);
     };
-    // In time, however slow the machine: the selector is shown while the
-    // window manager is held, and comes on the screen while the program is
-    // held, the click on OK waiting for it; let go, the program meets the
-    // click right after the selector's exposure. (The window manager passes
-    // each click on a window on: it runs while a click comes.)
-    x.HoldProgram(pid, true);
-    ASSERT_TRUE(clickOn(host, layout.panel->ButtonMainBoardSelect));
-    ASSERT_TRUE(x.SyncWindowManager());
-    x.HoldWindowManager(true);
-    x.HoldProgram(pid, false);
-    ASSERT_TRUE(x.Until([&] { return !x.AnyWindows(kSelector).empty(); }, "a selector made"));
-    ASSERT_TRUE(x.Ping(host));  // the selector shown: its map waits for the window manager
-    x.HoldProgram(pid, true);
-    x.HoldWindowManager(false);
-    const unsigned long fresh = x.WaitWindow(kSelector, kWaitMs);
-    ASSERT_NE(fresh, 0u) << "Change Main Board opened no selector";
-    PlacedFrame(x, fresh);
-    ASSERT_TRUE(clickOn(fresh, selectorLayout.ButtonOK));
-    ASSERT_TRUE(x.SyncWindowManager());
-    x.HoldProgram(pid, false);
-    // Handled, and what OK would close closed (a second ping comes after the
-    // handler's turn of the loop).
-    ASSERT_TRUE(x.Ping(fresh) && x.Ping(fresh));
-    EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "a click right after the selector appeared pressed OK";
-    ASSERT_TRUE(x.Keys(fresh, {"Escape"}));
-    ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "Escape did not cancel the selector";
-    // Late: a second after the program has met the selector on the screen,
-    // OK takes the click, and the panel is opened again, centred.
     ASSERT_TRUE(clickOn(host, layout.panel->ButtonMainBoardSelect));
     const unsigned long late = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(late, 0u) << "Change Main Board opened no selector";

@@ -1,0 +1,173 @@
+// A click judged by its own event, on the offscreen platform: a press on a
+// modal window by the time the window system gave it against the time of
+// the click that opened the window, and the Control key as the click came
+// with it, whatever the keyboard holds when the program gets to it. The
+// tests set every timestamp and modifier, so no clock of the machine
+// decides a verdict.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyleHints>
+#include <QTest>
+#include <QWindow>
+#include <optional>
+
+#include "app/QtFrontEnd.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/StdCtrls.h"
+#include "platform/Messages.h"
+#include "support_qt/QtWindows.h"
+
+namespace {
+
+using namespace testing_support;
+
+constexpr int kInterval = 400;  // the desktop's double-click interval
+
+// A window with a button, on the real front end, with this double-click
+// interval for as long as it lives.
+struct Program {
+    explicit Program(int interval) {
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval);
+        forms::Application().ResetTerminated();
+        form.SetCaption("Clicks");
+        form.SetBounds(100, 100, 300, 200);
+        button = form.Create<forms::TButton>();
+        button->SetCaption("Open");
+        button->SetBounds(20, 20, 120, 30);
+        forms::Application().SetMainForm(&form);
+        form.Show();
+        fe.SyncNow();
+        QApplication::processEvents();
+    }
+    ~Program() {
+        forms::Application().SetMainForm(nullptr);
+        QGuiApplication::styleHints()->setMouseDoubleClickInterval(previousInterval);
+    }
+    QWidget* Widget(const forms::TControl* c) const { return fe.WidgetFor(c); }
+
+    const int previousInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    app::QtFrontEnd fe;
+    forms::TForm form;
+    forms::TButton* button = nullptr;
+};
+
+// A press or a release of the left button at the widget's centre, as the
+// window system gave it: at this time of its clock, which counts
+// milliseconds in 32 bits, with these modifiers.
+void Mouse(QWidget* widget, QEvent::Type type, quint64 time, Qt::KeyboardModifiers modifiers = {}) {
+    const QPointF at = widget->rect().center();
+    const bool press = type == QEvent::MouseButtonPress;
+    QMouseEvent e(type, at, widget->mapToGlobal(at), Qt::LeftButton, press ? Qt::LeftButton : Qt::NoButton, modifiers);
+    e.setTimestamp(time & 0xFFFFFFFF);
+    QApplication::sendEvent(widget, &e);
+    QApplication::processEvents();
+}
+
+// A modal window opened by a click on a button, whose OK is pressed at a
+// time after the opening click's release (its press 50 ms before it); its
+// release follows the press. OK takes the click only where the press lies
+// the double-click interval or more after that release.
+TEST(ClickInputTest, APressOnAModalWindowIsJudgedByItsTimeSinceTheClickThatOpenedIt) {
+    struct Case {
+        const char* name;
+        quint64 opened;  // the time of the opening click's release
+        int press;       // after `opened`
+        int held;        // the press's release after it
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the second click of a double-click", 100000, 150, 60, false},
+        {"just within the interval", 200000, kInterval - 1, 60, false},
+        {"just after the interval", 300000, kInterval, 60, true},
+        {"a while later", 400000, 3000, 60, true},
+        {"pressed too soon, let go late", 500000, kInterval - 100, 500, false},
+        // The window system's clock counts milliseconds in 32 bits.
+        {"across the clock's wrap", 0xFFFFFFD8, 150, 60, false},
+        {"across the clock's wrap, late", 0xFFFFFFD8, kInterval + 10, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program(kInterval);
+        forms::TForm modal(&program.form);
+        modal.SetCaption("Modal");
+        modal.SetBounds(150, 150, 300, 200);
+        auto* ok = modal.Create<forms::TButton>();
+        ok->SetCaption("OK");
+        ok->SetBounds(20, 20, 120, 30);
+        ok->SetModalResult(forms::mrOk);
+        auto* cancel = modal.Create<forms::TButton>();
+        cancel->SetCaption("Cancel");
+        cancel->SetBounds(160, 20, 120, 30);
+        cancel->SetModalResult(forms::mrCancel);
+        program.button->OnClick = [&](forms::TControl*) { modal.ShowModal(); };
+
+        std::optional<int> result;
+        QObject round;
+        WhenShown(&round, "Modal", [&](QWidget*) {
+            QWidget* okWidget = program.Widget(ok);
+            Mouse(okWidget, QEvent::MouseButtonPress, c.opened + c.press);
+            Mouse(okWidget, QEvent::MouseButtonRelease, c.opened + c.press + c.held);
+            result = modal.ModalResult();
+            if (modal.ModalResult() == forms::mrNone) qobject_cast<QPushButton*>(program.Widget(cancel))->click();
+        });
+        CloseLeftOpenAfter(&round, "Modal", "Cancel");
+        QWidget* open = program.Widget(program.button);
+        Mouse(open, QEvent::MouseButtonPress, c.opened - 50);
+        Mouse(open, QEvent::MouseButtonRelease, c.opened);  // returns once the modal window is closed
+        ASSERT_TRUE(result.has_value()) << "the modal window did not show";
+        EXPECT_EQ(*result, c.taken ? forms::mrOk : forms::mrNone);
+    }
+}
+
+// A click on a button whose handler asks for the Control key, the key up on
+// the keyboard by the time the click is handled: the answer is the click's,
+// also after a box the handler raised was answered by a plain click.
+TEST(ClickInputTest, TheControlKeyIsReadFromTheClick) {
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers modifiers;
+        bool boxFirst;
+    };
+    const Case cases[] = {
+        {"Ctrl+click", Qt::ControlModifier, false},
+        {"Ctrl+Shift+click", Qt::ControlModifier | Qt::ShiftModifier, false},
+        {"plain click", Qt::NoModifier, false},
+        {"Ctrl+click, a box answered first", Qt::ControlModifier, true},
+        {"plain click, a box answered first", Qt::NoModifier, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program(0);  // the box takes its click at once
+        std::optional<bool> control;
+        program.button->OnClick = [&](forms::TControl*) {
+            if (c.boxFirst) platform::ShowInformation("A box");
+            control = platform::IsLeftControlDown();
+        };
+        QObject round;
+        WhenShown(&round, "Information", [&](QWidget* box) {
+            QPushButton* ok = nullptr;
+            for (QPushButton* b : box->findChildren<QPushButton*>())
+                if (b->isVisible()) ok = b;
+            ASSERT_NE(ok, nullptr);
+            // The box's button clicked as a user does, with no key held.
+            Mouse(ok, QEvent::MouseButtonPress, 1000);
+            Mouse(ok, QEvent::MouseButtonRelease, 1050);
+        });
+        CloseLeftOpenAfter(&round, "Information", "OK");
+        // The Control key is up on the keyboard, as Qt knows it.
+        QTest::keyRelease(program.Widget(program.button)->windowHandle(), Qt::Key_Control);
+        ASSERT_FALSE(QGuiApplication::queryKeyboardModifiers() & Qt::ControlModifier);
+        // The click as the window system gave it, before the key went up.
+        QWidget* button = program.Widget(program.button);
+        Mouse(button, QEvent::MouseButtonPress, 2000, c.modifiers);
+        Mouse(button, QEvent::MouseButtonRelease, 2050, c.modifiers);
+        ASSERT_TRUE(control.has_value()) << "the click was not taken";
+        EXPECT_EQ(*control, c.modifiers.testFlag(Qt::ControlModifier));
+    }
+}
+
+}  // namespace
