@@ -183,7 +183,17 @@ XSession::XSession(int width, int height) {
             return !LongProperty(display_, DefaultRootWindow(display_), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW).empty();
         },
         "the window manager to announce itself");
-    if (!announced || !ManagesAWindow()) wm_ = -1;
+    if (!announced || !ManagesAWindow() || !FirstKey()) wm_ = -1;
+}
+
+bool XSession::FirstKey() {
+    // The window manager's key bindings miss a key at times when it is the
+    // first the server has ever taken: under load, Alt+F4 as that key went
+    // to the window with the focus in about one start of twenty, never
+    // once a key had come before it. So Shift, bound to nothing, comes
+    // first, and the window manager has handled what it brought before
+    // any test sends a key.
+    return Xdotool({"key", "--clearmodifiers", "shift"}) && SyncWindowManager();
 }
 
 bool XSession::ManagesAWindow() {

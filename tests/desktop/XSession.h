@@ -129,6 +129,8 @@ private:
     pid_t Spawn(const std::vector<std::string>& argv, const std::string& dir, int keepFd);
     void Slow();
     bool ManagesAWindow();
+    // Sends the session's first key, so that no test's key is the first.
+    bool FirstKey();
     void Report(const std::string& what, int ms);
     std::vector<unsigned long> ClientList();
     std::string name_;
