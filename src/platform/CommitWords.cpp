@@ -24,11 +24,12 @@ std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
 }
 
 // Of the files a recovery could not read, those whose two reads differed
-// (`differs`), and of them those put right (`putRight`), or the others.
-std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool putRight = false) {
+// (`differs`) or the others, and of them those put right (`putRight`) or
+// the others.
+std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool putRight) {
     std::vector<TUnreadable> out;
     for (const TUnreadable& u : r.unreadable)
-        if (u.differs == differs && (!differs || u.putRight == putRight)) out.push_back(u);
+        if (u.differs == differs && u.putRight == putRight) out.push_back(u);
     return out;
 }
 
@@ -50,11 +51,18 @@ std::string UnreadText(const TCommitRecovery& r) {
                                                     ": they have not been moved or removed, nor have their hidden "
                                                     "files")));
     }
-    const std::vector<TUnreadable> failed = Unread(r, false);
-    if (failed.empty()) return out;
-    return Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
-                            OneOrMany(failed.size(), "This file cannot be read", "These files cannot be read"),
-                            UnreadableText(failed).c_str()));
+    if (const std::vector<TUnreadable> failed = Unread(r, false, false); !failed.empty())
+        out = Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
+                               OneOrMany(failed.size(), "This file cannot be read", "These files cannot be read"),
+                               UnreadableText(failed).c_str()));
+    if (const std::vector<TUnreadable> failed = Unread(r, false, true); !failed.empty())
+        out = Then(out, Format("%s: %s.",
+                               OneOrMany(failed.size(),
+                                         "This file was put right, but could not be read again to check what it holds",
+                                         "These files were put right, but could not be read again to check what they "
+                                         "hold"),
+                               UnreadableText(failed).c_str()));
+    return out;
 }
 
 // What was written into the hidden files meanwhile, kept or not, as
@@ -166,7 +174,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const std::string others = LeftAsTheyStand(r);
     if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
     // A file two reads of which differ may read alike the next time.
-    if (const size_t failed = Unread(r, false).size(); !r.unreadable.empty())
+    if (const size_t failed = Unread(r, false, false).size() + Unread(r, false, true).size(); !r.unreadable.empty())
         return Then(
             UnreadText(r),
             Then(others,

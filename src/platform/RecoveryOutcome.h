@@ -34,8 +34,9 @@ struct TLeftEntry {
 };
 
 // A name that could not be read, with the errno value of the failure; or a
-// target two reads of which gave differing bytes (EIO): one left untouched
-// with its hidden files, or one the way back had put right (`putRight`).
+// target two reads of which gave differing bytes (EIO). Either is left
+// untouched (with its hidden files, where two reads differ), or is a target
+// the way back had put right and read again to check it (`putRight`).
 struct TUnreadable {
     std::string path;
     int err = 0;
