@@ -65,15 +65,39 @@ std::string UnreadText(const TCommitRecovery& r) {
     return out;
 }
 
-// What was written into the hidden files meanwhile, kept or not, as
-// sentences; empty where nothing was. A recovery cannot tell when it was
-// written: after the interrupted Generate, maybe.
+// Of the hidden files left for the user, those holding a version of their
+// target (`versions`), or those found to be second names of other files.
+std::vector<TNamedHidden> Saved(const TCommitRecovery& r, bool versions) {
+    std::vector<TNamedHidden> out;
+    for (const TNamedHidden& s : r.saved)
+        if ((s.holds != THolding::SecondName) == versions) out.push_back(s);
+    return out;
+}
+
+// The hidden names found to be second names of other files, as a sentence;
+// empty where there is none.
+std::string SecondNamesText(const TCommitRecovery& r) {
+    std::vector<std::string> paths;
+    for (const TNamedHidden& s : Saved(r, false)) paths.push_back(s.path);
+    if (paths.empty()) return {};
+    return Format("%s %s; %s.", QuotedList(paths).c_str(),
+                  OneOrMany(paths.size(), "is a second name of another file, not a file this program wrote",
+                            "are second names of other files, not files this program wrote"),
+                  OneOrMany(paths.size(), "it is left as it stands", "they are left as they stand"));
+}
+
+// What was written into the hidden files meanwhile, kept or not, and what
+// of them is a second name of another file, as sentences; empty where
+// there is none. A recovery cannot tell when it was written: after the
+// interrupted Generate, maybe.
 std::string WrittenMeanwhile(const TCommitRecovery& r, bool recovery = false) {
-    std::string out = Joined(r.saved, [&](const TNamedHidden& s) {
+    const std::vector<TNamedHidden> versions = Saved(r, true);
+    std::string out = Joined(versions, [&](const TNamedHidden& s) {
         return Format("\"%s\" holds a version of \"%s\" %s", s.path.c_str(), s.target.c_str(),
                       recovery ? "written into it by another program" : "saved during the Generate");
     });
-    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
+    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(versions.size(), "It stays", "They stay"));
+    out = Then(out, SecondNamesText(r));
     const auto why = [](const TNamedHidden& u) { return NoRoom(u.err) ? "the disk is full" : std::strerror(u.err); };
     if (r.unkept.size() == 1)
         return Then(out, Format("\"%s\" was changed while it was removed, and its new bytes, a version of \"%s\", "
@@ -473,17 +497,19 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
     if (r.Failed() || written.empty()) return {};
     // A finish that had ended left its done-mark only to name what it kept,
     // and a take-back its journal: what became of the project since, neither tells.
+    const size_t kept = Saved(r, true).size();
     const std::string opening = EarlierGenerate(
-        folder,
-        r.ended                     ? Format("put the project's files in place and kept %s",
-                                             OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
-        : r.takenBack || r.keptOnly ? Format("%s and kept %s", r.takenBack ? kTakenBack : kNotFinished,
-                                             OneOrMany(r.saved.size(), "a version of one of the project's files",
-                                                       "versions of the project's files"))
-        : r.forward
-            ? kCleanUpUnfinished
-            : Format("was interrupted, and the project's files %s",
-                     r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it"));
+        folder, r.ended ? Format("put the project's files in place and kept %s",
+                                 OneOrMany(kept, "a version of a file it replaced", "versions of files it replaced"))
+                : r.takenBack || r.keptOnly
+                    ? Format("%s%s", r.takenBack ? kTakenBack : kNotFinished,
+                             kept == 0 ? ""
+                                       : OneOrMany(kept, " and kept a version of one of the project's files",
+                                                   " and kept versions of the project's files"))
+                : r.forward ? kCleanUpUnfinished
+                            : Format("was interrupted, and the project's files %s",
+                                     r.putBack > 0 ? "have been put back as they were before it"
+                                                   : "are as they were before it"));
     return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }
@@ -510,12 +536,13 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
             WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
+    const size_t saved = Saved(finish, true).size() + finish.unkept.size();
     if (const std::string written = WrittenMeanwhile(finish); !written.empty())
-        out.push_back(
-            Format("The project has been generated, and %s while it was written: ",
-                   OneOrMany(finish.saved.size() + finish.unkept.size(), "a version of a file it replaced was saved",
-                             "versions of files it replaced were saved")) +
-            written);
+        out.push_back((saved == 0 ? "The project has been generated: "
+                                  : Format("The project has been generated, and %s while it was written: ",
+                                           OneOrMany(saved, "a version of a file it replaced was saved",
+                                                     "versions of files it replaced were saved"))) +
+                      written);
     return out;
 }
 

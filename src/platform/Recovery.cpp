@@ -84,11 +84,14 @@ private:
 
     // What the hidden names hold goes; after a commit that put every file
     // in place, but a version of the user's saved meanwhile, a file of its
-    // own (a link holds no text and goes; a folder stays, told as left).
+    // own (a link holds no text and goes; a folder stays, told as left). A
+    // second name of another file there stays too, told as what it is.
     void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
             if (x.phase == TPhase::Forward && n->holds == THolds::Other && n->state.kind == TKind::File)
-                m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
+                m_Out.saved.push_back(
+                    {n->path, x.e->target,
+                     KeptAsFile(*x.folder, n->name, n->state) ? THolding::Other : THolding::SecondName});
             else if (n->holds != THolds::Nothing)
                 Remove(x, *n);
         }
