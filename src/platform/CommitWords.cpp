@@ -191,6 +191,25 @@ std::string NamedText(const std::vector<TNamedHidden>& named) {
     });
 }
 
+// Of what `r` left, the files: a folder at a hidden name is someone's,
+// which no Generate removes (LeftFoldersText).
+std::vector<std::string> LeftFiles(const TCommitRecovery& r) {
+    std::vector<std::string> files;
+    for (const std::string& path : r.left)
+        if (std::find(r.leftFolders.begin(), r.leftFolders.end(), path) == r.leftFolders.end()) files.push_back(path);
+    return files;
+}
+
+// The folders at hidden names that `r` left, as a sentence; empty where
+// there is none.
+std::string LeftFoldersText(const TCommitRecovery& r) {
+    const size_t folders = r.leftFolders.size();
+    if (folders == 0) return {};
+    return Format("%s %s, at a name that Generate chose for a hidden file; no Generate removes %s.",
+                  QuotedList(r.leftFolders).c_str(), OneOrMany(folders, "is a folder", "are folders"),
+                  OneOrMany(folders, "it", "them"));
+}
+
 // What a recovery left, as sentences after its opening; empty where it
 // left nothing. `movedTold`: the opening has said what became of the folders
 // moved.
@@ -221,10 +240,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
-    // A folder at a hidden name is someone's: no Generate removes it.
-    std::vector<std::string> files;
-    for (const std::string& path : r.left)
-        if (std::find(r.leftFolders.begin(), r.leftFolders.end(), path) == r.leftFolders.end()) files.push_back(path);
+    const std::vector<std::string> files = LeftFiles(r);
     const size_t folders = r.leftFolders.size();
     std::string fix =
         files.empty() ? ""
@@ -241,10 +257,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
             : Format("The journal \"%s\" keeps the way back: %s, then generate again.", r.journal.c_str(), fix.c_str());
     const std::string stays =
         Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
-             folders == 0 ? ""
-                          : Format("%s %s, at a name that Generate chose for a hidden file; no Generate removes %s.",
-                                   QuotedList(r.leftFolders).c_str(), OneOrMany(folders, "is a folder", "are folders"),
-                                   OneOrMany(folders, "it", "them")));
+             LeftFoldersText(r));
     return Then(stays, Then(others, Then(named, way)));
 }
 
@@ -516,12 +529,22 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
 
 std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
     std::vector<std::string> out;
-    if (!finish.left.empty())
-        out.push_back(
-            "The project has been generated, but the previous versions of its files, or the journal that names them, "
-            "could not all be removed from the folder: " +
-            QuotedList(finish.left) + ". The next Generate into the folder removes them.");
-    else if (!finish.unreadable.empty())
+    const std::string root = WithoutTrailingSeparator(ExtractFilePath(finish.journal));
+    if (!finish.left.empty()) {
+        const std::vector<std::string> files = LeftFiles(finish);
+        const std::string notRemoved =
+            files.empty() ? ""
+                          : "the previous versions of its files, or the journal that names them, could not all be "
+                            "removed from the folder: " +
+                                QuotedList(files) + ".";
+        const size_t folders = finish.leftFolders.size();
+        out.push_back("The project has been generated, but " +
+                      (folders == 0 ? notRemoved + " The next Generate into the folder removes them."
+                                    : Then(notRemoved, LeftFoldersText(finish)) +
+                                          Format(" Move %s elsewhere, and the next Generate into the folder \"%s\" "
+                                                 "removes what this one left.",
+                                                 OneOrMany(folders, "that folder", "those folders"), root.c_str())));
+    } else if (!finish.unreadable.empty())
         out.push_back(
             "The project has been generated, but the previous versions of its files could not be checked before they "
             "are removed: " +
@@ -535,7 +558,7 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             "this one left.",
             MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
-            WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
+            root.c_str()));
     const size_t saved = Saved(finish, true).size() + finish.unkept.size();
     if (const std::string written = WrittenMeanwhile(finish); !written.empty())
         out.push_back((saved == 0 ? "The project has been generated: "
