@@ -24,11 +24,12 @@ std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
 }
 
 // Of the files a recovery could not read, those whose two reads differed
-// (`differs`), and of them those put right (`putRight`), or the others.
-std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool putRight = false) {
+// (`differs`) or the others, and of them those put right (`putRight`) or
+// the others.
+std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool putRight) {
     std::vector<TUnreadable> out;
     for (const TUnreadable& u : r.unreadable)
-        if (u.differs == differs && (!differs || u.putRight == putRight)) out.push_back(u);
+        if (u.differs == differs && u.putRight == putRight) out.push_back(u);
     return out;
 }
 
@@ -50,22 +51,53 @@ std::string UnreadText(const TCommitRecovery& r) {
                                                     ": they have not been moved or removed, nor have their hidden "
                                                     "files")));
     }
-    const std::vector<TUnreadable> failed = Unread(r, false);
-    if (failed.empty()) return out;
-    return Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
-                            OneOrMany(failed.size(), "This file cannot be read", "These files cannot be read"),
-                            UnreadableText(failed).c_str()));
+    if (const std::vector<TUnreadable> failed = Unread(r, false, false); !failed.empty())
+        out = Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
+                               OneOrMany(failed.size(), "This file cannot be read", "These files cannot be read"),
+                               UnreadableText(failed).c_str()));
+    if (const std::vector<TUnreadable> failed = Unread(r, false, true); !failed.empty())
+        out = Then(out, Format("%s: %s.",
+                               OneOrMany(failed.size(),
+                                         "This file was put right, but could not be read again to check what it holds",
+                                         "These files were put right, but could not be read again to check what they "
+                                         "hold"),
+                               UnreadableText(failed).c_str()));
+    return out;
 }
 
-// What was written into the hidden files meanwhile, kept or not, as
-// sentences; empty where nothing was. A recovery cannot tell when it was
-// written: after the interrupted Generate, maybe.
+// Of the hidden files left for the user, those holding a version of their
+// target (`versions`), or those found to be second names of other files.
+std::vector<TNamedHidden> Saved(const TCommitRecovery& r, bool versions) {
+    std::vector<TNamedHidden> out;
+    for (const TNamedHidden& s : r.saved)
+        if ((s.holds != THolding::SecondName) == versions) out.push_back(s);
+    return out;
+}
+
+// The hidden names found to be second names of other files, as a sentence;
+// empty where there is none.
+std::string SecondNamesText(const TCommitRecovery& r) {
+    std::vector<std::string> paths;
+    for (const TNamedHidden& s : Saved(r, false)) paths.push_back(s.path);
+    if (paths.empty()) return {};
+    return Format("%s %s; %s.", QuotedList(paths).c_str(),
+                  OneOrMany(paths.size(), "is a second name of another file, not a file this program wrote",
+                            "are second names of other files, not files this program wrote"),
+                  OneOrMany(paths.size(), "it is left as it stands", "they are left as they stand"));
+}
+
+// What was written into the hidden files meanwhile, kept or not, and what
+// of them is a second name of another file, as sentences; empty where
+// there is none. A recovery cannot tell when it was written: after the
+// interrupted Generate, maybe.
 std::string WrittenMeanwhile(const TCommitRecovery& r, bool recovery = false) {
-    std::string out = Joined(r.saved, [&](const TNamedHidden& s) {
+    const std::vector<TNamedHidden> versions = Saved(r, true);
+    std::string out = Joined(versions, [&](const TNamedHidden& s) {
         return Format("\"%s\" holds a version of \"%s\" %s", s.path.c_str(), s.target.c_str(),
                       recovery ? "written into it by another program" : "saved during the Generate");
     });
-    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(r.saved.size(), "It stays", "They stay"));
+    if (!out.empty()) out += Format(". %s in the folder.", OneOrMany(versions.size(), "It stays", "They stay"));
+    out = Then(out, SecondNamesText(r));
     const auto why = [](const TNamedHidden& u) { return NoRoom(u.err) ? "the disk is full" : std::strerror(u.err); };
     if (r.unkept.size() == 1)
         return Then(out, Format("\"%s\" was changed while it was removed, and its new bytes, a version of \"%s\", "
@@ -159,6 +191,25 @@ std::string NamedText(const std::vector<TNamedHidden>& named) {
     });
 }
 
+// Of what `r` left, the files: a folder at a hidden name is someone's,
+// which no Generate removes (LeftFoldersText).
+std::vector<std::string> LeftFiles(const TCommitRecovery& r) {
+    std::vector<std::string> files;
+    for (const std::string& path : r.left)
+        if (std::find(r.leftFolders.begin(), r.leftFolders.end(), path) == r.leftFolders.end()) files.push_back(path);
+    return files;
+}
+
+// The folders at hidden names that `r` left, as a sentence; empty where
+// there is none.
+std::string LeftFoldersText(const TCommitRecovery& r) {
+    const size_t folders = r.leftFolders.size();
+    if (folders == 0) return {};
+    return Format("%s %s, at a name that Generate chose for a hidden file; no Generate removes %s.",
+                  QuotedList(r.leftFolders).c_str(), OneOrMany(folders, "is a folder", "are folders"),
+                  OneOrMany(folders, "it", "them"));
+}
+
 // What a recovery left, as sentences after its opening; empty where it
 // left nothing. `movedTold`: the opening has said what became of the folders
 // moved.
@@ -166,7 +217,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const std::string others = LeftAsTheyStand(r);
     if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
     // A file two reads of which differ may read alike the next time.
-    if (const size_t failed = Unread(r, false).size(); !r.unreadable.empty())
+    if (const size_t failed = Unread(r, false, false).size() + Unread(r, false, true).size(); !r.unreadable.empty())
         return Then(
             UnreadText(r),
             Then(others,
@@ -189,10 +240,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     // Where there was no room, every hidden file the journal names is named.
     const std::string named =
         r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
-    // A folder at a hidden name is someone's: no Generate removes it.
-    std::vector<std::string> files;
-    for (const std::string& path : r.left)
-        if (std::find(r.leftFolders.begin(), r.leftFolders.end(), path) == r.leftFolders.end()) files.push_back(path);
+    const std::vector<std::string> files = LeftFiles(r);
     const size_t folders = r.leftFolders.size();
     std::string fix =
         files.empty() ? ""
@@ -209,10 +257,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
             : Format("The journal \"%s\" keeps the way back: %s, then generate again.", r.journal.c_str(), fix.c_str());
     const std::string stays =
         Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
-             folders == 0 ? ""
-                          : Format("%s %s, at a name that Generate chose for a hidden file; no Generate removes %s.",
-                                   QuotedList(r.leftFolders).c_str(), OneOrMany(folders, "is a folder", "are folders"),
-                                   OneOrMany(folders, "it", "them")));
+             LeftFoldersText(r));
     return Then(stays, Then(others, Then(named, way)));
 }
 
@@ -465,29 +510,41 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
     if (r.Failed() || written.empty()) return {};
     // A finish that had ended left its done-mark only to name what it kept,
     // and a take-back its journal: what became of the project since, neither tells.
+    const size_t kept = Saved(r, true).size();
     const std::string opening = EarlierGenerate(
-        folder,
-        r.ended                     ? Format("put the project's files in place and kept %s",
-                                             OneOrMany(r.saved.size(), "a version of a file it replaced", "versions of files it replaced"))
-        : r.takenBack || r.keptOnly ? Format("%s and kept %s", r.takenBack ? kTakenBack : kNotFinished,
-                                             OneOrMany(r.saved.size(), "a version of one of the project's files",
-                                                       "versions of the project's files"))
-        : r.forward
-            ? kCleanUpUnfinished
-            : Format("was interrupted, and the project's files %s",
-                     r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it"));
+        folder, r.ended ? Format("put the project's files in place and kept %s",
+                                 OneOrMany(kept, "a version of a file it replaced", "versions of files it replaced"))
+                : r.takenBack || r.keptOnly
+                    ? Format("%s%s", r.takenBack ? kTakenBack : kNotFinished,
+                             kept == 0 ? ""
+                                       : OneOrMany(kept, " and kept a version of one of the project's files",
+                                                   " and kept versions of the project's files"))
+                : r.forward ? kCleanUpUnfinished
+                            : Format("was interrupted, and the project's files %s",
+                                     r.putBack > 0 ? "have been put back as they were before it"
+                                                   : "are as they were before it"));
     return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }
 
 std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
     std::vector<std::string> out;
-    if (!finish.left.empty())
-        out.push_back(
-            "The project has been generated, but the previous versions of its files, or the journal that names them, "
-            "could not all be removed from the folder: " +
-            QuotedList(finish.left) + ". The next Generate into the folder removes them.");
-    else if (!finish.unreadable.empty())
+    const std::string root = WithoutTrailingSeparator(ExtractFilePath(finish.journal));
+    if (!finish.left.empty()) {
+        const std::vector<std::string> files = LeftFiles(finish);
+        const std::string notRemoved =
+            files.empty() ? ""
+                          : "the previous versions of its files, or the journal that names them, could not all be "
+                            "removed from the folder: " +
+                                QuotedList(files) + ".";
+        const size_t folders = finish.leftFolders.size();
+        out.push_back("The project has been generated, but " +
+                      (folders == 0 ? notRemoved + " The next Generate into the folder removes them."
+                                    : Then(notRemoved, LeftFoldersText(finish)) +
+                                          Format(" Move %s elsewhere, and the next Generate into the folder \"%s\" "
+                                                 "removes what this one left.",
+                                                 OneOrMany(folders, "that folder", "those folders"), root.c_str())));
+    } else if (!finish.unreadable.empty())
         out.push_back(
             "The project has been generated, but the previous versions of its files could not be checked before they "
             "are removed: " +
@@ -501,13 +558,14 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
             "this one left.",
             MovedClause(finish.moved).c_str(), finish.journal.c_str(),
             OneOrMany(finish.moved.size(), "the folder", "the folders"), OneOrMany(finish.moved.size(), "its", "their"),
-            WithoutTrailingSeparator(ExtractFilePath(finish.journal)).c_str()));
+            root.c_str()));
+    const size_t saved = Saved(finish, true).size() + finish.unkept.size();
     if (const std::string written = WrittenMeanwhile(finish); !written.empty())
-        out.push_back(
-            Format("The project has been generated, and %s while it was written: ",
-                   OneOrMany(finish.saved.size() + finish.unkept.size(), "a version of a file it replaced was saved",
-                             "versions of files it replaced were saved")) +
-            written);
+        out.push_back((saved == 0 ? "The project has been generated: "
+                                  : Format("The project has been generated, and %s while it was written: ",
+                                           OneOrMany(saved, "a version of a file it replaced was saved",
+                                                     "versions of files it replaced were saved"))) +
+                      written);
     return out;
 }
 

@@ -56,7 +56,8 @@ public:
     // or nothing where it had none; else it is left, named with what it
     // holds, and the journal stays.
     // A read that finds it otherwise is read again: it is left only where
-    // both find it so, and told put right but unchecked where they differ.
+    // both find it so, and told put right but unchecked where they differ
+    // or a read fails.
     void Confirm(TEntry& x) {
         TFileState first, second;
         const TFileState& before = x.e->previous;
@@ -64,7 +65,7 @@ public:
         if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
         const bool differ = err == 0 && first != before && second != before && second != first;
         if (err != 0 || differ)
-            m_Out.unreadable.push_back({x.target.path, differ ? EIO : err, differ, differ});
+            m_Out.unreadable.push_back({x.target.path, differ ? EIO : err, differ, true});
         else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
@@ -83,11 +84,14 @@ private:
 
     // What the hidden names hold goes; after a commit that put every file
     // in place, but a version of the user's saved meanwhile, a file of its
-    // own (a link holds no text and goes; a folder stays, told as left).
+    // own (a link holds no text and goes; a folder stays, told as left). A
+    // second name of another file there stays too, told as what it is.
     void RemoveHidden(TEntry& x) {
         for (TName* n : {&x.kept, &x.temporary}) {
             if (x.phase == TPhase::Forward && n->holds == THolds::Other && n->state.kind == TKind::File)
-                m_Out.saved.push_back({n->path, x.e->target, THolding::Other});
+                m_Out.saved.push_back(
+                    {n->path, x.e->target,
+                     KeptAsFile(*x.folder, n->name, n->state) ? THolding::Other : THolding::SecondName});
             else if (n->holds != THolds::Nothing)
                 Remove(x, *n);
         }

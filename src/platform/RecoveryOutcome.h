@@ -13,10 +13,12 @@ namespace platform {
 
 // What a name of the journal holds, as the words tell it.
 // SecondName: another name of the very file the target is (a hard link of
-// an older commit's), whatever it holds. CutNew, CutEarlier: a target that a
-// copy of the new text, or of the earlier version, was under way into when
-// it was interrupted, holding the start of that text (or a save of the
-// user's that happens to be so). CopyNote: the hidden note of that copy.
+// an older commit's), whatever it holds; of a hidden file a finish found
+// (TNamedHidden), a name of a file that has another name too. CutNew,
+// CutEarlier: a target that a copy of the new text, or of the earlier
+// version, was under way into when it was interrupted, holding the start of
+// that text (or a save of the user's that happens to be so). CopyNote: the
+// hidden note of that copy.
 // SavedNew, SavedEarlier: a save into a target a copy wrote into, which its
 // next part may follow.
 enum class THolding { Nothing, Earlier, New, Other, SecondName, CutNew, CutEarlier, CopyNote, SavedNew, SavedEarlier };
@@ -34,8 +36,9 @@ struct TLeftEntry {
 };
 
 // A name that could not be read, with the errno value of the failure; or a
-// target two reads of which gave differing bytes (EIO): one left untouched
-// with its hidden files, or one the way back had put right (`putRight`).
+// target two reads of which gave differing bytes (EIO). Either is left
+// untouched (with its hidden files, where two reads differ), or is a target
+// the way back had put right and read again to check it (`putRight`).
 struct TUnreadable {
     std::string path;
     int err = 0;
@@ -44,7 +47,8 @@ struct TUnreadable {
 
 // A hidden file with its target (relative to the root) and what it holds:
 // one a journal that is not followed names, or one holding a version of its
-// target saved while its commit ran (Other).
+// target saved while its commit ran (Other), or a second name of another
+// file found at one (SecondName).
 struct TNamedHidden {
     std::string path, target;
     THolding holds = THolding::Other;
@@ -72,7 +76,8 @@ struct TCommitRecovery {
     std::vector<TUnreadable> unreadable;  // names that could not be read; their entries stay
     // Hidden files holding a version of a target saved while its commit ran
     // (not the text it replaced), or written into up to their removal: left
-    // in the folder for the user.
+    // in the folder for the user. One told SecondName is a hidden name found
+    // to be a second name of another file: no version kept, left as it stands.
     std::vector<TNamedHidden> saved;
     std::vector<TNamedHidden> unkept;  // hidden files written into up to their removal that could not be kept
     bool noRoom = false;               // a move or a write failed for want of room

@@ -17,13 +17,17 @@ thread_local std::set<std::string> g_keptHere;
 
 }  // namespace
 
+bool KeptAsFile(const TFolder& folder, const std::string& name, const TFileState& s) {
+    struct stat st;
+    return s.kind == TKind::File && fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+           st.st_nlink == 1;
+}
+
 const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name) {
     const TFolderSet::TReached r = folders.Reach(FolderOf(target));
     TFileState s;
-    struct stat st;
-    const bool file = r.how == TFolderSet::TReach::Open && LookAt(r.folder, name, s) == 0 && s.kind == TKind::File;
-    return file && fstatat(r.folder->Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && st.st_nlink == 1 ? r.folder
-                                                                                                            : nullptr;
+    const bool open = r.how == TFolderSet::TReach::Open;
+    return open && LookAt(r.folder, name, s) == 0 && KeptAsFile(*r.folder, name, s) ? r.folder : nullptr;
 }
 
 TStandingJournal::TStandingJournal(TJournal& journal, const TFolder& root, std::string name, bool ofCommit)

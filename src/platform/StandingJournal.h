@@ -14,10 +14,12 @@
 
 namespace platform {
 
+// Whether `name` of `folder`, looked at as `s`, is a file as the program
+// keeps one: a regular file with that one name (a second name of another
+// file, in the folder or outside it, is no version kept).
+bool KeptAsFile(const TFolder& folder, const std::string& name, const TFileState& s);
 // The open folder of `target` where a file `name` beside it is, as the
-// program keeps one: a regular file with that one name (a second name of
-// another file, in the folder or outside it, is no version kept); null
-// where none is.
+// program keeps one (KeptAsFile); null where none is.
 const TFolder* ThereBeside(TFolderSet& folders, const std::string& target, const std::string& name);
 
 class TStandingJournal {

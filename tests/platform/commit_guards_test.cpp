@@ -2257,13 +2257,14 @@ TEST(CommitGuards, HiddenFilesAreToldRemovedOnlyWhereEachWasFound) {
 // left, and, put back, only where a fresh look still finds it changed; two
 // reads that differ are told so, with what became of the file (left with its
 // hidden files, or put right but unchecked), and the journal stays for the
-// next Generate to read it again.
+// next Generate to read it again. So is a read again that fails.
 TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
     const struct {
         const char* what;
         std::map<int, char> wrong;  // the reads of b.txt, from the take-back's first, and what each flips
         const char* says;           // after the failure's sentence; <d> the folder
         const char* b = "old b";    // what b.txt holds after
+        int fails = 0;              // the errno value each look at b.txt once it is put back fails with
     } cases[] = {
         {"the take-back's look",
          {{1, 1}},
@@ -2290,20 +2291,26 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
          " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and its earlier version is "
          "kept nowhere. Keep the version of this file that you want under its own name, then remove the journal "
          "\"<d>.quorrel-commit.journal\" to generate into this folder again."},
+        {"the read again fails",
+         {},
+         " This file was put right, but could not be read again to check what it holds: \"<d>b.txt\" (Permission "
+         "denied). Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back.",
+         "old b",
+         EACCES},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Project p;
         const std::string path = p.d + "b.txt";
         testing_support::FileSeams seams;
+        int placed = 0;  // moves to b.txt: the commit's, then the take-back's
         seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step == TCommitStep::Look && at == path && placed == 2) return c.fails;
             return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
         });
-        bool placed = false;
         int reads = 0;
-        g_beforeMove = [&](int, const std::string&, const std::string& to, unsigned) {
-            placed = placed || to == "b.txt";
-        };
+        g_beforeMove = [&](int, const std::string&, const std::string& to, unsigned) { placed += to == "b.txt"; };
         g_afterRead = [&](int fd, char* data, size_t) {
             char link[4096];
             const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);

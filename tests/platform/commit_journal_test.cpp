@@ -366,8 +366,9 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
 // at a hidden name holds no text (one the commit's own name goes, one a
 // saved line names is left), a second name of another file, the user's in
 // the folder or one outside it, is none the program kept (a saved line's is
-// left unnamed), and a folder is no version (one at the commit's own name
-// stays, told, with the done-mark).
+// left unnamed; one at the commit's own name stays, told as what it is),
+// and a folder is no version (one at the commit's own name stays, told,
+// with the done-mark).
 TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
     const auto file = [](Folder& f, const std::string& at) { f.Write(at, "kept\n"); };
     const auto link = [](Folder& f, const std::string& at) {
@@ -400,6 +401,14 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
         {"a link, saved", link, true, nullptr, true},
         {"a second name of the user's file, saved", usersSecondName, true, nullptr, true},
         {"a second name of a file outside, saved", outsidersSecondName, true, nullptr, true},
+        {"a second name of the user's file at the temporary", usersSecondName, false,
+         ", but its clean-up did not finish: \"<root>.quorrel-0000000000000001.tmp\" is a second name of another "
+         "file, not a file this program wrote; it is left as it stands.",
+         true},
+        {"a second name of a file outside at the temporary", outsidersSecondName, false,
+         ", but its clean-up did not finish: \"<root>.quorrel-0000000000000001.tmp\" is a second name of another "
+         "file, not a file this program wrote; it is left as it stands.",
+         true},
         {"a link at the temporary", link, false,
          ", but its clean-up did not finish; the hidden files it left have been removed.", false},
         {"a folder, saved", folder, true, nullptr, true},

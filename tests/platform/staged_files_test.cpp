@@ -1432,6 +1432,82 @@ TEST(StagedFiles, VersionsSavedIntoTwoKeptFilesAreToldTogether) {
                   "the folder."});
 }
 
+// A replaced file with a second name outside the folder, written into
+// through that name during the Generate: its hidden name is no version the
+// program kept, and the finish's warning says what it is; it stays, and
+// so does what was written.
+TEST(StagedFiles, ASecondNameWrittenIntoIsToldAsOne) {
+    GroupFolder g;
+    const std::string other = g.dir.path() + "second name";
+    ASSERT_EQ(link((g.d + "a.txt").c_str(), other.c_str()), 0);
+    testing_support::FileSeams seams;
+    seams.Fault([&](TCommitStep s, const std::string&) {
+        if (s == TCommitStep::Done) {
+            const int fd = open(other.c_str(), O_WRONLY);
+            EXPECT_EQ(pwrite(fd, "saved elsewhere", 15, 0), 15);
+            close(fd);
+        }
+        return 0;
+    });
+    TStagedFiles staged;
+    ASSERT_TRUE(g.Plan(staged));
+    const TCommitOutcome done = staged.Commit();
+    seams.Fault(nullptr);
+    ASSERT_TRUE(done.Ok()) << done.error;
+    std::vector<std::string> hidden;
+    for (const std::string& name : Hidden(Snapshot(g.dir.path())))
+        if (ExtractFileName(name) != kJournalDone) hidden.push_back(g.dir.path() + name);
+    ASSERT_EQ(hidden.size(), 1u);
+    EXPECT_EQ(FinishWarnings(done.finish),
+              std::vector<std::string>{"The project has been generated: \"" + hidden[0] +
+                                       "\" is a second name of another file, not a file this program wrote; it is "
+                                       "left as it stands."});
+    EXPECT_EQ(testing_support::ReadFile(other), "saved elsewhere");
+}
+
+// A folder put at a hidden name between the finish's look and its removal
+// stays, and the finish's warning says that no Generate removes it, with
+// any file it could not remove: once the folder is moved away, the next
+// Generate removes what this one left, as the warning says.
+TEST(StagedFiles, AFolderAtAHiddenNameIsNotLeftToTheNextGenerate) {
+    for (const bool fileToo : {false, true}) {
+        SCOPED_TRACE(fileToo ? "and a file not removed" : "alone");
+        GroupFolder g;
+        testing_support::FileSeams seams;
+        std::vector<std::string> removals;
+        seams.Fault([&](TCommitStep s, const std::string& path) {
+            if (s != TCommitStep::Removal) return 0;
+            removals.push_back(path);
+            if (removals.size() == 1) {
+                EXPECT_EQ(std::remove(path.c_str()), 0);
+                EXPECT_TRUE(CreateDir(path));
+            }
+            return fileToo && removals.size() == 2 ? EPERM : 0;
+        });
+        TStagedFiles staged;
+        ASSERT_TRUE(g.Plan(staged));
+        const TCommitOutcome done = staged.Commit();
+        seams.Fault(nullptr);
+        ASSERT_TRUE(done.Ok()) << done.error;
+        ASSERT_GE(removals.size(), 2u);
+        const std::string files =
+            fileToo ? "the previous versions of its files, or the journal that names them, could not all be removed "
+                      "from the folder: \"" +
+                          removals[1] + "\". "
+                    : "";
+        EXPECT_EQ(FinishWarnings(done.finish),
+                  std::vector<std::string>{"The project has been generated, but " + files + "\"" + removals[0] +
+                                           "\" is a folder, at a name that Generate chose for a hidden file; no "
+                                           "Generate removes it. Move that folder elsewhere, and the next Generate "
+                                           "into the folder \"" +
+                                           WithoutTrailingSeparator(g.d) + "\" removes what this one left."});
+        EXPECT_TRUE(g.Recover().Failed());
+        std::filesystem::rename(removals[0], g.dir.path() + "moved");
+        EXPECT_FALSE(g.Recover().Failed());
+        EXPECT_EQ(Hidden(Snapshot(g.d)), std::vector<std::string>{});
+    }
+}
+
 // A file put where a folder of the commit belongs is no file that cannot be
 // read: the commit stops, and the next recovery has nothing to refuse.
 TEST(StagedFiles, AFileWhereAFolderBelongsIsNoUnreadableFile) {
