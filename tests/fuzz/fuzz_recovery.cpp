@@ -30,6 +30,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -153,6 +154,28 @@ bool Reachable(const std::string& project, const std::string& path) {
     return true;
 }
 
+// Whether `box` says `words` itself, not in a path it quotes: a name of
+// `journal` may hold any words, quotes among them. Each quoted path that
+// ends in a name goes, from its opening quote to its closing one.
+bool Says(std::string box, const platform::TJournal& journal, const std::string& words) {
+    std::vector<std::string> names = journal.folders;
+    names.insert(names.end(), journal.removed.begin(), journal.removed.end());
+    for (const platform::TJournalEntry& e : journal.entries) names.insert(names.end(), {e.target, e.kept, e.temporary});
+    for (const auto& [target, kept] : journal.saved) names.insert(names.end(), {target, kept});
+    // The longest first: a shorter name may end one.
+    std::sort(names.begin(), names.end(),
+              [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    for (const std::string& name : names) {
+        if (name.empty()) continue;
+        for (size_t at; (at = box.find(name + '"')) != std::string::npos;) {
+            const size_t open = at == 0 ? std::string::npos : box.rfind('"', at - 1);
+            const size_t from = open == std::string::npos ? at : open;
+            box.erase(from, at + name.size() + 1 - from);
+        }
+    }
+    return box.find(words) != std::string::npos;
+}
+
 void Recover(const std::string& project, const platform::TJournal& journal) {
     const platform::TFolderHold hold(project, nullptr);
     if (!hold.Held()) return;  // a project's folder the recovery before removed
@@ -162,7 +185,7 @@ void Recover(const std::string& project, const platform::TJournal& journal) {
                                 ? platform::RecoveryFailure(project, r)
                                 : platform::RecoveredInformation(project, r) + platform::RecoveredWarning(project, r);
     // A box that says the project is as it was, or was taken back, holds true of every file it can reach.
-    if (box.find("as they were before it") != std::string::npos || box.find("was taken back") != std::string::npos)
+    if (Says(box, journal, "as they were before it") || Says(box, journal, "was taken back"))
         for (const platform::TJournalEntry& e : journal.entries) {
             platform::TFileState now;
             if (Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 && now != e.previous)
