@@ -331,6 +331,17 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
         opening.c_str(), NamedText(named).c_str(), unnamed);
 }
 
+// ", but for "…", which has been changed since …": the targets a
+// recovery left to the user that are not as they were before the
+// interrupted Generate; empty where there is none.
+std::string ButForChangedSince(const TCommitRecovery& r) {
+    const size_t n = r.changedSince.size();
+    if (n == 0) return {};
+    return Format(", but for %s, which %s since it began and %s left as %s", QuotedList(r.changedSince).c_str(),
+                  OneOrMany(n, "has been changed", "have been changed"), OneOrMany(n, "is", "are"),
+                  OneOrMany(n, "it stands", "they stand"));
+}
+
 }  // namespace
 
 std::string Then(std::string first, const std::string& more) {
@@ -496,13 +507,13 @@ std::string RecoveredInformation(const std::string& folder, const TCommitRecover
     if (r.Failed() || !WrittenMeanwhile(r).empty() || r.putBack + r.removed + r.notFound.size() == 0) return {};
     const std::string removed = Format("the hidden files it left%s have been removed.%s",
                                        r.notFound.empty() ? "" : " that were found", NotFoundText(r).c_str());
-    return EarlierGenerate(folder, r.forward ? Format("%s; %s", kCleanUpUnfinished, removed.c_str())
-                                   : r.takenBack || r.keptOnly
-                                       ? Format("%s; %s", r.takenBack ? kTakenBack : kNotFinished, removed.c_str())
-                                       : Format("was interrupted. The project's files %s %s",
-                                                r.putBack > 0 ? "have been put back as they were before it, and"
-                                                              : "are as they were before it;",
-                                                removed.c_str()));
+    return EarlierGenerate(
+        folder, r.forward ? Format("%s; %s", kCleanUpUnfinished, removed.c_str())
+                : r.takenBack || r.keptOnly
+                    ? Format("%s; %s", r.takenBack ? kTakenBack : kNotFinished, removed.c_str())
+                    : Format("was interrupted. The project's files %s%s%s %s",
+                             r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it",
+                             ButForChangedSince(r).c_str(), r.putBack > 0 ? ", and" : ";", removed.c_str()));
 }
 
 std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r) {
@@ -519,10 +530,11 @@ std::string RecoveredWarning(const std::string& folder, const TCommitRecovery& r
                              kept == 0 ? ""
                                        : OneOrMany(kept, " and kept a version of one of the project's files",
                                                    " and kept versions of the project's files"))
-                : r.forward ? kCleanUpUnfinished
-                            : Format("was interrupted, and the project's files %s",
-                                     r.putBack > 0 ? "have been put back as they were before it"
-                                                   : "are as they were before it"));
+                : r.forward
+                    ? kCleanUpUnfinished
+                    : Format("was interrupted, and the project's files %s%s",
+                             r.putBack > 0 ? "have been put back as they were before it" : "are as they were before it",
+                             ButForChangedSince(r).c_str()));
     return Format("%s: %s%s%s", opening.c_str(), written.c_str(),
                   r.removed > 0 ? " The other hidden files it left have been removed." : "", NotFoundText(r).c_str());
 }

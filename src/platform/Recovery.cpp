@@ -44,7 +44,11 @@ public:
             x.notes.clear();
         }
         switch (action) {
-            case TAction::RemoveHidden: RemoveHidden(x); break;
+            case TAction::RemoveHidden:
+                if (x.phase == TPhase::Untouched && !x.Holds().EarlierAtTarget())
+                    m_Out.changedSince.push_back(x.target.path);
+                RemoveHidden(x);
+                break;
             case TAction::PutBack: PutBack(x); break;
             case TAction::RemoveAdded: RemoveAdded(x); break;
             case TAction::Leave: Leave(x); break;

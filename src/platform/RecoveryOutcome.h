@@ -74,6 +74,10 @@ struct TCommitRecovery {
     int removed = 0;                      // hidden files removed
     std::vector<TLeftEntry> differing;    // entries left as they stand, each with every hidden file of it
     std::vector<TUnreadable> unreadable;  // names that could not be read; their entries stay
+    // Targets of entries the commit had not begun, which hold other than
+    // before it (made, saved or removed since it began): left to the user,
+    // with no hidden file of theirs.
+    std::vector<std::string> changedSince;
     // Hidden files holding a version of a target saved while its commit ran
     // (not the text it replaced), or written into up to their removal: left
     // in the folder for the user. One told SecondName is a hidden name found

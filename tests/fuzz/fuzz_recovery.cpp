@@ -25,7 +25,7 @@
 //    regular file there.
 //  - every file a box says is as it was before the interrupted Generate,
 //    or taken back, where its folders are there, holds what the journal
-//    says it held.
+//    says it held, but one the box names as left as it stands.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -188,7 +188,10 @@ void Recover(const std::string& project, const platform::TJournal& journal) {
     if (Says(box, journal, "as they were before it") || Says(box, journal, "was taken back"))
         for (const platform::TJournalEntry& e : journal.entries) {
             platform::TFileState now;
-            if (Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 && now != e.previous)
+            // A target the box names, quoted, is told apart: left as it stands.
+            const bool named = box.find('"' + project + e.target + '"') != std::string::npos;
+            if (!named && Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 &&
+                now != e.previous)
                 Fail("told as it was before, but it is not: " + e.target);
         }
     if (r.Failed() && !fs::exists(fs::symlink_status(project + platform::kJournal)) &&

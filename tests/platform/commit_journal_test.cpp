@@ -651,3 +651,54 @@ TEST(CommitJournal, ASecondNameOfTheSameFileIsToldAsSuch) {
               std::string::npos)
         << box;
 }
+
+// A Generate interrupted before it wrote into a folder, after which
+// something else took the names of its new files there: the way back
+// removes only its own hidden files, leaves what stands at those names, and
+// says so of them rather than that the project's files are as they were
+// before it.
+TEST(CommitJournal, ATargetMadeSinceIsNotToldAsItWas) {
+    const struct {
+        const char* what;
+        std::vector<const char*> made;  // targets something else took; "/" at the end: a folder
+        const char* says;
+    } cases[] = {
+        {"a file at one",
+         {"n.v"},
+         "as they were before it, but for \"<root>sub/n.v\", which has been changed since it began and is left as it "
+         "stands; the hidden files it left have been removed."},
+        {"a file and a folder",
+         {"n.v", "m.v/"},
+         "as they were before it, but for \"<root>sub/n.v\", \"<root>sub/m.v\", which have been changed since it "
+         "began "
+         "and are left as they stand; the hidden files it left have been removed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        ASSERT_TRUE(CreateDir(f.root + "sub"));
+        std::string lines;
+        const char* const temporaries[] = {kHidden1, kHidden2};
+        for (size_t i = 0; i < c.made.size(); ++i) {
+            const std::string made = c.made[i];
+            const std::string name = made.back() == '/' ? made.substr(0, made.size() - 1) : made;
+            lines += "file\tsub/" + name + "\t-\t-\t-\t" + temporaries[i] + "\t" + Digest("new\n") + "\n";
+            f.Write(f.root + "sub/" + temporaries[i], "new\n");
+            if (made.back() == '/')
+                ASSERT_TRUE(CreateDir(f.root + "sub/" + name));
+            else
+                f.Write(f.root + "sub/" + name, "the user's own\n");
+        }
+        f.Write(f.journal, Journal(lines));
+        const TCommitRecovery r = Recovered(f.root, nullptr);
+        ASSERT_FALSE(r.Failed()) << RecoveryFailure(f.root, r);
+        std::string says = c.says;
+        for (size_t i; (i = says.find("<root>")) != std::string::npos;) says.replace(i, 6, f.root);
+        EXPECT_EQ(RecoveredInformation(f.root, r), "An earlier Generate into the folder \"" +
+                                                       WithoutTrailingSeparator(f.root) +
+                                                       "\" was interrupted. The project's files are " + says);
+        for (const char* temporary : temporaries) EXPECT_FALSE(PathExists(f.root + "sub/" + temporary));
+        EXPECT_EQ(testing_support::ReadFile(f.root + "sub/n.v"), "the user's own\n");
+        EXPECT_FALSE(PathExists(f.journal));
+    }
+}
