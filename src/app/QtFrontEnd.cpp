@@ -59,7 +59,19 @@ QtFrontEnd::~QtFrontEnd() {
 void QtFrontEnd::AfterUserAction() {
     for (size_t i = 0; i < modalForms_.size(); ++i)
         if (modalForms_[i]->ModalResult() != forms::mrNone) modalLoops_[i]->quit();
+    // What the action posted is delivered now that its handler has returned,
+    // before the program takes any later input: a window it opens then
+    // blocks the second click of a double-click already waiting, as a window
+    // opened from the click itself does, however long the program took to
+    // get to either click.
+    DeliverMessages();
     Invalidate();
+}
+
+void QtFrontEnd::DeliverMessages() {
+    if (!messagesPending_) return;
+    messagesPending_ = false;
+    UserAction([] { forms::Application().ProcessMessages(); });
 }
 
 namespace {
@@ -238,11 +250,9 @@ void QtFrontEnd::RunModal(forms::TForm& form) {
 void QtFrontEnd::MessagePosted() {
     if (messagesPending_) return;
     messagesPending_ = true;
-    // Delivered from the loop, after the handler that posted it has returned.
-    QTimer::singleShot(0, &context_, [this] {
-        messagesPending_ = false;
-        UserAction([] { forms::Application().ProcessMessages(); });
-    });
+    // Delivered once the user's action that posted it has returned, or,
+    // posted outside one, from the loop.
+    QTimer::singleShot(0, &context_, [this] { DeliverMessages(); });
 }
 
 void QtFrontEnd::Invalidate() {
@@ -321,9 +331,8 @@ void QtFrontEnd::Beep() { QApplication::beep(); }
 
 bool QtFrontEnd::IsLeftControlDown() {
     // As of the click (or key) being handled, whatever the keyboard holds
-    // by the time the program gets to it. Qt does not tell the two Control
-    // keys apart; either counts.
-    return actionModifiers_.value_or(lastInput_.Modifiers()) & Qt::ControlModifier;
+    // by the time the program gets to it.
+    return actionLeftControl_.value_or(lastInput_.LeftControl());
 }
 
 bool QtFrontEnd::PictureNaturalSize(const std::string& resource, QSize& size) {

@@ -37,10 +37,10 @@ public:
     // Runs a user's action on the model the way the library ran handlers:
     // an exception is shown in the exception box and the program goes on.
     // The action is the input's that set it off (a click, a key): it reads
-    // the modifiers that input came with, also after a box it raised.
+    // the Control key as that input came with it, also after a box it raised.
     template <class F>
     void UserAction(F&& action) {
-        const auto outer = std::exchange(actionModifiers_, lastInput_.Modifiers());
+        const auto outer = std::exchange(actionLeftControl_, lastInput_.LeftControl());
         try {
             action();
         } catch (const std::exception& e) {
@@ -48,7 +48,7 @@ public:
         } catch (...) {
             platform::ShowException("");
         }
-        actionModifiers_ = outer;
+        actionLeftControl_ = outer;
         AfterUserAction();
     }
 
@@ -80,6 +80,7 @@ public:
 
 private:
     void AfterUserAction();
+    void DeliverMessages();
     QWidget* Sync(forms::TControl* control, QWidget* parentWidget);
     QWidget* Make(forms::TControl* control, QWidget* parentWidget);
     void Wire(forms::TControl* control, QWidget* widget);
@@ -94,8 +95,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<QSvgRenderer>> svgCache_;
     bool syncPending_ = false;
     bool messagesPending_ = false;
-    // The modifiers of the input whose action runs now; none between actions.
-    std::optional<Qt::KeyboardModifiers> actionModifiers_;
+    // Whether the input whose action runs now came with the left Control
+    // key held; nothing between actions.
+    std::optional<bool> actionLeftControl_;
     LastInput lastInput_;
     FreshDialogClicks freshDialogClicks_{lastInput_};
 };

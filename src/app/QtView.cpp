@@ -172,13 +172,10 @@ protected:
     }
 
 private:
-    // The room the window may take: the work area of the screen. A screen
-    // without area (no output active) gives none, and caps nothing; the
-    // window is still placed inside the root window meanwhile.
-    static QRect WorkArea() {
-        QScreen* s = QGuiApplication::primaryScreen();
-        return s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-    }
+    // The room the window may take: the work area of the screen; on a
+    // screen without area (no output active), the root window, the only
+    // area known, as a screen of its size.
+    static QRect WorkArea() { return PlacingArea(QGuiApplication::primaryScreen()); }
 
     // The frame the window manager reports around the shown window: none
     // until it has. Read from the window each time: the widget's own copy
@@ -214,8 +211,8 @@ private:
     }
 
     // The window's size: the form's client size, or as much of it as the
-    // work area holds with the frame and the scroll bars then needed. A
-    // screen without area caps nothing: the window is never left smaller
+    // work area holds with the frame and the scroll bars then needed. No
+    // area to be had at all caps nothing: the window is never left smaller
     // than its form for want of one.
     void Fit() {
         const QSize client(form_->Width(), form_->Height());

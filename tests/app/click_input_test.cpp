@@ -7,18 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
 #include <QWindow>
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "app/QtFrontEnd.h"
+#include "boards/kit/panel/BoardPanelFrame.h"
 #include "forms/Application.h"
 #include "forms/Form.h"
 #include "forms/StdCtrls.h"
+#include "model/MainBoard.h"
 #include "platform/Messages.h"
+#include "support_qt/QtHostedBoard.h"
 #include "support_qt/QtWindows.h"
 
 namespace {
@@ -123,6 +129,92 @@ TEST(ClickInputTest, APressOnAModalWindowIsJudgedByItsTimeSinceTheClickThatOpene
     }
 }
 
+// Closes every modal window of the program as it shows, as a user who
+// cancels it, and counts the windows shown by their titles.
+class CancelEveryWindow : public QObject {
+public:
+    CancelEveryWindow() { qApp->installEventFilter(this); }
+    ~CancelEveryWindow() override { qApp->removeEventFilter(this); }
+    std::map<QString, int> shown;
+    QString first;  // the title of the first window shown
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::Show || !w || !w->isWindow() || !w->isModal()) return false;
+        if (first.isEmpty()) first = w->windowTitle();
+        ++shown[w->windowTitle()];
+        // Once its loop runs: a dialog or a box is rejected, a form cancelled.
+        QTimer::singleShot(0, this, [window = QPointer<QWidget>(w)] {
+            if (!window) return;
+            if (auto* dialog = qobject_cast<QDialog*>(window.data())) return dialog->reject();
+            for (QPushButton* b : window->findChildren<QPushButton*>())
+                if (b->text() == "Cancel") return b->click();
+        });
+        return false;
+    }
+};
+
+// A left press or release at the widget's centre as the window system gives
+// it to the widget's window, at this time of its clock: a window blocked by
+// a modal one does not get it.
+void WindowMouse(QWidget* widget, QEvent::Type type, quint64 time) {
+    QWidget* top = widget->window();
+    const QPointF at = widget->mapTo(top, widget->rect().center());
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(top->windowHandle(), at, top->mapToGlobal(at), press ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type, {}, int(time & 0x7FFFFFFF));
+}
+
+// A double-click on each control of a panel that opens a window, both clicks
+// taken by the program before it got to open the window (as when it was
+// busy): the window opens once, whether the control opens it from the click
+// or asks for it to be opened once the click's handler has returned. The
+// second click is given to the program once it turns to its queue after the
+// first, as the window system had queued it.
+TEST(ClickInputTest, ADoubleClickOnAControlThatOpensAWindowOpensItOnce) {
+    struct Case {
+        const char* name;
+        forms::TButton* TBoardPanelBase::*control;
+    };
+    const Case cases[] = {
+        {"Generate", &TBoardPanelBase::ButtonGen},
+        {"Change Main Board", &TBoardPanelBase::ButtonMainBoardSelect},
+        {"Load Setting", &TBoardPanelBase::ButtonLoad},
+        {"Save Setting", &TBoardPanelBase::ButtonSave},
+    };
+    const int previousInterval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(kInterval);
+    quint64 time = 100000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QtHostedBoard program(MAINBOARD_MALVORO);  // a panel with all four controls
+        auto* panel = program.Panel<TBoardPanelBase>();
+        ASSERT_NE(panel, nullptr);
+        QWidget* button = program.fe.WidgetFor(panel->*c.control);
+        ASSERT_NE(button, nullptr);
+        ScrollIntoView(button);
+        CancelEveryWindow user;
+        QObject round;
+        time += 10000;
+        QMetaObject::invokeMethod(
+            &round,
+            [button, time] {
+                WindowMouse(button, QEvent::MouseButtonPress, time + 150);
+                WindowMouse(button, QEvent::MouseButtonRelease, time + 200);
+            },
+            Qt::QueuedConnection);
+        WindowMouse(button, QEvent::MouseButtonPress, time);
+        WindowMouse(button, QEvent::MouseButtonRelease, time + 50);
+        // Whatever the clicks left queued is done.
+        for (int turn = 0; turn < 10 || (forms::Application().HasPendingMessages() && turn < 1000); ++turn)
+            QApplication::processEvents();
+        ASSERT_FALSE(user.first.isEmpty()) << "the control opened no window";
+        EXPECT_EQ(user.shown[user.first], 1) << "\"" << user.first.toStdString() << "\" opened twice";
+    }
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(previousInterval);
+}
+
 // A click on a button whose handler asks for the Control key, the key up on
 // the keyboard by the time the click is handled: the answer is the click's,
 // also after a box the handler raised was answered by a plain click.
@@ -167,6 +259,52 @@ TEST(ClickInputTest, TheControlKeyIsReadFromTheClick) {
         Mouse(button, QEvent::MouseButtonRelease, 2050, c.modifiers);
         ASSERT_TRUE(control.has_value()) << "the click was not taken";
         EXPECT_EQ(*control, c.modifiers.testFlag(Qt::ControlModifier));
+    }
+}
+
+// A Ctrl+click counts as the left Control key's where, of the Control keys
+// pressed before it and not let go, the left one was pressed last: the
+// click's modifiers do not tell the two apart, the key events seen do.
+// Without any such event the key counts as the left one.
+TEST(ClickInputTest, TheLeftControlKeyIsToldFromTheRightByTheKeysSeenBeforeTheClick) {
+    constexpr quint32 kLeft = 0xffe3, kRight = 0xffe4;  // the window system's key symbols
+    struct Key {
+        QEvent::Type type;
+        quint32 key;
+    };
+    const auto down = [](quint32 key) { return Key{QEvent::KeyPress, key}; };
+    const auto up = [](quint32 key) { return Key{QEvent::KeyRelease, key}; };
+    struct Case {
+        const char* name;
+        std::vector<Key> keys;
+        bool left;
+    };
+    const Case cases[] = {
+        {"the left key", {down(kLeft)}, true},
+        {"the right key", {down(kRight)}, false},
+        {"no key seen", {}, true},
+        {"the left, then the right", {down(kLeft), down(kRight)}, false},
+        {"the right, then the left", {down(kRight), down(kLeft)}, true},
+        {"both, the right let go", {down(kLeft), down(kRight), up(kRight)}, true},
+        {"the left let go, the right pressed", {down(kLeft), up(kLeft), down(kRight)}, false},
+        {"the left held long", {down(kLeft), down(kLeft), down(kLeft)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Program program(0);
+        std::optional<bool> control;
+        program.button->OnClick = [&](forms::TControl*) { control = platform::IsLeftControlDown(); };
+        QWidget* button = program.Widget(program.button);
+        quint64 time = 1000;
+        for (const Key& k : c.keys) {
+            QKeyEvent e(k.type, Qt::Key_Control, Qt::ControlModifier, 0, k.key, 0);
+            e.setTimestamp(time += 10);
+            QApplication::sendEvent(button, &e);
+        }
+        Mouse(button, QEvent::MouseButtonPress, time + 100, Qt::ControlModifier);
+        Mouse(button, QEvent::MouseButtonRelease, time + 150, Qt::ControlModifier);
+        ASSERT_TRUE(control.has_value()) << "the click was not taken";
+        EXPECT_EQ(*control, c.left);
     }
 }
 

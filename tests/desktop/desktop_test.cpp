@@ -245,15 +245,6 @@ bool Settled(desktop_test::XSession& x, unsigned long window) {
     return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.SyncWindowManager();
 }
 
-// A frame inside `area` as far as it fits: along each side, inside, or
-// from the area's left or top edge where it is longer than the area.
-bool InsideAsFarAsItFits(const Rect& frame, const Rect& area) {
-    const auto fits = [](int at, int length, int low, int room) {
-        return length <= room ? at >= low && at + length <= low + room : at == low;
-    };
-    return fits(frame.x, frame.w, area.x, area.w) && fits(frame.y, frame.h, area.y, area.h);
-}
-
 // A build of the program, copied into a folder of its own (`below`, a
 // relative path ending in "/", inside a fresh folder), where it takes its
 // .INI and default.cfg, and an X session of `width` x `height` that Start
@@ -376,6 +367,35 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     // The window manager's close (Alt+F4) cancels.
     ASSERT_TRUE(x.Keys(second, {"alt+F4"}));
     ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs)) << "the window manager's close did not cancel the selector";
+
+    // A double-click on Change Main Board, both clicks made while the
+    // program was held: once let go, it opens one selector. The second
+    // click, made before the selector opened, opens no other once the
+    // first is cancelled.
+    {
+        const Rect at = Offset(InForm(layout.panel->ButtonMainBoardSelect), x.Client(host));
+        x.HoldProgram(pid, true);
+        const bool clicked =
+            x.Xdotool({"mousemove", "--sync", std::to_string(at.x + at.w / 2), std::to_string(at.y + at.h / 2), "click",
+                       "--repeat", "2", "--delay", "80", "1"});
+        x.HoldProgram(pid, false);
+        ASSERT_TRUE(clicked);
+        const unsigned long once = x.WaitWindow(kSelector, kWaitMs);
+        ASSERT_NE(once, 0u) << "the double-click on Change Main Board opened no selector";
+        ASSERT_TRUE(Settled(x, once));
+        EXPECT_EQ(x.Windows(kSelector).size(), 1u) << "two selectors at once";
+        ASSERT_TRUE(x.Keys(once, {"Escape"}));
+        ASSERT_TRUE(x.Until(
+            [&] {
+                const auto left = x.Windows(kSelector);
+                return std::find(left.begin(), left.end(), once) == left.end();
+            },
+            "Escape to cancel the selector"));
+        ASSERT_TRUE(Settled(x, host));
+        EXPECT_TRUE(x.Windows(kSelector).empty()) << "a second selector after the double-click";
+        for (const unsigned long again : x.Windows(kSelector)) x.Keys(again, {"Escape"});
+        ASSERT_TRUE(x.WaitGone(kSelector, kWaitMs));
+    }
 
     // A click on the selector's OK a second after the click that opened it
     // (the server stamps each press with its own clock, which runs on while
@@ -686,8 +706,9 @@ TEST(DesktopTest, AnInterruptedGenerateIsPutRightBeforeTheQuestion) {
 // 800x600, and under the dialog with the question before a project is
 // replaced over it, opened on an 800x600 screen made 640x480, the question
 // wider than the smaller screen. The window, the dialog and the question
-// are fitted again and lie inside the new screen. Made larger again, the
-// screen gives the window its first size.
+// are fitted again and lie inside the new screen, the dialog also where
+// the user made it larger than that screen. Made larger again, the screen
+// gives the window its first size.
 TEST(DesktopTest, TheWindowADialogAndAQuestionFollowTheScreensSize) {
     const struct {
         int width, height, smallWidth, smallHeight;
@@ -708,6 +729,18 @@ TEST(DesktopTest, TheWindowADialogAndAQuestionFollowTheScreensSize) {
         desktop_test::XSession& x = g.x;
         const Rect first = x.Client(g.host);
         std::vector<std::pair<std::string, unsigned long>> up{{"the window", g.host}, {"the dialog", g.dialog}};
+        // The user made the dialog larger than the smaller screen: fitted
+        // again, it is made as small as the smaller screen's work area.
+        const int wide = c.smallWidth + 100, high = c.smallHeight + 40;
+        ASSERT_TRUE(
+            x.Xdotool({"windowsize", "--sync", std::to_string(g.dialog), std::to_string(wide), std::to_string(high)}));
+        x.Until(
+            [&] {
+                const Rect d = x.Client(g.dialog);
+                return d.w == wide && d.h == high;
+            },
+            "the dialog made larger by the user");
+        ASSERT_EQ(x.Client(g.dialog).w, wide) << "the dialog was not made larger";
         if (c.question) {
             ASSERT_TRUE(x.Keys(g.dialog, {"Return"}));  // the dialog's proposal
             const unsigned long box = x.WaitWindow("Confirm", kWaitMs);
@@ -751,8 +784,9 @@ TEST(DesktopTest, TheWindowADialogAndAQuestionFollowTheScreensSize) {
 }
 
 // The program as built started while the screen has no active output (a
-// monitor unplugged): its window keeps the form's size, its frame inside
-// the root window as far as it fits, title bar first. Once the output is
+// monitor unplugged): the root window is the only area known, and the
+// window, larger than it, is fitted to it as to a screen of its size: its
+// whole frame inside, the title bar's buttons in view. Once the output is
 // on, the window is fitted to the screen and lies inside it.
 TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
@@ -767,17 +801,18 @@ TEST(DesktopTest, AWindowShownWithoutAnOutputFitsOnceOneComes) {
     ASSERT_NE(host, 0u) << "no window \"" << caption << "\"";
     // The root keeps its size without an output.
     const Rect root = x.Screen();
+    ASSERT_TRUE(layout.panel->Width() > root.w || layout.panel->Height() > root.h)
+        << "the panel fits the root: nothing to fit";
     x.Until(
         [&] {
             const Rect c = x.Client(host), f = x.Frame(host);
-            return c.w == layout.panel->Width() && c.h == layout.panel->Height() && InsideAsFarAsItFits(f, root) &&
-                   c.y > f.y;
+            return f.Inside(root) && c.y > f.y && c.w > root.w * 9 / 10 && c.h > root.h * 8 / 10;
         },
-        "the window at its form's size, inside the root");
+        "the window fitted to the root");
     const Rect frame = x.Frame(host), client = x.Client(host);
-    EXPECT_EQ(client.w, layout.panel->Width()) << "the window without an output is not the form's size";
-    EXPECT_EQ(client.h, layout.panel->Height()) << "the window without an output is not the form's size";
-    EXPECT_TRUE(InsideAsFarAsItFits(frame, root)) << "the window without an output lies at " << Where(frame);
+    EXPECT_TRUE(frame.Inside(root)) << "the window without an output lies at " << Where(frame);
+    EXPECT_GT(client.w, root.w * 9 / 10) << "the window without an output is not fitted to the root";
+    EXPECT_GT(client.h, root.h * 8 / 10) << "the window without an output is not fitted to the root";
     EXPECT_GT(client.y, frame.y) << "no title bar above the client";
 
     ASSERT_TRUE(x.Output(true));
