@@ -351,6 +351,13 @@ int MarkJournalDone(const TFolder& root) {
     return err;
 }
 
+int UnmarkJournalDone(const TFolder& root) {
+    if (const int fault = CommitFault(TCommitStep::Recovery, root.PathOf(kJournal)); fault != 0) return fault;
+    const int err = RenameNoReplace(root, kJournalDone, kJournal, TMove::Hidden);
+    if (err == 0) root.Sync();
+    return err;
+}
+
 bool RemoveJournal(const TFolder& root, const std::string& name, TCommitStep step) {
     if (CommitFault(step, root.PathOf(name)) != 0) return false;
     const bool gone = unlinkat(root.Fd(), name.c_str(), 0) == 0 || errno == ENOENT;

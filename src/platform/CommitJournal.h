@@ -149,6 +149,10 @@ void SyncFolders(TFolderSet& folders, const TJournal& journal);
 int PutJournal(const TFolder& root, std::string_view text, const char* over = nullptr);
 // Renames the journal to kJournalDone; 0 or the errno value.
 int MarkJournalDone(const TFolder& root);
+// Renames the done-mark back to the journal's name, never over another: a
+// done-mark whose files are not in place is the journal of a commit that
+// did not finish. 0 or the errno value.
+int UnmarkJournalDone(const TFolder& root);
 // Removes the journal file `name` of `root` as step `step`; false when it stays.
 bool RemoveJournal(const TFolder& root, const std::string& name, TCommitStep step);
 

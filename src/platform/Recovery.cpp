@@ -317,30 +317,47 @@ TCommitRecovery Forward(TFolderSet& folders, const std::string& name, const TJou
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
 }
 
-// Whether every target of the journal in a folder still there holds what it
-// held before the commit (nothing where it held nothing).
-bool AsBefore(TFolderSet& folders, const TJournal& journal) {
+// What a journal's record says each of its targets holds: what it held
+// before the commit (a take-back's `back` line), or its new text (a done-mark).
+enum class TRecord { TakenBack, Placed };
+
+// Whether every target of the journal in a folder still there holds what
+// `record` says. A read that finds otherwise is read again: one wrong read
+// tells nothing against the record.
+bool BearsOut(TFolderSet& folders, const TJournal& journal, TRecord record) {
     return std::all_of(journal.entries.begin(), journal.entries.end(), [&](const TJournalEntry& e) {
+        const TFileState said = record == TRecord::TakenBack ? e.previous : TFileState(TKind::File, e.fresh);
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         TFileState s;
         return r.how == TFolderSet::TReach::Open
-                   ? LookAt(r.folder, ExtractFileName(e.target), s) == 0 && s == e.previous
+                   ? LookFor(*r.folder, ExtractFileName(e.target), {said}, s) == 0 && s == said
                    : r.how != TFolderSet::TReach::Failed;
     });
 }
 
-// A journal's `back` line is followed only where the folder bears it out:
-// every target there as it was before that Generate (told as taken back),
-// or nothing of the journal but its targets left in the folders still there,
-// as its take-back leaves it, the project's files maybe changed since (told
-// only as not finished). Else it is the journal of an interrupted Generate.
-TCommitRecovery FollowTakeBack(TFolderSet& folders, const std::string& name, const TJournal& journal) {
-    if (AsBefore(folders, journal)) return Forward(folders, name, journal, TCommitStep::Recovery, TForward::TakenBack);
+// A journal's record (its `back` line, or its done-mark) is followed only
+// where the folder bears it out, as `kind`: every target there as it was
+// before that Generate (told as taken back), or holding its new text (told
+// as put in place); or where nothing of the journal but its targets is left
+// in the folders still there, as its take-back or its finish leaves it, the
+// project's files maybe changed since (told only as not finished). Else it
+// is the journal of an interrupted Generate, taken back as such under the
+// journal's own name: a take-back that stays to name what it kept marks
+// that journal, which no done-mark ever is.
+TCommitRecovery FollowRecord(TFolderSet& folders, const std::string& name, const TJournal& journal, TRecord record,
+                             TForward kind) {
+    if (BearsOut(folders, journal, record)) return Forward(folders, name, journal, TCommitStep::Recovery, kind);
     if (NamedHidden(folders, journal).empty())
         return Forward(folders, name, journal, TCommitStep::Recovery, TForward::KeptOnly);
+    if (name != kJournal && UnmarkJournalDone(folders.Root()) != 0) {
+        TCommitRecovery out;
+        out.journal = folders.Root().PathOf(name);
+        out.left.push_back(out.journal);
+        return out;
+    }
     TJournal interrupted = journal;
     interrupted.takenBack = false;
-    return TakeBack(folders, name, interrupted, TCommitStep::Recovery);
+    return TakeBack(folders, kJournal, interrupted, TCommitStep::Recovery);
 }
 
 }  // namespace
@@ -389,7 +406,8 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::Started && found.journal.madeRoot)
         folders.RemoveRootIfEmpty([](const std::string& root) { return CommitFault(TCommitStep::Recovery, root); });
     const std::string name = ExtractFileName(found.path);
-    if (found.journal.takenBack) return FollowTakeBack(folders, name, found.journal);
+    if (found.journal.takenBack)
+        return FollowRecord(folders, name, found.journal, TRecord::TakenBack, TForward::TakenBack);
     // A done-mark whose hidden files left in the folders still there all
     // hold a version kept for the user, as its finish leaves them, with
     // something kept, stays only to name that: a folder of it gone since
@@ -399,8 +417,8 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
         const bool record =
             (!found.journal.saved.empty() || !left.empty()) &&
             std::all_of(left.begin(), left.end(), [](const TNamedHidden& n) { return n.holds == THolding::Other; });
-        return Forward(folders, name, found.journal, TCommitStep::Recovery,
-                       record ? TForward::FinishRecord : TForward::Finish);
+        return FollowRecord(folders, name, found.journal, TRecord::Placed,
+                            record ? TForward::FinishRecord : TForward::Finish);
     }
     if (found.phase == TJournalFound::Back) return TakeBack(folders, name, found.journal, TCommitStep::Recovery);
     return out;

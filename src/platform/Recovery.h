@@ -34,8 +34,10 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
 // done-mark then names it to the next Generate.
 TCommitRecovery FinishCommit(TFolderSet& folders, const std::string& name, const TJournal& journal, TCommitStep step);
 // Completes what a commit into the root of `folders` that died part-way
-// left. A folder without a journal is left as it is. The caller holds the
-// folder's lock.
+// left. A folder without a journal is left as it is. A done-mark, or a
+// take-back's `back` line, is followed only where the targets bear it out
+// (each holding its new text, or what it held before); else the journal is
+// taken back as an interrupted one. The caller holds the folder's lock.
 TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule& isTarget);
 
 // Holds `folder` for one writer and puts right an interrupted commit found

@@ -25,7 +25,8 @@
 //    regular file there.
 //  - every file a box says is as it was before the interrupted Generate,
 //    or taken back, where its folders are there, holds what the journal
-//    says it held, but one the box names as left as it stands.
+//    says it held, but one the box names as left as it stands; and every
+//    one a box says was put in place holds the new text the journal gives.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -184,15 +185,19 @@ void Recover(const std::string& project, const platform::TJournal& journal) {
     const std::string box = r.Failed()
                                 ? platform::RecoveryFailure(project, r)
                                 : platform::RecoveredInformation(project, r) + platform::RecoveredWarning(project, r);
-    // A box that says the project is as it was, or was taken back, holds true of every file it can reach.
-    if (Says(box, journal, "as they were before it") || Says(box, journal, "was taken back"))
+    // A box that says the project is as it was, or was taken back, or that
+    // its files were put in place, holds true of every file it can reach.
+    const bool before = Says(box, journal, "as they were before it") || Says(box, journal, "was taken back");
+    const bool placed = Says(box, journal, "put the project's files in place");
+    if (before || placed)
         for (const platform::TJournalEntry& e : journal.entries) {
             platform::TFileState now;
             // A target the box names, quoted, is told apart: left as it stands.
             const bool named = box.find('"' + project + e.target + '"') != std::string::npos;
-            if (!named && Reachable(project, e.target) && platform::LookAt(project + e.target, now) == 0 &&
-                now != e.previous)
-                Fail("told as it was before, but it is not: " + e.target);
+            if (named || !Reachable(project, e.target) || platform::LookAt(project + e.target, now) != 0) continue;
+            if (before && now != e.previous) Fail("told as it was before, but it is not: " + e.target);
+            if (placed && now != platform::TFileState(platform::TKind::File, e.fresh))
+                Fail("told as put in place, but it does not hold its new text: " + e.target);
         }
     if (r.Failed() && !fs::exists(fs::symlink_status(project + platform::kJournal)) &&
         !fs::exists(fs::symlink_status(project + platform::kJournalDone)) &&

@@ -2334,6 +2334,37 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
     }
 }
 
+// A done-mark is followed as a finish only where each file it names holds
+// its new text; one read gone wrong of a file that does is read again, not
+// taken for a finish that never was: nothing is taken back.
+TEST(CommitGuards, OneReadGoneWrongTakesNoFinishedGenerateBack) {
+    Project p;
+    const std::string path = p.d + "a.txt", kept = p.d + ".quorrel-0000000000000002.tmp";
+    ASSERT_TRUE(WriteWholeFile(path, "new a"));
+    ASSERT_TRUE(WriteWholeFile(kept, "old a"));
+    ASSERT_TRUE(WriteWholeFile(p.d + kJournalDone,
+                               std::string(kJournalHeader) + "\nfile\ta.txt\tf\t" + DigestText(DigestOf("old a")) +
+                                   "\t.quorrel-0000000000000002.tmp\t.quorrel-0000000000000001.tmp\t" +
+                                   DigestText(DigestOf("new a")) + "\n" + kJournalEnd + "\n"));
+    int reads = 0;
+    g_afterRead = [&](int fd, char* data, size_t) {
+        char link[4096];
+        const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+        if (k > 0 && std::string(link, static_cast<size_t>(k)) == path && ++reads == 1) data[0] ^= 1;
+    };
+    const TFolderHold hold(p.d, nullptr);
+    g_afterRead = nullptr;
+    const TCommitRecovery& r = hold.Recovery();
+    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
+              "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
+                  "\" put the project's files in place, but its clean-up did not finish; the hidden files it left "
+                  "have been removed.");
+    EXPECT_EQ(ReadFile(path), "new a");
+    EXPECT_FALSE(PathExists(kept));
+    EXPECT_FALSE(PathExists(p.d + kJournalDone));
+}
+
 // A take-back that keeps a write leaves its journal to name it. A folder the
 // commit made whose `removed` line could not be written is named in the
 // journal's last write and removed then: no later Generate removes it.

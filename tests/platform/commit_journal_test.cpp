@@ -456,7 +456,10 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
 // goes, and no later Generate is stopped by it. The same holds of a
 // done-mark left only to name what its finish kept: a folder of it deleted
 // since stops no Generate; but one whose finish did not end is put right
-// only once the folder is back.
+// only once the folder is back. A done-mark is told as put in place only
+// where each of its targets holds its new text: where one does not but
+// nothing else of it is left, only as not finished; where hidden files of
+// it are left, it is the journal of an interrupted Generate, taken back.
 TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
     const char kHidden3[] = ".quorrel-0000000000000003.tmp";
     // top.v replaced, its earlier version kept at kHidden3 and a write kept at kHidden2.
@@ -529,6 +532,22 @@ TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
              kept +
              "\"mydesign.v\" written into it by another program; \"<root>.quorrel-0000000000000001.tmp\" holds a "
              "version of \"mydesign.v\" written into it by another program. They stay in the folder.",
+         {}},
+        {"a done-mark over a Generate that had put nothing in place",
+         top,
+         {{kHidden2, "kept\n"}, {kHidden3, "the user's top\n"}, {kHidden1, "new top\n"}},
+         true,
+         "An earlier Generate into the folder \"<dir>\" was interrupted, and the project's files are as they were "
+         "before it: " +
+             kept + "\"top.v" + stays + " The other hidden files it left have been removed.",
+         {{kHidden3, nullptr}, {kHidden1, nullptr}}},
+        {"a done-mark, a file it put in place changed since, nothing else of it left",
+         added,
+         {{kHidden2, "kept\n"}, {"mydesign.v", "the user's since\n"}},
+         true,
+         "An earlier Generate into the folder \"<dir>\" did not finish and kept a version of one of the project's "
+         "files: " +
+             kept + "\"mydesign.v" + stays,
          {}},
         {"a done-mark whose finish did not end, a folder of it deleted",
          done,

@@ -352,6 +352,71 @@ TEST_P(StagedFilesOn, AKillAtAnyStepIsPutRightByTheNext) {
     EXPECT_EQ(cutKills, GetParam() == 1 ? 8 : 0);
 }
 
+// The journal of a commit killed before every file was in place, made a
+// done-mark by hand (renamed, or copied beside the journal), in the form
+// that names identities and in the form before: the next Generate takes it
+// back as the interrupted one it is, never told as put in place. Every
+// earlier version comes back, as after the kill alone; a copy cut short is
+// told in the same words, its earlier version kept, under the journal's own
+// name.
+TEST_P(StagedFilesOn, ADoneMarkOverAnUnfinishedCommitIsTakenBack) {
+    const struct {
+        const char* what;
+        bool copied;      // beside the journal, else in its place
+        bool identities;  // the form that names them, else the one before
+    } kinds[] = {{"renamed", false, true},
+                 {"copied", true, true},
+                 {"renamed, in the form without identities", false, false},
+                 {"copied, in the form without identities", true, false}};
+    testing_support::FileSeams seams;
+    seams.Limits(Limits());
+    TStepCounts kills;
+    for (const auto& k : kinds) {
+        for (const TCommitStep step : {TCommitStep::Rename, TCommitStep::CopyMade, TCommitStep::CopyMarked,
+                                       TCommitStep::CopyHalf, TCommitStep::Copy}) {
+            for (int n = 1;; ++n) {
+                SCOPED_TRACE(Format("%s, killed at step %d, %d", k.what, static_cast<int>(step), n));
+                GroupFolder g;
+                const auto before = Snapshot(g.dir.path());
+                if (!g.WriteKilledAt(step, n, Limits())) break;
+                ++kills[step];
+                std::string text = testing_support::ReadFile(g.d + kJournal);
+                ASSERT_EQ(text.rfind(std::string(kJournalHeader) + "\n", 0), 0u);
+                if (!k.identities) {
+                    std::string lines = std::string(kJournalHeaderWithoutIdentities) + "\n";
+                    for (size_t at = text.find('\n') + 1, end; at < text.size(); at = end + 1) {
+                        end = text.find('\n', at);
+                        if (text.compare(at, 9, "identity\t") != 0) lines += text.substr(at, end + 1 - at);
+                    }
+                    text = lines;
+                }
+                ASSERT_TRUE(WriteWholeFile(g.d + kJournalDone, text));
+                if (k.copied)
+                    ASSERT_TRUE(WriteWholeFile(g.d + kJournal, text));
+                else
+                    ASSERT_EQ(unlink((g.d + kJournal).c_str()), 0);
+                const TCommitRecovery r = g.Recover();
+                const std::string box =
+                    r.Failed() ? RecoveryFailure(g.d, r) : RecoveredInformation(g.d, r) + RecoveredWarning(g.d, r);
+                EXPECT_EQ(box.find("put the project's files in place"), std::string::npos) << box;
+                if (CutWithoutMark(step)) {
+                    EXPECT_EQ(box, g.CutCopyWords(r.putBack));
+                    EXPECT_FALSE(PathExists(g.d + kJournalDone));
+                    continue;
+                }
+                EXPECT_FALSE(r.Failed()) << box;
+                EXPECT_EQ(Snapshot(g.dir.path()), before) << box;
+            }
+        }
+    }
+    // Where files cannot be renamed into place, every one is copied.
+    EXPECT_EQ(kills, WithCopies({{TCommitStep::Rename, 4 * 4}}, GetParam() == 1,
+                                {{TCommitStep::CopyMade, 4 * 4},
+                                 {TCommitStep::CopyMarked, 4 * 4},
+                                 {TCommitStep::CopyHalf, 4 * 4},
+                                 {TCommitStep::Copy, 4 * 4}}));
+}
+
 // A recovery killed at any of its own steps, back or forward, is put right
 // by the next one; also at each moment of its own copy back into place,
 // where one that leaves the file without the copy's mark is named in true

@@ -540,53 +540,90 @@ TEST(MalvoroCommit, AKilledGenerateOnExfatMountedAgainIsPutRight) {
     EXPECT_EQ(Snapshot(dir + "seen/"), earlier);
 }
 
+namespace {
+
+// The journal `text` of the form that names folders' identities in the form
+// before it, which names none.
+std::string WithoutIdentities(const std::string& text) {
+    std::string out = "quorrel commit journal 3\n";
+    for (size_t at = text.find('\n') + 1, end; at < text.size(); at = end + 1) {
+        end = text.find('\n', at);
+        if (text.compare(at, 9, "identity\t") != 0) out += text.substr(at, end + 1 - at);
+    }
+    return out;
+}
+
+}  // namespace
+
 // A `back` line added to the journal of a Generate killed while the record
 // "everything" is written over the default project and a user's file (at
 // three of its renames; on a file system without rename flags, at a copy's
-// first half) says the way back was taken where it was not: the next
-// Generate takes that journal back as an interrupted one, or leaves a file
-// as it stands with its earlier version kept and named, and never says the
-// Generate was taken back. A done-mark kept to name the writes its finish
-// kept, then a folder of it deleted, stops no Generate: the next names the
-// writes still there and goes on.
+// first half) says the way back was taken where it was not; that journal
+// made a done-mark by hand (renamed, or copied beside it, in either form)
+// says its files were put in place where they were not. The next Generate
+// takes that journal back as an interrupted one, or leaves a file as it
+// stands with its earlier version kept and named, and never says the
+// Generate was taken back or put the project's files in place. A done-mark
+// kept to name the writes its finish kept, then a folder of it deleted,
+// stops no Generate: the next names the writes still there and goes on.
 TEST(MalvoroCommit, ATakeBacksRecordIsFollowedOnlyWhereTheFolderBearsItOut) {
     TempDir tmp;
     const std::string dir = tmp.path(), p = dir + "p/";
+    const std::string journalName = p + ".quorrel-commit.journal", done = p + ".quorrel-commit.done";
     ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
     const struct {
         const char* kill;
         bool fat;
     } kills[] = {{"rename:2", false}, {"rename:3", false}, {"rename:6", false}, {"copy-half:7", true}};
-    for (const auto& k : kills) {
-        SCOPED_TRACE(k.kill);
-        std::filesystem::remove_all(dir + "seen");
-        std::filesystem::remove_all(p);
-        ASSERT_TRUE(platform::ForceDirectories(p));
-        ASSERT_EQ(RunTestTool("quorrel-gen", "--board 29 --yes " + p + "everything.qpf").status, 0);
-        ASSERT_TRUE(platform::WriteWholeFile(p + "notes.txt", "the user's notes\n"));
-        const auto earlier = Snapshot(p);
-        const std::string fat = k.fat ? "--like-fat " : "";
-        ASSERT_NE(Everything(dir, p, fat + "--kill-at " + k.kill).status, 0);
-        std::string journal = ReadFile(p + ".quorrel-commit.journal");
-        ASSERT_EQ(journal.substr(journal.size() - 5), "\nend\n");
-        ASSERT_TRUE(platform::WriteWholeFile(p + ".quorrel-commit.journal",
-                                             journal.substr(0, journal.size() - 4) + "back\nend\n"));
-        const ToolRun next = Everything(dir, p, fat + "--at-question \"cp -a '" + p + "' '" + dir + "seen'\"");
-        EXPECT_EQ(next.out.find("taken back"), std::string::npos) << next.out;
-        if (platform::PathExists(dir + "seen")) {
-            EXPECT_EQ(Snapshot(dir + "seen/"), earlier);
-            continue;
+    const struct {
+        const char* what;
+        bool done, copied, identities;  // a done-mark (copied beside the journal), of the form naming identities
+    } marks[] = {{"a back line", false, false, true},
+                 {"renamed the done-mark", true, false, true},
+                 {"copied as the done-mark", true, true, true},
+                 {"renamed the done-mark, without identities", true, false, false},
+                 {"copied as the done-mark, without identities", true, true, false}};
+    for (const auto& m : marks)
+        for (const auto& k : kills) {
+            SCOPED_TRACE(std::string(m.what) + ", " + k.kill);
+            std::filesystem::remove_all(dir + "seen");
+            std::filesystem::remove_all(p);
+            ASSERT_TRUE(platform::ForceDirectories(p));
+            ASSERT_EQ(RunTestTool("quorrel-gen", "--board 29 --yes " + p + "everything.qpf").status, 0);
+            ASSERT_TRUE(platform::WriteWholeFile(p + "notes.txt", "the user's notes\n"));
+            const auto earlier = Snapshot(p);
+            const std::string fat = k.fat ? "--like-fat " : "";
+            ASSERT_NE(Everything(dir, p, fat + "--kill-at " + k.kill).status, 0);
+            std::string journal = ReadFile(journalName);
+            ASSERT_EQ(journal.substr(journal.size() - 5), "\nend\n");
+            if (!m.done) {
+                ASSERT_TRUE(
+                    platform::WriteWholeFile(journalName, journal.substr(0, journal.size() - 4) + "back\nend\n"));
+            } else {
+                if (!m.identities) journal = WithoutIdentities(journal);
+                ASSERT_TRUE(platform::WriteWholeFile(done, journal));
+                if (m.copied)
+                    ASSERT_TRUE(platform::WriteWholeFile(journalName, journal));
+                else
+                    ASSERT_EQ(std::remove(journalName.c_str()), 0);
+            }
+            const ToolRun next = Everything(dir, p, fat + "--at-question \"cp -a '" + p + "' '" + dir + "seen'\"");
+            EXPECT_EQ(next.out.find("taken back"), std::string::npos) << next.out;
+            EXPECT_EQ(next.out.find("put the project's files in place"), std::string::npos) << next.out;
+            if (platform::PathExists(dir + "seen")) {
+                EXPECT_EQ(Snapshot(dir + "seen/"), earlier);
+                continue;
+            }
+            // Left as it stands: each earlier file is at its name, or at a hidden name the box names.
+            const auto now = Snapshot(p);
+            for (const auto& [name, bytes] : earlier) {
+                if (bytes == "folder" || (now.count(name) && now.at(name) == bytes)) continue;
+                bool named = false;
+                for (const auto& [at, held] : now)
+                    named = named || (held == bytes && next.out.find(p + at) != std::string::npos);
+                EXPECT_TRUE(named) << name << ": " << next.out;
+            }
         }
-        // Left as it stands: each earlier file is at its name, or at a hidden name the box names.
-        const auto now = Snapshot(p);
-        for (const auto& [name, bytes] : earlier) {
-            if (bytes == "folder" || (now.count(name) && now.at(name) == bytes)) continue;
-            bool named = false;
-            for (const auto& [at, held] : now)
-                named = named || (held == bytes && next.out.find(p + at) != std::string::npos);
-            EXPECT_TRUE(named) << name << ": " << next.out;
-        }
-    }
 
     ASSERT_TRUE(FreshFolder(dir, true));
     const ToolRun written =
