@@ -2459,11 +2459,13 @@ int FollowWayOut(const std::string& box, const std::string& root, const std::str
         if (const size_t at = box.find(list); at != std::string::npos)
             for (const std::string& hidden : QuotedIn(box, at, box.find(", then remove the journal", at)))
                 remove(hidden);
-    // "The hidden files it names are in the folder: …; … remove each hidden file named here"
-    if (const size_t at = box.find("The hidden files it names are in the folder: ");
-        at != std::string::npos && BoxSays(box, "remove each hidden file named here"))
-        for (const std::string& named : QuotedIn(box, at, box.find("\". ", at) + 1))
-            if (named.rfind(root, 0) == 0) remove(named);
+    // "remove each hidden file named here": each one the box quotes, whatever it says of it
+    if (BoxSays(box, "remove each hidden file named here"))
+        for (const std::string& named : QuotedIn(box, 0))
+            if (const std::string name = ExtractFileName(named);
+                IsHiddenName(name) ||
+                (name.size() > 5 && CopyNoteName(name.substr(0, name.size() - 5) + ".tmp") == name))
+                remove(named);
     // "move that folder elsewhere"
     if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
         for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})

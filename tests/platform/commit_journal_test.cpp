@@ -364,6 +364,13 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "It is not in the form this program writes. The hidden files it names are in the folder: "
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
          "been changed; keep the version"},
+        // ... told by the entry whose text it holds, whichever comes first.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.q", "y") + NewFileLine("top.v", "x")));
+         },
+         "The hidden files it names are in the folder: \"<root>.quorrel-0000000000000001.tmp\" holds the "
+         "interrupted Generate's text of \"top.v\". Nothing has been changed"},
         // The previous form has no last line: cut at a line end it names
         // only some of a project's files, and says that others may be there.
         {[](Folder& f) {
