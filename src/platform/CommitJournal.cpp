@@ -100,13 +100,17 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
 }
 
 // Each folder a parent of a target, each target once, none with an earlier
-// version in a folder the commit made; each identity of a folder of the
-// targets, once; each saved name a file of its own, no entry's hidden name.
+// version in a folder the commit made; each hidden name once in its folder
+// (the commit chooses every one afresh: a name two entries share would be
+// told of one entry and removed by the other); each identity of a folder of
+// the targets, once; each saved name a file of its own, no entry's hidden name.
 bool Consistent(const TJournal& j) {
-    std::set<std::string> targets, identified;
+    std::set<std::string> targets, identified, hidden;
     for (const TJournalEntry& e : j.entries)
         if (!targets.insert(e.target).second ||
-            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0))
+            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0) ||
+            (!e.kept.empty() && !hidden.insert(FolderOf(e.target) + "/" + e.kept).second) ||
+            !hidden.insert(FolderOf(e.target) + "/" + e.temporary).second)
             return false;
     for (const auto& [target, name] : j.saved)
         for (const TJournalEntry& e : j.entries)
@@ -163,7 +167,17 @@ TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound
     const std::string done = root.PathOf(kJournalDone);
     std::string marked;
     if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
-    if (marked != text) return Refused(done, TJournalRefusal::Beside);
+    if (marked != text) {
+        // What either names, for the words of the refusal: each line read whole.
+        TJournalFound refused = Refused(done, TJournalRefusal::Beside);
+        for (const std::string* read : {&text, static_cast<const std::string*>(&marked)}) {
+            TJournal j;
+            ParseJournal(*read, nullptr, j);
+            refused.journal.entries.insert(refused.journal.entries.end(), j.entries.begin(), j.entries.end());
+            refused.journal.saved.insert(refused.journal.saved.end(), j.saved.begin(), j.saved.end());
+        }
+        return refused;
+    }
     found.phase = TJournalFound::Forward;
     found.path = done;
     found.leftovers.push_back(kJournal);
@@ -320,8 +334,9 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
                                                 : namesOthers && withoutEnd ? TJournalRefusal::CutOrOthers
                                                 : namesOthers               ? TJournalRefusal::NamesOthers
                                                                             : TJournalRefusal::NotInForm);
-    // What it names, for the words of the refusal.
-    if (cutShort || (namesOthers && withoutEnd)) refused.journal = std::move(found.journal);
+    // What it names, for the words of the refusal: every entry read whole
+    // before the line that is not in form, or all of them.
+    refused.journal = std::move(found.journal);
     return refused;
 }
 

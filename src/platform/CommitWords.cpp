@@ -216,38 +216,49 @@ std::string LeftFoldersText(const TCommitRecovery& r) {
 std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const std::string others = LeftAsTheyStand(r);
     if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
-    // A file two reads of which differ may read alike the next time.
-    if (const size_t failed = Unread(r, false, false).size() + Unread(r, false, true).size(); !r.unreadable.empty())
-        return Then(
-            UnreadText(r),
-            Then(others,
-                 Format("%s; the journal \"%s\" keeps the way back.",
-                        failed == 0
-                            ? "Generate again"
-                            : Format("Make %s readable and generate again", OneOrMany(failed, "it", "them")).c_str(),
-                        r.journal.c_str())));
-    // What the user is to do with the files left as they stand, so that doing it literally loses no version.
-    bool hidden = false;
-    for (const TLeftEntry& e : r.differing) hidden = hidden || !e.hidden.empty();
-    if (r.left.empty() && !r.differing.empty())
-        return Then(others, Format("%s%s, then remove the journal \"%s\" to generate into this folder again.",
-                                   OneOrMany(r.differing.size(),
-                                             "Keep the version of this file that you want under its own name",
-                                             "Keep the version of each of these files that you want under the "
-                                             "file's own name"),
-                                   hidden ? " and remove each hidden file named here" : "", r.journal.c_str()));
-    if (r.left.empty()) return {};
-    // Where there was no room, every hidden file the journal names is named.
-    const std::string named =
-        r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
+    // What could not be moved or removed, and what gets it out of the way.
     const std::vector<std::string> files = LeftFiles(r);
     const size_t folders = r.leftFolders.size();
+    const std::string stays =
+        Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
+             LeftFoldersText(r));
     std::string fix =
         files.empty() ? ""
                       : Format("make the folder and %s writable", OneOrMany(files.size(), "this file", "these files"));
     if (folders > 0)
         fix += Format("%smove %s elsewhere", fix.empty() ? "" : " and ",
                       OneOrMany(folders, "that folder", "those folders"));
+    // A file two reads of which differ may read alike the next time.
+    if (const size_t failed = Unread(r, false, false).size() + Unread(r, false, true).size(); !r.unreadable.empty()) {
+        std::string act = failed == 0 ? "" : Format("make %s readable", OneOrMany(failed, "it", "them"));
+        if (!fix.empty()) act += (act.empty() ? "" : ", ") + fix;
+        act = act.empty() ? "Generate again" : act + " and generate again";
+        act[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(act[0])));
+        return Then(UnreadText(r), Then(stays, Then(others, Format("%s; the journal \"%s\" keeps the way back.",
+                                                                   act.c_str(), r.journal.c_str()))));
+    }
+    // What the user is to do with the files left as they stand, so that doing
+    // it literally loses no version: the hidden files of those files, named
+    // one by one, and nothing the box says stays (a write kept for the user).
+    std::vector<std::string> hidden;
+    for (const TLeftEntry& e : r.differing)
+        for (const TLeftName& n : e.hidden) hidden.push_back(n.path);
+    if (r.left.empty() && !r.differing.empty())
+        return Then(
+            others,
+            Format("%s%s, then remove the journal \"%s\" to generate into this folder again.",
+                   OneOrMany(r.differing.size(), "Keep the version of this file that you want under its own name",
+                             "Keep the version of each of these files that you want under the "
+                             "file's own name"),
+                   hidden.empty() ? ""
+                                  : Format(" and remove the hidden %s %s", OneOrMany(hidden.size(), "file", "files"),
+                                           QuotedList(hidden).c_str())
+                                        .c_str(),
+                   r.journal.c_str()));
+    if (r.left.empty()) return {};
+    // Where there was no room, every hidden file the journal names is named.
+    const std::string named =
+        r.named.empty() ? "" : "The hidden files it names are in the folder: " + NamedText(r.named) + ".";
     const std::string way =
         r.noRoom
             ? Format(
@@ -255,9 +266,6 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
                   "project right; the journal \"%s\" keeps the way back.",
                   WithoutTrailingSeparator(ExtractFilePath(r.journal)).c_str(), r.journal.c_str())
             : Format("The journal \"%s\" keeps the way back: %s, then generate again.", r.journal.c_str(), fix.c_str());
-    const std::string stays =
-        Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
-             LeftFoldersText(r));
     return Then(stays, Then(others, Then(named, way)));
 }
 
@@ -306,7 +314,10 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
     return "It is not in the form this program writes.";
 }
 
-std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const std::vector<TNamedHidden>& named) {
+// `r`: what the look at the folder found, the hidden files the journal
+// names (and folders at its hidden names) that are there.
+std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const TCommitRecovery& r) {
+    const std::vector<TNamedHidden>& named = r.named;
     if (j.why == TJournalRefusal::Unreadable)
         return Format(
             "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
@@ -318,17 +329,19 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
         "follow. %s",
         path.c_str(), WhyNotFollowed(j).c_str());
     // Lines missing from a journal cut short may name hidden files of their own.
-    const char* unnamed = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers
+    std::string unnamed = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers
                               ? " Hidden files of that Generate that it does not name may be in the folder."
                               : "";
+    // A folder at a name it gives a hidden file is someone's: it stays.
+    if (const std::string folders = LeftFoldersText(r); !folders.empty()) unnamed = " " + folders + unnamed;
     if (named.empty())
-        return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(), unnamed,
-                      j.folder ? "remove the folder" : "remove the file");
+        return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
+                      unnamed.c_str(), j.folder ? "remove the folder" : "remove the file");
     return Format(
         "%s The hidden files it names are in the folder: %s.%s Nothing has been changed; keep the version of each of "
         "these files that you want under the file's own name and remove each hidden file named here, then remove the "
         "journal to generate into this folder.",
-        opening.c_str(), NamedText(named).c_str(), unnamed);
+        opening.c_str(), NamedText(named).c_str(), unnamed.c_str());
 }
 
 // ", but for "…", which has been changed since …": the targets a
@@ -478,7 +491,7 @@ std::string RecoveryFailure(const std::string& folder, const TCommitRecovery& r)
     switch (r.refusal.kind) {
         case TRecoveryRefusal::LinkedFolder: return LinkedJournalFolder(folder, r.refusal.folder, r.refusal.file);
         case TRecoveryRefusal::ReplacedFolder: return ReplacedJournalFolder(folder, r.refusal.folder);
-        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r.named);
+        case TRecoveryRefusal::Journal: return JournalRefusal(r.journal, r.refusal.journal, r);
         case TRecoveryRefusal::None: break;
     }
     std::string opening = EarlierGenerate(folder, r.forward ? "put the project's files in place, but the previous "
@@ -556,7 +569,8 @@ std::vector<std::string> FinishWarnings(const TCommitRecovery& finish) {
                                           Format(" Move %s elsewhere, and the next Generate into the folder \"%s\" "
                                                  "removes what this one left.",
                                                  OneOrMany(folders, "that folder", "those folders"), root.c_str())));
-    } else if (!finish.unreadable.empty())
+    }
+    if (!finish.unreadable.empty())
         out.push_back(
             "The project has been generated, but the previous versions of its files could not be checked before they "
             "are removed: " +

@@ -1,8 +1,5 @@
 #include "platform/Recovery.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 
@@ -106,15 +103,13 @@ private:
         if (r.removed) ++m_Out.removed;
         m_Out.noRoom |= NoRoom(r.err);
         switch (r.result) {
+            // A folder at a hidden name: what gets the user out is told apart.
             case TRemoval::Stays:
-                m_Out.left.push_back(r.path);
-                // A folder at its name: what gets the user out is told apart.
-                if (struct stat st; !n.name.empty() &&
-                                    fstatat(x.folder->Fd(), n.name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                    S_ISDIR(st.st_mode))
-                    m_Out.leftFolders.push_back(r.path);
+                if (!FolderAtHiddenName(x, n)) m_Out.left.push_back(r.path);
                 return false;
-            case TRemoval::Unread: m_Out.unreadable.push_back({r.path, r.err}); return false;
+            case TRemoval::Unread:
+                if (!FolderAtHiddenName(x, n)) m_Out.unreadable.push_back({r.path, r.err});
+                return false;
             case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
             case TRemoval::Changed: LookAgainAndLeave(x, r.path); return false;
@@ -125,6 +120,11 @@ private:
         n.holds = THolds::Nothing;
         n.state = {};
         return true;
+    }
+
+    // Whether a folder stands at `n`, a hidden name of `x`, told so.
+    bool FolderAtHiddenName(const TEntry& x, const TName& n) {
+        return &n != &x.target && FolderLeftAt(*x.folder, n.name, m_Out);
     }
 
     // The earlier version into the target's place, proven again as it goes.
@@ -207,7 +207,7 @@ private:
         for (TName* n : {&x.kept, &x.temporary})
             if (n->holds == THolds::New || n->holds == THolds::Ours) Remove(x, *n);
         m_Out.partly = m_Out.partly || x.target.holds == THolds::New;
-        m_Out.differing.push_back(LeftAsItStands(x));
+        m_Out.differing.push_back(LeftAsItStands(x, m_Out));
     }
 
     TCommitStep m_Step;
@@ -284,7 +284,7 @@ TCommitRecovery TakeBack(TFolderSet& folders, const std::string& name, const TJo
     SyncFolders(folders, journal);
     const std::vector<std::string> unnamed = RemoveMadeFolders(folders, journal, recovery.Named(), step, out);
     folders.Root().Sync();
-    if (out.noRoom) out.named = NamedHidden(folders, journal);
+    if (out.noRoom) out.named = NamedHidden(folders, journal, &out);
     if (LeftAsRecord(folders, recovery.Named(), step, out, true, unnamed)) out.record = name;
     return out.record.empty() ? Closed(std::move(out), folders, name, journal.madeRoot, step, unnamed) : out;
 }
@@ -311,7 +311,7 @@ TCommitRecovery Forward(TFolderSet& folders, const std::string& name, const TJou
     out.ended = out.forward && named > 0 && out.saved.size() == named && out.removed == 0 && out.unkept.empty() &&
                 out.notFound.empty();
     SyncFolders(folders, journal);
-    if (out.noRoom) out.named = NamedHidden(folders, journal);
+    if (out.noRoom) out.named = NamedHidden(folders, journal, &out);
     if (LeftAsRecord(folders, recovery.Named(), step, out, false)) out.record = name;
     if (!out.record.empty() || (step == TCommitStep::Removal && !out.saved.empty())) return out;
     return Closed(std::move(out), folders, name, false, step);  // the project is in the root
@@ -374,9 +374,11 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
     if (found.phase == TJournalFound::None) return out;
     if (found.phase == TJournalFound::Refused) {
         out.refusal = {TRecoveryRefusal::Journal, found.refusal, {}, {}};
-        out.named = NamedHidden(folders, found.journal);
+        out.named = NamedHidden(folders, found.journal, &out);
         for (const auto& [target, kept] : found.journal.saved)
-            if (const TFolder* folder = ThereBeside(folders, target, kept))
+            if (const TFolder* folder = ThereBeside(folders, target, kept);
+                folder && std::none_of(out.named.begin(), out.named.end(),
+                                       [&](const TNamedHidden& n) { return n.path == folder->PathOf(kept); }))
                 out.named.push_back({folder->PathOf(kept), target, THolding::Other});
         return out;
     }

@@ -1,5 +1,6 @@
 #include "platform/RecoveryEnd.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/Paths.h"
@@ -54,18 +55,29 @@ TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::stri
     return out;
 }
 
-std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal) {
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal, TCommitRecovery* foldersAt) {
     std::vector<TNamedHidden> named;
+    TCommitRecovery unasked;
     for (const TJournalEntry& e : journal.entries) {
         const TFolderSet::TReached r = folders.Reach(FolderOf(e.target));
         if (r.how != TFolderSet::TReach::Open) continue;
         for (const std::string& name : {e.kept, e.temporary, CopyNoteName(e.kept), CopyNoteName(e.temporary)}) {
             TFileState s;
-            if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists()) continue;
+            if (name.empty() || LookAt(r.folder, name, s) != 0 || !s.Exists() ||
+                FolderLeftAt(*r.folder, name, foldersAt ? *foldersAt : unasked))
+                continue;
             // An empty file is not told for the commit's: nothing here says whose it is.
             const bool note = name != e.kept && name != e.temporary;
-            named.push_back(
-                {r.folder->PathOf(name), e.target, note ? THolding::CopyNote : Holding(Classify(s, e, false))});
+            const TNamedHidden told{r.folder->PathOf(name), e.target,
+                                    note ? THolding::CopyNote : Holding(Classify(s, e, false))};
+            // A name two entries give (a journal refused for it) is told once:
+            // by the entry whose text it holds, where one's does.
+            const auto before =
+                std::find_if(named.begin(), named.end(), [&](const TNamedHidden& n) { return n.path == told.path; });
+            if (before == named.end())
+                named.push_back(told);
+            else if (before->holds == THolding::Other)
+                *before = told;
         }
     }
     return named;

@@ -32,8 +32,10 @@ bool LeftAsRecord(TFolderSet& folders, TStandingJournal& named, TCommitStep step
 TCommitRecovery Closed(TCommitRecovery out, TFolderSet& folders, const std::string& name, bool madeRoot,
                        TCommitStep step, const std::vector<std::string>& unnamed = {});
 // The hidden files a journal names that are in the folder (the notes of
-// its copies too), and what each holds: removing the journal, or freeing
-// room, loses nothing the user was not told of.
-std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal);
+// its copies too), each once, and what each holds: removing the journal, or
+// freeing room, loses nothing the user was not told of. A folder at one of
+// its names is no hidden file: told in `folders` (FolderLeftAt), where given.
+std::vector<TNamedHidden> NamedHidden(TFolderSet& folders, const TJournal& journal,
+                                      TCommitRecovery* foldersAt = nullptr);
 
 }  // namespace platform

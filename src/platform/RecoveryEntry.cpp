@@ -60,16 +60,22 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     if (r.how != TFolderSet::TReach::Open) return false;
     x.folder = r.folder;
     const size_t unreadable = out.unreadable.size();
+    bool folderAt = false;
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
         if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
         // A hidden file one read finds holding neither version is read
         // again: two reads that differ leave the entry untouched.
         const int err = n == &x.target ? LookAt(x.folder, n->name, n->state)
                                        : LookFor(*x.folder, n->name, {e.previous, {TKind::File, e.fresh}}, n->state);
-        if (err != 0) out.unreadable.push_back({n->path, err == kReadsDiffer ? EIO : err});
+        // A folder at a hidden name, found so or put there as it was read,
+        // leaves the entry untouched until it is moved elsewhere.
+        const bool folder =
+            n != &x.target && (err != 0 || n->state.kind == TKind::Other) && FolderLeftAt(*x.folder, n->name, out);
+        folderAt = folderAt || folder;
+        if (err != 0 && !folder) out.unreadable.push_back({n->path, err == kReadsDiffer ? EIO : err});
     }
     FindNotes(x);
-    if (out.unreadable.size() != unreadable) return false;
+    if (out.unreadable.size() != unreadable || folderAt) return false;
     Tell(x, false);
     // A change is told only where a second read agrees: two that differ
     // leave the entry untouched, told so.
@@ -96,6 +102,18 @@ void FindNotes(TEntry& x) {
         if (text != named) x.touch = TTouch::Opened;
         x.notes.push_back({note, beside + note, {}, THolds::Nothing});
     }
+}
+
+bool FolderLeftAt(const TFolder& folder, const std::string& name, TCommitRecovery& out) {
+    struct stat st;
+    if (name.empty() || fstatat(folder.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    const std::string path = folder.PathOf(name);
+    if (std::find(out.leftFolders.begin(), out.leftFolders.end(), path) == out.leftFolders.end()) {
+        out.left.push_back(path);
+        out.leftFolders.push_back(path);
+    }
+    return true;
 }
 
 THolds Classify(const TFileState& s, const TJournalEntry& e, bool made) {
@@ -169,7 +187,7 @@ THolding Holding(THolds h) {
                                                    : THolding::Other;
 }
 
-TLeftEntry LeftAsItStands(const TEntry& x) {
+TLeftEntry LeftAsItStands(const TEntry& x, TCommitRecovery& out) {
     TLeftEntry left;
     left.target = {x.target.path, x.target.holds == THolds::Ours ? THolding::Other : Holding(x.target.holds)};
     // Someone's save into a file a copy wrote into: the copy's next part may follow it.
@@ -179,7 +197,7 @@ TLeftEntry LeftAsItStands(const TEntry& x) {
     struct stat target, st;
     const bool at = fstatat(x.folder->Fd(), x.target.name.c_str(), &target, AT_SYMLINK_NOFOLLOW) == 0;
     for (const TName* n : {&x.kept, &x.temporary}) {
-        if (n->holds == THolds::Nothing) continue;
+        if (n->holds == THolds::Nothing || FolderLeftAt(*x.folder, n->name, out)) continue;
         // Another name of the very file at the target.
         const bool second =
             at && fstatat(x.folder->Fd(), n->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(target, st);

@@ -39,14 +39,20 @@ struct TEntry {
 
 // Opens the entry's folder, looks at every name of `e` (the target too
 // unless `phase` is Forward) and tells what each holds; false, and said,
-// when its folder is no longer the one the commit wrote into or a name
-// cannot be read. `record`: a journal left only to name what was kept,
-// whose folders that are gone hold nothing to name.
+// when its folder is no longer the one the commit wrote into, a name
+// cannot be read or a folder stands at a hidden name (FolderLeftAt). `record`: a journal left only to name what was
+// kept, whose folders that are gone hold nothing to name.
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
                  TCommitRecovery& out, bool record = false);
 // The notes beside the entry's hidden names that name its target: a copy
 // from that name was under way (another program took the file, where one says so).
 void FindNotes(TEntry& x);
+
+// Whether a folder stands at the hidden name `name` of `folder`: someone's,
+// which no Generate removes. Then it is told in `out` as left, once, so
+// that every box that meets one says so in the same words, with the way on
+// (move it elsewhere), never as a file that cannot be read or holds a version.
+bool FolderLeftAt(const TFolder& folder, const std::string& name, TCommitRecovery& out);
 
 // What a name holds by its state alone: an empty file is the commit's own
 // (a file it made) only at a name it makes files at (`made`).
@@ -60,7 +66,8 @@ void Tell(TEntry& x, bool cutShortIsOurs);
 // not finished is the interrupted Generate's text too.
 THolding Holding(THolds h);
 // The words of `x` left as it stands: what its target and each hidden file
-// beside it hold, and whether its earlier version is kept anywhere.
-TLeftEntry LeftAsItStands(const TEntry& x);
+// beside it hold, and whether its earlier version is kept anywhere; a
+// folder at a hidden name is told in `out` (FolderLeftAt).
+TLeftEntry LeftAsItStands(const TEntry& x, TCommitRecovery& out);
 
 }  // namespace platform

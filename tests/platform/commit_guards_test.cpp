@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -59,8 +60,29 @@ int g_writeError = 0;
 // Called with every read of this program that returned bytes, which it may
 // change, while set: a file system's read gone wrong.
 std::function<void(int fd, char* data, size_t size)> g_afterRead;
+// Called with the folder and name of every openat of this program, just
+// before the call, while set: the instant between a look at a name and its
+// open.
+std::function<void(int dir, const std::string& name)> g_beforeOpenAt;
 
 }  // namespace
+
+extern "C" int openat(int dir, const char* name, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list more;
+        va_start(more, flags);
+        mode = va_arg(more, mode_t);
+        va_end(more);
+    }
+    // Not again from inside the call: what it opens is its own.
+    static thread_local bool called = false;
+    if (g_beforeOpenAt && !std::exchange(called, true)) {
+        g_beforeOpenAt(dir, name);
+        called = false;
+    }
+    return static_cast<int>(syscall(SYS_openat, dir, name, flags, mode));
+}
 
 // The placing of a file on a file system without rename flags is one call
 // of the file layer, and a look then a rename inside it would have no step
@@ -694,8 +716,8 @@ TEST(CommitGuards, ASaveBetweenACopysWritesIsToldAsASave) {
             const std::string left =
                 "This file is left as it stands: " + Quoted(path) +
                 " holds a save of yours, which may be followed by part of the interrupted Generate's text" + hidden +
-                ". Keep the version of this file that you want under its own name and remove each hidden file named "
-                "here, then remove the journal " +
+                ". Keep the version of this file that you want under its own name and remove the hidden files " +
+                Quoted(p.d + e.kept) + ", " + Quoted(p.d + CopyNoteName(e.temporary)) + ", then remove the journal " +
                 Quoted(p.d + kJournal) + " to generate into this folder again.";
             EXPECT_EQ(outcome.error, message + " " + left);
             EXPECT_EQ(p.Recover(), "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
@@ -1034,8 +1056,9 @@ TEST(CommitGuards, ACopyThatStopsIsToldByWhatItHolds) {
             (e.kept.empty() ? "" : ", and " + Quoted(beside + e.kept) + " holds its earlier version") + ", and " +
             Quoted(note) +
             " notes that a copy into it was under way. Keep the version of this file that you want under its own "
-            "name and remove each hidden file named here, then remove the journal " +
-            Quoted(p.d + kJournal) + " to generate into this folder again.";
+            "name and remove the hidden " +
+            (e.kept.empty() ? "file " : "files " + Quoted(beside + e.kept) + ", ") + Quoted(note) +
+            ", then remove the journal " + Quoted(p.d + kJournal) + " to generate into this folder again.";
         const std::string again =
             "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) + "\" did not finish. " + left;
         if (c.back) {
@@ -1125,9 +1148,10 @@ TEST(CommitGuards, AWholeCopyAnotherProgramOpenedStays) {
                   "\" did not finish. This file is left as it stands: " + Quoted(p.d + "b.txt") +
                   " holds the interrupted Generate's text, and " + Quoted(p.KeptOf("b.txt")) +
                   " holds its earlier version. The project is now partly the earlier one and partly the interrupted "
-                  "Generate's. Keep the version of this file that you want under its own name and remove each hidden "
-                  "file named here, then remove the journal " +
-                  Quoted(p.d + kJournal) + " to generate into this folder again.");
+                  "Generate's. Keep the version of this file that you want under its own name and remove the hidden "
+                  "file " +
+                  Quoted(p.KeptOf("b.txt")) + ", then remove the journal " + Quoted(p.d + kJournal) +
+                  " to generate into this folder again.");
 }
 
 // A file with the very text the commit writes, put at a name by the user
@@ -1729,7 +1753,7 @@ struct SevenFiles {
         EXPECT_TRUE(CreateDir(d + "ctl"));
         for (const char* f : kFiles) EXPECT_TRUE(WriteWholeFile(d + f, Format("earlier %s\n", f)));
     }
-    void Commit() {
+    TCommitOutcome Commit() {
         TStagedFiles staged;
         staged.Open(d, nullptr);
         {
@@ -1738,7 +1762,7 @@ struct SevenFiles {
             for (const char* f : kFiles) WriteWholeFile(d + f, Format("new %s\n", f));
         }
         staged.Seal();
-        staged.Commit();
+        return staged.Commit();
     }
 };
 
@@ -2275,8 +2299,8 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
         {"the take-back's look, twice alike",
          {{1, 1}, {2, 1}},
          " This file is left as it stands: \"<d>b.txt\" holds a version changed since, and \"<hidden>\" holds its "
-         "earlier version. Keep the version of this file that you want under its own name and remove each hidden "
-         "file named here, then remove the journal \"<d>.quorrel-commit.journal\" to generate into this folder "
+         "earlier version. Keep the version of this file that you want under its own name and remove the hidden "
+         "file \"<hidden>\", then remove the journal \"<d>.quorrel-commit.journal\" to generate into this folder "
          "again.",
          "new b.txt"},
         {"the first read again", {{2, 1}}, ""},
@@ -2327,7 +2351,9 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
         if (ReadRegularFile(p.d + kJournal, kJournalBound, text) == TFileRead::Read &&
             ParseJournal(text, nullptr, journal) && says.find("<hidden>") != std::string::npos)
             for (const TJournalEntry& e : journal.entries)
-                if (e.target == "b.txt") says.replace(says.find("<hidden>"), 8, p.d + e.kept);
+                if (e.target == "b.txt")
+                    for (size_t at; (at = says.find("<hidden>")) != std::string::npos;)
+                        says.replace(at, 8, p.d + e.kept);
         EXPECT_EQ(outcome.error, says);
         EXPECT_EQ(ReadFile(path), c.b);
         EXPECT_EQ(PathExists(p.d + kJournal), *c.says != 0);
@@ -2408,4 +2434,337 @@ TEST(CommitGuards, AFolderUnnamedGoesWhereTheJournalStaysToNameAKeptWrite) {
                   "in the folder.");
     EXPECT_FALSE(PathExists(p.d + kJournal));
     EXPECT_FALSE(PathExists(p.d + "new"));
+}
+
+namespace {
+
+// The quoted texts of `box` from `from` to `to`.
+std::vector<std::string> QuotedIn(const std::string& box, size_t from, size_t to = std::string::npos) {
+    std::vector<std::string> out;
+    const std::string part = box.substr(from, to == std::string::npos ? to : to - from);
+    for (size_t at = part.find('"'); at != std::string::npos; at = part.find('"', at + 1)) {
+        const size_t end = part.find('"', at + 1);
+        if (end == std::string::npos) break;
+        out.push_back(part.substr(at + 1, end - at - 1));
+        at = end;
+    }
+    return out;
+}
+
+// Whether `box` says `words`.
+bool BoxSays(const std::string& box, const std::string& words) { return box.find(words) != std::string::npos; }
+
+// Does what `box` says to get out of the folder `root`, word for word, as a
+// user who wants each file's earlier version: keeps the earlier version it
+// names of a file under the file's own name, removes each hidden file it
+// says to remove and the journal, and moves each folder it says no Generate
+// removes to `elsewhere`; what it says stays is left. The number of acts.
+int FollowWayOut(const std::string& box, const std::string& root, const std::string& elsewhere) {
+    int acts = 0;
+    const auto copy = [&](const std::string& from, const std::string& to) {
+        ASSERT_TRUE(PathExists(from)) << from;
+        std::filesystem::remove(to);
+        ASSERT_TRUE(WriteWholeFile(to, ReadFile(from)));
+        ++acts;
+    };
+    const auto remove = [&](const std::string& path) {
+        EXPECT_EQ(path.rfind(root, 0), 0u) << path << " is not in the folder";
+        // A folder told to be removed goes with what is in it: the user did as told.
+        acts += std::filesystem::remove_all(path) > 0;
+    };
+    // "keep the version of each of these files that you want under the file's own name"
+    if (BoxSays(box, "eep the version of")) {
+        for (size_t at = 0; (at = box.find("\" holds the earlier version of \"", at)) != std::string::npos; ++at) {
+            const std::vector<std::string> names = QuotedIn(box, box.rfind('"', at - 1), box.find('"', at + 32) + 1);
+            copy(names[0], root + names[1]);
+        }
+        // "This file is left as it stands: "…" holds …, and "…" holds its earlier version"
+        for (size_t at = 0; (at = box.find("\" holds its earlier version", at)) != std::string::npos; ++at) {
+            size_t clause = box.rfind(": ", at);
+            if (const size_t next = box.rfind("; ", at); next != std::string::npos && next > clause) clause = next;
+            copy(QuotedIn(box, box.rfind('"', at - 1), at + 1)[0], QuotedIn(box, clause)[0]);
+        }
+    }
+    // "and remove the hidden files "…", then remove the journal"
+    for (const char* list : {" and remove the hidden file ", " and remove the hidden files "})
+        if (const size_t at = box.find(list); at != std::string::npos)
+            for (const std::string& hidden : QuotedIn(box, at, box.find(", then remove the journal", at)))
+                remove(hidden);
+    // "remove each hidden file named here": each one the box quotes, whatever it says of it
+    if (BoxSays(box, "remove each hidden file named here"))
+        for (const std::string& named : QuotedIn(box, 0))
+            if (const std::string name = ExtractFileName(named);
+                IsHiddenName(name) ||
+                (name.size() > 5 && CopyNoteName(name.substr(0, name.size() - 5) + ".tmp") == name))
+                remove(named);
+    // "move that folder elsewhere"
+    if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
+        for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})
+            if (const size_t at = box.find(told); at != std::string::npos)
+                for (const std::string& folder : QuotedIn(box, box.rfind(". ", at) + 1, at + 1)) {
+                    std::filesystem::rename(folder, elsewhere + ExtractFileName(folder));
+                    ++acts;
+                }
+    // "then remove the journal "…"", or the journal the refusal names: "remove the file"
+    if (const size_t at = box.find("remove the journal \""); at != std::string::npos) {
+        remove(QuotedIn(box, at)[0]);
+    } else if (BoxSays(box, "then remove the journal to generate") || BoxSays(box, "remove the file to generate")) {
+        remove(QuotedIn(box, box.find("Cannot put right an earlier Generate into this folder: "))[0]);
+    }
+    return acts;
+}
+
+// What a test's table row plants in a folder after the kill.
+using TPlant = std::function<void(SevenFiles&, const TJournal&)>;
+
+// The journal of `p`, read.
+TJournal JournalOf(const SevenFiles& p) {
+    TJournal j;
+    EXPECT_TRUE(ParseJournal(ReadFile(p.d + kJournal), nullptr, j));
+    return j;
+}
+
+// A hidden name of one of `j`'s entries with nothing at it, with the entry.
+std::pair<std::string, const TJournalEntry*> FreeHiddenName(const SevenFiles& p, const TJournal& j) {
+    for (const TJournalEntry& e : j.entries)
+        for (const std::string& name : {e.temporary, e.kept})
+            if (const std::string path = p.d + ExtractFilePath(e.target) + name; !name.empty() && !PathExists(path))
+                return {path, &e};
+    return {};
+}
+
+}  // namespace
+
+// Every refusal and warning that gives a way out, followed word for word
+// by a user who wants each file's earlier version: the user gets out (the
+// next Generate puts the project right and writes it), and every earlier
+// version and every write kept for the user is still in a file of the
+// folder that the box named, or under its file's own name; a folder of the
+// user's at a hidden name is still there, moved elsewhere. A box that names
+// what stays never asks to remove it, and a folder at a hidden name is told
+// as one wherever it is met: after a copy into place cut short whose
+// recovery kept writes, a journal refused as not in form, naming others, or
+// with two entries of one folder sharing a hidden name, a folder put at a
+// hidden name as the finish looks at it, or at an interrupted entry's.
+// A journal that cannot be read names nothing: its versions are in files of
+// the folder all the same.
+TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
+    constexpr TFileSystemLimits kFatNoLease = {false, false, false, false};
+    const auto rewrite = [](SevenFiles& p, const std::function<void(TJournal&, std::string&)>& change) {
+        TJournal j = JournalOf(p);
+        std::string text;
+        change(j, text);
+        ASSERT_TRUE(WriteWholeFile(p.d + kJournal, text.empty() ? JournalText(j) : text));
+    };
+    const struct {
+        const char* what;
+        TFileSystemLimits limits;
+        TCommitStep step;  // the kill; Look: none, the commit runs whole and a folder is put at the first
+                           // hidden name its finish opens
+        int n;
+        TPlant plant;
+        bool writes;       // another program writes into each file the first recovery moves or removes
+        bool othersOnly;   // the first Generate's journal names files other than its own
+        bool unreadable;   // the journal cannot be read: nothing names what it kept
+        const char* says;  // words of the first box
+    } cases[] = {
+        {"a copy into place cut short, writes kept", kFatNoLease, TCommitStep::CopyHalf, 1, nullptr, true, false, false,
+         "Keep the version of this file that you want under its own name and remove the hidden file"},
+        {"a file left as it stands",
+         {},
+         TCommitStep::Rename,
+         3,
+         [](SevenFiles& p, const TJournal&) { ASSERT_TRUE(WriteWholeFile(p.d + "ctl/b.v", "the user's b\n")); },
+         false,
+         false,
+         false,
+         "and remove the hidden file \""},
+        {"a journal not in form",
+         {},
+         TCommitStep::Rename,
+         3,
+         [&](SevenFiles& p, const TJournal&) {
+             rewrite(p, [](TJournal& j, std::string& text) {
+                 text = JournalText(j);
+                 text.insert(text.rfind("end\n"), "junk\n");
+             });
+         },
+         false,
+         false,
+         false,
+         "It is not in the form this program writes. The hidden files it names"},
+        {"a journal naming others",
+         {},
+         TCommitStep::Rename,
+         3,
+         nullptr,
+         false,
+         true,
+         false,
+         "It names files this program does not write. The hidden files it names"},
+        {"two entries of one folder sharing a hidden name",
+         {},
+         TCommitStep::Rename,
+         3,
+         [&](SevenFiles& p, const TJournal&) {
+             // An entry's free hidden name given the name of another entry's hidden file beside it.
+             rewrite(p, [&](TJournal& j, std::string&) {
+                 const auto there = [&](const TJournalEntry& e, const std::string& name) {
+                     return !name.empty() && PathExists(p.d + ExtractFilePath(e.target) + name);
+                 };
+                 for (TJournalEntry& entry : j.entries)
+                     for (std::string* name : {&entry.temporary, &entry.kept})
+                         for (const TJournalEntry& e : j.entries)
+                             for (const std::string& other : {e.kept, e.temporary})
+                                 if (!name->empty() && !there(entry, *name) && &e != &entry &&
+                                     FolderOf(e.target) == FolderOf(entry.target) && there(e, other)) {
+                                     *name = other;
+                                     return;
+                                 }
+                 FAIL() << "no hidden file beside a free hidden name";
+             });
+         },
+         false,
+         false,
+         false,
+         "It is not in the form this program writes. The hidden files it names"},
+        {"a folder at an interrupted entry's hidden name",
+         {},
+         TCommitStep::Rename,
+         3,
+         [](SevenFiles& p, const TJournal& j) {
+             const std::string free = FreeHiddenName(p, j).first;
+             ASSERT_FALSE(free.empty());
+             ASSERT_TRUE(CreateDir(free) && WriteWholeFile(free + "/inside", "the user's own\n"));
+         },
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it"},
+        {"a folder at a hidden name as the finish looks",
+         {},
+         TCommitStep::Look,
+         0,
+         nullptr,
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Move that folder "
+         "elsewhere"},
+        {"a journal that is a link",
+         {},
+         TCommitStep::Rename,
+         3,
+         [](SevenFiles& p, const TJournal&) {
+             std::filesystem::rename(p.d + kJournal, p.dir.path() + "journal");
+             std::filesystem::create_symlink(p.dir.path() + "journal", p.d + kJournal);
+         },
+         false,
+         false,
+         true,
+         "remove the file to generate into this folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SevenFiles p(true);
+        const std::string elsewhere = p.dir.path() + "elsewhere/";
+        ASSERT_TRUE(CreateDir(elsewhere));
+        std::string box;
+        std::vector<std::string> lines;  // written by another program
+        bool finished = false;
+        if (c.n == 0) {
+            // A folder of the user's put at the first hidden name the finish opens, just as it opens it.
+            testing_support::FileSeams seams;
+            bool put = false;
+            seams.Fault([&](TCommitStep step, const std::string&) {
+                if (step != TCommitStep::Done) return 0;
+                g_beforeOpenAt = [&](int dir, const std::string& name) {
+                    if (put || !IsHiddenName(name)) return;
+                    put = true;
+                    ASSERT_EQ(unlinkat(dir, name.c_str(), 0), 0);
+                    ASSERT_EQ(mkdirat(dir, name.c_str(), 0777), 0);
+                    char at[4096];
+                    const ssize_t k = readlink(Format("/proc/self/fd/%d", dir).c_str(), at, sizeof at);
+                    ASSERT_GT(k, 0);
+                    ASSERT_TRUE(WriteWholeFile(std::string(at, static_cast<size_t>(k)) + "/" + name + "/inside",
+                                               "the user's own\n"));
+                };
+                return 0;
+            });
+            const TCommitOutcome outcome = p.Commit();
+            g_beforeOpenAt = nullptr;
+            ASSERT_TRUE(put);
+            ASSERT_TRUE(outcome.Ok()) << outcome.error;
+            for (const std::string& warning : FinishWarnings(outcome.finish)) box += warning;
+            finished = true;
+        } else {
+            ASSERT_TRUE(testing_support::RunKilledAt([&] { p.Commit(); }, c.step, c.n, c.limits));
+            if (c.plant) c.plant(p, JournalOf(p));
+            testing_support::FileSeams seams;
+            seams.Limits(c.limits);
+            // Another program writes into each file just before the recovery moves it to a hidden name, and
+            // into each hidden file just before its removal.
+            const auto writeInto = [&](int dir, const std::string& name) {
+                const int fd = openat(dir, name.c_str(), O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC);
+                if (fd < 0) return;
+                lines.push_back(Format("line %zu of another program\n", lines.size()));
+                EXPECT_EQ(write(fd, lines.back().data(), lines.back().size()),
+                          static_cast<ssize_t>(lines.back().size()));
+                close(fd);
+            };
+            if (c.writes) {
+                g_beforeMove = [&](int dir, const std::string& from, const std::string& to, unsigned) {
+                    if (!IsHiddenName(from) && IsHiddenName(to)) writeInto(dir, from);
+                };
+                g_beforeUnlinkAt = [&](int dir, const std::string& name) {
+                    if (IsHiddenName(name)) writeInto(dir, name);
+                };
+            }
+            const TFolderHold hold(
+                p.d, c.othersOnly ? TTargetRule([](const std::vector<std::string>&) { return false; }) : nullptr);
+            g_beforeMove = nullptr;
+            g_beforeUnlinkAt = nullptr;
+            ASSERT_TRUE(hold.Held());
+            ASSERT_TRUE(hold.Recovery().Failed());
+            box = RecoveryFailure(p.d, hold.Recovery());
+        }
+        EXPECT_TRUE(BoxSays(box, c.says)) << box;
+        EXPECT_EQ(c.writes, !lines.empty()) << box;
+        // Every write kept is named.
+        for (const auto& [name, bytes] : Snapshot(p.d))
+            for (const std::string& line : lines)
+                if (BoxSays(bytes, line)) {
+                    EXPECT_TRUE(BoxSays(box, Quoted(p.d + name))) << name << ": " << box;
+                }
+        ASSERT_GT(FollowWayOut(box, p.d, elsewhere), 0) << box;
+        // The next Generate: its recovery puts the folder right, every version still there to be had ...
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+        }
+        const std::map<std::string, std::string> now = Snapshot(p.d);
+        const auto holding = [&](const std::string& text, bool whole) {
+            return std::find_if(now.begin(), now.end(), [&](const auto& f) {
+                       const bool named =
+                           !IsHiddenName(ExtractFileName(f.first)) || BoxSays(box, Quoted(p.d + f.first));
+                       return (c.unreadable || named) && (whole ? f.second == text : BoxSays(f.second, text));
+                   }) != now.end();
+        };
+        if (!finished)
+            for (const char* f : SevenFiles::kFiles) {
+                EXPECT_TRUE(holding(Format("earlier %s\n", f), true)) << f << "'s earlier version is lost";
+            }
+        for (const std::string& line : lines) EXPECT_TRUE(holding(line, false)) << line << "is lost";
+        // A folder of the user's at a hidden name: moved elsewhere, with what is in it.
+        if (BoxSays(c.says, "is a folder")) {
+            const std::map<std::string, std::string> moved = Snapshot(elsewhere);
+            EXPECT_EQ(moved.size(), 2u);
+            EXPECT_TRUE(
+                std::any_of(moved.begin(), moved.end(), [](const auto& f) { return f.second == "the user's own\n"; }));
+        }
+        // ... and it writes the project.
+        const TCommitOutcome again = p.Commit();
+        EXPECT_TRUE(again.Ok()) << again.error;
+    }
 }

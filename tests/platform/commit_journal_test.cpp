@@ -321,6 +321,56 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "the "
          "version of each of these files that you want under the file's own name and remove each hidden file named "
          "here, then remove the journal to generate into this folder."},
+        // Refused for a line not in form, or for naming others, or beside
+        // a done-mark of other bytes: the entries it could read name the
+        // hidden files there (each once), and a folder at one of their names
+        // is told as what it is, which stays.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x") + "junk\n"));
+         },
+         "It is not in the form this program writes. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version of each of these files that you want under the file's own name and remove "
+         "each hidden file named here, then remove the journal to generate into this folder."},
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
+         },
+         "It names files this program does not write. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"mydesign.v\". Nothing "
+         "has been changed; keep the version"},
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x")));
+             f.Write(f.done, Journal(NewFileLine("top.v", "y")));
+         },
+         "It stands beside the journal of a Generate that did not finish. The hidden files it names are in the "
+         "folder: \"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". "
+         "Nothing has been changed; keep the version"},
+        {[](Folder& f) {
+             ASSERT_TRUE(CreateDir(f.root + kHidden1));
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x") + "junk\n"));
+         },
+         "It is not in the form this program writes. \"<root>.quorrel-0000000000000001.tmp\" is a folder, at a name "
+         "that Generate chose for a hidden file; no Generate removes it. Nothing has been changed; remove the file to "
+         "generate into this folder."},
+        // Two entries of one folder that share a hidden name: each would
+        // tell it as its own, and one remove what the other keeps.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x") + NewFileLine("top.q", "y")));
+         },
+         "It is not in the form this program writes. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version"},
+        // ... told by the entry whose text it holds, whichever comes first.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.q", "y") + NewFileLine("top.v", "x")));
+         },
+         "The hidden files it names are in the folder: \"<root>.quorrel-0000000000000001.tmp\" holds the "
+         "interrupted Generate's text of \"top.v\". Nothing has been changed"},
         // The previous form has no last line: cut at a line end it names
         // only some of a project's files, and says that others may be there.
         {[](Folder& f) {

@@ -142,20 +142,23 @@ struct GroupFolder {
                 const bool earlier = from == e.kept;
                 std::string clause = Format("\"%s\" holds the start of %s, or a save of yours", (d + e.target).c_str(),
                                             earlier ? "its earlier version" : "the interrupted Generate's text");
+                std::vector<std::string> hidden;
                 if (!e.kept.empty()) clause += ", and \"" + beside + e.kept + "\" holds its earlier version";
+                if (!e.kept.empty()) hidden.push_back(beside + e.kept);
                 clause += ", and \"" + beside + CopyNoteName(from) + "\" notes that a copy into it was under way";
+                hidden.push_back(beside + CopyNoteName(from));
                 return Format(
                     "An earlier Generate into the folder \"%s\" did not finish.%s This file is left as it "
                     "stands: %s. Keep the version of this file that you want under its own name and remove "
-                    "each hidden file named here, then remove the journal \"%s\" to generate into this "
-                    "folder again.",
+                    "the hidden %s %s, then remove the journal \"%s\" to generate into this folder again.",
                     WithoutTrailingSeparator(d).c_str(),
                     putBackBefore == 1  ? " The file it could prove has been put back as it was before that "
                                           "Generate."
                     : putBackBefore > 1 ? " The files it could prove have been put back as they were before that "
                                           "Generate."
                                         : "",
-                    clause.c_str(), (d + kJournal).c_str());
+                    clause.c_str(), hidden.size() == 1 ? "file" : "files", QuotedList(hidden).c_str(),
+                    (d + kJournal).c_str());
             }
         }
         return {};
