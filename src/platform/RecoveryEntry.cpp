@@ -66,7 +66,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
         // again: two reads that differ leave the entry untouched.
         const int err = n == &x.target ? LookAt(x.folder, n->name, n->state)
                                        : LookFor(*x.folder, n->name, {e.previous, {TKind::File, e.fresh}}, n->state);
-        if (err != 0) out.unreadable.push_back({n->path, err == kReadsDiffer ? EIO : err});
+        if (err != 0) out.unreadable.push_back(Unreadable(n->path, err));
     }
     FindNotes(x);
     if (out.unreadable.size() != unreadable) return false;
@@ -76,7 +76,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     TFileState again;
     if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
         again != x.target.state) {
-        out.unreadable.push_back({x.target.path, EIO, true});
+        out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
         return false;
     }
     return true;
