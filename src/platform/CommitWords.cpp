@@ -396,6 +396,13 @@ std::string DifferingReads(const std::string& target) {
     return Format("The file system returned differing bytes of the file \"%s\" in two reads.", target.c_str());
 }
 
+std::string NewTextWrittenInto(const std::string& target, const std::string& hidden) {
+    return Format(
+        "The hidden file \"%s\", which held the new text of \"%s\", has been written into by another "
+        "program before it could be copied into place.",
+        hidden.c_str(), target.c_str());
+}
+
 std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err, bool saved) {
     const char* what = saved ? "saved" : "opened";
     const std::string opened =

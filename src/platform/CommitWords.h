@@ -28,6 +28,9 @@ std::string NothingWritten(const TFileState& now);
 std::string SavedWhileGenerated(const std::string& target);
 // Two reads of `target` gave differing bytes: no change is told on either.
 std::string DifferingReads(const std::string& target);
+// Another program wrote into `hidden`, which held the new text of `target`,
+// before it could be copied into place.
+std::string NewTextWrittenInto(const std::string& target, const std::string& hidden);
 // Another program opened `target` while the new text was copied into it;
 // `left`, where not empty, is the hidden file it stays under, with
 // KeepWhatItLeft in place of NothingWritten. `err`: the copy's own failure

@@ -227,7 +227,8 @@ int TakeMadeAway(const TCopyInto& c, std::string_view wrote, std::string& left, 
 // one that gives `holds` where it is known (each read bounded by its size),
 // else one that an earlier read gave (each bounded by `size`, what the file
 // held at the look); three reads at most. 0, the errno value of a read
-// that failed, EINVAL for what is no regular file of the bound, or EIO
+// that failed, EINVAL for what is no regular file of the bound,
+// kWrittenInto where two reads agree on other bytes than `holds`, or EIO
 // where no read is proven.
 int ReadProven(const TFolder& folder, const std::string& from, const TDigest* holds, uint64_t size,
                std::string& bytes) {
@@ -247,7 +248,8 @@ int ReadProven(const TFolder& folder, const std::string& from, const TDigest* ho
         }
         reads.push_back(std::move(read));
     }
-    return EIO;
+    const bool agree = std::adjacent_find(reads.begin(), reads.end()) != reads.end() || reads.front() == reads.back();
+    return holds && agree ? kWrittenInto : EIO;
 }
 
 // The regular file `from` (holding `holds`, where known), read whole first,

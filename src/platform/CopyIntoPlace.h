@@ -27,7 +27,9 @@ struct TCopied {
 // A copy copies only bytes proven by a second read: `from` read until a
 // read gives `holds` (where known, read to its size) or what an earlier
 // read gave (read to the size `from` had at the look), three reads at most;
-// where none is, the copy fails with EIO before it makes anything.
+// where none is, the copy fails before it makes anything: with
+// kWrittenInto where two reads agree on other bytes than `holds` (another
+// program wrote into `from`), else with EIO.
 int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::string& to, TCopied* copied,
                   const TKeptNaming& naming, const TDigest* holds = nullptr);
 // Not an errno value: a file made to be copied into was taken from the copy
@@ -36,5 +38,9 @@ int MoveIntoPlace(const TFolder& folder, const std::string& from, const std::str
 // none, its size or mark changed. An open that only waits on the lease
 // stops nothing: the copy goes on to its end, and gives the lease back.
 constexpr int kCopyOpened = -1;
+
+// Not an errno value: the file to copy holds other bytes than it was to
+// hold, in two reads that agree: another program wrote into it.
+constexpr int kWrittenInto = -4;  // apart from kCopyNeeded and kReadsDiffer
 
 }  // namespace platform

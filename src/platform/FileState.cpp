@@ -15,7 +15,6 @@
 #include <cerrno>
 
 #include "platform/CommitSteps.h"
-#include "platform/Files.h"
 #include "platform/Folder.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -71,6 +70,19 @@ int DigestOf(int fd, TDigest& digest, uint64_t limit) {
     XXH3_freeState(state);
     digest = {size, h.high64, h.low64};
     return err;
+}
+
+int ReadAll(int fd, std::string& bytes, size_t limit) {
+    bytes.clear();
+    char buf[65536];
+    while (bytes.size() < limit) {
+        const ssize_t n = read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    return 0;
 }
 
 constexpr int kReadFlags = O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY;
@@ -154,6 +166,41 @@ TAgain Again(const TFileState& first, int err, const TFileState& again) {
     return first.kind != again.kind || first.before != again.after ? TAgain::Moved : TAgain::Differs;
 }
 
+// Whether the look `look` has a stamp to measure from: a file's.
+bool Stamped(const TFileState& look) { return look.kind == TKind::File && look.before != TStamp{}; }
+
+// Whether nothing of the file `now` moved since the look `then` (stamped):
+// the very file, of the same size, its content's time the same. A rename,
+// as the program's own moves make, moves none of them (only the time of
+// change).
+bool Unmoved(const TFileState& then, const TFileState& now) {
+    const TStamp &a = then.before, &b = now.after;
+    return now.kind == TKind::File && a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.modified == b.modified;
+}
+
+// The one place that tells what two reads of `name` of `folder` that gave
+// the same bytes (`again`), none of `expected`, come to. Where the file
+// moved since a stamped look at one of `expected`: a change (Agrees).
+// Where nothing moved since it, they are a file system's fault, as one that
+// returns the same wrong bytes twice gives them (Differs), and a third read
+// is made to find whether it gives one of `expected`. Where no look has a
+// stamp (a text written), a third read decides: a change where it gives
+// `again` once more. `third` gets that read where it gave other bytes
+// (kind None otherwise).
+TAgain AlikeTwice(const TFolder* folder, const std::string& name, std::initializer_list<TFileState> expected,
+                  const TFileState& again, TFileState& third) {
+    third = {};
+    const bool stamped = std::any_of(expected.begin(), expected.end(), Stamped);
+    const bool unmoved = std::any_of(expected.begin(), expected.end(),
+                                     [&](const TFileState& e) { return Stamped(e) && Unmoved(e, again); });
+    if (again.kind != TKind::File || (stamped && !unmoved)) return TAgain::Agrees;
+    TFileState once;
+    if (LookAt(folder, name, once) != 0 || once == again) return unmoved ? TAgain::Differs : TAgain::Agrees;
+    third = once;
+    return unmoved ? TAgain::Differs : Again(again, 0, once);
+}
+
 }  // namespace
 
 TAgain LookAgain(const TFileState& first, const std::string& path) {
@@ -162,10 +209,12 @@ TAgain LookAgain(const TFileState& first, const std::string& path) {
     return Again(first, err, again);
 }
 
-TAgain LookAgain(const TFileState& first, const TFolder* folder, const std::string& name) {
-    TFileState again;
+TAgain LookAgain(const TFileState& first, const TFolder* folder, const std::string& name, const TFileState& expected) {
+    TFileState again, third;
     const int err = LookAt(folder, name, again);
-    return Again(first, err, again);
+    const TAgain a = Again(first, err, again);
+    return a != TAgain::Agrees || err != 0 || again == expected ? a
+                                                                : AlikeTwice(folder, name, {expected}, again, third);
 }
 
 int LookFor(const TFolder& folder, const std::string& name, std::initializer_list<TFileState> expected,
@@ -175,9 +224,15 @@ int LookFor(const TFolder& folder, const std::string& name, std::initializer_lis
     };
     // Only a file's bytes are read: nothing at the name, a link or anything else is no read gone wrong.
     if (const int err = LookAt(&folder, name, found); err != 0 || oneOf(found) || found.kind != TKind::File) return err;
-    TFileState again;
+    TFileState again, third;
     if (const int err = LookAt(&folder, name, again); err != 0) return err;
     if (!oneOf(again) && Again(found, 0, again) == TAgain::Differs) return kReadsDiffer;
+    if (!oneOf(again) && again == found) {
+        // A third read that finds one of them tells the two before it wrong.
+        const TAgain alike = AlikeTwice(&folder, name, expected, again, third);
+        if (alike == TAgain::Differs && !(third.Exists() && oneOf(third))) return kReadsDiffer;
+        if (third.Exists()) again = third;
+    }
     found = again;
     return 0;
 }

@@ -5,6 +5,7 @@
 // bytes are; device and inode numbers say nothing of that, but tell, with
 // the size and times, whether a second read of other bytes read another
 // file or a file written since.
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -62,22 +63,35 @@ enum class TAgain {
     Moved,   // other bytes, and another file at the name or its size or times moved: a change
     Differs  // other bytes of the very file with nothing else moved: the file system's reads differ
 };
-// `first` (a look at `path`, or at `name` of `folder`) looked at again.
+// `first` (a look at `path`) looked at again.
 TAgain LookAgain(const TFileState& first, const std::string& path);
-TAgain LookAgain(const TFileState& first, const TFolder* folder, const std::string& name);
+// `first`, a look at `name` of `folder` that found other bytes than
+// `expected` (the look a change is measured from, or the text written),
+// looked at again. Where the second read gives the same other bytes, they
+// tell a change only where the file moved since `expected` was looked at
+// (another file at the name, its size or its content's time): with nothing
+// moved they are the file system's (Differs). Where `expected` has no look
+// (a text written), a third read decides: a change where it gives those
+// bytes once more.
+TAgain LookAgain(const TFileState& first, const TFolder* folder, const std::string& name, const TFileState& expected);
 // Not an errno value: two reads of a file differ with nothing else moved.
 constexpr int kReadsDiffer = -3;  // apart from kCopyOpened and kCopyNeeded
 // Looks at `name` of `folder` to prove that it holds one of `expected`: 0
 // with `found` what it holds, where one look finds one of them or anything
 // but a regular file, else where a second read finds one (the first read
 // wrong), two agree or the file moved between them; the errno value of a
-// look that failed; kReadsDiffer.
+// look that failed; kReadsDiffer. Two reads that agree come to what they
+// come to in LookAgain, against each of `expected`; a third read it makes
+// that finds one of them tells the two wrong.
 int LookFor(const TFolder& folder, const std::string& name, std::initializer_list<TFileState> expected,
             TFileState& found);
 // The digest of what the open file `fd` holds from its current offset to
 // its end, or of its first `limit` bytes there; 0 or the errno value of a
 // read that failed.
 int DigestOf(int fd, TDigest& digest, uint64_t limit = ~0ull);
+// Reads the open file `fd` from where it stands to its end, or to `limit`
+// bytes; 0 or the errno value.
+int ReadAll(int fd, std::string& bytes, size_t limit = SIZE_MAX);
 // Whether the regular file `name` of `folder` begins with the bytes that
 // `start` (a file's state) tells of; false where it cannot be read.
 bool BeginsWith(const TFolder& folder, const std::string& name, const TFileState& start);

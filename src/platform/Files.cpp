@@ -280,19 +280,6 @@ void TNewFile::Remove() {
     m_Name.clear();
 }
 
-int ReadAll(int fd, std::string& bytes, size_t limit) {
-    bytes.clear();
-    char buf[65536];
-    while (bytes.size() < limit) {
-        const ssize_t n = read(fd, buf, std::min(sizeof buf, limit - bytes.size()));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        if (n == 0) break;
-        bytes.append(buf, static_cast<size_t>(n));
-    }
-    return 0;
-}
-
 std::string ReplaceRefusal(const std::string& path) {
     struct stat st;
     if (lstat(path.c_str(), &st) != 0) return {};

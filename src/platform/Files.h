@@ -130,9 +130,6 @@ private:
     std::string m_Name;
 };
 
-// Reads the open file `fd` from where it stands to its end, or to `limit`
-// bytes; 0 or the errno value.
-int ReadAll(int fd, std::string& bytes, size_t limit = SIZE_MAX);
 // Writes every byte of `data` to `fd`; 0 or the errno value. `done`, where
 // given, gets how many bytes were written, also where it fails.
 int WriteAll(int fd, std::string_view data, size_t* done = nullptr);

@@ -140,7 +140,8 @@ TRemoval TakeAwayTarget(const TFolder& folder, const std::string& target, const 
     // stays: a removal by its name after any look could take a save made
     // there since.
     if (p.result == TPlacing::Failed)
-        return {p.unread ? TRemoval::Unread : TRemoval::Stays, folder.PathOf(target), p.err};
+        return p.unread ? TRemoval{TRemoval::Unread, folder.PathOf(target), p.Unread()}
+                        : TRemoval{TRemoval::Stays, folder.PathOf(target), p.err};
     if (p.result == TPlacing::Changed && p.found.Exists())
         return {TRemoval::Changed, p.aside.empty() ? std::string() : folder.PathOf(p.aside)};
     if (p.result == TPlacing::Changed) return {};  // gone meanwhile

@@ -21,7 +21,7 @@ namespace platform {
 struct TPlacing {
     enum TResult { Done, Changed, Failed } result;
     TPlacing(TResult result = Failed, int err = 0) : result(result), err(err) {}
-    int err = 0;             // Failed: the errno value; Changed and opened: the copy's own failure, if any
+    int err = 0;             // Failed: the errno value or kWrittenInto; Changed and opened: the copy's own failure
     bool unread = false;     // Failed as the target's file could not be read
     bool differing = false;  // unread as two reads of it differ with nothing else moved (err EIO)
     TFileState found;        // Changed: what stood at the name instead
@@ -32,6 +32,8 @@ struct TPlacing {
     // The removals by its copies (of the file copied into place, of the
     // target's file moved back) that left something, each its own.
     std::vector<TRemoval> removed;
+    // Why the target's file was unread: the errno value, or kReadsDiffer.
+    int Unread() const { return differing ? kReadsDiffer : err; }
 };
 
 // Moves what `target` holds, which must be `expected`, to `aside` (a free

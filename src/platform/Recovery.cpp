@@ -58,7 +58,7 @@ public:
     // holds, and the journal stays.
     // A read that finds it otherwise is read again: it is left only where
     // both find it so, and told put right but unchecked where they differ
-    // or a read fails.
+    // or a read fails, where the way back moved it (else told unread).
     void Confirm(TEntry& x) {
         TFileState first, second;
         const TFileState& before = x.e->previous;
@@ -66,7 +66,7 @@ public:
         if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
         const bool differ = err == 0 && first != before && second != before && second != first;
         if (err != 0 || differ)
-            m_Out.unreadable.push_back({x.target.path, differ ? EIO : err, differ, true});
+            m_Out.unreadable.push_back(Unreadable(x.target.path, differ ? kReadsDiffer : err, x.actedOn));
         else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
@@ -108,7 +108,7 @@ private:
                 if (!FolderAtHiddenName(x, n)) m_Out.left.push_back(r.path);
                 return false;
             case TRemoval::Unread:
-                if (!FolderAtHiddenName(x, n)) m_Out.unreadable.push_back({r.path, r.err});
+                if (!FolderAtHiddenName(x, n)) m_Out.unreadable.push_back(Unreadable(r.path, r.err));
                 return false;
             case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
@@ -135,16 +135,20 @@ private:
         // name (the journal is refused otherwise): the other name is there.
         Q_ASSERT(!aside.name.empty());
         if (aside.holds != THolds::Nothing && !Remove(x, aside)) return;
-        const TPlacing p = PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step,
-                                      m_Step, NamedInJournal(x));
+        // A copy back copies only the earlier version's bytes, never a read the file system got wrong.
+        const TFileState& previous = x.e->previous;
+        const TPlacing p =
+            PutInPlace(*x.folder, earlier.name, x.target.name, x.target.state, aside.name, m_Step, m_Step,
+                       NamedInJournal(x), previous.kind == TKind::File ? &previous.digest : nullptr);
         m_Out.noRoom |= NoRoom(p.err);
         CopiedBack(x, p.removed);
         // A move that failed: the file it could not read, or the one it could not move.
-        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back(Unreadable(x.target.path, p.Unread()));
         if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);
         if (p.result == TPlacing::Changed) LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
         if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
+        x.actedOn = true;
         aside.state = x.target.state;  // the commit's text, moved aside
         if (x.target.holds != THolds::Nothing) Remove(x, aside);
     }
@@ -157,11 +161,12 @@ private:
         CopiedBack(x, p.removed);
         // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
-        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back({x.target.path, p.err});
+        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back(Unreadable(x.target.path, p.Unread()));
         // Changed meanwhile: it stays, named, and so does whatever did not go back.
         if (p.result == TPlacing::Changed && (p.found.Exists() || !p.aside.empty())) LookAgainAndLeave(x);
         if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
+        x.actedOn = true;
         x.temporary.state = x.target.state;  // the commit's file, moved there
         Remove(x, x.temporary);
     }
@@ -173,7 +178,8 @@ private:
         const TRemoval r =
             platform::TakeAwayTarget(*x.folder, x.target.name, x.target.state, m_Step, back, NamedInJournal(x));
         CopiedBack(x, back);
-        return Told(x, x.target, r);
+        x.actedOn = Told(x, x.target, r);
+        return x.actedOn;
     }
 
     // What was written into a file copied back up to its removal, kept or told lost.

@@ -72,7 +72,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
         const bool folder =
             n != &x.target && (err != 0 || n->state.kind == TKind::Other) && FolderLeftAt(*x.folder, n->name, out);
         folderAt = folderAt || folder;
-        if (err != 0 && !folder) out.unreadable.push_back({n->path, err == kReadsDiffer ? EIO : err});
+        if (err != 0 && !folder) out.unreadable.push_back(Unreadable(n->path, err));
     }
     FindNotes(x);
     if (out.unreadable.size() != unreadable || folderAt) return false;
@@ -82,7 +82,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     TFileState again;
     if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
         again != x.target.state) {
-        out.unreadable.push_back({x.target.path, EIO, true});
+        out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
         return false;
     }
     return true;

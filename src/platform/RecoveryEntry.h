@@ -30,6 +30,7 @@ struct TEntry {
     bool noted = false;              // Opened told by the copy's note alone
     TPhase phase = TPhase::Back;     // what is done with it, as looked at
     bool readable = false;
+    bool actedOn = false;  // the way back moved its target: put right, where its read again fails
     // The notes naming the target, of copies from its hidden names: the
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;

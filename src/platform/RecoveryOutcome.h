@@ -44,6 +44,11 @@ struct TUnreadable {
     int err = 0;
     bool differs = false, putRight = false;
 };
+// A name whose look failed with `err`, or whose two reads differ with
+// nothing else moved (kReadsDiffer), as every look of a recovery tells it.
+inline TUnreadable Unreadable(const std::string& path, int err, bool putRight = false) {
+    return {path, err == kReadsDiffer ? EIO : err, err == kReadsDiffer, putRight};
+}
 
 // A hidden file with its target (relative to the root) and what it holds:
 // one a journal that is not followed names, or one holding a version of its

@@ -14,7 +14,7 @@ struct TRemoval {
     enum TResult {
         Gone,     // nothing of the file proven is at its name
         Stays,    // `path` could not be moved or removed: `err`, where known
-        Unread,   // `path` could not be read: `err`
+        Unread,   // `path` could not be read: `err`, or kReadsDiffer where two reads of it differ
         Saved,    // `path` holds a version saved meanwhile, which stays
         Changed,  // another file was at the name, and stays; `path`: a fresh name still holding it, if any
         Kept,     // it went, and what was written into it meanwhile is at `path`, a fresh hidden name

@@ -11,6 +11,7 @@
 
 #include "platform/Assert.h"
 #include "platform/CommitWords.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/StandingJournal.h"
@@ -212,11 +213,12 @@ bool TStagedFiles::CheckAsked() {
         if (f->now.kind == TKind::Other)
             return Fail(TOutcome::Failed, f->target, FileError("replace", f->target, "It is not a regular file."));
         if (f->now != f->asked || f->askedError != 0)
-            return Fail(TOutcome::Changed, f->target,
-                        f->askedError == 0 && (!f->askedTwice || LookAgain(f->now, r.folder, name) == TAgain::Differs)
-                            ? DifferingReads(f->target)
-                            : ChangedSince(f->target, f->asked, f->askedError, f->now),
-                        NothingWritten(f->now));
+            return Fail(
+                TOutcome::Changed, f->target,
+                f->askedError == 0 && (!f->askedTwice || LookAgain(f->now, r.folder, name, f->asked) == TAgain::Differs)
+                    ? DifferingReads(f->target)
+                    : ChangedSince(f->target, f->asked, f->askedError, f->now),
+                NothingWritten(f->now));
         if (f->now.kind != TKind::File) f->mode = 0;
     }
     return true;
@@ -401,6 +403,9 @@ bool TStagedFiles::Place() {
         // nothing else moved, has gone back: what the take-back finds is told.
         if (p.differing)
             return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
+        if (p.result == TPlacing::Failed && p.err == kWrittenInto)
+            return Fail(TOutcome::Changed, f.target, NewTextWrittenInto(f.target, folder->PathOf(e.temporary)),
+                        NothingWritten(f.now), {}, false);
         if (p.result == TPlacing::Failed)
             return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err),
                         DiskFullNothingChanged(p.err, m_Root));
@@ -433,7 +438,8 @@ bool TStagedFiles::StillInPlace() {
         if (now == TFileState{TKind::File, m_Journal.entries[i].fresh}) continue;
         // Bytes of one file that differ from one read to the next tell no
         // save: what the take-back then finds at the name is told, not this read.
-        if (LookAgain(now, folder, ExtractFileName(f.relative)) == TAgain::Differs)
+        if (LookAgain(now, folder, ExtractFileName(f.relative), {TKind::File, m_Journal.entries[i].fresh}) ==
+            TAgain::Differs)
             return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
         return Fail(TOutcome::Changed, f.target, SavedWhileGenerated(f.target),
                     f.copied ? WrittenIntoMeanwhile() : NothingWritten(now));

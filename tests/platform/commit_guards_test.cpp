@@ -1942,27 +1942,37 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
         Replaced,    // other bytes saved at the name by a rename before each read
         SizeMoved,   // other bytes written into the file before each read, of another size each time
         TimesMoved,  // bytes of the file's size written into it before each read, with another time each time
+        WrongTwice,  // the first two reads' bytes zeroed alike, the file untouched
+        // Bytes of the file's size saved into it while the first read, or
+        // the second, reads it, with another time; the second read finds them.
+        DuringFirst,
+        DuringSecond,
     };
     const struct {
         TAt at;
         THow how;
         bool copied = false;  // a.txt copied into place
-    } cases[] = {{Question, WrongRead}, {Question, Replaced},      {Question, SizeMoved},   {Question, TimesMoved},
-                 {Check, WrongRead},    {Check, Lasting},          {Check, Replaced},       {Check, TimesMoved},
-                 {Placed, WrongRead},   {Placed, Lasting},         {Placed, Replaced},      {Placed, SizeMoved},
-                 {Placed, TimesMoved},  {Placed, WrongRead, true}, {Placed, Replaced, true}};
+    } cases[] = {{Question, WrongRead},      {Question, Replaced},      {Question, SizeMoved},
+                 {Question, TimesMoved},     {Check, WrongRead},        {Check, Lasting},
+                 {Check, Replaced},          {Check, TimesMoved},       {Placed, WrongRead},
+                 {Placed, Lasting},          {Placed, Replaced},        {Placed, SizeMoved},
+                 {Placed, TimesMoved},       {Placed, WrongRead, true}, {Placed, Replaced, true},
+                 {Question, WrongTwice},     {Check, WrongTwice},       {Placed, WrongTwice},
+                 {Placed, WrongTwice, true}, {Question, DuringFirst},   {Question, DuringSecond}};
     for (const auto& c : cases) {
         SCOPED_TRACE(Format("at %d, how %d, copied %d", c.at, c.how, c.copied));
         Project p;
         const std::string path = p.d + "a.txt";
         testing_support::FileSeams seams;
         if (c.copied) seams.Limits({false, false, false, false});
-        bool armed = c.at != Placed, zero = false;
-        int looks = 0;
+        bool armed = c.at != Placed;
+        int looks = 0, zero = 0, saving = 0;
         // What another program (or the file system) does just before the `n`th read.
         const auto before = [&](int n) {
             const std::string other = Format("other %d", n);
-            if (c.how == WrongRead && n == 1) zero = true;
+            if (c.how == WrongRead && n == 1) zero = 1;
+            if (c.how == WrongTwice && n == 1) zero = 2;
+            if ((c.how == DuringFirst || c.how == DuringSecond) && n == 1) saving = 1;
             if (c.how == Replaced || (c.how == Lasting && n == 1)) SaveByRename(path, other);
             if (c.how == SizeMoved || c.how == TimesMoved) {
                 const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | (c.how == SizeMoved ? O_TRUNC : 0));
@@ -1988,8 +1998,20 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
         g_afterRead = [&](int fd, char* data, size_t size) {
             char link[4096];
             const ssize_t n = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
-            if (!zero || n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
-            zero = false;
+            if (n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
+            // The save lands within the read: the second read reads it.
+            if (saving > 0 && saving++ == (c.how == DuringFirst ? 1 : 2)) {
+                const std::string saved(size, 'S');
+                const int w = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+                ASSERT_GE(w, 0);
+                EXPECT_EQ(pwrite(w, saved.data(), size, 0), static_cast<ssize_t>(size));
+                const struct timespec at[2] = {{1000000000, 0}, {1000000000, 0}};
+                EXPECT_EQ(futimens(w, at), 0);
+                close(w);
+                if (c.how == DuringSecond) std::memcpy(data, saved.data(), size);
+            }
+            if (zero == 0) return;
+            --zero;
             std::memset(data, 0, size);
         };
         TStagedFiles staged;
@@ -2003,13 +2025,14 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
         ASSERT_EQ(looks, 2) << "the second read was not reached";
         const std::string differing =
             "The file system returned differing bytes of the file " + Quoted(path) + " in two reads.";
+        const bool wrong = c.how == WrongRead || c.how == WrongTwice;
         const std::string told =
-            c.how == WrongRead ? differing
-            : c.at == Placed   ? SavedWhileGenerated(path)
-                               : "The file " + Quoted(path) + " has changed since the project's files were checked.";
+            wrong            ? differing
+            : c.at == Placed ? SavedWhileGenerated(path)
+                             : "The file " + Quoted(path) + " has changed since the project's files were checked.";
         EXPECT_EQ(outcome.error.find(told), 0u) << outcome.error;
         EXPECT_EQ(outcome.kind, TCommitOutcome::TKind::Changed);
-        if (c.at == Placed && c.how == WrongRead) {
+        if (c.at == Placed && wrong) {
             EXPECT_EQ(outcome.error, differing + " Nothing has been written; generate again to be asked about it.");
             EXPECT_EQ(ReadFile(path), "old a");
             EXPECT_EQ(FilesIn(p.d), (std::vector<std::string>{"a.txt", "b.txt"}));
@@ -2022,10 +2045,12 @@ TEST(CommitGuards, AChangeIsToldOnlyWhereTwoReadsAgree) {
 // told: where the look before the question reads it so, its second read
 // tells it; where a copy's read back reads it so, the copy is whole all the
 // same; where the last read reads it so, the box says the two reads differ,
-// and the take-back puts the file back and says nothing stays written.
+// and the take-back puts the file back and says nothing stays written. A
+// new text that the copy into place reads wrong alike twice is read until
+// a read gives its own bytes: the file is whole all the same.
 TEST(CommitGuards, AReadGoneWrongOnceTellsNoChange) {
-    enum TAt { Question, CopyReadBack, LastRead };
-    for (const TAt at : {Question, CopyReadBack, LastRead}) {
+    enum TAt { Question, CopyReadBack, LastRead, TemporaryTwice };
+    for (const TAt at : {Question, CopyReadBack, LastRead, TemporaryTwice}) {
         SCOPED_TRACE(at);
         Project p;
         const std::string path = p.d + "a.txt";
@@ -2040,9 +2065,15 @@ TEST(CommitGuards, AReadGoneWrongOnceTellsNoChange) {
                                                 : step == TCommitStep::Copy));
             return 0;
         });
+        int temporaryReads = 0;  // of a.txt's new text under its hidden name
         g_afterRead = [&](int fd, char* data, size_t size) {
             char link[4096];
             const ssize_t n = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (at == TemporaryTwice && n > 0 && IsHiddenName(ExtractFileName(std::string(link, size_t(n)))) &&
+                std::string_view(data, size) == "new a.txt" && ++temporaryReads <= 2) {
+                wrong = true;
+                std::memset(data, 0, size);
+            }
             if (!armed || wrong || n <= 0 || std::string(link, static_cast<size_t>(n)) != path) return;
             wrong = true;
             std::memset(data, 0, size);
@@ -2052,7 +2083,7 @@ TEST(CommitGuards, AReadGoneWrongOnceTellsNoChange) {
         const TCommitOutcome outcome = staged.Commit();
         g_afterRead = nullptr;
         ASSERT_TRUE(wrong) << "the read was not reached";
-        if (at == CopyReadBack) {
+        if (at == CopyReadBack || at == TemporaryTwice) {
             EXPECT_TRUE(outcome.Ok()) << outcome.error;
             EXPECT_EQ(ReadFile(path), "new a.txt");
             continue;
@@ -2114,7 +2145,7 @@ TEST(CommitGuards, AHiddenFilesReadGoneWrongOnceChangesNothing) {
             EXPECT_TRUE(outcome.finish.saved.empty() && outcome.finish.unkept.empty());
             EXPECT_EQ(Snapshot(p.d), files);
         }
-        EXPECT_GE(reads, c.full ? 21 : c.copied ? 12 : 6);
+        EXPECT_GE(reads, c.full ? 20 : c.copied ? 12 : 6);
     }
 }
 
@@ -2173,8 +2204,8 @@ TEST(CommitGuards, AReadThatProvesBytesStopsWhereTheComparisonIsTold) {
     } copies[] = {{"the text", text, true, false, 0},
                   {"the text, one read wrong", text, true, true, 0},
                   {"the text, untold, one read wrong", text, false, true, 0},
-                  {"a large file for the text", big, true, false, EIO},
-                  {"another text", "other a.txt", true, false, EIO}};
+                  {"a large file for the text", big, true, false, kWrittenInto},
+                  {"another text", "other a.txt", true, false, kWrittenInto}};
     testing_support::TempDir dir;
     TFolder folder;
     ASSERT_EQ(folder.Open(dir.path()), 0);
@@ -2389,6 +2420,131 @@ TEST(CommitGuards, OneReadGoneWrongTakesNoFinishedGenerateBack) {
     EXPECT_EQ(ReadFile(path), "new a");
     EXPECT_FALSE(PathExists(kept));
     EXPECT_FALSE(PathExists(p.d + kJournalDone));
+}
+
+// A take-back that copies an earlier version back into place (on a file
+// system without rename flags nor hard links) copies only that version's
+// bytes: two reads of it that the file system gets wrong alike are read
+// past, never copied into the project's file.
+TEST(CommitGuards, ACopyBackCopiesOnlyTheEarlierVersion) {
+    Project p;
+    testing_support::FileSeams seams;
+    seams.Limits({false, false, false, false});
+    bool back = false;  // the take-back has begun
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        back = back || (step == TCommitStep::Rename && at == p.d + "a.txt");
+        return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
+    });
+    int reads = 0;  // of b.txt's earlier version under its hidden name: the take-back's look, then the copy's
+    g_afterRead = [&](int fd, char* data, size_t size) {
+        char link[4096];
+        const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+        if (back && k > 0 && IsHiddenName(ExtractFileName(std::string(link, size_t(k)))) &&
+            std::string_view(data, size) == "old b" && ++reads >= 2 && reads <= 3)
+            std::memset(data, 0, size);
+    };
+    const TCommitOutcome outcome = p.Commit();
+    g_afterRead = nullptr;
+    EXPECT_GE(reads, 3);
+    EXPECT_EQ(outcome.error, "Cannot replace file " + Quoted(p.d + "a.txt") + ". Input/output error.");
+    EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+}
+
+// A new text that another program writes into under its hidden name before
+// it is copied into place is told as such, not as a read that failed; the
+// take-back leaves what that program wrote, named.
+TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
+    Project p;
+    testing_support::FileSeams seams;
+    seams.Limits({false, false, false, false});
+    std::string temporary;
+    seams.Fault([&](TCommitStep step, const std::string& at) {
+        if (step != TCommitStep::Rename || at != p.d + "a.txt" || !temporary.empty()) return 0;
+        temporary = p.TemporaryOf("a.txt");
+        const int fd = open(temporary.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(write(fd, "another program's", 17), 17);
+        close(fd);
+        return 0;
+    });
+    const TCommitOutcome outcome = p.Commit();
+    ASSERT_FALSE(temporary.empty());
+    EXPECT_EQ(outcome.error,
+              NewTextWrittenInto(p.d + "a.txt", temporary) + " This file is left as it stands: " +
+                  Quoted(p.d + "a.txt") + " holds its earlier version, and " + Quoted(temporary) +
+                  " holds another version of it. Keep the version of this file that you want under its own name and "
+                  "remove each hidden file named here, then remove the journal " +
+                  Quoted(p.d + kJournal) + " to generate into this folder again.");
+    EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+    EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
+    EXPECT_EQ(ReadFile(temporary), "another program's");
+}
+
+// Every look of a take-back tells two reads of a file that differ with
+// nothing else moved in the same words, whichever look reads them: its look
+// at an entry's hidden names, its placing's look at a file moved, as its
+// look at a target and its read again do. A file it did not move whose read
+// again fails is told unread, never put right.
+TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
+    const struct {
+        const char* what;
+        const char* bytes;  // the start of what the file read holds: its first two reads differ
+        const char* says;   // after the failure's sentence; <d> the folder, <kept> b.txt's kept name
+        const char* b;      // what b.txt holds after
+        int fails = 0;      // the errno value a.txt's read again fails with
+    } cases[] = {
+        {"an entry's hidden name", "old b",
+         " The file system returned differing bytes of the file \"<kept>\" in two reads: it has not been moved or "
+         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
+         "way back.",
+         "new b.txt"},
+        {"the placing's look", "new b",
+         " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
+         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
+         "way back.",
+         "new b.txt"},
+        {"a file never moved, its read again failing", nullptr,
+         " This file cannot be read: \"<d>a.txt\" (Permission denied). What cannot be read has not been moved or "
+         "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
+         "back.",
+         "old b", EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        testing_support::FileSeams seams;
+        bool back = false;  // the take-back has begun
+        int looks = 0;      // at a.txt by the take-back
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (step == TCommitStep::Look && at == p.d + "a.txt" && back && ++looks == 2) return c.fails;
+            if (step != TCommitStep::Rename || at != p.d + "a.txt") return 0;
+            back = true;
+            return EIO;
+        });
+        int reads = 0;
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (!back || !c.bytes || k <= 0 || !IsHiddenName(ExtractFileName(std::string(link, size_t(k)))) ||
+                std::string_view(data, size).rfind(c.bytes, 0) != 0 || ++reads > 2)
+                return;
+            data[0] ^= static_cast<char>(reads);
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_afterRead = nullptr;
+        std::string says = "Cannot replace file \"<d>a.txt\". Input/output error." + std::string(c.says);
+        for (size_t at; (at = says.find("<d>")) != std::string::npos;) says.replace(at, 3, p.d);
+        std::string text;
+        TJournal journal;
+        ASSERT_EQ(ReadRegularFile(p.d + kJournal, kJournalBound, text), TFileRead::Read);
+        ASSERT_TRUE(ParseJournal(text, nullptr, journal));
+        for (const TJournalEntry& e : journal.entries)
+            if (const size_t at = says.find("<kept>"); e.target == "b.txt" && at != std::string::npos)
+                says.replace(at, 6, p.d + e.kept);
+        EXPECT_EQ(outcome.error, says);
+        EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+        EXPECT_EQ(ReadFile(p.d + "b.txt"), c.b);
+    }
 }
 
 // A take-back that keeps a write leaves its journal to name it. A folder the

@@ -731,6 +731,7 @@ TEST(CommitJournal, ATargetMadeSinceIsNotToldAsItWas) {
         const char* what;
         std::vector<const char*> made;  // targets something else took; "/" at the end: a folder
         const char* says;
+        const char* holds = "the user's own\n";  // what a file made at a target holds
     } cases[] = {
         {"a file at one",
          {"n.v"},
@@ -741,6 +742,12 @@ TEST(CommitJournal, ATargetMadeSinceIsNotToldAsItWas) {
          "as they were before it, but for \"<root>sub/n.v\", \"<root>sub/m.v\", which have been changed since it "
          "began "
          "and are left as they stand; the hidden files it left have been removed."},
+        // A copy of the very text that Generate was to write there is no file of its.
+        {"a file holding the interrupted Generate's text",
+         {"n.v"},
+         "as they were before it, but for \"<root>sub/n.v\", which has been changed since it began and is left as it "
+         "stands; the hidden files it left have been removed.",
+         "new\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -756,7 +763,7 @@ TEST(CommitJournal, ATargetMadeSinceIsNotToldAsItWas) {
             if (made.back() == '/')
                 ASSERT_TRUE(CreateDir(f.root + "sub/" + name));
             else
-                f.Write(f.root + "sub/" + name, "the user's own\n");
+                f.Write(f.root + "sub/" + name, c.holds);
         }
         f.Write(f.journal, Journal(lines));
         const TCommitRecovery r = Recovered(f.root, nullptr);
@@ -767,7 +774,7 @@ TEST(CommitJournal, ATargetMadeSinceIsNotToldAsItWas) {
                                                        WithoutTrailingSeparator(f.root) +
                                                        "\" was interrupted. The project's files are " + says);
         for (const char* temporary : temporaries) EXPECT_FALSE(PathExists(f.root + "sub/" + temporary));
-        EXPECT_EQ(testing_support::ReadFile(f.root + "sub/n.v"), "the user's own\n");
+        EXPECT_EQ(testing_support::ReadFile(f.root + "sub/n.v"), c.holds);
         EXPECT_FALSE(PathExists(f.journal));
     }
 }
