@@ -2473,8 +2473,9 @@ TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
               NewTextWrittenInto(p.d + "a.txt", temporary) + " This file is left as it stands: " +
                   Quoted(p.d + "a.txt") + " holds its earlier version, and " + Quoted(temporary) +
                   " holds another version of it. Keep the version of this file that you want under its own name and "
-                  "remove each hidden file named here, then remove the journal " +
-                  Quoted(p.d + kJournal) + " to generate into this folder again.");
+                  "remove the hidden file " +
+                  Quoted(temporary) + ", then remove the journal " + Quoted(p.d + kJournal) +
+                  " to generate into this folder again.");
     EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
     EXPECT_EQ(ReadFile(p.d + "b.txt"), "old b");
     EXPECT_EQ(ReadFile(temporary), "another program's");
