@@ -586,7 +586,14 @@ bool XSession::SaveScreen(const std::string& path) {
 
 bool XSession::Run(const std::vector<std::string>& argv) {
     const pid_t pid = Spawn(argv, "/", -1);
-    return pid > 0 && WaitExit(pid, kWaitMs) == 0;
+    const int status = pid > 0 ? WaitExit(pid, kWaitMs) : -1;
+    if (status == 0) return true;
+    // Which step of a test failed, and how, in its log.
+    std::string line;
+    for (const std::string& a : argv) line += (line.empty() ? "" : " ") + a;
+    std::fprintf(stderr, "%s: %s\n", line.c_str(),
+                 status < 0 ? "did not end" : ("ended with status " + std::to_string(status)).c_str());
+    return false;
 }
 
 bool XSession::Resize(int width, int height) {
