@@ -14,7 +14,6 @@
 #include <utility>
 
 #include "platform/CommitSteps.h"
-#include "platform/FolderTrail.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
@@ -355,6 +354,25 @@ bool WriteWholeFile(const std::string& name, std::string_view data, std::string*
     err = errno;
     file.Remove();
     return refuse(FileError("write", path, err));
+}
+
+std::string NearestExistingFolder(const std::string& path) {
+    std::string p = WithoutTrailingSeparator(path);
+    while (!p.empty() && !DirectoryExists(p)) {
+        const std::string parent = WithoutTrailingSeparator(ExtractFilePath(p));
+        if (parent == p) return {};
+        p = parent;
+    }
+    return p.empty() ? p : IncludeTrailingSeparator(p);
+}
+
+std::string FileInTheWay(const std::string& path) {
+    const std::string whole = WithoutTrailingSeparator(path);
+    for (size_t at = whole.find(kPathSep, 1);; at = whole.find(kPathSep, at + 1)) {
+        const std::string part = whole.substr(0, at);
+        if (!DirectoryExists(part)) return PathExists(part) ? part : std::string();
+        if (at == std::string::npos) return {};
+    }
 }
 
 std::string FolderError(const std::string& path, int err) {

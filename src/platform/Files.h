@@ -194,6 +194,14 @@ constexpr struct timespec kCopyMark = {315619200, 0};
 bool IsCopyMark(const struct stat& st);
 bool IsCopyUnderWay(const TFolder& folder, const std::string& name);
 
+// The nearest folder on `path` that exists: the path itself, or its
+// deepest existing parent; empty when none does.
+std::string NearestExistingFolder(const std::string& path);
+// The first part of `path` that exists and is not a folder (a file where a
+// folder of the path belongs), without a trailing separator; empty when
+// there is none.
+std::string FileInTheWay(const std::string& path);
+
 // The message for a file whose folder could not be made, naming the file,
 // for the errno value `err` of the failure.
 std::string FolderError(const std::string& path, int err);

@@ -1,7 +1,6 @@
 #pragma once
 // The folders made for one task, removed again when the task leaves them
-// empty: a cancelled or refused request leaves no empty folder behind; and
-// the walks along a folder's path that tell where it stops.
+// empty: a cancelled or refused request leaves no empty folder behind.
 #include <string>
 #include <vector>
 
@@ -22,13 +21,5 @@ public:
 private:
     std::vector<std::string> m_Made;
 };
-
-// The nearest folder on `path` that exists: the path itself, or its
-// deepest existing parent; empty when none does.
-std::string NearestExistingFolder(const std::string& path);
-// The first part of `path` that exists and is not a folder (a file where a
-// folder of the path belongs), without a trailing separator; empty when
-// there is none.
-std::string FileInTheWay(const std::string& path);
 
 }  // namespace platform

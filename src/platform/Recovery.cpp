@@ -382,10 +382,12 @@ TCommitRecovery RecoverInterruptedCommit(TFolderSet& folders, const TTargetRule&
         out.refusal = {TRecoveryRefusal::Journal, found.refusal, {}, {}};
         out.named = NamedHidden(folders, found.journal, &out);
         for (const auto& [target, kept] : found.journal.saved)
-            if (const TFolder* folder = ThereBeside(folders, target, kept);
-                folder && std::none_of(out.named.begin(), out.named.end(),
-                                       [&](const TNamedHidden& n) { return n.path == folder->PathOf(kept); }))
-                out.named.push_back({folder->PathOf(kept), target, THolding::Other});
+            if (const TFolder* folder = ThereBeside(folders, target, kept)) {
+                const std::string path = folder->PathOf(kept);
+                if (std::none_of(out.named.begin(), out.named.end(),
+                                 [&path](const TNamedHidden& n) { return n.path == path; }))
+                    out.named.push_back({path, target, THolding::Other});
+            }
         return out;
     }
     // The journal's way leads nowhere outside the folder, nor into a folder
