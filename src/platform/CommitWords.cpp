@@ -18,9 +18,19 @@ std::string Joined(const std::vector<T>& items, F clause) {
     return out;
 }
 
+const char* Holds(THolding h, bool target);
+
+// ", and "…" holds …": each hidden file of the entry of `u` left there.
+std::string HiddenLeft(const TUnreadable& u) {
+    std::string out;
+    for (const TLeftName& n : u.hidden) out += Format(", and \"%s\" %s", n.path.c_str(), Holds(n.holds, false));
+    return out;
+}
+
 std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
-    return Joined(unreadable,
-                  [](const TUnreadable& u) { return Format("\"%s\" (%s)", u.path.c_str(), std::strerror(u.err)); });
+    return Joined(unreadable, [](const TUnreadable& u) {
+        return Format("\"%s\" (%s)%s", u.path.c_str(), std::strerror(u.err), HiddenLeft(u).c_str());
+    });
 }
 
 // Of the files a recovery could not read, those whose two reads differed
@@ -33,23 +43,36 @@ std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool put
     return out;
 }
 
+// Whether a file read differently is told with others in one sentence:
+// not one whose hidden files are named, nor, where it is not put right,
+// one some of whose hidden files the way back removed ("nor have its
+// hidden files" is said only where it is true).
+bool ToldTogether(const TUnreadable& u) { return u.hidden.empty() && (u.putRight || !u.hiddenRemoved); }
+
 // What the files that could not be read, or read alike twice, are left as,
 // and the way on, as sentences; empty where there is none.
 std::string UnreadText(const TCommitRecovery& r) {
     std::string out;
     for (const bool putRight : {false, true}) {
-        const std::vector<TUnreadable> differing = Unread(r, true, putRight);
-        if (differing.empty()) continue;
+        std::vector<TUnreadable> differing = Unread(r, true, putRight);
+        const auto apart = std::stable_partition(differing.begin(), differing.end(), ToldTogether);
         std::vector<std::string> paths;
-        for (const TUnreadable& u : differing) paths.push_back(u.path);
-        const size_t n = paths.size();
-        out = Then(out, Format("The file system returned differing bytes of %s %s in two reads%s.",
-                               OneOrMany(n, "the file", "the files"), QuotedList(paths).c_str(),
-                               putRight ? OneOrMany(n, " once it was put right: what it holds could not be checked",
-                                                    " once they were put right: what they hold could not be checked")
-                                        : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
-                                                    ": they have not been moved or removed, nor have their hidden "
-                                                    "files")));
+        for (auto u = differing.begin(); u != apart; ++u) paths.push_back(u->path);
+        if (const size_t n = paths.size(); n > 0)
+            out = Then(out,
+                       Format("The file system returned differing bytes of %s %s in two reads%s.",
+                              OneOrMany(n, "the file", "the files"), QuotedList(paths).c_str(),
+                              putRight ? OneOrMany(n, " once it was put right: what it holds could not be checked",
+                                                   " once they were put right: what they hold could not be checked")
+                                       : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
+                                                   ": they have not been moved or removed, nor have their hidden "
+                                                   "files")));
+        for (auto u = apart; u != differing.end(); ++u)
+            out = Then(out, Format("The file system returned differing bytes of the file \"%s\" in two reads%s%s.",
+                                   u->path.c_str(),
+                                   putRight ? " once it was put right: what it holds could not be checked"
+                                            : ": it has not been moved or removed",
+                                   HiddenLeft(*u).c_str()));
     }
     if (const std::vector<TUnreadable> failed = Unread(r, false, false); !failed.empty())
         out = Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
@@ -214,7 +237,10 @@ std::string LeftFoldersText(const TCommitRecovery& r) {
 // left nothing. `movedTold`: the opening has said what became of the folders
 // moved.
 std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
-    const std::string others = LeftAsTheyStand(r);
+    // A hidden file written into is told before its entry, left as it stands.
+    const std::string others =
+        Then(Joined(r.writtenInto, [](const TNamedHidden& w) { return HiddenWrittenInto(w.target, w.path, true); }),
+             LeftAsTheyStand(r));
     if (!r.moved.empty()) return Then(others, MovedText(r, movedTold));
     // What could not be moved or removed, and what gets it out of the way.
     const std::vector<std::string> files = LeftFiles(r);
@@ -318,12 +344,13 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
 // names (and folders at its hidden names) that are there.
 std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, const TCommitRecovery& r) {
     const std::vector<TNamedHidden>& named = r.named;
+    // A done-mark that cannot be read tells nothing of how far its Generate
+    // went: a done-mark is proven against the folder before it is followed.
     if (j.why == TJournalRefusal::Unreadable)
         return Format(
-            "Cannot read \"%s\", the journal of an earlier Generate into this folder %s. %s Nothing has been "
+            "Cannot read \"%s\", the journal of an earlier Generate into this folder%s. %s Nothing has been "
             "changed; make the file readable to put the project right and generate into this folder.",
-            path.c_str(), j.done ? "that had put the project's files in place" : "that did not finish",
-            Sentence(j.reason).c_str());
+            path.c_str(), j.done ? "" : " that did not finish", Sentence(j.reason).c_str());
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
@@ -397,10 +424,14 @@ std::string DifferingReads(const std::string& target) {
 }
 
 std::string NewTextWrittenInto(const std::string& target, const std::string& hidden) {
+    return HiddenWrittenInto(target, hidden, false);
+}
+
+std::string HiddenWrittenInto(const std::string& target, const std::string& hidden, bool earlier) {
     return Format(
-        "The hidden file \"%s\", which held the new text of \"%s\", has been written into by another "
-        "program before it could be copied into place.",
-        hidden.c_str(), target.c_str());
+        "The hidden file \"%s\", which held the %s of \"%s\", has been written into by another program before it "
+        "could be copied %s.",
+        hidden.c_str(), earlier ? "earlier version" : "new text", target.c_str(), earlier ? "back" : "into place");
 }
 
 std::string OpenedWhileCopied(const std::string& target, const std::string& left, int err, bool saved) {

@@ -31,6 +31,10 @@ std::string DifferingReads(const std::string& target);
 // Another program wrote into `hidden`, which held the new text of `target`,
 // before it could be copied into place.
 std::string NewTextWrittenInto(const std::string& target, const std::string& hidden);
+// Another program wrote into `hidden`, which held the new text of `target`,
+// or its earlier version (`earlier`), before it could be copied into place,
+// or back.
+std::string HiddenWrittenInto(const std::string& target, const std::string& hidden, bool earlier);
 // Another program opened `target` while the new text was copied into it;
 // `left`, where not empty, is the hidden file it stays under, with
 // KeepWhatItLeft in place of NothingWritten. `err`: the copy's own failure

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "platform/Assert.h"
+#include "platform/CopyIntoPlace.h"
 #include "platform/Paths.h"
 #include "platform/Placing.h"
 #include "platform/RecoveryEnd.h"
@@ -66,7 +67,7 @@ public:
         if (err == 0 && first != before) err = LookAt(x.folder, x.target.name, second);
         const bool differ = err == 0 && first != before && second != before && second != first;
         if (err != 0 || differ)
-            m_Out.unreadable.push_back(Unreadable(x.target.path, differ ? kReadsDiffer : err, x.actedOn));
+            Unread(x, x.target.path, differ ? kReadsDiffer : err, x.actedOn);
         else if (first != before && second != before)
             LookAgainAndLeave(x);
     }
@@ -75,6 +76,18 @@ public:
     TStandingJournal& Named() { return m_Standing; }
 
 private:
+    // A name of `x` the way back, begun on it, could not read (`err`, or
+    // kReadsDiffer), told with every hidden file of `x` still there and
+    // whether it removed any: the words never say its hidden files are as
+    // they were where they are not.
+    void Unread(TEntry& x, const std::string& path, int err, bool putRight = false) {
+        TUnreadable u = Unreadable(path, err, putRight);
+        for (const TLeftName& n : LeftAsItStands(x, m_Out).hidden)
+            if (n.path != path) u.hidden.push_back(n);
+        u.hiddenRemoved = x.hiddenRemoved;
+        m_Out.unreadable.push_back(std::move(u));
+    }
+
     bool Remove(TEntry& x, TName& n) {
         return Told(x, n, RemoveRead(*x.folder, n.name, n.state, m_Step, NamedInJournal(x)));
     }
@@ -101,6 +114,7 @@ private:
     // What a proven removal of `n` left, told; true where nothing of it stays.
     bool Told(TEntry& x, TName& n, const TRemoval& r) {
         if (r.removed) ++m_Out.removed;
+        x.hiddenRemoved = x.hiddenRemoved || (r.removed && &n != &x.target);
         m_Out.noRoom |= NoRoom(r.err);
         switch (r.result) {
             // A folder at a hidden name: what gets the user out is told apart.
@@ -108,7 +122,7 @@ private:
                 if (!FolderAtHiddenName(x, n)) m_Out.left.push_back(r.path);
                 return false;
             case TRemoval::Unread:
-                if (!FolderAtHiddenName(x, n)) m_Out.unreadable.push_back(Unreadable(r.path, r.err));
+                if (!FolderAtHiddenName(x, n)) Unread(x, r.path, r.err);
                 return false;
             case TRemoval::Saved: m_Out.saved.push_back({r.path, x.e->target, THolding::Other}); return false;
             // What could not go back stays under the fresh name: named too.
@@ -142,13 +156,22 @@ private:
                        NamedInJournal(x), previous.kind == TKind::File ? &previous.digest : nullptr);
         m_Out.noRoom |= NoRoom(p.err);
         CopiedBack(x, p.removed);
-        // A move that failed: the file it could not read, or the one it could not move.
-        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back(Unreadable(x.target.path, p.Unread()));
-        if (p.result == TPlacing::Failed && !p.unread) m_Out.left.push_back(earlier.path);
+        // A move that failed: the file it could not read, with the earlier
+        // version still at its hidden name; the earlier version another
+        // program wrote into, left as it stands; or the one it could not move.
+        if (p.result == TPlacing::Failed && p.unread) Unread(x, x.target.path, p.Unread());
+        if (p.result == TPlacing::Failed && p.err == kWrittenInto) {
+            m_Out.writtenInto.push_back({earlier.path, x.target.path});
+            LookAgainAndLeave(x);
+        } else if (p.result == TPlacing::Failed && !p.unread) {
+            m_Out.left.push_back(earlier.path);
+        }
         if (p.result == TPlacing::Changed) LookAgainAndLeave(x, p.left.empty() ? "" : x.folder->PathOf(p.left));
         if (p.result != TPlacing::Done) return;
         ++m_Out.putBack;
         x.actedOn = true;
+        earlier.holds = THolds::Nothing;  // in place
+        earlier.state = {};
         aside.state = x.target.state;  // the commit's text, moved aside
         if (x.target.holds != THolds::Nothing) Remove(x, aside);
     }
@@ -161,7 +184,7 @@ private:
         CopiedBack(x, p.removed);
         // Where the temporary's name could not take it, a fresh one is tried.
         if (p.result == TPlacing::Failed && !p.unread && TakeAwayTarget(x)) ++m_Out.putBack;
-        if (p.result == TPlacing::Failed && p.unread) m_Out.unreadable.push_back(Unreadable(x.target.path, p.Unread()));
+        if (p.result == TPlacing::Failed && p.unread) Unread(x, x.target.path, p.Unread());
         // Changed meanwhile: it stays, named, and so does whatever did not go back.
         if (p.result == TPlacing::Changed && (p.found.Exists() || !p.aside.empty())) LookAgainAndLeave(x);
         if (p.result != TPlacing::Done) return;

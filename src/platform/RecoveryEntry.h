@@ -30,7 +30,8 @@ struct TEntry {
     bool noted = false;              // Opened told by the copy's note alone
     TPhase phase = TPhase::Back;     // what is done with it, as looked at
     bool readable = false;
-    bool actedOn = false;  // the way back moved its target: put right, where its read again fails
+    bool actedOn = false;        // the way back moved its target: put right, where its read again fails
+    bool hiddenRemoved = false;  // the way back removed a hidden file of it
     // The notes naming the target, of copies from its hidden names: the
     // last tells which name a copy into the target was under way from.
     std::vector<TName> notes;

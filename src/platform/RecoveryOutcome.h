@@ -37,17 +37,22 @@ struct TLeftEntry {
 
 // A name that could not be read, with the errno value of the failure; or a
 // target two reads of which gave differing bytes (EIO). Either is left
-// untouched (with its hidden files, where two reads differ), or is a target
-// the way back had put right and read again to check it (`putRight`).
+// untouched, or is a target the way back had put right and read again to
+// check it (`putRight`). One the way back met once it had begun on its
+// entry names every hidden file of the entry still there (`hidden`), and
+// tells whether it had removed any (`hiddenRemoved`); one met before it
+// began (neither) leaves its hidden files as they are.
 struct TUnreadable {
     std::string path;
     int err = 0;
     bool differs = false, putRight = false;
+    std::vector<TLeftName> hidden = {};
+    bool hiddenRemoved = false;
 };
 // A name whose look failed with `err`, or whose two reads differ with
 // nothing else moved (kReadsDiffer), as every look of a recovery tells it.
 inline TUnreadable Unreadable(const std::string& path, int err, bool putRight = false) {
-    return {path, err == kReadsDiffer ? EIO : err, err == kReadsDiffer, putRight};
+    return {path, err == kReadsDiffer ? EIO : err, err == kReadsDiffer, putRight, {}, false};
 }
 
 // A hidden file with its target (relative to the root) and what it holds:
@@ -89,7 +94,11 @@ struct TCommitRecovery {
     // to be a second name of another file: no version kept, left as it stands.
     std::vector<TNamedHidden> saved;
     std::vector<TNamedHidden> unkept;  // hidden files written into up to their removal that could not be kept
-    bool noRoom = false;               // a move or a write failed for want of room
+    // Hidden files holding an earlier version that another program wrote
+    // into before it could be copied back (`target` as shown): their entries
+    // are left as they stand.
+    std::vector<TNamedHidden> writtenInto;
+    bool noRoom = false;  // a move or a write failed for want of room
     // A journal refused as cut short, or one whose recovery found no room:
     // the hidden files it names that are there, so that none is unnamed.
     std::vector<TNamedHidden> named;

@@ -2425,29 +2425,55 @@ TEST(CommitGuards, OneReadGoneWrongTakesNoFinishedGenerateBack) {
 // A take-back that copies an earlier version back into place (on a file
 // system without rename flags nor hard links) copies only that version's
 // bytes: two reads of it that the file system gets wrong alike are read
-// past, never copied into the project's file.
+// past, never copied into the project's file. Where another program wrote
+// into it before it was copied back, that is told, and the entry is left as
+// it stands, what that program wrote named.
 TEST(CommitGuards, ACopyBackCopiesOnlyTheEarlierVersion) {
-    Project p;
-    testing_support::FileSeams seams;
-    seams.Limits({false, false, false, false});
-    bool back = false;  // the take-back has begun
-    seams.Fault([&](TCommitStep step, const std::string& at) {
-        back = back || (step == TCommitStep::Rename && at == p.d + "a.txt");
-        return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
-    });
-    int reads = 0;  // of b.txt's earlier version under its hidden name: the take-back's look, then the copy's
-    g_afterRead = [&](int fd, char* data, size_t size) {
-        char link[4096];
-        const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
-        if (back && k > 0 && IsHiddenName(ExtractFileName(std::string(link, size_t(k)))) &&
-            std::string_view(data, size) == "old b" && ++reads >= 2 && reads <= 3)
-            std::memset(data, 0, size);
-    };
-    const TCommitOutcome outcome = p.Commit();
-    g_afterRead = nullptr;
-    EXPECT_GE(reads, 3);
-    EXPECT_EQ(outcome.error, "Cannot replace file " + Quoted(p.d + "a.txt") + ". Input/output error.");
-    EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+    for (const bool writtenInto : {false, true}) {
+        SCOPED_TRACE(writtenInto ? "written into before its copy back" : "read wrong alike twice");
+        Project p;
+        testing_support::FileSeams seams;
+        seams.Limits({false, false, false, false});
+        bool back = false;  // the take-back has begun
+        std::string kept;   // b.txt's, once the take-back is about to copy it back
+        seams.Fault([&](TCommitStep step, const std::string& at) {
+            if (back && writtenInto && kept.empty() && step != TCommitStep::Look && at == p.d + "b.txt") {
+                kept = p.KeptOf("b.txt");
+                EXPECT_TRUE(WriteWholeFile(kept, "another program's"));
+            }
+            back = back || (step == TCommitStep::Rename && at == p.d + "a.txt");
+            return step == TCommitStep::Rename && at == p.d + "a.txt" ? EIO : 0;
+        });
+        int reads = 0;  // of b.txt's earlier version under its hidden name: the take-back's look, then the copy's
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (back && !writtenInto && k > 0 && IsHiddenName(ExtractFileName(std::string(link, size_t(k)))) &&
+                std::string_view(data, size) == "old b" && ++reads >= 2 && reads <= 3)
+                std::memset(data, 0, size);
+        };
+        const TCommitOutcome outcome = p.Commit();
+        g_afterRead = nullptr;
+        const std::string failure = "Cannot replace file " + Quoted(p.d + "a.txt") + ". Input/output error.";
+        if (!writtenInto) {
+            EXPECT_GE(reads, 3);
+            EXPECT_EQ(outcome.error, failure);
+            EXPECT_EQ(Snapshot(p.d), (std::map<std::string, std::string>{{"a.txt", "old a"}, {"b.txt", "old b"}}));
+            continue;
+        }
+        ASSERT_FALSE(kept.empty());
+        EXPECT_EQ(outcome.error,
+                  failure + " " + HiddenWrittenInto(p.d + "b.txt", kept, true) + " This file is left as it stands: " +
+                      Quoted(p.d + "b.txt") + " holds the interrupted Generate's text, and " + Quoted(kept) +
+                      " holds another version of it, and its earlier version is kept nowhere. The project is now "
+                      "partly the earlier one and partly the interrupted Generate's. Keep the version of "
+                      "this file that you want under its own name and remove the hidden file " +
+                      Quoted(kept) + ", then remove the journal " + Quoted(p.d + kJournal) +
+                      " to generate into this folder again.");
+        EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
+        EXPECT_EQ(ReadFile(p.d + "b.txt"), "new b.txt");
+        EXPECT_EQ(ReadFile(kept), "another program's");
+    }
 }
 
 // A new text that another program writes into under its hidden name before
@@ -2485,14 +2511,20 @@ TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
 // nothing else moved in the same words, whichever look reads them: its look
 // at an entry's hidden names, its placing's look at a file moved, as its
 // look at a target and its read again do. A file it did not move whose read
-// again fails is told unread, never put right.
+// again fails is told unread, never put right. What the words say of the
+// file's hidden files is true of them: "nor have its hidden files" only
+// where the way back has removed none, and each one it leaves, once it has
+// begun on the entry, named with what it holds.
 TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
     const struct {
         const char* what;
-        const char* bytes;  // the start of what the file read holds: its first two reads differ
-        const char* says;   // after the failure's sentence; <d> the folder, <kept> b.txt's kept name
-        const char* b;      // what b.txt holds after
-        int fails = 0;      // the errno value a.txt's read again fails with
+        const char* bytes;       // the start of what the file read holds: two of its reads differ
+        const char* says;        // after the failure's sentence; <d> the folder, <kept> b.txt's kept name
+        const char* b;           // what b.txt holds after
+        int fails = 0;           // the errno value a.txt's read again fails with
+        bool duplicate = false;  // b.txt's temporary holds a copy of its new text as the take-back begins
+        bool hidden = true;      // the file read is at a hidden name (else a.txt)
+        int first = 1;           // the first of the two reads of it that differ
     } cases[] = {
         {"an entry's hidden name", "old b",
          " The file system returned differing bytes of the file \"<kept>\" in two reads: it has not been moved or "
@@ -2501,24 +2533,38 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
          "new b.txt"},
         {"the placing's look", "new b",
          " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
-         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
-         "way back.",
+         "removed, and \"<kept>\" holds its earlier version. Generate again; the journal "
+         "\"<d>.quorrel-commit.journal\" keeps the way back.",
          "new b.txt"},
+        {"the placing's look, once the new text's second copy is removed", "new b",
+         " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
+         "removed, and \"<kept>\" holds its earlier version. Generate again; the journal "
+         "\"<d>.quorrel-commit.journal\" keeps the way back.",
+         "new b.txt", 0, true},
         {"a file never moved, its read again failing", nullptr,
          " This file cannot be read: \"<d>a.txt\" (Permission denied). What cannot be read has not been moved or "
          "removed. Make it readable and generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way "
          "back.",
          "old b", EACCES},
+        {"a file never moved, its read again differing once its hidden file is removed", "old a",
+         " The file system returned differing bytes of the file \"<d>a.txt\" in two reads: it has not been moved or "
+         "removed. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the way back.",
+         "old b", 0, false, false, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Project p;
         testing_support::FileSeams seams;
-        bool back = false;  // the take-back has begun
-        int looks = 0;      // at a.txt by the take-back
+        bool back = false;      // the take-back has begun
+        int looks = 0;          // at a.txt by the take-back
+        std::string duplicate;  // of b.txt's new text, whose reads are not the ones that differ
         seams.Fault([&](TCommitStep step, const std::string& at) {
             if (step == TCommitStep::Look && at == p.d + "a.txt" && back && ++looks == 2) return c.fails;
             if (step != TCommitStep::Rename || at != p.d + "a.txt") return 0;
+            if (c.duplicate && !back) {
+                duplicate = p.TemporaryOf("b.txt");
+                EXPECT_TRUE(WriteWholeFile(duplicate, "new b.txt"));
+            }
             back = true;
             return EIO;
         });
@@ -2526,10 +2572,11 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         g_afterRead = [&](int fd, char* data, size_t size) {
             char link[4096];
             const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
-            if (!back || !c.bytes || k <= 0 || !IsHiddenName(ExtractFileName(std::string(link, size_t(k)))) ||
-                std::string_view(data, size).rfind(c.bytes, 0) != 0 || ++reads > 2)
+            const std::string path(link, size_t(std::max<ssize_t>(k, 0)));
+            if (!back || !c.bytes || k <= 0 || path == duplicate || IsHiddenName(ExtractFileName(path)) != c.hidden ||
+                std::string_view(data, size).rfind(c.bytes, 0) != 0 || ++reads < c.first || reads > c.first + 1)
                 return;
-            data[0] ^= static_cast<char>(reads);
+            data[0] ^= static_cast<char>(reads - c.first + 1);
         };
         const TCommitOutcome outcome = p.Commit();
         g_afterRead = nullptr;
@@ -2545,6 +2592,7 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         EXPECT_EQ(outcome.error, says);
         EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
         EXPECT_EQ(ReadFile(p.d + "b.txt"), c.b);
+        EXPECT_EQ(ReadFile(p.KeptOf("b.txt")), *c.b == 'n' ? "old b" : "");
     }
 }
 

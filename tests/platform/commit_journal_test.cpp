@@ -640,23 +640,28 @@ TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
     }
 }
 // A journal this program cannot read is not taken for none, and not to be
-// removed: the way back is in it.
+// removed: the way back is in it. A done-mark that cannot be read tells
+// nothing of how far its Generate went (a done-mark is followed only where
+// the folder proves it): the words say only whose journal it is.
 TEST(CommitJournal, AnUnreadableJournalIsRefused) {
-    Folder f;
-    f.Write(f.journal, Journal(NewFileLine("mydesign.v", "x")));
-    testing_support::FileSeams seams;
-    seams.Fault([&](TCommitStep step, const std::string& path) {
-        return step == TCommitStep::Look && path == f.journal ? EACCES : 0;
-    });
-    const auto before = Snapshot(f.dir.path());
-    const TCommitRecovery r = Recovered(f.root, nullptr);
-    EXPECT_EQ(RecoveryFailure(f.root, r),
-              "Cannot read \"" + f.journal +
-                  "\", the journal of an earlier Generate into this folder that did not finish. " +
-                  std::strerror(EACCES) +
-                  ". Nothing has been changed; make the file readable to put the project right and generate "
-                  "into this folder.");
-    EXPECT_EQ(Snapshot(f.dir.path()), before);
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done ? "a done-mark" : "a journal");
+        Folder f;
+        const std::string& journal = done ? f.done : f.journal;
+        f.Write(journal, Journal(NewFileLine("mydesign.v", "x")));
+        testing_support::FileSeams seams;
+        seams.Fault([&](TCommitStep step, const std::string& path) {
+            return step == TCommitStep::Look && path == journal ? EACCES : 0;
+        });
+        const auto before = Snapshot(f.dir.path());
+        const TCommitRecovery r = Recovered(f.root, nullptr);
+        EXPECT_EQ(RecoveryFailure(f.root, r),
+                  "Cannot read \"" + journal + "\", the journal of an earlier Generate into this folder" +
+                      (done ? "" : " that did not finish") + ". " + std::strerror(EACCES) +
+                      ". Nothing has been changed; make the file readable to put the project right and generate "
+                      "into this folder.");
+        EXPECT_EQ(Snapshot(f.dir.path()), before);
+    }
 }
 
 // While one writer holds the folder a second commit into it writes nothing
