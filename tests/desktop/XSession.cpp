@@ -281,6 +281,7 @@ XSession::~XSession() {
         ending_ = true;
         for (const pid_t pid : children_) kill(pid, SIGCONT);
         slowed_.clear();
+        held_.clear();
     }
     wake_.notify_all();
     if (slower_.joinable()) slower_.join();
@@ -333,9 +334,17 @@ void XSession::Slow() {
     // at no fixed moment of what it does.
     std::unique_lock lock(signals_);
     for (bool stop = true; !ending_; stop = !stop) {
-        for (const pid_t pid : slowed_) kill(pid, stop ? SIGSTOP : SIGCONT);
+        for (const pid_t pid : slowed_)
+            if (std::find(held_.begin(), held_.end(), pid) == held_.end()) kill(pid, stop ? SIGSTOP : SIGCONT);
         wake_.wait_for(lock, std::chrono::milliseconds(stop ? 150 : 50), [this] { return ending_; });
     }
+}
+
+void XSession::HoldProgram(pid_t pid, bool hold) {
+    const std::lock_guard lock(signals_);
+    std::erase(held_, pid);
+    if (hold) held_.push_back(pid);
+    kill(pid, hold ? SIGSTOP : SIGCONT);
 }
 
 int XSession::WaitExit(pid_t pid, int ms) {
@@ -347,6 +356,7 @@ int XSession::WaitExit(pid_t pid, int ms) {
             r = waitpid(pid, &status, WNOHANG);
             if (r == pid) {
                 std::erase(slowed_, pid);
+                std::erase(held_, pid);
             }
             return r != 0;
         },

@@ -52,6 +52,10 @@ public:
     // each fifth of a second, while the window manager, the server and the
     // test go on.
     pid_t Start(const std::vector<std::string>& argv, const std::string& dir);
+    // Stops a program started here (true) or lets it go on (false), out of
+    // any slowing: what it is sent meanwhile waits for it, as on a machine
+    // that gives it no turn.
+    void HoldProgram(pid_t pid, bool hold);
     // Waits up to `ms` for the child to end: its exit status, or -1.
     int WaitExit(pid_t pid, int ms);
 
@@ -141,7 +145,7 @@ private:
     // reaped, under the lock, so that no signal reaches a pid used again.
     std::mutex signals_;
     std::condition_variable wake_;
-    std::vector<pid_t> slowed_;
+    std::vector<pid_t> slowed_, held_;
     bool ending_ = false;
     std::thread slower_;
 };
