@@ -107,11 +107,14 @@ public:
     // manager's moves come back through moveEvent, so the two agree and
     // nothing is moved back. A shown window keeps the frame it was fitted
     // to: a frame reported since is the recheck's, which knows whether the
-    // user moved the window after it.
+    // user moved the window after it; and it moves only when the model
+    // moved the form (Qt tells the window's place by the frame it knows,
+    // which may have changed since the model heard of it).
     void Present() {
         Fit(isVisible() ? margins_ : FrameMargins());
         const QPoint model(form_->Left(), form_->Top());
-        const bool moved = pos() != model;
+        const bool moved = isVisible() ? model != modelPlace_ : pos() != model;
+        modelPlace_ = model;
         const QPoint p = moved ? Inside(model, frameSize_, PlacingArea(QGuiApplication::primaryScreen())) : FramePos();
         if (isVisible()) return Place(p);
         ApplySize();
@@ -177,6 +180,7 @@ protected:
         if (!isWindow() || !isVisible()) return;
         const int x = pos().x(), y = pos().y();
         if (x != form_->Left() || y != form_->Top()) form_->SetBounds(x, y, form_->Width(), form_->Height());
+        modelPlace_ = QPoint(x, y);
         Recheck(Check::FrameChanged);
     }
 
@@ -234,24 +238,16 @@ private:
         return p + QPoint(m.left(), m.top());
     }
 
-    // Gives the shown window the size Fit chose and puts its frame's top
-    // left corner at `p`, in one request to the window manager: between a
-    // resize and a move the user may drag the window, and the move, made
-    // from where the window was, would undo the drag. The limits of a
-    // fixed size are widened first, so that the window manager takes the
-    // new size, and fixed to it after.
+    // Gives the shown window the size Fit chose and moves its frame's top
+    // left corner to `p`, by its client area, around which the frame last
+    // reported lies. The size goes first, with its limits in one change
+    // (limits that let the window be resized for a moment have the window
+    // manager put another frame around it, and report that).
     void Place(QPoint p) {
-        const QRect target(ClientPos(p), shown_);
-        const bool fixed = form_->BorderStyle() != TBorderStyle::Sizeable;
-        if (geometry() != target) {
-            requested_ = target.topLeft();
-            if (fixed) {
-                setMinimumSize(minimumSize().boundedTo(shown_).boundedTo(size()));
-                setMaximumSize(maximumSize().expandedTo(shown_).expandedTo(size()));
-            }
-            setGeometry(target);
-        }
-        if (fixed) ApplySize();
+        const QPoint client = ClientPos(p);
+        if (size() != shown_ || geometry().topLeft() != client) requested_ = client;
+        ApplySize();
+        if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
     }
 
     // The size Fit chose, as the window's (fixed unless the form is
@@ -314,11 +310,14 @@ private:
         if (check == Check::ScreenChanged) refitDue_ = true;
         if (recheckPending_) return;
         recheckPending_ = true;
-        // Judged once every event the server sent before this one has come,
-        // so that a frame reported and a drag made after it are both known,
-        // however late the program gets to them. Without a server to ask,
-        // after the event: Qt reads a reported frame once it has handled it.
-        if (!windowHandle() || !SendTurn(*windowHandle())) QTimer::singleShot(0, this, [this] { Act(); });
+        // After the event (Qt reads a reported frame once it has handled
+        // it), and then once every event the server sent before the program
+        // got to it has come: a frame reported and a drag made after it are
+        // both known, however late the program gets to them. Without a
+        // server to ask, at once.
+        QTimer::singleShot(0, this, [this] {
+            if (!windowHandle() || !SendTurn(*windowHandle())) Act();
+        });
     }
     void Act() {
         recheckPending_ = false;
@@ -342,6 +341,8 @@ private:
     // Where the program last asked for the client area to go, and where the
     // window manager last reported it.
     QPoint requested_, reportedPlace_;
+    // The place of the form the model last heard from the window or gave it.
+    QPoint modelPlace_;
     bool recheckPending_ = false;
     bool placementDue_ = false;
     bool refitDue_ = false;

@@ -418,7 +418,8 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 // The program as built (the Gallowyn alone) on a small screen: its window,
 // larger than the screen, lies inside it with its title bar; a box raised
 // after a file dialog is centred on the window; a drag made after a frame
-// was reported, while the program was held, is not undone.
+// was reported, while the program was held, is not undone, and a frame
+// reported with a tick is followed.
 TEST(DesktopTest, TheGallowynOnASmallScreen) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
@@ -562,6 +563,28 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_EQ(kept.h, before.h - 10) << "not fitted to the frame reported while the program was held";
     EXPECT_EQ(kept.x, held.x) << "the drag made after the frame was reported was undone";
     EXPECT_EQ(kept.y, held.y) << "the drag made after the frame was reported was undone";
+
+    // Once more a taller frame while the program is held, and a box ticked
+    // meanwhile, with no drag: the sync the tick brings leaves the new frame
+    // to the window's own check, which fits the window to it and moves it
+    // inside the screen.
+    const Rect shownPart{std::max(0, kept.x), kept.y, kept.x + kept.w - 20 - std::max(0, kept.x), kept.h - 20};
+    const forms::TCheckBox* tick = nullptr;
+    for (const forms::TCheckBox* c : layout.CheckBoxes())
+        if (!tick && Offset(InForm(c), kept).Inside(shownPart)) tick = c;
+    ASSERT_NE(tick, nullptr) << "no check box in view";
+    const Rect tickAt = Offset(InForm(tick), kept), keptFrame = x.Frame(host);
+    x.HoldProgram(pid, true);
+    ASSERT_TRUE(x.SetFrameExtents(host, kept.x - keptFrame.x, keptFrame.x + keptFrame.w - kept.x - kept.w,
+                                  kept.y - keptFrame.y + 40, keptFrame.y + keptFrame.h - kept.y - kept.h));
+    ASSERT_TRUE(x.Click(tickAt.x + 8, tickAt.y + tickAt.h / 2));
+    x.HoldProgram(pid, false);
+    x.Until([&] { return x.Client(host).h == kept.h - 40 && x.Frame(host).Inside(screen); },
+            "the window fitted to the frame reported with a tick, inside the screen");
+    ASSERT_TRUE(Settled(x, host));
+    const Rect ticked = x.Frame(host);
+    EXPECT_TRUE(ticked.Inside(screen)) << "the frame reported with a tick lies at " << Where(ticked);
+    EXPECT_EQ(x.Client(host).h, kept.h - 40) << "not fitted to the frame reported with a tick";
 
     // The window manager's close ends the program.
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));
