@@ -8,8 +8,9 @@
 // 800x600 screen, keeps its window inside the screen, also when the window
 // manager reports a new frame late, leaves it where the user dragged it
 // after a frame was reported, however late the program learns of both, and
-// a wheel notch over a combo scrolls the panel. Every start of a program on an 800x600 screen puts its window
-// inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
+// a wheel notch over a combo scrolls the panel. Every start of a program on
+// an 800x600 screen puts its window inside the screen
+// (QUORREL_DESKTOP_STARTS starts of each, one by default).
 // Return on the replace question keeps an edited project, and an
 // interrupted Generate is put right before that question is asked. A
 // reminder box keeps the lines of its text. A box follows its frame
@@ -238,11 +239,11 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
 
 // Waits until what the user did last has had all its effect: the window
 // manager has handled it (a click or a key it passes on, a close it
-// turns into a message), the program that owns `window` has handled that,
-// the message a window sends itself before it acts on a move or a frame
-// (QtView.cpp) and had the turn of its loop after it, and the window
-// manager has handled what the program asked of it then (a move, a map).
-// What did not happen by then was not caused by it.
+// turns into a message), the program that owns `window` has handled that
+// and the message a window of its sends itself before it acts on a frame
+// or a move (QtView.cpp), and had the turn of its loop after it, and the
+// window manager has handled what the program asked of it then (a move, a
+// map). What did not happen by then was not caused by it.
 bool Settled(desktop_test::XSession& x, unsigned long window) {
     return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.SyncWindowManager();
 }
