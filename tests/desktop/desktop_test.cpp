@@ -239,13 +239,15 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
 
 // Waits until what the user did last has had all its effect: the window
 // manager has handled it (a click or a key it passes on, a close it
-// turns into a message), the program that owns `window` has handled that
-// and the message a window of its sends itself before it acts on a frame
-// or a move (QtView.cpp), and had the turn of its loop after it, and the
-// window manager has handled what the program asked of it then (a move, a
-// map). What did not happen by then was not caused by it.
+// turns into a message), the program that owns `window` has handled that,
+// sent the message a window of its sends itself before it acts on a frame
+// or a move (QtView.cpp), handled it when it came back and had the turn of
+// its loop after it (a ping each), and the window manager has handled what
+// the program asked of it then (a move, a map). What did not happen by
+// then was not caused by it.
 bool Settled(desktop_test::XSession& x, unsigned long window) {
-    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.SyncWindowManager();
+    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
+           x.SyncWindowManager();
 }
 
 // A frame inside `area` as far as it fits: along each side, inside, or
@@ -273,11 +275,13 @@ struct DesktopProgram {
         pid = x.Start({folder + "quorrel"}, folder);
         ASSERT_GT(pid, 0);
     }
-    // The window titled `title`, once shown and placed inside the screen.
+    // The window titled `title`, once shown and placed inside the screen,
+    // and fitted by the program to the frame reported then.
     void Placed(const std::string& title, unsigned long& window) {
         window = x.WaitWindow(title, kWaitMs);
         ASSERT_NE(window, 0u) << "no window \"" << title << "\"";
         PlacedFrame(x, window);
+        ASSERT_TRUE(Settled(x, window));
     }
     // The first-start selector, which `keys` answer.
     void Pick(const std::vector<std::string>& keys) {
