@@ -25,6 +25,7 @@
 #include <algorithm>
 
 #include "app/QtFrontEnd.h"
+#include "app/ServerOrder.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
@@ -104,11 +105,23 @@ public:
     // The window's size from the form's, and the model's moves of the form
     // (its centring included), both kept inside the work area. The window
     // manager's moves come back through moveEvent, so the two agree and
-    // nothing is moved back.
+    // nothing is moved back. A shown window keeps the frame it was fitted
+    // to: a frame reported since is the recheck's, which knows whether the
+    // user moved the window after it; and it moves only when the model
+    // moved the form (Qt tells the window's place by the frame it knows,
+    // which may have changed since the model heard of it).
     void Present() {
-        Fit();
+        Fit(isVisible() ? margins_ : FrameMargins());
         const QPoint model(form_->Left(), form_->Top());
-        if (pos() != model) MoveTo(Inside(model, frameSize_, PlacingArea(QGuiApplication::primaryScreen())));
+        const bool moved = isVisible() ? model != modelPlace_ : pos() != model;
+        modelPlace_ = model;
+        const QPoint p = moved ? Inside(model, frameSize_, PlacingArea(QGuiApplication::primaryScreen())) : FramePos();
+        if (isVisible()) return Place(p);
+        ApplySize();
+        if (moved) {
+            requested_ = ClientPos(p);
+            move(p);
+        }
     }
 
 protected:
@@ -122,11 +135,33 @@ protected:
         Recheck(Check::Placement);
     }
 
+    void hideEvent(QHideEvent* e) override {
+        QWidget::hideEvent(e);
+        // Shown again, it is placed by the window manager anew; a message
+        // sent to a window that goes may never come back.
+        framed_ = movedSinceFrame_ = recheckPending_ = false;
+    }
+
     // The window manager tells the frame it put around the window in a
     // property of the window, whenever it likes: after the window showed
     // and moved, at times. Qt reads the new frame without an event, so
-    // every property change is a cue to look.
+    // every property change is a cue to look. Here the events come in the
+    // server's order: a new place the window manager reports that the
+    // program did not ask for, once the window was fitted to a reported
+    // frame, is the user's (a drag, or the window manager's keys), made
+    // with the frame reported last before it. A busy window manager's place
+    // on the way looks the same.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
+        if (IsTurnBack(eventType, message)) {
+            // After Qt has delivered the moves it read with the events before.
+            QTimer::singleShot(0, this, [this] { Act(); });
+            return true;
+        }
+        if (IsFrameReport(eventType, message)) movedSinceFrame_ = false;
+        if (const auto place = ReportedPlace(eventType, message)) {
+            if (framed_ && *place != requested_ && *place != reportedPlace_) userMoved_ = movedSinceFrame_ = true;
+            reportedPlace_ = *place;
+        }
         if (IsPropertyChange(eventType, message)) Recheck(Check::Placement);
         return QWidget::nativeEvent(eventType, message, result);
     }
@@ -143,15 +178,9 @@ protected:
         // The window is where the window manager put it (a user's drag, or
         // its placement); the model follows so the next sync leaves it there.
         if (!isWindow() || !isVisible()) return;
-        // A move that the program did not ask for, of a window fitted to the
-        // frame the window manager reports: the user's (a drag, or the
-        // window manager's keys). The window stays where the user put it
-        // while its frame stays the same. A busy window manager's place on
-        // the way looks the same: that is why a new frame is followed still.
-        const QMargins reported = ReportedMargins();
-        if (FramePos() != requested_ && !reported.isNull() && reported == margins_) userMoved_ = true;
         const int x = pos().x(), y = pos().y();
         if (x != form_->Left() || y != form_->Top()) form_->SetBounds(x, y, form_->Width(), form_->Height());
+        modelPlace_ = QPoint(x, y);
         Recheck(Check::FrameChanged);
     }
 
@@ -199,24 +228,42 @@ private:
         return geometry().topLeft() - QPoint(m.left(), m.top());
     }
 
-    // Moves the frame's top left corner to `p`. A window not shown yet is
-    // placed there by the window manager, whatever its frame turns out to
-    // be; a shown one is moved by its client area, around which the frame
-    // last reported lies.
-    void MoveTo(QPoint p) {
-        requested_ = p;
-        if (!isVisible()) return move(p);
+    // Where the client area lies when the frame's top left corner is at
+    // `p`, by the frame last reported.
+    QPoint ClientPos(QPoint p) const {
         const QMargins m = FrameMargins();
-        setGeometry(QRect(p + QPoint(m.left(), m.top()), size()));
+        return p + QPoint(m.left(), m.top());
     }
 
-    // The window's size: the form's client size, or as much of it as the
-    // work area holds with the frame and the scroll bars then needed. No
-    // area to be had at all caps nothing: the window is never left smaller
-    // than its form for want of one.
-    void Fit() {
+    // Gives the shown window the size Fit chose and moves its frame's top
+    // left corner to `p`, by its client area, around which the frame last
+    // reported lies. The size goes first, with its limits in one change
+    // (limits that let the window be resized for a moment have the window
+    // manager put another frame around it, and report that).
+    void Place(QPoint p) {
+        const QPoint client = ClientPos(p);
+        if (size() != shown_ || geometry().topLeft() != client) requested_ = client;
+        ApplySize();
+        if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
+    }
+
+    // The size Fit chose, as the window's (fixed unless the form is
+    // sizeable).
+    void ApplySize() {
+        if (form_->BorderStyle() == TBorderStyle::Sizeable) {
+            if (size() != shown_) resize(shown_);
+        } else if (minimumSize() != shown_ || maximumSize() != shown_) {
+            setFixedSize(shown_);
+        }
+    }
+
+    // The window's size inside the frame `margins`: the form's client size,
+    // or as much of it as the work area holds with the frame and the scroll
+    // bars then needed. No area to be had at all caps nothing: the window is
+    // never left smaller than its form for want of one.
+    void Fit(const QMargins& margins) {
         const QSize client(form_->Width(), form_->Height());
-        margins_ = FrameMargins();
+        margins_ = margins;
         QSize shown = client;
         if (scroll_) {
             if (content_->size() != client) content_->resize(client);
@@ -239,23 +286,20 @@ private:
                           std::min(room.height(), client.height() + (across ? bar : 0)))
                         .expandedTo(QSize(1, 1));
         }
-        if (form_->BorderStyle() == TBorderStyle::Sizeable) {
-            if (size() != shown) resize(shown);
-        } else if (minimumSize() != shown || maximumSize() != shown) {
-            setFixedSize(shown);
-        }
+        shown_ = shown;
         frameSize_ = shown.grownBy(margins_);
     }
 
     // The window follows its frame and its screen: fitted again whenever
     // the frame differs from the one it was fitted with or the screen's
     // geometry changed, and then moved inside the work area from where it
-    // is, even once the user has moved it (a new frame's title
-    // bar may lie above the screen, and a busy window manager's place on the
-    // way can look like the user's move). Until the user moves it, it is
-    // also moved inside when shown and when the frame is reported. A move
-    // alone is not a cue to move: a window manager that put the window back
-    // would start a tug.
+    // is, even once the user has moved it (a new frame's title bar may lie
+    // above the screen, and a busy window manager's place on the way can
+    // look like the user's move) - but not when the user moved it after
+    // the frame was reported: that place was chosen with the frame. Until
+    // the user moves it, it is also moved inside when shown and when the
+    // frame is reported. A move alone is not a cue to move: a window
+    // manager that put the window back would start a tug.
     enum class Check { FrameChanged, Placement, ScreenChanged };
     void Recheck(Check check) {
         if (!isWindow() || !isVisible()) return;
@@ -263,17 +307,26 @@ private:
         if (check == Check::ScreenChanged) refitDue_ = true;
         if (recheckPending_) return;
         recheckPending_ = true;
-        // After the event: Qt reads a reported frame once it has handled it.
+        // After the event (Qt reads a reported frame once it has handled
+        // it), and then once every event the server sent before the program
+        // got to it has come: a frame reported and a drag made after it are
+        // both known, however late the program gets to them. Without a
+        // server to ask, at once.
         QTimer::singleShot(0, this, [this] {
-            recheckPending_ = false;
-            if (!isWindow() || !isVisible()) return;
-            const bool refit = refitDue_ || FrameMargins() != margins_, place = placementDue_ && !userMoved_;
-            placementDue_ = refitDue_ = false;
-            if (!refit && !place) return;
-            if (refit) Fit();
-            const QPoint p = Inside(FramePos(), frameSize_, PlacingArea(QGuiApplication::primaryScreen()));
-            if (p != FramePos()) MoveTo(p);
+            if (!windowHandle() || !SendTurn(*windowHandle())) Act();
         });
+    }
+    void Act() {
+        recheckPending_ = false;
+        if (!isWindow() || !isVisible()) return;
+        const bool screen = refitDue_, refit = screen || FrameMargins() != margins_;
+        const bool place = placementDue_ && !userMoved_;
+        placementDue_ = refitDue_ = false;
+        if (!ReportedMargins().isNull()) framed_ = true;
+        if (!refit && !place) return;
+        if (refit) Fit(FrameMargins());
+        const bool stays = movedSinceFrame_ && !screen;
+        Place(stays ? FramePos() : Inside(FramePos(), frameSize_, PlacingArea(QGuiApplication::primaryScreen())));
     }
 
     QtFrontEnd& fe_;
@@ -281,12 +334,20 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
     QMargins margins_;
-    QSize frameSize_;
-    QPoint requested_;
+    QSize shown_, frameSize_;
+    // Where the program last asked for the client area to go, and where the
+    // window manager last reported it.
+    QPoint requested_, reportedPlace_;
+    // The place of the form the model last heard from the window or gave it.
+    QPoint modelPlace_;
     bool recheckPending_ = false;
     bool placementDue_ = false;
     bool refitDue_ = false;
+    // Fitted to a frame the window manager reported, since it was shown.
+    bool framed_ = false;
+    // Moved by the user, ever; and since the frame was last reported.
     bool userMoved_ = false;
+    bool movedSinceFrame_ = false;
 };
 
 // A combo takes the wheel only while it has the focus: a notch over one the

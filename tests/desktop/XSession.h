@@ -53,7 +53,8 @@ public:
     // test go on.
     pid_t Start(const std::vector<std::string>& argv, const std::string& dir);
     // Stops a program started here (true) or lets it go on (false), out of
-    // any slowing: what it is sent meanwhile waits for it.
+    // any slowing: what it is sent meanwhile waits for it, as on a machine
+    // that gives it no turn.
     void HoldProgram(pid_t pid, bool hold);
     // Waits up to `ms` for the child to end: its exit status, or -1.
     int WaitExit(pid_t pid, int ms);

@@ -6,9 +6,11 @@
 // cancels it, a click on it a second after it was opened is taken, the
 // program at rest uses no CPU, and Exit ends it. The program as built, on an
 // 800x600 screen, keeps its window inside the screen, also when the window
-// manager reports a new frame late, and a wheel notch over a combo scrolls
-// the panel. Every start of a program on an 800x600 screen puts its window
-// inside the screen (QUORREL_DESKTOP_STARTS starts of each, one by default).
+// manager reports a new frame late, leaves it where the user dragged it
+// after a frame was reported, however late the program learns of both, and
+// a wheel notch over a combo scrolls the panel. Every start of a program on
+// an 800x600 screen puts its window inside the screen
+// (QUORREL_DESKTOP_STARTS starts of each, one by default).
 // Return on the replace question keeps an edited project, and an
 // interrupted Generate is put right before that question is asked. A
 // reminder box keeps the lines of its text. A box follows its frame
@@ -237,12 +239,15 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
 
 // Waits until what the user did last has had all its effect: the window
 // manager has handled it (a click or a key it passes on, a close it
-// turns into a message), the program that owns `window` has handled that
-// and had the turn of its loop after it, and the window manager has
-// handled what the program asked of it then (a move, a map). What did not
-// happen by then was not caused by it.
+// turns into a message), the program that owns `window` has handled that,
+// sent the message a window of its sends itself before it acts on a frame
+// or a move (QtView.cpp), handled it when it came back and had the turn of
+// its loop after it (a ping each), and the window manager has handled what
+// the program asked of it then (a move, a map). What did not happen by
+// then was not caused by it.
 bool Settled(desktop_test::XSession& x, unsigned long window) {
-    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.SyncWindowManager();
+    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
+           x.SyncWindowManager();
 }
 
 // A build of the program, copied into a folder of its own (`below`, a
@@ -261,11 +266,13 @@ struct DesktopProgram {
         pid = x.Start({folder + "quorrel"}, folder);
         ASSERT_GT(pid, 0);
     }
-    // The window titled `title`, once shown and placed inside the screen.
+    // The window titled `title`, once shown and placed inside the screen,
+    // and fitted by the program to the frame reported then.
     void Placed(const std::string& title, unsigned long& window) {
         window = x.WaitWindow(title, kWaitMs);
         ASSERT_NE(window, 0u) << "no window \"" << title << "\"";
         PlacedFrame(x, window);
+        ASSERT_TRUE(Settled(x, window));
     }
     // The first-start selector, which `keys` answer.
     void Pick(const std::vector<std::string>& keys) {
@@ -435,7 +442,9 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 
 // The program as built (the Gallowyn alone) on a small screen: its window,
 // larger than the screen, lies inside it with its title bar; a box raised
-// after a file dialog is centred on the window.
+// after a file dialog is centred on the window; a drag made after a frame
+// was reported, while the program was held, is not undone, and a frame
+// reported with a tick is followed.
 TEST(DesktopTest, TheGallowynOnASmallScreen) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
@@ -506,6 +515,10 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     ASSERT_TRUE(x.SetFrameExtents(host, 6, 6, 60, 6));
     x.Until([&] { return x.Frame(host).Inside(screen) && x.Client(host).h < fitted.h; },
             "the window fitted to a late frame");
+    // The window manager takes a window's new size limits before the
+    // requests that came with them, and shows a place of its own on the
+    // way: what is measured is where the window ends up.
+    ASSERT_TRUE(Settled(x, host));
     const Rect lateFrame = x.Frame(host);
     EXPECT_TRUE(lateFrame.Inside(screen)) << "the late frame lies at " << Where(lateFrame);
     EXPECT_LT(x.Client(host).h, fitted.h) << "not fitted to the late frame";
@@ -517,6 +530,7 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
             return x.Frame(host).Inside(screen) && now.w == fitted.w && now.h == fitted.h;
         },
         "the window fitted to the frame reported again");
+    ASSERT_TRUE(Settled(x, host));
     frame = x.Frame(host);
     client = x.Client(host);
     EXPECT_TRUE(frame.Inside(screen)) << "the frame reported again lies at " << Where(frame);
@@ -552,6 +566,50 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     EXPECT_NEAR(boxClient.y + boxClient.h / 2, hostClient.y + hostClient.h / 2, 32);
     ASSERT_TRUE(x.Keys(box, {"Return"}));
     ASSERT_TRUE(x.WaitGone("Error", kWaitMs));
+
+    // The window manager reports a taller frame while the program gets no
+    // turn, and the user drags the window aside after that, still partly
+    // off the screen: the program learns of both only once it goes on.
+    // The window is fitted to the frame and stays where the user put it,
+    // as the drag came after the frame.
+    ASSERT_TRUE(Settled(x, host));
+    const Rect before = x.Client(host), beforeFrame = x.Frame(host);
+    x.HoldProgram(pid, true);
+    ASSERT_TRUE(x.SetFrameExtents(host, before.x - beforeFrame.x, beforeFrame.x + beforeFrame.w - before.x - before.w,
+                                  before.y - beforeFrame.y + 10, beforeFrame.y + beforeFrame.h - before.y - before.h));
+    ASSERT_TRUE(x.Drag(beforeFrame.x + beforeFrame.w / 2, beforeFrame.y + (before.y - beforeFrame.y) / 2, 100, 0));
+    const Rect held = Dragged(x, host, before, 100, 0);
+    ASSERT_EQ(held.x, before.x + 100) << "the drag did not move the window while the program was held";
+    ASSERT_LT(held.x, 0) << "the drag left the window on the screen";
+    x.HoldProgram(pid, false);
+    x.Until([&] { return x.Client(host).h == before.h - 10; }, "the window fitted to the frame reported meanwhile");
+    ASSERT_TRUE(Settled(x, host));
+    const Rect kept = x.Client(host);
+    EXPECT_EQ(kept.h, before.h - 10) << "not fitted to the frame reported while the program was held";
+    EXPECT_EQ(kept.x, held.x) << "the drag made after the frame was reported was undone";
+    EXPECT_EQ(kept.y, held.y) << "the drag made after the frame was reported was undone";
+
+    // Once more a taller frame while the program is held, and a box ticked
+    // meanwhile, with no drag: the sync the tick brings leaves the new frame
+    // to the window's own check, which fits the window to it and moves it
+    // inside the screen.
+    const Rect shownPart{std::max(0, kept.x), kept.y, kept.x + kept.w - 20 - std::max(0, kept.x), kept.h - 20};
+    const forms::TCheckBox* tick = nullptr;
+    for (const forms::TCheckBox* c : layout.CheckBoxes())
+        if (!tick && Offset(InForm(c), kept).Inside(shownPart)) tick = c;
+    ASSERT_NE(tick, nullptr) << "no check box in view";
+    const Rect tickAt = Offset(InForm(tick), kept), keptFrame = x.Frame(host);
+    x.HoldProgram(pid, true);
+    ASSERT_TRUE(x.SetFrameExtents(host, kept.x - keptFrame.x, keptFrame.x + keptFrame.w - kept.x - kept.w,
+                                  kept.y - keptFrame.y + 40, keptFrame.y + keptFrame.h - kept.y - kept.h));
+    ASSERT_TRUE(x.Click(tickAt.x + 8, tickAt.y + tickAt.h / 2));
+    x.HoldProgram(pid, false);
+    x.Until([&] { return x.Client(host).h == kept.h - 40 && x.Frame(host).Inside(screen); },
+            "the window fitted to the frame reported with a tick, inside the screen");
+    ASSERT_TRUE(Settled(x, host));
+    const Rect ticked = x.Frame(host);
+    EXPECT_TRUE(ticked.Inside(screen)) << "the frame reported with a tick lies at " << Where(ticked);
+    EXPECT_EQ(x.Client(host).h, kept.h - 40) << "not fitted to the frame reported with a tick";
 
     // The window manager's close ends the program.
     ASSERT_TRUE(x.Keys(host, {"alt+F4"}));

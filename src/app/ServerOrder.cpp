@@ -1,0 +1,88 @@
+#include "app/ServerOrder.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
+
+namespace app {
+namespace {
+
+xcb_connection_t* Connection() {
+    const auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return native ? native->connection() : nullptr;
+}
+
+// The atom named `name`, asked of the server once; none without a server.
+xcb_atom_t Atom(const char* name) {
+    xcb_connection_t* connection = Connection();
+    if (!connection) return XCB_ATOM_NONE;
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    if (!reply) return XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
+xcb_atom_t FrameAtom() {
+    static const xcb_atom_t atom = Atom("_NET_FRAME_EXTENTS");
+    return atom;
+}
+
+xcb_atom_t TurnAtom() {
+    static const xcb_atom_t atom = Atom("_QUORREL_TURN");
+    return atom;
+}
+
+// The X event in `message`, with its type (the bit of a synthetic event
+// cleared): null for any other native event.
+const xcb_generic_event_t* XEvent(const QByteArray& eventType, const void* message, uint8_t& type) {
+    if (eventType != "xcb_generic_event_t") return nullptr;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    type = event->response_type & ~0x80;
+    return event;
+}
+
+}  // namespace
+
+bool IsFrameReport(const QByteArray& eventType, const void* message) {
+    uint8_t type = 0;
+    const auto* event = XEvent(eventType, message, type);
+    return event && type == XCB_PROPERTY_NOTIFY &&
+           reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameAtom();
+}
+
+std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* message) {
+    uint8_t type = 0;
+    const auto* event = XEvent(eventType, message, type);
+    // The server's own ConfigureNotify tells the place inside the frame.
+    if (!event || type != XCB_CONFIGURE_NOTIFY || !(event->response_type & 0x80)) return std::nullopt;
+    const auto* configure = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+    return QPoint(configure->x, configure->y);
+}
+
+bool SendTurn(const QWindow& window) {
+    xcb_connection_t* connection = Connection();
+    if (!connection || TurnAtom() == XCB_ATOM_NONE) return false;
+    xcb_client_message_event_t turn{};
+    turn.response_type = XCB_CLIENT_MESSAGE;
+    turn.format = 32;
+    turn.window = xcb_window_t(window.winId());
+    turn.type = TurnAtom();
+    // With no event mask, the server sends it to the window's own client.
+    xcb_send_event(connection, 0, turn.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&turn));
+    xcb_flush(connection);
+    return true;
+}
+
+bool IsTurnBack(const QByteArray& eventType, const void* message) {
+    uint8_t type = 0;
+    const auto* event = XEvent(eventType, message, type);
+    return event && type == XCB_CLIENT_MESSAGE &&
+           reinterpret_cast<const xcb_client_message_event_t*>(event)->type == TurnAtom();
+}
+
+}  // namespace app
