@@ -10,14 +10,9 @@
 namespace app {
 namespace {
 
-xcb_connection_t* Connection() {
-    const auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return native ? native->connection() : nullptr;
-}
-
 // The atom named `name`, asked of the server once; none without a server.
 xcb_atom_t Atom(const char* name) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = XConnection();
     if (!connection) return XCB_ATOM_NONE;
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
@@ -48,6 +43,11 @@ const xcb_generic_event_t* XEvent(const QByteArray& eventType, const void* messa
 
 }  // namespace
 
+xcb_connection_t* XConnection() {
+    const auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return native ? native->connection() : nullptr;
+}
+
 bool IsFrameReport(const QByteArray& eventType, const void* message) {
     uint8_t type = 0;
     const auto* event = XEvent(eventType, message, type);
@@ -65,7 +65,7 @@ std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* mes
 }
 
 bool SendTurn(const QWindow& window) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = XConnection();
     if (!connection || TurnAtom() == XCB_ATOM_NONE) return false;
     xcb_client_message_event_t turn{};
     turn.response_type = XCB_CLIENT_MESSAGE;

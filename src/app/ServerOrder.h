@@ -11,8 +11,12 @@
 #include <optional>
 
 class QWindow;
+struct xcb_connection_t;
 
 namespace app {
+
+// The program's connection to the X server; null on any other platform.
+xcb_connection_t* XConnection();
 
 // True for the window manager's report of the frame around a window (its
 // _NET_FRAME_EXTENTS changed).

@@ -8,14 +8,15 @@
 
 #include <xcb/xcb.h>
 
+#include "app/ServerOrder.h"
+
 namespace app {
 namespace {
 
 // The root window of the display's first screen, asked of the server: Qt
 // gives a screen without an output no size.
 QRect RootArea() {
-    const auto* native = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t* connection = native ? native->connection() : nullptr;
+    xcb_connection_t* connection = XConnection();
     if (!connection) return {};
     const xcb_screen_t* first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     if (!first) return {};
