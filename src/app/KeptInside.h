@@ -25,11 +25,11 @@ public:
     }
 
 protected:
-    // Sizes the dialog for the area it is placed in, before it is moved
-    // inside: by default one larger than the area with its frame is made as
-    // small as that, as far as its layout lets it.
-    virtual void Fit() {
-        const QSize room = Area().size().shrunkBy(FrameMargins());
+    // Sizes the dialog inside the frame `frame` for the area it is placed
+    // in, before it is moved inside: by default one larger than the area
+    // with its frame is made as small as that, as far as its layout lets it.
+    virtual void Fit(const QMargins& frame) {
+        const QSize room = Area().size().shrunkBy(frame);
         if (!room.isEmpty() && (this->width() > room.width() || this->height() > room.height()))
             this->resize(this->size().boundedTo(room));
     }
@@ -41,34 +41,34 @@ protected:
     // until then that of the window it belongs to, which the same window
     // manager framed.
     QMargins FrameMargins() const {
-        if (const QWindow* w = this->windowHandle(); w && this->isVisible() && !FrameAround(*w).isNull())
-            return FrameAround(*w);
+        if (const QWindow* w = this->windowHandle(); w && this->isVisible())
+            if (const QMargins own = FrameAround(*w); !own.isNull()) return own;
         if (const QWidget* p = this->parentWidget())
             if (const QWindow* w = p->window()->windowHandle()) return FrameAround(*w);
         return {};
     }
 
-    // Moves the dialog so that its frame lies inside the area, as far as it
-    // fits.
-    void KeepInside() {
-        const QMargins m = FrameMargins();
-        const QRect outer = this->geometry().marginsAdded(m);
-        const QPoint p = Inside(outer.topLeft(), outer.size(), Area());
-        if (p != outer.topLeft()) this->setGeometry(QRect(p + QPoint(m.left(), m.top()), this->size()));
+    // Fits the dialog to the frame known now and moves it inside. The frame
+    // is read once for both, and kept: whichever frame is reported later,
+    // however the placing came about, one other than this places it again.
+    void Refit() {
+        placedWith_ = FrameMargins();
+        Fit(placedWith_);
+        KeepInside(placedWith_);
     }
 
     // The window manager tells the frame it put around the dialog in a
-    // property of its window, whenever it likes, and Qt reads it without
-    // an event: every property change is a cue to look, and a frame other
-    // than the one the dialog was fitted to fits it again. A place reported
-    // alone is no cue: a busy window manager reports places on the way,
-    // and the dialog would be pinned at one of them.
+    // property of its window, whenever it likes: every property change is
+    // a cue to look, and a frame other than the one the dialog was last
+    // placed with fits it again. A place reported alone is no cue: a busy
+    // window manager reports places on the way, and the dialog would be
+    // pinned at one of them.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
         if (!refitPending_ && IsPropertyChange(eventType, message)) {
             refitPending_ = true;
             QTimer::singleShot(0, this, [this] {
                 refitPending_ = false;
-                if (this->isVisible() && FrameMargins() != fittedTo_) Refit();
+                if (this->isVisible() && FrameMargins() != placedWith_) Refit();
             });
         }
         return Dialog::nativeEvent(eventType, message, result);
@@ -79,14 +79,16 @@ protected:
     }
 
 private:
-    void Refit() {
-        fittedTo_ = FrameMargins();
-        Fit();
-        KeepInside();
+    // Moves the dialog so that its frame `m` lies inside the area, as far as
+    // it fits.
+    void KeepInside(const QMargins& m) {
+        const QRect outer = this->geometry().marginsAdded(m);
+        const QPoint p = Inside(outer.topLeft(), outer.size(), Area());
+        if (p != outer.topLeft()) this->setGeometry(QRect(p + QPoint(m.left(), m.top()), this->size()));
     }
 
     bool refitPending_ = false;
-    QMargins fittedTo_;
+    QMargins placedWith_;
 };
 
 }  // namespace app

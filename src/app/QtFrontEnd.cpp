@@ -143,8 +143,7 @@ protected:
         // must not be narrowed by it.
         if (!keepLines_ || e->type() != QEvent::LayoutRequest) return QMessageBox::event(e);
         const bool done = QDialog::event(e);
-        KeepLines();
-        KeepInside();
+        Refit();
         return done;
     }
 
@@ -162,7 +161,7 @@ private:
         if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(all.replace("\r\n", "\n"));
     }
 
-    void KeepLines() {
+    void KeepLines(const QMargins& frame) {
         auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QLayout* grid = layout();
         if (!label || !grid) return;
@@ -178,7 +177,6 @@ private:
         const int lines = probe.sizeHint().width() + probe.fontMetrics().averageCharWidth();
         // What the box has beside the label's column, as laid out now.
         const int beside = std::max(0, width() - label->width());
-        const QMargins frame = FrameMargins();
         const int most = Area().width() - frame.left() - frame.right();
         const int w = std::min(most, std::max(grid->totalMinimumSize().width(), beside + lines));
         // Wrapping stays on: it breaks only a line wider than the screen.
@@ -186,8 +184,8 @@ private:
         if (!label->wordWrap()) label->setWordWrap(true);
         setFixedSize(w, grid->hasHeightForWidth() ? grid->totalHeightForWidth(w) : grid->totalMinimumSize().height());
     }
-    void Fit() override {
-        if (keepLines_) KeepLines();
+    void Fit(const QMargins& frame) override {
+        if (keepLines_) KeepLines(frame);
     }
 
     const bool keepLines_;

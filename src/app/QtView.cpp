@@ -144,8 +144,8 @@ protected:
 
     // The window manager tells the frame it put around the window in a
     // property of the window, whenever it likes: after the window showed
-    // and moved, at times. Qt reads the new frame without an event, so
-    // every property change is a cue to look. Here the events come in the
+    // and moved, at times. The frame is read from that property, so every
+    // property change is a cue to look. Here the events come in the
     // server's order: a new place the window manager reports that the
     // program did not ask for, once the window was fitted to a reported
     // frame, is the user's (a drag, or the window manager's keys), made

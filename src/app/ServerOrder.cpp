@@ -2,8 +2,10 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -25,6 +27,23 @@ xcb_atom_t Atom(const char* name) {
 xcb_atom_t FrameAtom() {
     static const xcb_atom_t atom = Atom("_NET_FRAME_EXTENTS");
     return atom;
+}
+
+// The 32-bit values of `window`'s property `property` of type `type`,
+// read from the server: none where it is not set so.
+std::optional<std::vector<uint32_t>> Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type) {
+    xcb_connection_t* connection = XConnection();
+    if (!connection || property == XCB_ATOM_NONE) return std::nullopt;
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 4096), nullptr);
+    if (!reply) return std::nullopt;
+    std::optional<std::vector<uint32_t>> values;
+    if (reply->type == type && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.emplace(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
 }
 
 xcb_atom_t TurnAtom() {
@@ -53,6 +72,25 @@ bool IsFrameReport(const QByteArray& eventType, const void* message) {
     const auto* event = XEvent(eventType, message, type);
     return event && type == XCB_PROPERTY_NOTIFY &&
            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameAtom();
+}
+
+std::optional<QMargins> ReportedFrame(const QWindow& window) {
+    if (!window.handle()) return std::nullopt;
+    const auto extents = Property(xcb_window_t(window.winId()), FrameAtom(), XCB_ATOM_CARDINAL);
+    if (!extents || extents->size() != 4) return std::nullopt;
+    // Left, right, top, bottom, as the window manager wrote them.
+    const auto side = [&](size_t i) { return int(int32_t((*extents)[i])); };
+    return QMargins(side(0), side(2), side(1), side(3));
+}
+
+bool ManagerReportsFrames() {
+    xcb_connection_t* connection = XConnection();
+    if (!connection) return false;
+    const xcb_screen_t* first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    if (!first) return false;
+    static const xcb_atom_t supported = Atom("_NET_SUPPORTED");
+    const auto atoms = Property(first->root, supported, XCB_ATOM_ATOM);
+    return atoms && std::find(atoms->begin(), atoms->end(), FrameAtom()) != atoms->end();
 }
 
 std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* message) {

@@ -7,6 +7,7 @@
 // window in events of their own; a message a window sends itself comes
 // back after every event the server sent the window before it.
 #include <QByteArray>
+#include <QMargins>
 #include <QPoint>
 #include <optional>
 
@@ -21,6 +22,14 @@ xcb_connection_t* XConnection();
 // True for the window manager's report of the frame around a window (its
 // _NET_FRAME_EXTENTS changed).
 bool IsFrameReport(const QByteArray& eventType, const void* message);
+
+// The frame the window manager last reported around `window`, read from
+// the server now; none before it has reported one (or without a server).
+std::optional<QMargins> ReportedFrame(const QWindow& window);
+
+// True when the window manager running reports the frames it puts around
+// windows: until it has reported one, a window's frame is not known.
+bool ManagerReportsFrames();
 
 // Where the window manager reports it put a window's client area, on the
 // root window: the place in its synthetic ConfigureNotify, sent whenever

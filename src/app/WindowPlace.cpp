@@ -49,7 +49,15 @@ QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
 }
 
 QMargins FrameAround(const QWindow& window) {
-    const QMargins m = window.frameMargins();
+    // Qt measures a frame not reported from the window tree, against the
+    // size it last asked for: before the window manager has framed the
+    // window, or while a resize waits for its answer, that is no frame.
+    // Only a window manager that reports none is measured.
+    QMargins m;
+    if (const auto reported = ReportedFrame(window))
+        m = *reported;
+    else if (!ManagerReportsFrames())
+        m = window.frameMargins();
     return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
 }
 

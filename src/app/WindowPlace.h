@@ -26,10 +26,10 @@ QRect PlacingArea(const QScreen* screen);
 // corner inside. An empty area (no root to be had) moves nothing.
 QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area);
 
-// The frame the window manager put around `window`, as Qt measures it, no
-// side less than nothing: Qt measures a frame that is not reported yet from
-// the window tree, which comes out negative while the window manager has
-// not yet answered a resize.
+// The frame the window manager put around `window`: the one it reported
+// last, none until it has reported one; where it reports none at all, as
+// Qt measures it from the window tree. No side is less than nothing (a
+// report can say so).
 QMargins FrameAround(const QWindow& window);
 
 // True for a native event of Qt's that tells a property of a window

@@ -448,7 +448,9 @@ bool XSession::SetFrameExtents(unsigned long window, int left, int right, int to
     return LongProperty(display_, window, "_NET_FRAME_EXTENTS", XA_CARDINAL).size() == 4;
 }
 
-bool XSession::ReportPlace(unsigned long window, int x, int y) {
+bool XSession::ReportPlace(unsigned long window, int x, int y) { return TellPlace(window, x, y) && Ping(window); }
+
+bool XSession::TellPlace(unsigned long window, int x, int y) {
     XWindowAttributes a{};
     if (!XGetWindowAttributes(display_, window, &a)) return false;
     XEvent e{};
@@ -460,7 +462,9 @@ bool XSession::ReportPlace(unsigned long window, int x, int y) {
     e.xconfigure.width = a.width;
     e.xconfigure.height = a.height;
     e.xconfigure.border_width = a.border_width;
-    return XSendEvent(display_, window, False, StructureNotifyMask, &e) && Ping(window);
+    const bool sent = XSendEvent(display_, window, False, StructureNotifyMask, &e);
+    XFlush(display_);
+    return sent;
 }
 
 bool XSession::Ping(unsigned long window) {
@@ -584,10 +588,10 @@ bool XSession::SaveScreen(const std::string& path) {
     return bool(out);
 }
 
-bool XSession::Run(const std::vector<std::string>& argv) {
+bool XSession::Run(const std::vector<std::string>& argv, bool mayFail) {
     const pid_t pid = Spawn(argv, "/", -1);
     const int status = pid > 0 ? WaitExit(pid, kWaitMs) : -1;
-    if (status == 0) return true;
+    if (status == 0 || (mayFail && status > 0)) return status == 0;
     // Which step of a test failed, and how, in its log.
     std::string line;
     for (const std::string& a : argv) line += (line.empty() ? "" : " ") + a;
@@ -598,9 +602,10 @@ bool XSession::Run(const std::vector<std::string>& argv) {
 
 bool XSession::Resize(int width, int height) {
     // Xvfb's one output ("screen") knows only the size it started with; a
-    // mode of the new size is added to it first, where it lacks one.
+    // mode of the new size is added to it first, where it lacks one (and
+    // the first try fails for that alone).
     const std::string size = std::to_string(width) + "x" + std::to_string(height);
-    if (!Run({"xrandr", "--output", "screen", "--mode", size, "--fb", size})) {
+    if (!Run({"xrandr", "--output", "screen", "--mode", size, "--fb", size}, true)) {
         const auto n = [](int v) { return std::to_string(v); };
         Run({"xrandr", "--newmode", size, "25", n(width), n(width + 16), n(width + 96), n(width + 160), n(height),
              n(height + 10), n(height + 12), n(height + 45)});

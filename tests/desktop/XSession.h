@@ -83,6 +83,9 @@ public:
     // window itself stays where it is. The program that owns it has handled
     // the report when this returns true: it answered a ping sent after it.
     bool ReportPlace(unsigned long window, int x, int y);
+    // The same report, sent alone: for a program that is not told to
+    // answer a ping (the test's own windows).
+    bool TellPlace(unsigned long window, int x, int y);
     // Pings the program that owns `window`: true once it has answered, and
     // so handled everything it was sent before.
     bool Ping(unsigned long window);
@@ -112,8 +115,9 @@ public:
     std::vector<unsigned long> AnyWindows(const std::string& title);
 
     // A tool on this display (xdotool, xrandr), not slowed: true when it
-    // ran and succeeded.
-    bool Run(const std::vector<std::string>& argv);
+    // ran and succeeded. A failure is told on the standard error, but a
+    // status the caller expects (`mayFail`) is not.
+    bool Run(const std::vector<std::string>& argv, bool mayFail = false);
     // Resizes the screen through RandR (xrandr) to `width` x `height`, no
     // larger than the server started with; true when it took.
     bool Resize(int width, int height);

@@ -27,4 +27,10 @@ if(TARGET quorrel_qtview)
   # times over (stopped for most of each fifth of a second, XSession.h).
   add_test(NAME test_desktop_slowed COMMAND test_desktop WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   set_tests_properties(test_desktop_slowed PROPERTIES ENVIRONMENT QUORREL_DESKTOP_SLOW=1)
+
+  # The frame a window is placed with, read in-process on the same kind of
+  # session.
+  add_executable(test_window_frame ${CMAKE_CURRENT_LIST_DIR}/window_frame_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
+  target_link_libraries(test_window_frame PRIVATE quorrel_qtview quorrel_testsupport GTest::gtest_main X11::X11)
+  add_test(NAME test_window_frame COMMAND test_window_frame WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()
