@@ -15,8 +15,12 @@ if(TARGET quorrel_qtview)
   target_compile_definitions(quorrel-sorrevan PRIVATE "QUORREL_ENABLED_BOARDS=27")
   target_link_libraries(quorrel-sorrevan PRIVATE quorrel_qtview)
 
-  add_executable(test_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
-  target_link_libraries(test_desktop PRIVATE quorrel_ui quorrel_testsupport GTest::gtest_main X11::X11)
+  # The private X session both suites below start.
+  add_library(quorrel_xsession STATIC ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
+  target_link_libraries(quorrel_xsession PUBLIC quorrel_testsupport X11::X11)
+
+  add_executable(test_desktop ${CMAKE_CURRENT_LIST_DIR}/desktop_test.cpp)
+  target_link_libraries(test_desktop PRIVATE quorrel_ui quorrel_xsession GTest::gtest_main)
   target_compile_definitions(test_desktop PRIVATE
       QUORREL_SEVERAL_BOARDS_PROGRAM="$<TARGET_FILE:quorrel-several-boards>"
       QUORREL_SORREVAN_PROGRAM="$<TARGET_FILE:quorrel-sorrevan>"
@@ -30,7 +34,7 @@ if(TARGET quorrel_qtview)
 
   # The frame a window is placed with, read in-process on the same kind of
   # session.
-  add_executable(test_window_frame ${CMAKE_CURRENT_LIST_DIR}/window_frame_test.cpp ${CMAKE_CURRENT_LIST_DIR}/XSession.cpp)
-  target_link_libraries(test_window_frame PRIVATE quorrel_qtview quorrel_testsupport GTest::gtest_main X11::X11)
+  add_executable(test_window_frame ${CMAKE_CURRENT_LIST_DIR}/window_frame_test.cpp)
+  target_link_libraries(test_window_frame PRIVATE quorrel_qtview quorrel_xsession GTest::gtest_main)
   add_test(NAME test_window_frame COMMAND test_window_frame WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endif()
