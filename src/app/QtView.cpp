@@ -115,7 +115,7 @@ public:
         const QPoint model(form_->Left(), form_->Top());
         const bool moved = isVisible() ? model != modelPlace_ : pos() != model;
         modelPlace_ = model;
-        const QPoint p = moved ? Inside(model, frameSize_, PlacingArea(QGuiApplication::primaryScreen())) : FramePos();
+        const QPoint p = moved ? Inside(model, frameSize_, WorkArea()) : FramePos();
         if (isVisible()) return Place(p);
         ApplySize();
         if (moved) {
@@ -307,9 +307,8 @@ private:
         if (check == Check::ScreenChanged) refitDue_ = true;
         if (recheckPending_) return;
         recheckPending_ = true;
-        // After the event (Qt reads a reported frame once it has handled
-        // it), and then once every event the server sent before the program
-        // got to it has come: a frame reported and a drag made after it are
+        // After the event, and then once every event the server sent before
+        // the program got to it has come: a frame reported and a drag made after it are
         // both known, however late the program gets to them. Without a
         // server to ask, at once.
         QTimer::singleShot(0, this, [this] {
@@ -326,7 +325,7 @@ private:
         if (!refit && !place) return;
         if (refit) Fit(FrameMargins());
         const bool stays = movedSinceFrame_ && !screen;
-        Place(stays ? FramePos() : Inside(FramePos(), frameSize_, PlacingArea(QGuiApplication::primaryScreen())));
+        Place(stays ? FramePos() : Inside(FramePos(), frameSize_, WorkArea()));
     }
 
     QtFrontEnd& fe_;

@@ -67,6 +67,12 @@ xcb_connection_t* XConnection() {
     return native ? native->connection() : nullptr;
 }
 
+uint32_t FirstRoot() {
+    xcb_connection_t* connection = XConnection();
+    const xcb_screen_t* first = connection ? xcb_setup_roots_iterator(xcb_get_setup(connection)).data : nullptr;
+    return first ? first->root : uint32_t(XCB_WINDOW_NONE);
+}
+
 bool IsFrameReport(const QByteArray& eventType, const void* message) {
     uint8_t type = 0;
     const auto* event = XEvent(eventType, message, type);
@@ -84,12 +90,10 @@ std::optional<QMargins> ReportedFrame(const QWindow& window) {
 }
 
 bool ManagerReportsFrames() {
-    xcb_connection_t* connection = XConnection();
-    if (!connection) return false;
-    const xcb_screen_t* first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!first) return false;
+    const xcb_window_t root = FirstRoot();
+    if (root == XCB_WINDOW_NONE) return false;
     static const xcb_atom_t supported = Atom("_NET_SUPPORTED");
-    const auto atoms = Property(first->root, supported, XCB_ATOM_ATOM);
+    const auto atoms = Property(root, supported, XCB_ATOM_ATOM);
     return atoms && std::find(atoms->begin(), atoms->end(), FrameAtom()) != atoms->end();
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QMargins>
 #include <QPoint>
+#include <cstdint>
 #include <optional>
 
 class QWindow;
@@ -18,6 +19,8 @@ namespace app {
 
 // The program's connection to the X server; null on any other platform.
 xcb_connection_t* XConnection();
+// The root window of the display's first screen; 0 without a server.
+uint32_t FirstRoot();
 
 // True for the window manager's report of the frame around a window (its
 // _NET_FRAME_EXTENTS changed).

@@ -16,12 +16,10 @@ namespace {
 // The root window of the display's first screen, asked of the server: Qt
 // gives a screen without an output no size.
 QRect RootArea() {
+    const xcb_window_t window = FirstRoot();
+    if (window == XCB_WINDOW_NONE) return {};
     xcb_connection_t* connection = XConnection();
-    if (!connection) return {};
-    const xcb_screen_t* first = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (!first) return {};
-    xcb_get_geometry_reply_t* root =
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, first->root), nullptr);
+    xcb_get_geometry_reply_t* root = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
     if (!root) return {};
     const QRect area(0, 0, root->width, root->height);
     std::free(root);

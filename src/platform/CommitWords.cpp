@@ -54,25 +54,25 @@ bool ToldTogether(const TUnreadable& u) { return u.hidden.empty() && (u.putRight
 std::string UnreadText(const TCommitRecovery& r) {
     std::string out;
     for (const bool putRight : {false, true}) {
+        // One sentence for the files told together, one for each other file.
+        const auto told = [&](const std::vector<std::string>& paths, const std::string& how) {
+            out = Then(
+                out, Format("The file system returned differing bytes of %s %s in two reads%s.",
+                            OneOrMany(paths.size(), "the file", "the files"), QuotedList(paths).c_str(), how.c_str()));
+        };
         std::vector<TUnreadable> differing = Unread(r, true, putRight);
         const auto apart = std::stable_partition(differing.begin(), differing.end(), ToldTogether);
         std::vector<std::string> paths;
         for (auto u = differing.begin(); u != apart; ++u) paths.push_back(u->path);
         if (const size_t n = paths.size(); n > 0)
-            out = Then(out,
-                       Format("The file system returned differing bytes of %s %s in two reads%s.",
-                              OneOrMany(n, "the file", "the files"), QuotedList(paths).c_str(),
-                              putRight ? OneOrMany(n, " once it was put right: what it holds could not be checked",
-                                                   " once they were put right: what they hold could not be checked")
-                                       : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
-                                                   ": they have not been moved or removed, nor have their hidden "
-                                                   "files")));
+            told(paths, putRight ? OneOrMany(n, " once it was put right: what it holds could not be checked",
+                                             " once they were put right: what they hold could not be checked")
+                                 : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
+                                             ": they have not been moved or removed, nor have their hidden files"));
         for (auto u = apart; u != differing.end(); ++u)
-            out = Then(out, Format("The file system returned differing bytes of the file \"%s\" in two reads%s%s.",
-                                   u->path.c_str(),
-                                   putRight ? " once it was put right: what it holds could not be checked"
-                                            : ": it has not been moved or removed",
-                                   HiddenLeft(*u).c_str()));
+            told({u->path}, std::string(putRight ? " once it was put right: what it holds could not be checked"
+                                                 : ": it has not been moved or removed") +
+                                HiddenLeft(*u));
     }
     if (const std::vector<TUnreadable> failed = Unread(r, false, false); !failed.empty())
         out = Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
@@ -421,10 +421,6 @@ std::string SavedWhileGenerated(const std::string& target) {
 
 std::string DifferingReads(const std::string& target) {
     return Format("The file system returned differing bytes of the file \"%s\" in two reads.", target.c_str());
-}
-
-std::string NewTextWrittenInto(const std::string& target, const std::string& hidden) {
-    return HiddenWrittenInto(target, hidden, false);
 }
 
 std::string HiddenWrittenInto(const std::string& target, const std::string& hidden, bool earlier) {

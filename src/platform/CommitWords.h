@@ -29,9 +29,6 @@ std::string SavedWhileGenerated(const std::string& target);
 // Two reads of `target` gave differing bytes: no change is told on either.
 std::string DifferingReads(const std::string& target);
 // Another program wrote into `hidden`, which held the new text of `target`,
-// before it could be copied into place.
-std::string NewTextWrittenInto(const std::string& target, const std::string& hidden);
-// Another program wrote into `hidden`, which held the new text of `target`,
 // or its earlier version (`earlier`), before it could be copied into place,
 // or back.
 std::string HiddenWrittenInto(const std::string& target, const std::string& hidden, bool earlier);

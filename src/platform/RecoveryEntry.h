@@ -42,8 +42,9 @@ struct TEntry {
 // Opens the entry's folder, looks at every name of `e` (the target too
 // unless `phase` is Forward) and tells what each holds; false, and said,
 // when its folder is no longer the one the commit wrote into, a name
-// cannot be read or a folder stands at a hidden name (FolderLeftAt). `record`: a journal left only to name what was
-// kept, whose folders that are gone hold nothing to name.
+// cannot be read or a folder stands at a hidden name (FolderLeftAt).
+// `record`: a journal left only to name what was kept, whose folders that
+// are gone hold nothing to name.
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
                  TCommitRecovery& out, bool record = false);
 // The notes beside the entry's hidden names that name its target: a copy

@@ -404,7 +404,7 @@ bool TStagedFiles::Place() {
         if (p.differing)
             return Fail(TOutcome::Changed, f.target, DifferingReads(f.target), NothingWritten(f.now), {}, false);
         if (p.result == TPlacing::Failed && p.err == kWrittenInto)
-            return Fail(TOutcome::Changed, f.target, NewTextWrittenInto(f.target, folder->PathOf(e.temporary)),
+            return Fail(TOutcome::Changed, f.target, HiddenWrittenInto(f.target, folder->PathOf(e.temporary), false),
                         NothingWritten(f.now), {}, false);
         if (p.result == TPlacing::Failed)
             return Fail(TOutcome::Failed, f.target, FileError(Verb(f.now), f.target, p.err),

@@ -2496,7 +2496,7 @@ TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
     const TCommitOutcome outcome = p.Commit();
     ASSERT_FALSE(temporary.empty());
     EXPECT_EQ(outcome.error,
-              NewTextWrittenInto(p.d + "a.txt", temporary) + " This file is left as it stands: " +
+              HiddenWrittenInto(p.d + "a.txt", temporary, false) + " This file is left as it stands: " +
                   Quoted(p.d + "a.txt") + " holds its earlier version, and " + Quoted(temporary) +
                   " holds another version of it. Keep the version of this file that you want under its own name and "
                   "remove the hidden file " +
