@@ -442,9 +442,10 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 
 // The program as built (the Gallowyn alone) on a small screen: its window,
 // larger than the screen, lies inside it with its title bar; a box raised
-// after a file dialog is centred on the window; a drag made after a frame
-// was reported, while the program was held, is not undone, and a frame
-// reported with a tick is followed.
+// after a file dialog is centred on the window; a window fitted to a frame
+// reported while the program was held, dragged partly off the screen after
+// it, ends with its whole frame inside, and a frame reported with a tick is
+// followed.
 TEST(DesktopTest, TheGallowynOnASmallScreen) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
@@ -568,26 +569,28 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     ASSERT_TRUE(x.WaitGone("Error", kWaitMs));
 
     // The window manager reports a taller frame while the program gets no
-    // turn, and the user drags the window aside after that, still partly
-    // off the screen: the program learns of both only once it goes on.
-    // The window is fitted to the frame and stays where the user put it,
-    // as the drag came after the frame.
+    // turn, and the user drags the window aside after that, partly off the
+    // screen: the program learns of both only once it goes on. Fitting the
+    // window to the frame, it puts the whole frame inside the screen, moved
+    // from where the user left it no further than that takes.
     ASSERT_TRUE(Settled(x, host));
     const Rect before = x.Client(host), beforeFrame = x.Frame(host);
     x.HoldProgram(pid, true);
     ASSERT_TRUE(x.SetFrameExtents(host, before.x - beforeFrame.x, beforeFrame.x + beforeFrame.w - before.x - before.w,
                                   before.y - beforeFrame.y + 10, beforeFrame.y + beforeFrame.h - before.y - before.h));
     ASSERT_TRUE(x.Drag(beforeFrame.x + beforeFrame.w / 2, beforeFrame.y + (before.y - beforeFrame.y) / 2, 100, 0));
-    const Rect held = Dragged(x, host, before, 100, 0);
+    const Rect held = Dragged(x, host, before, 100, 0), heldFrame = x.Frame(host);
     ASSERT_EQ(held.x, before.x + 100) << "the drag did not move the window while the program was held";
-    ASSERT_LT(held.x, 0) << "the drag left the window on the screen";
+    ASSERT_LT(heldFrame.x, 0) << "the drag left the window on the screen";
     x.HoldProgram(pid, false);
-    x.Until([&] { return x.Client(host).h == before.h - 10; }, "the window fitted to the frame reported meanwhile");
+    x.Until([&] { return x.Client(host).h == before.h - 10 && x.Frame(host).Inside(screen); },
+            "the window fitted to the frame reported meanwhile, inside the screen");
     ASSERT_TRUE(Settled(x, host));
-    const Rect kept = x.Client(host);
+    const Rect kept = x.Client(host), keptFrame = x.Frame(host);
     EXPECT_EQ(kept.h, before.h - 10) << "not fitted to the frame reported while the program was held";
-    EXPECT_EQ(kept.x, held.x) << "the drag made after the frame was reported was undone";
-    EXPECT_EQ(kept.y, held.y) << "the drag made after the frame was reported was undone";
+    EXPECT_TRUE(keptFrame.Inside(screen)) << "the frame fitted after a drag lies at " << Where(keptFrame);
+    EXPECT_EQ(keptFrame.x, screen.x) << "not moved from the drag's place as little as it takes";
+    EXPECT_EQ(keptFrame.y, std::max(screen.y, heldFrame.y)) << "not moved from the drag's place as little as it takes";
 
     // Once more a taller frame while the program is held, and a box ticked
     // meanwhile, with no drag: the sync the tick brings leaves the new frame
@@ -598,7 +601,7 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     for (const forms::TCheckBox* c : layout.CheckBoxes())
         if (!tick && Offset(InForm(c), kept).Inside(shownPart)) tick = c;
     ASSERT_NE(tick, nullptr) << "no check box in view";
-    const Rect tickAt = Offset(InForm(tick), kept), keptFrame = x.Frame(host);
+    const Rect tickAt = Offset(InForm(tick), kept);
     x.HoldProgram(pid, true);
     ASSERT_TRUE(x.SetFrameExtents(host, kept.x - keptFrame.x, keptFrame.x + keptFrame.w - kept.x - kept.w,
                                   kept.y - keptFrame.y + 40, keptFrame.y + keptFrame.h - kept.y - kept.h));
