@@ -40,6 +40,8 @@ struct Window {
     Window() { rules.SetArea(area); }
 
     void Take(const Answer& a) {
+        // One message on its way at a time.
+        if (a.sendTurn && turnsAsked > 0) fault += "a second message asked for; ";
         turnsAsked += a.sendTurn;
         if (!a.request) return;
         const Placement& p = *a.request;
@@ -222,9 +224,19 @@ TEST(WindowPlacing, EachOrderOfEventsEndsAsTheRulesSay) {
          LARGE_ASKED " | 0,60 800x534", "0,60 800x534"},
         {"no area to be had: nothing capped, nothing moved", "area 0,0,0,0; model 50,-40; show", "50,-40 400x300",
          "50,-40 400x300"},
-        {"hidden: its message never comes; shown again, placed anew",
-         SETTLED "frame 1,30,1,5; hide; model 600,500; show; frame 1,30,1,5; map; turn",
-         SETTLED_ASKED " | 399,295 400x300", "399,295 400x300"},
+        {"hidden: its message never comes; shown again, placed anew and the drag forgotten",
+         SETTLED "place -99,90; frame 1,20,1,5; hide; model 200,150; show; frame 1,20,1,5; place -99,90; map; turn",
+         SETTLED_ASKED " | 201,170 400x300 | 1,90 400x300", "1,90 400x300"},
+        // Until the user moves it, a window a frame report finds outside is
+        // placed inside (here made larger by the user).
+        {"the window manager's report of the place asked for is not the user's",
+         "standin 1,20,1,5; model 200,150; show; frame 1,20,1,5; map; place 201,170; turn; resize 700,500; "
+         "frame 1,20,1,5; turn",
+         "201,170 400x300 | 99,95 700x500", "99,95 700x500"},
+        {"the window manager's own place, told again after the map, is not the user's",
+         "standin 1,20,1,5; model 200,150; show; frame 1,20,1,5; place 301,170; map; place 301,170; turn; "
+         "resize 700,500; frame 1,20,1,5; turn",
+         "201,170 400x300 | 99,95 700x500", "99,95 700x500"},
     };
     for (const Row& r : rows) {
         Window w;
