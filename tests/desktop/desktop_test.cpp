@@ -237,17 +237,28 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
     return x.WaitWindow(title, kWaitMs);
 }
 
-// Waits until what the user did last has had all its effect: the window
-// manager has handled it (a click or a key it passes on, a close it
-// turns into a message), the program that owns `window` has handled that,
-// sent the message a window of its sends itself before it acts on a frame
-// or a move (QtView.cpp), handled it when it came back and had the turn of
-// its loop after it (a ping each), and the window manager has handled what
-// the program asked of it then (a move, a map). What did not happen by
-// then was not caused by it.
+// Waits until what the user did last has had all its effect: until a
+// round of the window manager and the program changes nothing of `window`.
+// A round: the window manager has handled all that came to it (a click or
+// a key it passes on, a close it turns into a message, what the program
+// asked of it), the program that owns `window` has handled that, sent the
+// message a window of its sends itself before it acts on a frame or a move
+// (PlacedWindow.cpp), handled it when it came back and had the turn of its
+// loop after it (a ping each), and the window manager has handled what the
+// program asked of it then (a move, a map). False where the window went or
+// the wait ended.
 bool Settled(desktop_test::XSession& x, unsigned long window) {
-    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
-           x.SyncWindowManager();
+    const auto where = [&] { return Where(x.Frame(window)) + " " + Where(x.Client(window)); };
+    bool answered = true;
+    const bool rests = x.Until(
+        [&] {
+            const std::string before = where();
+            answered = x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
+                       x.SyncWindowManager();
+            return !answered || where() == before;
+        },
+        "a round of the window manager and the program that changes nothing");
+    return rests && answered;
 }
 
 // A build of the program, copied into a folder of its own (`below`, a
