@@ -310,11 +310,25 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const Rect screen = x.Screen();
     const pid_t pid = desktop.pid;
 
-    // First start: the selector, whole on the screen; its Cancel is
-    // disabled, so the window manager's close leaves it open; Home and
-    // Return pick the first board.
+    // First start: the selector, dragged at its first show, while the
+    // program is held from the moment the window manager has mapped it:
+    // once the program goes on, it stays where the user left it, whole on
+    // the screen. Its Cancel is disabled, so the window manager's close
+    // leaves it open; Home and Return pick the first board.
     const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
+    x.HoldProgram(pid, true);
+    const Rect shown = x.Client(selector), shownFrame = x.Frame(selector);
+    const bool framed = shownFrame.y < shown.y;
+    const bool dragged = framed && x.Drag(shownFrame.x + shownFrame.w / 2, (shownFrame.y + shown.y) / 2, -100, -60);
+    const Rect held = dragged ? Dragged(x, selector, shown, -100, -60) : shown;
+    x.HoldProgram(pid, false);
+    ASSERT_TRUE(framed) << "the selector was mapped without a frame reported";
+    ASSERT_TRUE(dragged);
+    ASSERT_EQ(held.x, shown.x - 100) << "the drag did not move the selector while the program was held";
+    ASSERT_TRUE(Settled(x, selector));
+    EXPECT_EQ(x.Client(selector).x, held.x) << "the drag at the first show was undone";
+    EXPECT_EQ(x.Client(selector).y, held.y) << "the drag at the first show was undone";
     const Rect selectorFrame = PlacedFrame(x, selector);
     EXPECT_TRUE(selectorFrame.Inside(screen)) << selectorFrame.x << "," << selectorFrame.y;
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
