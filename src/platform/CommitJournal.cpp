@@ -144,15 +144,13 @@ TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::s
     return {.phase = TJournalFound::Refused, .path = path, .refusal = {.why = why, .reason = std::move(reason)}};
 }
 
-// What one look at the root read of each of the program's files there, in
-// the order read: its name, what the read found and the bytes it gave.
+// What one look at the root read of each of the program's files it found
+// there, in the order read: its name and the bytes it gave. A folder
+// without them (every Generate's own) notes nothing.
 struct TRecordRead {
     const char* name;  // kJournalNew, kJournal or kJournalDone
-    TFileRead read;
     std::string text;
-    bool operator==(const TRecordRead& o) const {
-        return std::strcmp(name, o.name) == 0 && read == o.read && text == o.text;
-    }
+    bool operator==(const TRecordRead& o) const { return std::strcmp(name, o.name) == 0 && text == o.text; }
 };
 using TRecordReads = std::vector<TRecordRead>;
 
@@ -164,7 +162,7 @@ TFileRead ReadJournalFile(const TFolder& root, const char* name, std::string& te
     int err = CommitFault(TCommitStep::Look, path);
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
-    reads.push_back({name, read, read == TFileRead::Read ? text : std::string()});
+    if (read == TFileRead::Read) reads.push_back({name, text});
     if (read != TFileRead::Refused) return read;
     const bool unreadable = err == EACCES || err == EPERM || err == EIO;
     found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
@@ -369,8 +367,7 @@ bool RefusedForItsBytes(const TJournalFound& found) {
 
 TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     TRecordReads first, second;
-    first.reserve(3);
-    const TJournalFound found = FindJournalOnce(root, isTarget, first);
+    TJournalFound found = FindJournalOnce(root, isTarget, first);
     if (!RefusedForItsBytes(found)) return found;
     // A refusal, and the choice between a journal and a done-mark, rests on
     // two reads that agree: a look again that finds what to follow tells a

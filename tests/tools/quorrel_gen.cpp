@@ -45,7 +45,6 @@
 //
 // Exits 0 when Generate wrote the project (or the settings were saved), 1
 // when it did not, 2 on bad usage.
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -254,9 +253,12 @@ int Run(const TOptions& o) {
 
 }  // namespace
 
+// The C library's own read, under the name it also gives it.
+extern "C" ssize_t __read(int fd, void* data, size_t size);
+
 // Every read of the program, that --wrong-read may make go wrong.
 extern "C" ssize_t read(int fd, void* data, size_t size) {
-    const ssize_t n = syscall(SYS_read, fd, data, size);
+    const ssize_t n = __read(fd, data, size);
     if (n > 0 && g_wrongRead.n > 0 && Named(fd, g_wrongRead.name) && ++g_wrongRead.seen == g_wrongRead.n)
         std::memset(data, 0, static_cast<size_t>(n));
     return n;
