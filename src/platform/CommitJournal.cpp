@@ -144,29 +144,41 @@ TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::s
     return {.phase = TJournalFound::Refused, .path = path, .refusal = {.why = why, .reason = std::move(reason)}};
 }
 
-// Reads `name` of `root`: Read, Missing, or the refusal that names it.
-TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::string& text, TJournalFound& found) {
+// What one look at the root read of each of the program's files it found
+// there, in the order read: its name and the bytes it gave. A folder
+// without them (every Generate's own) notes nothing.
+struct TRecordRead {
+    const char* name;  // kJournalNew, kJournal or kJournalDone
+    std::string text;
+    bool operator==(const TRecordRead& o) const { return std::strcmp(name, o.name) == 0 && text == o.text; }
+};
+using TRecordReads = std::vector<TRecordRead>;
+
+// Reads `name` of `root`, noted in `reads`: Read, Missing, or the refusal that names it.
+TFileRead ReadJournalFile(const TFolder& root, const char* name, std::string& text, TJournalFound& found,
+                          TRecordReads& reads) {
     const std::string path = root.PathOf(name);
     std::string why;
     int err = CommitFault(TCommitStep::Look, path);
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
+    if (read == TFileRead::Read) reads.push_back({name, text});
     if (read != TFileRead::Refused) return read;
     const bool unreadable = err == EACCES || err == EPERM || err == EIO;
     found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
-    found.refusal.done = name == kJournalDone;
+    found.refusal.done = std::strcmp(name, kJournalDone) == 0;
     struct stat st;
-    found.refusal.folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    found.refusal.folder = fstatat(root.Fd(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     return read;
 }
 
 // The journal read from `journal`, and its done-mark `done` beside it: the
 // done-mark made as a second name of the journal, the journal's own name not
 // yet removed, holds the same bytes.
-TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found) {
+TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found, TRecordReads& reads) {
     const std::string done = root.PathOf(kJournalDone);
     std::string marked;
-    if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
+    if (ReadJournalFile(root, kJournalDone, marked, found, reads) == TFileRead::Refused) return found;
     if (marked != text) {
         // What either names, for the words of the refusal: each line read whole.
         TJournalFound refused = Refused(done, TJournalRefusal::Beside);
@@ -284,13 +296,16 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     return true;
 }
 
-TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
+namespace {
+
+// What one look at the root finds, each file it reads noted in `reads`.
+TJournalFound FindJournalOnce(const TFolder& root, const TTargetRule& isTarget, TRecordReads& reads) {
     TJournalFound found;
     std::string text;
     // The start of a journal: left by a commit killed while it wrote it, or
     // (where a rename is a second name and then the first one's removal)
     // beside the journal it became.
-    const TFileRead started = ReadJournalFile(root, kJournalNew, text, found);
+    const TFileRead started = ReadJournalFile(root, kJournalNew, text, found, reads);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
         if (!IsJournalStart(text)) return Refused(root.PathOf(kJournalNew), TJournalRefusal::NotInForm);
@@ -298,16 +313,16 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
         for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
             found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
     }
-    const TFileRead back = ReadJournalFile(root, kJournal, text, found);
+    const TFileRead back = ReadJournalFile(root, kJournal, text, found, reads);
     if (back == TFileRead::Refused) return found;
     struct stat st;
     if (back == TFileRead::Read && fstatat(root.Fd(), kJournalDone, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        found = Beside(root, text, std::move(found));
+        found = Beside(root, text, std::move(found), reads);
     } else if (back == TFileRead::Read) {
         found.phase = TJournalFound::Back;
         found.path = root.PathOf(kJournal);
     } else {
-        const TFileRead forward = ReadJournalFile(root, kJournalDone, text, found);
+        const TFileRead forward = ReadJournalFile(root, kJournalDone, text, found, reads);
         if (forward == TFileRead::Refused) return found;
         if (forward == TFileRead::Missing) {
             if (!found.leftovers.empty()) found.phase = TJournalFound::Started;
@@ -338,6 +353,32 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     // before the line that is not in form, or all of them.
     refused.journal = std::move(found.journal);
     return refused;
+}
+
+// Whether `found` is refused for what the bytes read say, which a read gone
+// wrong can make them say (not for a read that failed, nor for what stands
+// at the name).
+bool RefusedForItsBytes(const TJournalFound& found) {
+    return found.phase == TJournalFound::Refused && found.refusal.why != TJournalRefusal::Unreadable &&
+           found.refusal.why != TJournalRefusal::Unfit;
+}
+
+}  // namespace
+
+TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
+    TRecordReads first, second;
+    TJournalFound found = FindJournalOnce(root, isTarget, first);
+    if (!RefusedForItsBytes(found)) return found;
+    // A refusal, and the choice between a journal and a done-mark, rests on
+    // two reads that agree: a look again that finds what to follow tells a
+    // read of the first wrong, and one refused again stands only where it
+    // read every file as the first did.
+    TJournalFound again = FindJournalOnce(root, isTarget, second);
+    if (!RefusedForItsBytes(again)) return again;
+    for (const TRecordRead& r : second)
+        if (std::find(first.begin(), first.end(), r) == first.end())
+            return Refused(root.PathOf(r.name), TJournalRefusal::ReadsDiffer);
+    return again;
 }
 
 void SyncFolders(TFolderSet& folders, const TJournal& journal) {

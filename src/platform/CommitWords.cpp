@@ -334,6 +334,7 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
         case TJournalRefusal::CutShort: return "It is cut short: its last line is missing.";
         case TJournalRefusal::Unreadable:
         case TJournalRefusal::Unfit: return Sentence(j.reason);
+        case TJournalRefusal::ReadsDiffer:
         case TJournalRefusal::None:
         case TJournalRefusal::NotInForm: break;
     }
@@ -351,6 +352,9 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
             "Cannot read \"%s\", the journal of an earlier Generate into this folder%s. %s Nothing has been "
             "changed; make the file readable to put the project right and generate into this folder.",
             path.c_str(), j.done ? "" : " that did not finish", Sentence(j.reason).c_str());
+    // Neither read tells what the file is: the next look reads it afresh.
+    if (j.why == TJournalRefusal::ReadsDiffer)
+        return Then(DifferingReads(path), "Nothing has been changed; generate again.");
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",

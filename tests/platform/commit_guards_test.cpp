@@ -2393,33 +2393,148 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
 
 // A done-mark is followed as a finish only where each file it names holds
 // its new text; one read gone wrong of a file that does is read again, not
-// taken for a finish that never was: nothing is taken back.
-TEST(CommitGuards, OneReadGoneWrongTakesNoFinishedGenerateBack) {
-    Project p;
-    const std::string path = p.d + "a.txt", kept = p.d + ".quorrel-0000000000000002.tmp";
-    ASSERT_TRUE(WriteWholeFile(path, "new a"));
-    ASSERT_TRUE(WriteWholeFile(kept, "old a"));
-    ASSERT_TRUE(WriteWholeFile(p.d + kJournalDone,
-                               std::string(kJournalHeader) + "\nfile\ta.txt\tf\t" + DigestText(DigestOf("old a")) +
-                                   "\t.quorrel-0000000000000002.tmp\t.quorrel-0000000000000001.tmp\t" +
-                                   DigestText(DigestOf("new a")) + "\n" + kJournalEnd + "\n"));
-    int reads = 0;
-    g_afterRead = [&](int fd, char* data, size_t) {
-        char link[4096];
-        const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
-        if (k > 0 && std::string(link, static_cast<size_t>(k)) == path && ++reads == 1) data[0] ^= 1;
+// taken for a finish that never was: nothing is taken back. Two reads alike
+// and wrong are read a third time, and a third that gives what was expected
+// tells both wrong: at a done-mark's target, the finished Generate is not
+// taken back; at an interrupted entry's hidden name holding its earlier
+// version, that version is put back, never told another one kept nowhere.
+TEST(CommitGuards, ReadsGoneWrongTakeNoFinishedGenerateBackNorHideAnEarlierVersion) {
+    const std::string finished =
+                          "put the project's files in place, but its clean-up did not finish; the hidden files "
+                          "it left have been removed.",
+                      interrupted =
+                          "was interrupted. The project's files have been put back as they were before it, "
+                          "and the hidden files it left have been removed.";
+    const struct {
+        const char* what;
+        const char* record;  // kJournalDone or kJournal
+        bool atKept;         // the reads gone wrong are of the hidden name keeping a.txt's earlier version
+        int wrong;           // the first reads of that file gone wrong, alike
+        const std::string& says;
+        const char* a;  // what a.txt holds after
+    } cases[] = {
+        {"a done-mark's target, read wrong once", kJournalDone, false, 1, finished, "new a"},
+        {"a done-mark's target, read wrong alike twice", kJournalDone, false, 2, finished, "new a"},
+        {"an interrupted entry's earlier version, read wrong alike twice", kJournal, true, 2, interrupted, "old a"},
     };
-    const TFolderHold hold(p.d, nullptr);
-    g_afterRead = nullptr;
-    const TCommitRecovery& r = hold.Recovery();
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
-              "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
-                  "\" put the project's files in place, but its clean-up did not finish; the hidden files it left "
-                  "have been removed.");
-    EXPECT_EQ(ReadFile(path), "new a");
-    EXPECT_FALSE(PathExists(kept));
-    EXPECT_FALSE(PathExists(p.d + kJournalDone));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        const std::string path = p.d + "a.txt", kept = p.d + ".quorrel-0000000000000002.tmp";
+        ASSERT_TRUE(WriteWholeFile(path, "new a"));
+        ASSERT_TRUE(WriteWholeFile(kept, "old a"));
+        ASSERT_TRUE(WriteWholeFile(p.d + c.record,
+                                   std::string(kJournalHeader) + "\nfile\ta.txt\tf\t" + DigestText(DigestOf("old a")) +
+                                       "\t.quorrel-0000000000000002.tmp\t.quorrel-0000000000000001.tmp\t" +
+                                       DigestText(DigestOf("new a")) + "\n" + kJournalEnd + "\n"));
+        const std::string& read = c.atKept ? kept : path;
+        int reads = 0;
+        g_afterRead = [&](int fd, char* data, size_t) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (k > 0 && std::string(link, static_cast<size_t>(k)) == read && ++reads <= c.wrong) data[0] ^= 1;
+        };
+        const TFolderHold hold(p.d, nullptr);
+        g_afterRead = nullptr;
+        const TCommitRecovery& r = hold.Recovery();
+        EXPECT_GT(reads, c.wrong);
+        EXPECT_EQ(r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
+                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) + "\" " + c.says);
+        EXPECT_EQ(ReadFile(path), c.a);
+        EXPECT_FALSE(PathExists(kept));
+        EXPECT_FALSE(PathExists(p.d + c.record));
+    }
+}
+
+// A journal, a done-mark, the two standing with the same bytes, or the
+// start of a journal, read wrong once: a read whose bytes would refuse it
+// (zeroed, so not in the form this program writes; its last line cut; a
+// target's name changed, so naming files this program does not write; one
+// of the two records, so standing beside another) is read again, and the
+// folder is put right just as without the wrong read. Where two reads
+// differ, neither decides: the box says so, nothing is changed, and the
+// next look decides as it would have, a refusal included.
+TEST(CommitGuards, ARecordIsRefusedOnlyWhereTwoReadsAgree) {
+    enum TRecord { Journal, Done, Both, Start, NotOurs };
+    enum TWrong { Zeroed, Cut, Renamed, Differing, SecondZeroed };
+    const struct {
+        const char* what;
+        TRecord record;
+        const char* file;  // the one read wrong
+        TWrong wrong;
+    } cases[] = {
+        {"a journal, zeroed", Journal, kJournal, Zeroed},
+        {"a journal, its last line cut", Journal, kJournal, Cut},
+        {"a journal, a target renamed", Journal, kJournal, Renamed},
+        {"a journal, two reads differing", Journal, kJournal, Differing},
+        {"a done-mark, zeroed", Done, kJournalDone, Zeroed},
+        {"a done-mark, its last line cut", Done, kJournalDone, Cut},
+        {"a done-mark, a target renamed", Done, kJournalDone, Renamed},
+        {"a done-mark, two reads differing", Done, kJournalDone, Differing},
+        {"both, the journal zeroed", Both, kJournal, Zeroed},
+        {"both, the done-mark zeroed", Both, kJournalDone, Zeroed},
+        {"both, the done-mark's two reads differing", Both, kJournalDone, Differing},
+        {"the start of a journal, zeroed", Start, kJournalNew, Zeroed},
+        {"a journal not in form, its second read zeroed", NotOurs, kJournal, SecondZeroed},
+    };
+    const TTargetRule ours = [](const std::vector<std::string>& targets) {
+        return std::all_of(targets.begin(), targets.end(),
+                           [](const std::string& t) { return t == "a.txt" || t == "b.txt" || t == "new/c.txt"; });
+    };
+    // The folder as the record leaves it: a commit killed with b.txt and
+    // new/c.txt in place, or once all are in place and marked done.
+    const auto prepare = [](Project& p, TRecord record) {
+        const bool killed = record == Journal                  ? p.CommitKilledAt(TCommitStep::Rename, 3, {})
+                            : record == Done || record == Both ? p.CommitKilledAt(TCommitStep::Removal, 1, {})
+                                                               : true;
+        ASSERT_TRUE(killed);
+        const std::string written = record == Both    ? ReadFile(p.d + kJournalDone)
+                                    : record == Start ? std::string(kJournalHeader) + "\n"
+                                                      : "not a journal\n";
+        const bool planted = record == Both || record == Start || record == NotOurs;
+        ASSERT_TRUE(!planted || WriteWholeFile(p.d + (record == Start ? kJournalNew : kJournal), written));
+    };
+    const auto recover = [&ours](const Project& p) {
+        const TFolderHold hold(p.d, ours);
+        const TCommitRecovery& r = hold.Recovery();
+        return r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project clean, p;
+        prepare(clean, c.record);
+        std::string told = recover(clean);
+        const std::string cleanDir = clean.dir.path(), dir = p.dir.path();
+        for (size_t at; (at = told.find(cleanDir)) != std::string::npos;) told.replace(at, cleanDir.size(), dir);
+        const auto after = Snapshot(clean.d);
+        prepare(p, c.record);
+        const auto before = Snapshot(p.d);
+        int reads = 0;
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (k <= 0 || std::string(link, static_cast<size_t>(k)) != p.d + c.file) return;
+            const int n = ++reads;
+            if ((n == 1 && (c.wrong == Zeroed || c.wrong == Differing)) || (n == 2 && c.wrong == SecondZeroed))
+                std::memset(data, 0, size);
+            if (n == 2 && c.wrong == Differing) data[0] ^= 1;
+            if (n == 1 && c.wrong == Cut) data[size - 1] = 'x';
+            if (const size_t at = std::string_view(data, size).find("\ta.txt\t");
+                n == 1 && c.wrong == Renamed && at != std::string::npos)
+                data[at + 1] = 'z';
+        };
+        const std::string box = recover(p);
+        g_afterRead = nullptr;
+        EXPECT_GE(reads, 2) << "not read again";
+        if (c.wrong == Differing || c.wrong == SecondZeroed) {
+            EXPECT_EQ(box, DifferingReads(p.d + c.file) + " Nothing has been changed; generate again.");
+            EXPECT_EQ(Snapshot(p.d), before);
+            EXPECT_EQ(recover(p), told);
+        } else {
+            EXPECT_EQ(box, told);
+        }
+        EXPECT_EQ(Snapshot(p.d), after);
+    }
 }
 
 // A take-back that copies an earlier version back into place (on a file

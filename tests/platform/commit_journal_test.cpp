@@ -364,6 +364,15 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
          "It is not in the form this program writes. The hidden files it names are in the folder: "
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
          "been changed; keep the version"},
+        // A saved line naming a hidden name its entry gives: that file is
+        // named once, as its entry tells it.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x") + "saved\ttop.v\t" + kHidden1 + "\n"));
+         },
+         "It is not in the form this program writes. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version"},
         // ... told by the entry whose text it holds, whichever comes first.
         {[](Folder& f) {
              f.Write(f.root + kHidden1, "x");
