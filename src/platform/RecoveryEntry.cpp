@@ -23,6 +23,46 @@ THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
     return start ? text : THolds::Nothing;
 }
 
+// A change is told only where a second read agrees: two that differ leave
+// the entry untouched, told so.
+bool TargetReadsDiffer(const TEntry& x, TCommitRecovery& out) {
+    TFileState again;
+    if (x.phase != TPhase::Back || x.target.holds != THolds::Other || LookAt(x.folder, x.target.name, again) != 0 ||
+        again == x.target.state)
+        return false;
+    out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
+    return true;
+}
+
+// An entry left untouched by a folder at a hidden name of it, or by two
+// reads of a hidden name that differ (`differing`), is told with what its
+// names hold where every other name was read (`read`): each such hidden
+// name by its entry, an entry a folder holds back whole, and the project
+// partly the interrupted Generate's where its target holds that text. What
+// could not be read is taken for another version; the target is told only
+// where it was looked at and two reads agree. Nothing of `x` changes: the
+// entry is not acted on.
+void TellUntouched(const TEntry& x, const std::vector<std::string>& differing, bool read, TCommitRecovery& out) {
+    TEntry told = x;
+    for (TName* n : {&told.kept, &told.temporary})
+        if (std::find(differing.begin(), differing.end(), n->path) != differing.end()) n->state = {TKind::Other, {}};
+    if (read) Tell(told, false);
+    const bool known = read && x.phase != TPhase::Forward && !TargetReadsDiffer(told, out);
+    const TLeftEntry entry = LeftAsItStands(told, out);
+    for (const std::string& path : differing) {
+        TUnreadable u = Unreadable(path, kReadsDiffer);
+        u.of = {x.target.path, entry.target.holds};
+        u.ofRead = known;
+        if (read && x.phase != TPhase::Forward)
+            for (const TLeftName& n : entry.hidden)
+                if (std::find(differing.begin(), differing.end(), n.path) == differing.end()) u.hidden.push_back(n);
+        out.unreadable.push_back(std::move(u));
+    }
+    if (!known) return;
+    if (differing.empty()) out.heldBack.push_back(entry);
+    out.partly = out.partly || told.target.holds == THolds::New;
+}
+
 }  // namespace
 
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
@@ -61,6 +101,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     x.folder = r.folder;
     const size_t unreadable = out.unreadable.size();
     bool folderAt = false;
+    std::vector<std::string> differing;  // hidden names two reads of which differ: told by their entry
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
         if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
         // A hidden file one read finds holding neither version is read
@@ -72,20 +113,19 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
         const bool folder =
             n != &x.target && (err != 0 || n->state.kind == TKind::Other) && FolderLeftAt(*x.folder, n->name, out);
         folderAt = folderAt || folder;
-        if (err != 0 && !folder) out.unreadable.push_back(Unreadable(n->path, err));
+        if (err == kReadsDiffer && n != &x.target && !folder)
+            differing.push_back(n->path);
+        else if (err != 0 && !folder)
+            out.unreadable.push_back(Unreadable(n->path, err));
     }
     FindNotes(x);
-    if (out.unreadable.size() != unreadable || folderAt) return false;
-    Tell(x, false);
-    // A change is told only where a second read agrees: two that differ
-    // leave the entry untouched, told so.
-    TFileState again;
-    if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
-        again != x.target.state) {
-        out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
+    const bool read = out.unreadable.size() == unreadable;
+    if (!read || folderAt || !differing.empty()) {
+        TellUntouched(x, differing, read, out);
         return false;
     }
-    return true;
+    Tell(x, false);
+    return !TargetReadsDiffer(x, out);
 }
 
 void FindNotes(TEntry& x) {
