@@ -27,9 +27,18 @@ std::string HiddenLeft(const TUnreadable& u) {
     return out;
 }
 
+// ", a hidden file of "…", which holds …": the file a hidden name belongs
+// to, with what it holds where that was read; empty for any other name.
+std::string HiddenFileOf(const TUnreadable& u) {
+    if (u.of.path.empty()) return {};
+    return Format(", a hidden file of \"%s\"%s", u.of.path.c_str(),
+                  u.ofRead ? Format(", which %s", Holds(u.of.holds, true)).c_str() : "");
+}
+
 std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
     return Joined(unreadable, [](const TUnreadable& u) {
-        return Format("\"%s\" (%s)%s", u.path.c_str(), std::strerror(u.err), HiddenLeft(u).c_str());
+        return Format("\"%s\" (%s)%s%s", u.path.c_str(), std::strerror(u.err), HiddenFileOf(u).c_str(),
+                      HiddenLeft(u).c_str());
     });
 }
 

@@ -34,32 +34,39 @@ bool TargetReadsDiffer(const TEntry& x, TCommitRecovery& out) {
     return true;
 }
 
-// An entry left untouched by a folder at a hidden name of it, or by two
-// reads of a hidden name that differ (`differing`), is told with what its
-// names hold where every other name was read (`read`): each such hidden
-// name by its entry, an entry a folder holds back whole, and the project
+// An entry left untouched by a folder at a hidden name of it, or by a hidden
+// name that could not be read or two reads of which differ (`unread`, with
+// the errno value or kReadsDiffer), is told with what its names hold where
+// its target was read (`read`): each such hidden name by its entry (after a
+// finish that had put the files in place, only one whose reads differ, by
+// its target alone), an entry a folder holds back whole, and the project
 // partly the interrupted Generate's where its target holds that text. What
 // could not be read is taken for another version; the target is told only
 // where it was looked at and two reads agree. Nothing of `x` changes: the
 // entry is not acted on.
-void TellUntouched(const TEntry& x, const std::vector<std::string>& differing, bool read, TCommitRecovery& out) {
+void TellUntouched(const TEntry& x, const std::vector<std::pair<std::string, int>>& unread, bool read,
+                   TCommitRecovery& out) {
+    const auto isUnread = [&](const std::string& path) {
+        return std::any_of(unread.begin(), unread.end(), [&](const auto& u) { return u.first == path; });
+    };
     TEntry told = x;
     for (TName* n : {&told.kept, &told.temporary})
-        if (std::find(differing.begin(), differing.end(), n->path) != differing.end()) n->state = {TKind::Other, {}};
+        if (isUnread(n->path)) n->state = {TKind::Other, {}};
     if (read) Tell(told, false);
-    const bool known = read && x.phase != TPhase::Forward && !TargetReadsDiffer(told, out);
+    const bool forward = x.phase == TPhase::Forward;
+    const bool known = read && !forward && !TargetReadsDiffer(told, out);
     const TLeftEntry entry = LeftAsItStands(told, out);
-    for (const std::string& path : differing) {
-        TUnreadable u = Unreadable(path, kReadsDiffer);
-        u.of = {x.target.path, entry.target.holds};
+    for (const auto& [path, err] : unread) {
+        TUnreadable u = Unreadable(path, err);
+        if (!forward || u.differs) u.of = {x.target.path, entry.target.holds};
         u.ofRead = known;
-        if (read && x.phase != TPhase::Forward)
+        if (read && !forward)
             for (const TLeftName& n : entry.hidden)
-                if (std::find(differing.begin(), differing.end(), n.path) == differing.end()) u.hidden.push_back(n);
+                if (!isUnread(n.path)) u.hidden.push_back(n);
         out.unreadable.push_back(std::move(u));
     }
     if (!known) return;
-    if (differing.empty()) out.heldBack.push_back(entry);
+    if (unread.empty()) out.heldBack.push_back(entry);
     out.partly = out.partly || told.target.holds == THolds::New;
 }
 
@@ -101,7 +108,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     x.folder = r.folder;
     const size_t unreadable = out.unreadable.size();
     bool folderAt = false;
-    std::vector<std::string> differing;  // hidden names two reads of which differ: told by their entry
+    std::vector<std::pair<std::string, int>> unread;  // hidden names not read, and why: told by their entry
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
         if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
         // A hidden file one read finds holding neither version is read
@@ -113,15 +120,15 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
         const bool folder =
             n != &x.target && (err != 0 || n->state.kind == TKind::Other) && FolderLeftAt(*x.folder, n->name, out);
         folderAt = folderAt || folder;
-        if (err == kReadsDiffer && n != &x.target && !folder)
-            differing.push_back(n->path);
+        if (err != 0 && !folder && n != &x.target)
+            unread.push_back({n->path, err});
         else if (err != 0 && !folder)
             out.unreadable.push_back(Unreadable(n->path, err));
     }
     FindNotes(x);
     const bool read = out.unreadable.size() == unreadable;
-    if (!read || folderAt || !differing.empty()) {
-        TellUntouched(x, differing, read, out);
+    if (!read || folderAt || !unread.empty()) {
+        TellUntouched(x, unread, read, out);
         return false;
     }
     Tell(x, false);

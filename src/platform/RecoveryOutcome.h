@@ -42,9 +42,10 @@ struct TLeftEntry {
 // entry names every hidden file of the entry still there (`hidden`), and
 // tells whether it had removed any (`hiddenRemoved`); one met before it
 // began (neither) leaves its hidden files as they are.
-// A hidden name two reads of which differ is told by its entry: `of`, the
-// target it belongs to, with what it holds where that was read (`ofRead`),
-// and every other hidden file of the entry in `hidden`.
+// A hidden name a recovery's look could not read, or two reads of which
+// differ, is told by its entry: `of`, the target it belongs to, with what it
+// holds where that was read (`ofRead`), and every other hidden file of the
+// entry in `hidden`.
 struct TUnreadable {
     std::string path;
     int err = 0;

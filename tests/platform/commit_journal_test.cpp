@@ -412,38 +412,47 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
 }
 
 // A folder at a hidden name of an interrupted file (its temporary's or its
-// kept name) leaves that file untouched until the folder is moved: the box
+// kept name), or a hidden name that cannot be read, leaves that file
+// untouched until the folder is moved or the name made readable: the box
 // names the file and each hidden file beside it with what it holds, and
 // says where the project is partly the interrupted Generate's until then.
-// Moved as told, the next Generate puts the project back.
-TEST(CommitJournal, AFolderAtAHiddenNameSaysWhatItHoldsBack) {
+// Done as told, the next Generate puts the project back.
+TEST(CommitJournal, AnEntryLeftUntouchedSaysWhatItHoldsBack) {
     const char kHidden3[] = ".quorrel-0000000000000003.tmp";
     const std::string top = "file\ttop.v\tf\t" + Digest("the user's top\n") + "\t" + kHidden2 + "\t" + kHidden1 + "\t" +
                             Digest("new top\n") + "\n";
     const std::string added = "file\ttop.q\t-\t-\t-\t" + std::string(kHidden3) + "\t" + Digest("new q\n") + "\n";
     const struct {
         const char* what;
-        std::map<std::string, std::string> files;  // what each name holds; "/" a folder of the user's
+        std::map<std::string, std::string> files;  // what each name holds; "/": a folder of the user's
         const char* says;
+        const char* unreadable = nullptr;  // a name whose look fails with EACCES until it is made readable
     } cases[] = {
+        {"a hidden name that cannot be read",
+         {{"top.v", "new top\n"}, {kHidden2, "the user's top\n"}, {kHidden1, "new top\n"}, {"top.q", "new q\n"}},
+         "The file it could prove has been put back as it was before that Generate. This file cannot be read: "
+         "\"<root>.quorrel-0000000000000002.tmp\" (Permission denied), a hidden file of \"<root>top.v\", which holds "
+         "the interrupted Generate's text, and \"<root>.quorrel-0000000000000001.tmp\" holds the interrupted "
+         "Generate's text. What cannot be read has not been moved or removed. The project is now "
+         "partly the earlier one and partly the interrupted Generate's. Make it readable and generate again; the "
+         "journal \"<root>.quorrel-commit.journal\" keeps the way back.",
+         kHidden2},
         {"at the temporary's name of a file put in place",
          {{"top.v", "new top\n"}, {kHidden2, "the user's top\n"}, {kHidden1, "/"}, {"top.q", "new q\n"}},
          "The file it could prove has been put back as it was before that Generate. "
-         "\"<root>.quorrel-0000000000000001.tmp\" "
-         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
-         "moved, this file is left as it stands: \"<root>top.v\" holds the interrupted Generate's text, and "
-         "\"<root>.quorrel-0000000000000002.tmp\" holds its earlier version. The project is now partly the earlier one "
-         "and partly the interrupted Generate's. The journal \"<root>.quorrel-commit.journal\" keeps the way back: "
-         "move "
-         "that folder elsewhere, then generate again."},
+         "\"<root>.quorrel-0000000000000001.tmp\" is a folder, at a name that Generate chose for a hidden file; no "
+         "Generate removes it. Until that folder is moved, this file is left as it stands: \"<root>top.v\" holds the "
+         "interrupted Generate's text, and \"<root>.quorrel-0000000000000002.tmp\" holds its earlier version. The "
+         "project is now partly the earlier one and partly the interrupted Generate's. The journal "
+         "\"<root>.quorrel-commit.journal\" keeps the way back: move that folder elsewhere, then generate again."},
         {"at the kept name of a file not yet put in place",
          {{kHidden1, "new top\n"}, {kHidden2, "/"}, {"top.q", "new q\n"}},
          "The file it could prove has been put back as it was before that Generate. "
-         "\"<root>.quorrel-0000000000000002.tmp\" "
-         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
-         "moved, this file is left as it stands: \"<root>top.v\" holds its earlier version, and "
-         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text. The journal "
-         "\"<root>.quorrel-commit.journal\" keeps the way back: move that folder elsewhere, then generate again."},
+         "\"<root>.quorrel-0000000000000002.tmp\" is a folder, at a name that Generate chose for a hidden file; no "
+         "Generate removes it. Until that folder is moved, this file is left as it stands: \"<root>top.v\" holds its "
+         "earlier version, and \"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text. The "
+         "journal \"<root>.quorrel-commit.journal\" keeps the way back: move that folder elsewhere, then generate "
+         "again."},
         {"at a hidden name of each file",
          {{"top.v", "new top\n"},
           {kHidden2, "the user's top\n"},
@@ -474,7 +483,13 @@ TEST(CommitJournal, AFolderAtAHiddenNameSaysWhatItHoldsBack) {
         std::string says = "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.root) +
                            "\" did not finish. " + c.says;
         for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
-        EXPECT_EQ(RecoveryFailure(f.root, Recovered(f.root, nullptr)), says);
+        {
+            testing_support::FileSeams seams;
+            seams.Fault([&](TCommitStep step, const std::string& path) {
+                return step == TCommitStep::Look && c.unreadable && path == f.root + c.unreadable ? EACCES : 0;
+            });
+            EXPECT_EQ(RecoveryFailure(f.root, Recovered(f.root, nullptr)), says);
+        }
         for (const std::string& folder : folders)
             ASSERT_EQ(std::rename(folder.c_str(), (f.outside + ExtractFileName(folder)).c_str()), 0);
         EXPECT_FALSE(Recovered(f.root, nullptr).Failed());
