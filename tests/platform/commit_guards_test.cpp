@@ -2629,7 +2629,9 @@ TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
 // again fails is told unread, never put right. What the words say of the
 // file's hidden files is true of them: "nor have its hidden files" only
 // where the way back has removed none, and each one it leaves, once it has
-// begun on the entry, named with what it holds.
+// begun on the entry, named with what it holds. A hidden file is told by
+// its entry: the file it belongs to, with what that holds, and each other
+// hidden file of it.
 TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
     const struct {
         const char* what;
@@ -2642,10 +2644,18 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         int first = 1;           // the first of the two reads of it that differ
     } cases[] = {
         {"an entry's hidden name", "old b",
-         " The file system returned differing bytes of the file \"<kept>\" in two reads: it has not been moved or "
-         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
-         "way back.",
+         " The file system returned differing bytes of the file \"<kept>\", a hidden file of \"<d>b.txt\", in two "
+         "reads: \"<d>b.txt\" has not been moved or removed, nor have its hidden files; it holds the interrupted "
+         "Generate's text. The project is now partly the earlier one and partly the interrupted Generate's. Generate "
+         "again; the journal \"<d>.quorrel-commit.journal\" keeps the way back.",
          "new b.txt"},
+        {"an entry's hidden name, beside another", "old b",
+         " The file system returned differing bytes of the file \"<kept>\", a hidden file of \"<d>b.txt\", in two "
+         "reads: \"<d>b.txt\" has not been moved or removed, nor have its hidden files; it holds the interrupted "
+         "Generate's text, and \"<temporary>\" holds the interrupted Generate's text. The project is now partly the "
+         "earlier one and partly the interrupted Generate's. Generate again; the journal "
+         "\"<d>.quorrel-commit.journal\" keeps the way back.",
+         "new b.txt", 0, true},
         {"the placing's look", "new b",
          " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
          "removed, and \"<kept>\" holds its earlier version. Generate again; the journal "
@@ -2702,8 +2712,9 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         ASSERT_EQ(ReadRegularFile(p.d + kJournal, kJournalBound, text), TFileRead::Read);
         ASSERT_TRUE(ParseJournal(text, nullptr, journal));
         for (const TJournalEntry& e : journal.entries)
-            if (const size_t at = says.find("<kept>"); e.target == "b.txt" && at != std::string::npos)
-                says.replace(at, 6, p.d + e.kept);
+            for (const auto& [name, hidden] : {std::pair{"<kept>", e.kept}, {"<temporary>", e.temporary}})
+                for (size_t at; e.target == "b.txt" && (at = says.find(name)) != std::string::npos;)
+                    says.replace(at, strlen(name), p.d + hidden);
         EXPECT_EQ(outcome.error, says);
         EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
         EXPECT_EQ(ReadFile(p.d + "b.txt"), c.b);
@@ -2775,10 +2786,11 @@ std::vector<std::string> QuotedIn(const std::string& box, size_t from, size_t to
 bool BoxSays(const std::string& box, const std::string& words) { return box.find(words) != std::string::npos; }
 
 // Does what `box` says to get out of the folder `root`, word for word, as a
-// user who wants each file's earlier version: keeps the earlier version it
-// names of a file under the file's own name, removes each hidden file it
-// says to remove and the journal, and moves each folder it says no Generate
-// removes to `elsewhere`; what it says stays is left. The number of acts.
+// user who wants each file's earlier version: moves each folder it says no
+// Generate removes to `elsewhere` (a box that asks more says that first),
+// keeps the earlier version it names of a file under the file's own name,
+// removes each hidden file it says to remove and the journal; what it says
+// stays is left. The number of acts.
 int FollowWayOut(const std::string& box, const std::string& root, const std::string& elsewhere) {
     int acts = 0;
     const auto copy = [&](const std::string& from, const std::string& to) {
@@ -2792,6 +2804,14 @@ int FollowWayOut(const std::string& box, const std::string& root, const std::str
         // A folder told to be removed goes with what is in it: the user did as told.
         acts += std::filesystem::remove_all(path) > 0;
     };
+    // "move that folder elsewhere"
+    if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
+        for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})
+            if (const size_t at = box.find(told); at != std::string::npos)
+                for (const std::string& folder : QuotedIn(box, box.rfind(". ", at) + 1, at + 1)) {
+                    std::filesystem::rename(folder, elsewhere + ExtractFileName(folder));
+                    ++acts;
+                }
     // "keep the version of each of these files that you want under the file's own name"
     if (BoxSays(box, "eep the version of")) {
         for (size_t at = 0; (at = box.find("\" holds the earlier version of \"", at)) != std::string::npos; ++at) {
@@ -2817,14 +2837,6 @@ int FollowWayOut(const std::string& box, const std::string& root, const std::str
                 IsHiddenName(name) ||
                 (name.size() > 5 && CopyNoteName(name.substr(0, name.size() - 5) + ".tmp") == name))
                 remove(named);
-    // "move that folder elsewhere"
-    if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
-        for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})
-            if (const size_t at = box.find(told); at != std::string::npos)
-                for (const std::string& folder : QuotedIn(box, box.rfind(". ", at) + 1, at + 1)) {
-                    std::filesystem::rename(folder, elsewhere + ExtractFileName(folder));
-                    ++acts;
-                }
     // "then remove the journal "…"", or the journal the refusal names: "remove the file"
     if (const size_t at = box.find("remove the journal \""); at != std::string::npos) {
         remove(QuotedIn(box, at)[0]);
@@ -2844,13 +2856,15 @@ TJournal JournalOf(const SevenFiles& p) {
     return j;
 }
 
-// A hidden name of one of `j`'s entries with nothing at it, with the entry.
-std::pair<std::string, const TJournalEntry*> FreeHiddenName(const SevenFiles& p, const TJournal& j) {
+// A folder of the user's, with a file in it, at the first hidden name of
+// `j`'s entries with nothing at it: a temporary's, or a kept name (`kept`).
+void FolderAtFreeHiddenName(const SevenFiles& p, const TJournal& j, bool kept) {
+    std::string free;
     for (const TJournalEntry& e : j.entries)
-        for (const std::string& name : {e.temporary, e.kept})
-            if (const std::string path = p.d + ExtractFilePath(e.target) + name; !name.empty() && !PathExists(path))
-                return {path, &e};
-    return {};
+        if (const std::string& name = kept ? e.kept : e.temporary; !name.empty() && free.empty())
+            if (const std::string path = p.d + ExtractFilePath(e.target) + name; !PathExists(path)) free = path;
+    ASSERT_FALSE(free.empty());
+    ASSERT_TRUE(CreateDir(free) && WriteWholeFile(free + "/inside", "the user's own\n"));
 }
 
 }  // namespace
@@ -2859,13 +2873,15 @@ std::pair<std::string, const TJournalEntry*> FreeHiddenName(const SevenFiles& p,
 // by a user who wants each file's earlier version: the user gets out (the
 // next Generate puts the project right and writes it), and every earlier
 // version and every write kept for the user is still in a file of the
-// folder that the box named, or under its file's own name; a folder of the
-// user's at a hidden name is still there, moved elsewhere. A box that names
-// what stays never asks to remove it, and a folder at a hidden name is told
-// as one wherever it is met: after a copy into place cut short whose
-// recovery kept writes, a journal refused as not in form, naming others, or
-// with two entries of one folder sharing a hidden name, a folder put at a
-// hidden name as the finish looks at it, or at an interrupted entry's.
+// folder that the box named, or under its file's own name, before the way
+// out as after it; a folder of the user's at a hidden name is still there,
+// moved elsewhere. A box that names what stays never asks to remove it, and
+// a folder at a hidden name is told as one wherever it is met: after a copy
+// into place cut short whose recovery kept writes, a journal refused as not
+// in form, naming others, or with two entries of one folder sharing a hidden
+// name, a folder put at a hidden name as the finish looks at it, at an
+// interrupted entry's temporary or kept name (the entry it holds back told
+// with what its names hold), or at a name a refused journal gives.
 // A journal that cannot be read names nothing: its versions are in files of
 // the folder all the same.
 TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
@@ -2948,19 +2964,42 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
          false,
          false,
          "It is not in the form this program writes. The hidden files it names"},
-        {"a folder at an interrupted entry's hidden name",
+        {"a folder at an interrupted entry's temporary name",
          {},
          TCommitStep::Rename,
          3,
-         [](SevenFiles& p, const TJournal& j) {
-             const std::string free = FreeHiddenName(p, j).first;
-             ASSERT_FALSE(free.empty());
-             ASSERT_TRUE(CreateDir(free) && WriteWholeFile(free + "/inside", "the user's own\n"));
+         [](SevenFiles& p, const TJournal& j) { FolderAtFreeHiddenName(p, j, false); },
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
+         "moved, this file is left as it stands: "},
+        {"a folder at an interrupted entry's kept name",
+         {},
+         TCommitStep::Rename,
+         3,
+         [](SevenFiles& p, const TJournal& j) { FolderAtFreeHiddenName(p, j, true); },
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
+         "moved, this file is left as it stands: "},
+        {"a journal not in form, a folder at a hidden name it gives",
+         {},
+         TCommitStep::Rename,
+         3,
+         [&](SevenFiles& p, const TJournal& j) {
+             FolderAtFreeHiddenName(p, j, false);
+             rewrite(p, [](TJournal& j, std::string& text) {
+                 text = JournalText(j);
+                 text.insert(text.rfind("end\n"), "junk\n");
+             });
          },
          false,
          false,
          false,
-         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it"},
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Nothing has been "
+         "changed; move that folder elsewhere, keep the version of each of these files"},
         {"a folder at a hidden name as the finish looks",
          {},
          TCommitStep::Look,
@@ -3056,14 +3095,8 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
                 if (BoxSays(bytes, line)) {
                     EXPECT_TRUE(BoxSays(box, Quoted(p.d + name))) << name << ": " << box;
                 }
-        ASSERT_GT(FollowWayOut(box, p.d, elsewhere), 0) << box;
-        // The next Generate: its recovery puts the folder right, every version still there to be had ...
-        {
-            const TFolderHold hold(p.d, nullptr);
-            ASSERT_TRUE(hold.Held());
-            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
-        }
-        const std::map<std::string, std::string> now = Snapshot(p.d);
+        // Whether a file of the folder, at a project file's name or a hidden one the box names, holds `text`.
+        std::map<std::string, std::string> now = Snapshot(p.d);
         const auto holding = [&](const std::string& text, bool whole) {
             return std::find_if(now.begin(), now.end(), [&](const auto& f) {
                        const bool named =
@@ -3071,10 +3104,23 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
                        return (c.unreadable || named) && (whole ? f.second == text : BoxSays(f.second, text));
                    }) != now.end();
         };
-        if (!finished)
-            for (const char* f : SevenFiles::kFiles) {
-                EXPECT_TRUE(holding(Format("earlier %s\n", f), true)) << f << "'s earlier version is lost";
-            }
+        const auto earlierVersionsThere = [&] {
+            if (!finished)
+                for (const char* f : SevenFiles::kFiles) {
+                    EXPECT_TRUE(holding(Format("earlier %s\n", f), true)) << f << "'s earlier version is lost";
+                }
+        };
+        // The box says where each earlier version is, before the way out too.
+        earlierVersionsThere();
+        ASSERT_GT(FollowWayOut(box, p.d, elsewhere), 0) << box;
+        // The next Generate: its recovery puts the folder right, every version still there to be had ...
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+        }
+        now = Snapshot(p.d);
+        earlierVersionsThere();
         for (const std::string& line : lines) EXPECT_TRUE(holding(line, false)) << line << "is lost";
         // A folder of the user's at a hidden name: moved elsewhere, with what is in it.
         if (BoxSays(c.says, "is a folder")) {
