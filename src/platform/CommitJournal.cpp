@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/Files.h"
@@ -99,19 +101,55 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
     return out;
 }
 
+// The folder part of a target, as FolderOf gives it, without a copy.
+std::string_view FolderPart(const std::string& target) {
+    const size_t sep = target.rfind(kPathSep);
+    return sep == std::string::npos ? std::string_view() : std::string_view(target).substr(0, sep);
+}
+
+// A cheap key of a hidden name that equal names share: eight of its last
+// characters, where the digits that tell names of one form apart end.
+uint64_t NameKey(const std::string& name) {
+    uint64_t key = 0;
+    if (name.size() >= 12) std::memcpy(&key, name.data() + name.size() - 12, sizeof key);
+    return key;
+}
+
+// Whether two entries of one folder share a hidden name. This runs on every
+// journal a commit writes, so it copies no text and compares little: the
+// names are sorted by their keys, and only names of one key are compared,
+// with their folders.
+bool SharesHiddenName(const std::vector<TJournalEntry>& entries) {
+    struct TName {
+        uint64_t key;
+        const std::string* name;
+        const TJournalEntry* entry;
+    };
+    std::vector<TName> names;
+    names.reserve(2 * entries.size());
+    for (const TJournalEntry& e : entries)
+        for (const std::string* name : {&e.kept, &e.temporary})
+            if (!name->empty()) names.push_back({NameKey(*name), name, &e});
+    std::sort(names.begin(), names.end(), [](const TName& a, const TName& b) { return a.key < b.key; });
+    for (auto a = names.begin(); a != names.end(); ++a)
+        for (auto b = a + 1; b != names.end() && b->key == a->key; ++b)
+            if (*b->name == *a->name && FolderPart(b->entry->target) == FolderPart(a->entry->target)) return true;
+    return false;
+}
+
 // Each folder a parent of a target, each target once, none with an earlier
 // version in a folder the commit made; each hidden name once in its folder
 // (the commit chooses every one afresh: a name two entries share would be
 // told of one entry and removed by the other); each identity of a folder of
 // the targets, once; each saved name a file of its own, no entry's hidden name.
 bool Consistent(const TJournal& j) {
-    std::set<std::string> targets, identified, hidden;
+    std::set<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries)
         if (!targets.insert(e.target).second ||
-            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0) ||
-            (!e.kept.empty() && !hidden.insert(FolderOf(e.target) + "/" + e.kept).second) ||
-            !hidden.insert(FolderOf(e.target) + "/" + e.temporary).second)
+            (e.previous.Exists() && !j.folders.empty() &&
+             std::count(j.folders.begin(), j.folders.end(), FolderPart(e.target)) != 0))
             return false;
+    if (SharesHiddenName(j.entries)) return false;
     for (const auto& [target, name] : j.saved)
         for (const TJournalEntry& e : j.entries)
             if (FolderOf(e.target) == FolderOf(target) && (e.kept == name || e.temporary == name)) return false;

@@ -509,6 +509,46 @@ TEST(CommitJournal, AnEntryLeftUntouchedSaysWhatItHoldsBack) {
     }
 }
 
+// A hidden name stands once in its folder, whether as an entry's kept name
+// or its temporary's; the same name in two folders is two files. Names that
+// differ only far from their end are told apart too.
+TEST(CommitJournal, AHiddenNameIsOnceInItsFolder) {
+    const std::string kept = "\tf\t" + Digest("earlier") + "\t";
+    const auto line = [](const std::string& target, const std::string& rest) {
+        return "file\t" + target + rest + "\t" + Digest("new") + "\n";
+    };
+    const std::string other = ".quorrel-0000000000000003.tmp", farOff = ".quorrel-1000000000000001.tmp";
+    const struct {
+        const char* what;
+        std::string lines;
+        bool followed;
+    } cases[] = {
+        {"two temporaries",
+         line("a.v", "\t-\t-\t-\t" + std::string(kHidden1)) + line("b.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         false},
+        {"a kept name and a temporary",
+         line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("b.v", "\t-\t-\t-\t" + std::string(kHidden1)), false},
+        {"two kept names", line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("b.v", kept + kHidden1 + "\t" + other),
+         false},
+        {"in a sub-folder",
+         line("sub/a.v", "\t-\t-\t-\t" + std::string(kHidden1)) +
+             line("sub/b.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         false},
+        {"the root and a sub-folder",
+         line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("sub/a.v", kept + kHidden1 + "\t" + kHidden2), true},
+        {"two sub-folders",
+         line("sub/a.v", "\t-\t-\t-\t" + std::string(kHidden1)) +
+             line("sub2/a.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         true},
+        {"names alike at their end",
+         line("a.v", "\t-\t-\t-\t" + std::string(kHidden1)) + line("b.v", "\t-\t-\t-\t" + farOff), true},
+    };
+    for (const auto& c : cases) {
+        TJournal journal;
+        EXPECT_EQ(ParseJournal(Journal(c.lines), nullptr, journal), c.followed) << c.what;
+    }
+}
+
 // A version kept for the user is named by the finish that keeps it, or by
 // a done-mark's saved line, only where a file of its own is there: a link
 // at a hidden name holds no text (one the commit's own name goes, one a

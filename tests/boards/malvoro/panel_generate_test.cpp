@@ -507,7 +507,7 @@ struct ExfatDisk {
 // the folder right, the earlier project again byte for byte, and never
 // refuses it as replaced. Skipped where no such mount can be made.
 TEST(MalvoroCommit, AKilledGenerateOnExfatMountedAgainIsPutRight) {
-    TempDir tmp;
+    TempDir tmp(TempDir::OnDisk);
     const std::string dir = tmp.path();
     ExfatDisk disk(dir);
     if (!disk.ready) GTEST_SKIP() << "no exFAT through FUSE on a loop device here";
