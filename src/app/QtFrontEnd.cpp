@@ -71,7 +71,9 @@ void QtFrontEnd::AfterUserAction() {
 void QtFrontEnd::DeliverMessages() {
     if (!messagesPending_) return;
     messagesPending_ = false;
-    UserAction([] { forms::Application().ProcessMessages(); });
+    // As part of the action that posted them, with its input.
+    input_.DeliveryStarted();
+    RunAction([] { forms::Application().ProcessMessages(); });
 }
 
 namespace {
@@ -246,6 +248,7 @@ void QtFrontEnd::RunModal(forms::TForm& form) {
 }
 
 void QtFrontEnd::MessagePosted() {
+    input_.MessagePosted();
     if (messagesPending_) return;
     messagesPending_ = true;
     // Delivered once the user's action that posted it has returned, or,
@@ -330,7 +333,7 @@ void QtFrontEnd::Beep() { QApplication::beep(); }
 bool QtFrontEnd::IsLeftControlDown() {
     // As of the click (or key) being handled, whatever the keyboard holds
     // by the time the program gets to it.
-    return actionLeftControl_.value_or(lastInput_.LeftControl());
+    return input_.LeftControl();
 }
 
 bool QtFrontEnd::PictureNaturalSize(const std::string& resource, QSize& size) {

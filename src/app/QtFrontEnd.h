@@ -7,14 +7,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <memory>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
-#include "app/FreshDialogClicks.h"
-#include "app/LastInput.h"
+#include "app/InputFeed.h"
 #include "app/WindowPlace.h"
+#include "app/rules/InputRules.h"
 #include "forms/Application.h"
 #include "forms/Dialogs.h"
 #include "platform/Messages.h"
@@ -40,16 +39,8 @@ public:
     // the Control key as that input came with it, also after a box it raised.
     template <class F>
     void UserAction(F&& action) {
-        const auto outer = std::exchange(actionLeftControl_, lastInput_.LeftControl());
-        try {
-            action();
-        } catch (const std::exception& e) {
-            platform::ShowException(e.what());
-        } catch (...) {
-            platform::ShowException("");
-        }
-        actionLeftControl_ = outer;
-        AfterUserAction();
+        input_.ActionStarted();
+        RunAction(std::forward<F>(action));
     }
 
     // IFormsFrontEnd
@@ -79,6 +70,18 @@ public:
     QWidget* DialogParent() const;
 
 private:
+    template <class F>
+    void RunAction(F&& action) {
+        try {
+            action();
+        } catch (const std::exception& e) {
+            platform::ShowException(e.what());
+        } catch (...) {
+            platform::ShowException("");
+        }
+        input_.ActionEnded();
+        AfterUserAction();
+    }
     void AfterUserAction();
     void DeliverMessages();
     QWidget* Sync(forms::TControl* control, QWidget* parentWidget);
@@ -95,11 +98,9 @@ private:
     std::unordered_map<std::string, std::shared_ptr<QSvgRenderer>> svgCache_;
     bool syncPending_ = false;
     bool messagesPending_ = false;
-    // Whether the input whose action runs now came with the left Control
-    // key held; nothing between actions.
-    std::optional<bool> actionLeftControl_;
-    LastInput lastInput_;
-    FreshDialogClicks freshDialogClicks_{lastInput_};
+    // The input the window system gave, and the actions it set off.
+    rules::InputRules input_;
+    InputFeed inputFeed_{input_};
 };
 
 // Qt's filter text for a filter of the forms layer: "Desc (*.cfg)|*.CFG"

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
+#include <string_view>
 #include <utility>
 
 #include "platform/Files.h"
@@ -99,19 +101,55 @@ std::vector<std::string> FoldersOfTargets(const TJournal& journal) {
     return out;
 }
 
+// The folder part of a target, as FolderOf gives it, without a copy.
+std::string_view FolderPart(const std::string& target) {
+    const size_t sep = target.rfind(kPathSep);
+    return sep == std::string::npos ? std::string_view() : std::string_view(target).substr(0, sep);
+}
+
+// A cheap key of a hidden name that equal names share: eight of its last
+// characters, where the digits that tell names of one form apart end.
+uint64_t NameKey(const std::string& name) {
+    uint64_t key = 0;
+    if (name.size() >= 12) std::memcpy(&key, name.data() + name.size() - 12, sizeof key);
+    return key;
+}
+
+// Whether two entries of one folder share a hidden name. This runs on every
+// journal a commit writes, so it copies no text and compares little: the
+// names are sorted by their keys, and only names of one key are compared,
+// with their folders.
+bool SharesHiddenName(const std::vector<TJournalEntry>& entries) {
+    struct TName {
+        uint64_t key;
+        const std::string* name;
+        const TJournalEntry* entry;
+    };
+    std::vector<TName> names;
+    names.reserve(2 * entries.size());
+    for (const TJournalEntry& e : entries)
+        for (const std::string* name : {&e.kept, &e.temporary})
+            if (!name->empty()) names.push_back({NameKey(*name), name, &e});
+    std::sort(names.begin(), names.end(), [](const TName& a, const TName& b) { return a.key < b.key; });
+    for (auto a = names.begin(); a != names.end(); ++a)
+        for (auto b = a + 1; b != names.end() && b->key == a->key; ++b)
+            if (*b->name == *a->name && FolderPart(b->entry->target) == FolderPart(a->entry->target)) return true;
+    return false;
+}
+
 // Each folder a parent of a target, each target once, none with an earlier
 // version in a folder the commit made; each hidden name once in its folder
 // (the commit chooses every one afresh: a name two entries share would be
 // told of one entry and removed by the other); each identity of a folder of
 // the targets, once; each saved name a file of its own, no entry's hidden name.
 bool Consistent(const TJournal& j) {
-    std::set<std::string> targets, identified, hidden;
+    std::set<std::string> targets, identified;
     for (const TJournalEntry& e : j.entries)
         if (!targets.insert(e.target).second ||
-            (e.previous.Exists() && std::count(j.folders.begin(), j.folders.end(), FolderOf(e.target)) != 0) ||
-            (!e.kept.empty() && !hidden.insert(FolderOf(e.target) + "/" + e.kept).second) ||
-            !hidden.insert(FolderOf(e.target) + "/" + e.temporary).second)
+            (e.previous.Exists() && !j.folders.empty() &&
+             std::count(j.folders.begin(), j.folders.end(), FolderPart(e.target)) != 0))
             return false;
+    if (SharesHiddenName(j.entries)) return false;
     for (const auto& [target, name] : j.saved)
         for (const TJournalEntry& e : j.entries)
             if (FolderOf(e.target) == FolderOf(target) && (e.kept == name || e.temporary == name)) return false;
@@ -144,29 +182,41 @@ TJournalFound Refused(const std::string& path, TJournalRefusal::TWhy why, std::s
     return {.phase = TJournalFound::Refused, .path = path, .refusal = {.why = why, .reason = std::move(reason)}};
 }
 
-// Reads `name` of `root`: Read, Missing, or the refusal that names it.
-TFileRead ReadJournalFile(const TFolder& root, const std::string& name, std::string& text, TJournalFound& found) {
+// What one look at the root read of each of the program's files it found
+// there, in the order read: its name and the bytes it gave. A folder
+// without them (every Generate's own) notes nothing.
+struct TRecordRead {
+    const char* name;  // kJournalNew, kJournal or kJournalDone
+    std::string text;
+    bool operator==(const TRecordRead& o) const { return std::strcmp(name, o.name) == 0 && text == o.text; }
+};
+using TRecordReads = std::vector<TRecordRead>;
+
+// Reads `name` of `root`, noted in `reads`: Read, Missing, or the refusal that names it.
+TFileRead ReadJournalFile(const TFolder& root, const char* name, std::string& text, TJournalFound& found,
+                          TRecordReads& reads) {
     const std::string path = root.PathOf(name);
     std::string why;
     int err = CommitFault(TCommitStep::Look, path);
     if (err != 0) why = std::strerror(err);
     const TFileRead read = err != 0 ? TFileRead::Refused : ReadRegularFile(root, name, kJournalBound, text, &why, &err);
+    if (read == TFileRead::Read) reads.push_back({name, text});
     if (read != TFileRead::Refused) return read;
     const bool unreadable = err == EACCES || err == EPERM || err == EIO;
     found = Refused(path, unreadable ? TJournalRefusal::Unreadable : TJournalRefusal::Unfit, why);
-    found.refusal.done = name == kJournalDone;
+    found.refusal.done = std::strcmp(name, kJournalDone) == 0;
     struct stat st;
-    found.refusal.folder = fstatat(root.Fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+    found.refusal.folder = fstatat(root.Fd(), name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
     return read;
 }
 
 // The journal read from `journal`, and its done-mark `done` beside it: the
 // done-mark made as a second name of the journal, the journal's own name not
 // yet removed, holds the same bytes.
-TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found) {
+TJournalFound Beside(const TFolder& root, const std::string& text, TJournalFound found, TRecordReads& reads) {
     const std::string done = root.PathOf(kJournalDone);
     std::string marked;
-    if (ReadJournalFile(root, kJournalDone, marked, found) == TFileRead::Refused) return found;
+    if (ReadJournalFile(root, kJournalDone, marked, found, reads) == TFileRead::Refused) return found;
     if (marked != text) {
         // What either names, for the words of the refusal: each line read whole.
         TJournalFound refused = Refused(done, TJournalRefusal::Beside);
@@ -284,13 +334,16 @@ bool ParseJournal(const std::string& text, const TTargetRule& isTarget, TJournal
     return true;
 }
 
-TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
+namespace {
+
+// What one look at the root finds, each file it reads noted in `reads`.
+TJournalFound FindJournalOnce(const TFolder& root, const TTargetRule& isTarget, TRecordReads& reads) {
     TJournalFound found;
     std::string text;
     // The start of a journal: left by a commit killed while it wrote it, or
     // (where a rename is a second name and then the first one's removal)
     // beside the journal it became.
-    const TFileRead started = ReadJournalFile(root, kJournalNew, text, found);
+    const TFileRead started = ReadJournalFile(root, kJournalNew, text, found, reads);
     if (started == TFileRead::Refused) return found;
     if (started == TFileRead::Read) {
         if (!IsJournalStart(text)) return Refused(root.PathOf(kJournalNew), TJournalRefusal::NotInForm);
@@ -298,16 +351,16 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
         for (const char* form : {kJournalHeader, kJournalHeaderWithoutIdentities})
             found.journal.madeRoot = found.journal.madeRoot || text.rfind(std::string(form) + "\nroot\tmade\n", 0) == 0;
     }
-    const TFileRead back = ReadJournalFile(root, kJournal, text, found);
+    const TFileRead back = ReadJournalFile(root, kJournal, text, found, reads);
     if (back == TFileRead::Refused) return found;
     struct stat st;
     if (back == TFileRead::Read && fstatat(root.Fd(), kJournalDone, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-        found = Beside(root, text, std::move(found));
+        found = Beside(root, text, std::move(found), reads);
     } else if (back == TFileRead::Read) {
         found.phase = TJournalFound::Back;
         found.path = root.PathOf(kJournal);
     } else {
-        const TFileRead forward = ReadJournalFile(root, kJournalDone, text, found);
+        const TFileRead forward = ReadJournalFile(root, kJournalDone, text, found, reads);
         if (forward == TFileRead::Refused) return found;
         if (forward == TFileRead::Missing) {
             if (!found.leftovers.empty()) found.phase = TJournalFound::Started;
@@ -338,6 +391,32 @@ TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
     // before the line that is not in form, or all of them.
     refused.journal = std::move(found.journal);
     return refused;
+}
+
+// Whether `found` is refused for what the bytes read say, which a read gone
+// wrong can make them say (not for a read that failed, nor for what stands
+// at the name).
+bool RefusedForItsBytes(const TJournalFound& found) {
+    return found.phase == TJournalFound::Refused && found.refusal.why != TJournalRefusal::Unreadable &&
+           found.refusal.why != TJournalRefusal::Unfit;
+}
+
+}  // namespace
+
+TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget) {
+    TRecordReads first, second;
+    TJournalFound found = FindJournalOnce(root, isTarget, first);
+    if (!RefusedForItsBytes(found)) return found;
+    // A refusal, and the choice between a journal and a done-mark, rests on
+    // two reads that agree: a look again that finds what to follow tells a
+    // read of the first wrong, and one refused again stands only where it
+    // read every file as the first did.
+    TJournalFound again = FindJournalOnce(root, isTarget, second);
+    if (!RefusedForItsBytes(again)) return again;
+    for (const TRecordRead& r : second)
+        if (std::find(first.begin(), first.end(), r) == first.end())
+            return Refused(root.PathOf(r.name), TJournalRefusal::ReadsDiffer);
+    return again;
 }
 
 void SyncFolders(TFolderSet& folders, const TJournal& journal) {

@@ -112,6 +112,7 @@ struct TJournalRefusal {
         NamesOthers,  // it names files this program does not write
         CutOrOthers,  // of the form without a last line, cut at a line end or naming others
         CutShort,     // its last line is missing
+        ReadsDiffer,  // two reads of it gave differing bytes, neither one to follow
     } why = None;
     std::string reason{};  // what the read said
     bool done = false;     // Unreadable: the done-mark of a commit that had put its files in place
@@ -133,7 +134,9 @@ struct TJournalFound {
 };
 // Reads the journal in the open `root` without following a link or waiting
 // on a FIFO: Started for a kJournalNew alone that is the start of one of
-// ours, Back for a journal, Forward for one marked done.
+// ours, Back for a journal, Forward for one marked done. What would be
+// refused for its bytes is read again: refused only where the second read
+// agrees, followed where it gives what the first should have.
 TJournalFound FindJournal(const TFolder& root, const TTargetRule& isTarget);
 
 // Makes the entries of each folder the journal's targets lie in reach the

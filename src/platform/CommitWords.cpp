@@ -27,9 +27,18 @@ std::string HiddenLeft(const TUnreadable& u) {
     return out;
 }
 
+// ", a hidden file of "…", which holds …": the file a hidden name belongs
+// to, with what it holds where that was read; empty for any other name.
+std::string HiddenFileOf(const TUnreadable& u) {
+    if (u.of.path.empty()) return {};
+    return Format(", a hidden file of \"%s\"%s", u.of.path.c_str(),
+                  u.ofRead ? Format(", which %s", Holds(u.of.holds, true)).c_str() : "");
+}
+
 std::string UnreadableText(const std::vector<TUnreadable>& unreadable) {
     return Joined(unreadable, [](const TUnreadable& u) {
-        return Format("\"%s\" (%s)%s", u.path.c_str(), std::strerror(u.err), HiddenLeft(u).c_str());
+        return Format("\"%s\" (%s)%s%s", u.path.c_str(), std::strerror(u.err), HiddenFileOf(u).c_str(),
+                      HiddenLeft(u).c_str());
     });
 }
 
@@ -47,7 +56,20 @@ std::vector<TUnreadable> Unread(const TCommitRecovery& r, bool differs, bool put
 // not one whose hidden files are named, nor, where it is not put right,
 // one some of whose hidden files the way back removed ("nor have its
 // hidden files" is said only where it is true).
-bool ToldTogether(const TUnreadable& u) { return u.hidden.empty() && (u.putRight || !u.hiddenRemoved); }
+bool ToldTogether(const TUnreadable& u) {
+    return u.of.path.empty() && u.hidden.empty() && (u.putRight || !u.hiddenRemoved);
+}
+
+// A hidden file two reads of which differ, told by its entry: the file it
+// belongs to, untouched with every hidden file of it, with what it holds
+// where that was read, and each other hidden file of it with what it holds.
+std::string HiddenReadsDiffer(const TUnreadable& u) {
+    return Format(
+        "The file system returned differing bytes of the file \"%s\", a hidden file of \"%s\", in two reads: \"%s\" "
+        "has not been moved or removed, nor have its hidden files%s%s.",
+        u.path.c_str(), u.of.path.c_str(), u.of.path.c_str(),
+        u.ofRead ? Format("; it %s", Holds(u.of.holds, true)).c_str() : "", HiddenLeft(u).c_str());
+}
 
 // What the files that could not be read, or read alike twice, are left as,
 // and the way on, as sentences; empty where there is none.
@@ -70,9 +92,12 @@ std::string UnreadText(const TCommitRecovery& r) {
                                  : OneOrMany(n, ": it has not been moved or removed, nor have its hidden files",
                                              ": they have not been moved or removed, nor have their hidden files"));
         for (auto u = apart; u != differing.end(); ++u)
-            told({u->path}, std::string(putRight ? " once it was put right: what it holds could not be checked"
-                                                 : ": it has not been moved or removed") +
-                                HiddenLeft(*u));
+            if (!u->of.path.empty())
+                out = Then(out, HiddenReadsDiffer(*u));
+            else
+                told({u->path}, std::string(putRight ? " once it was put right: what it holds could not be checked"
+                                                     : ": it has not been moved or removed") +
+                                    HiddenLeft(*u));
     }
     if (const std::vector<TUnreadable> failed = Unread(r, false, false); !failed.empty())
         out = Then(out, Format("%s: %s. What cannot be read has not been moved or removed.",
@@ -164,19 +189,37 @@ const char* Holds(THolding h, bool target) {
     return target ? "holds a version changed since" : "holds another version of it";
 }
 
-// "This file is left as it stands: …", with the project's state; empty
-// where none is.
-std::string LeftAsTheyStand(const TCommitRecovery& r) {
-    if (r.differing.empty()) return {};
-    const std::string entries = Joined(r.differing, [](const TLeftEntry& e) {
+// ""…" holds …, and "…" holds …": each entry's target and each hidden file
+// beside it with what it holds, and where its earlier version is kept nowhere.
+std::string EntriesText(const std::vector<TLeftEntry>& entries) {
+    return Joined(entries, [](const TLeftEntry& e) {
         std::string clause = Format("\"%s\" %s", e.target.path.c_str(), Holds(e.target.holds, true));
         for (const TLeftName& n : e.hidden) clause += Format(", and \"%s\" %s", n.path.c_str(), Holds(n.holds, false));
         if (e.earlierKeptNowhere) clause += ", and its earlier version is kept nowhere";
         return clause;
     });
-    return OneOrMany(r.differing.size(), "This file is left as it stands: ", "These files are left as they stand: ") +
-           entries + "." +
-           (r.partly ? " The project is now partly the earlier one and partly the interrupted Generate's." : "");
+}
+
+// "This file is left as it stands: …", with the project's state; empty
+// where none is.
+std::string LeftAsTheyStand(const TCommitRecovery& r) {
+    const std::string left =
+        r.differing.empty() ? ""
+                            : OneOrMany(r.differing.size(),
+                                        "This file is left as it stands: ", "These files are left as they stand: ") +
+                                  EntriesText(r.differing) + ".";
+    return Then(left,
+                r.partly ? "The project is now partly the earlier one and partly the interrupted Generate's." : "");
+}
+
+// The entries a folder at a hidden name leaves untouched until it is moved,
+// as a sentence after the folders'; empty where there is none.
+std::string HeldBackText(const TCommitRecovery& r) {
+    if (r.heldBack.empty()) return {};
+    return Format(
+        "Until %s moved, %s%s.", OneOrMany(r.leftFolders.size(), "that folder is", "those folders are"),
+        OneOrMany(r.heldBack.size(), "this file is left as it stands: ", "these files are left as they stand: "),
+        EntriesText(r.heldBack).c_str());
 }
 
 // "the folder "…" has been moved, …": the folders a commit wrote into that
@@ -247,7 +290,7 @@ std::string WhatIsLeft(const TCommitRecovery& r, bool movedTold = false) {
     const size_t folders = r.leftFolders.size();
     const std::string stays =
         Then(files.empty() ? "" : Format("%s could not be moved or removed.", QuotedList(files).c_str()),
-             LeftFoldersText(r));
+             Then(LeftFoldersText(r), HeldBackText(r)));
     std::string fix =
         files.empty() ? ""
                       : Format("make the folder and %s writable", OneOrMany(files.size(), "this file", "these files"));
@@ -334,6 +377,7 @@ std::string WhyNotFollowed(const TJournalRefusal& j) {
         case TJournalRefusal::CutShort: return "It is cut short: its last line is missing.";
         case TJournalRefusal::Unreadable:
         case TJournalRefusal::Unfit: return Sentence(j.reason);
+        case TJournalRefusal::ReadsDiffer:
         case TJournalRefusal::None:
         case TJournalRefusal::NotInForm: break;
     }
@@ -351,6 +395,9 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
             "Cannot read \"%s\", the journal of an earlier Generate into this folder%s. %s Nothing has been "
             "changed; make the file readable to put the project right and generate into this folder.",
             path.c_str(), j.done ? "" : " that did not finish", Sentence(j.reason).c_str());
+    // Neither read tells what the file is: the next look reads it afresh.
+    if (j.why == TJournalRefusal::ReadsDiffer)
+        return Then(DifferingReads(path), "Nothing has been changed; generate again.");
     const std::string opening = Format(
         "Cannot put right an earlier Generate into this folder: \"%s\" is not a journal this program can "
         "follow. %s",
@@ -359,16 +406,21 @@ std::string JournalRefusal(const std::string& path, const TJournalRefusal& j, co
     std::string unnamed = j.why == TJournalRefusal::CutShort || j.why == TJournalRefusal::CutOrOthers
                               ? " Hidden files of that Generate that it does not name may be in the folder."
                               : "";
-    // A folder at a name it gives a hidden file is someone's: it stays.
+    // A folder at a name it gives a hidden file is someone's: it stays, and
+    // is moved out of the way before any hidden file named here is removed.
     if (const std::string folders = LeftFoldersText(r); !folders.empty()) unnamed = " " + folders + unnamed;
+    const size_t folders = r.leftFolders.size();
+    const std::string move =
+        folders == 0 ? "" : Format("move %s elsewhere", OneOrMany(folders, "that folder", "those folders"));
     if (named.empty())
-        return Format("%s%s Nothing has been changed; %s to generate into this folder.", opening.c_str(),
-                      unnamed.c_str(), j.folder ? "remove the folder" : "remove the file");
+        return Format("%s%s Nothing has been changed; %s%s to generate into this folder.", opening.c_str(),
+                      unnamed.c_str(), move.empty() ? "" : (move + " and ").c_str(),
+                      j.folder ? "remove the folder" : "remove the file");
     return Format(
-        "%s The hidden files it names are in the folder: %s.%s Nothing has been changed; keep the version of each of "
-        "these files that you want under the file's own name and remove each hidden file named here, then remove the "
-        "journal to generate into this folder.",
-        opening.c_str(), NamedText(named).c_str(), unnamed.c_str());
+        "%s The hidden files it names are in the folder: %s.%s Nothing has been changed; %skeep the version of each "
+        "of these files that you want under the file's own name and remove each hidden file named here, then remove "
+        "the journal to generate into this folder.",
+        opening.c_str(), NamedText(named).c_str(), unnamed.c_str(), move.empty() ? "" : (move + ", ").c_str());
 }
 
 // ", but for "…", which has been changed since …": the targets a

@@ -23,6 +23,53 @@ THolds StartOf(const TEntry& x, const TName& from, THolds gone) {
     return start ? text : THolds::Nothing;
 }
 
+// A change is told only where a second read agrees: two that differ leave
+// the entry untouched, told so.
+bool TargetReadsDiffer(const TEntry& x, TCommitRecovery& out) {
+    TFileState again;
+    if (x.phase != TPhase::Back || x.target.holds != THolds::Other || LookAt(x.folder, x.target.name, again) != 0 ||
+        again == x.target.state)
+        return false;
+    out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
+    return true;
+}
+
+// An entry left untouched by a folder at a hidden name of it, or by a hidden
+// name that could not be read or two reads of which differ (`unread`, with
+// the errno value or kReadsDiffer), is told with what its names hold where
+// its target was read (`read`): each such hidden name by its entry (after a
+// finish that had put the files in place, only one whose reads differ, by
+// its target alone), an entry a folder holds back whole, and the project
+// partly the interrupted Generate's where its target holds that text. What
+// could not be read is taken for another version; the target is told only
+// where it was looked at and two reads agree. Nothing of `x` changes: the
+// entry is not acted on.
+void TellUntouched(const TEntry& x, const std::vector<std::pair<std::string, int>>& unread, bool read,
+                   TCommitRecovery& out) {
+    const auto isUnread = [&](const std::string& path) {
+        return std::any_of(unread.begin(), unread.end(), [&](const auto& u) { return u.first == path; });
+    };
+    TEntry told = x;
+    for (TName* n : {&told.kept, &told.temporary})
+        if (isUnread(n->path)) n->state = {TKind::Other, {}};
+    if (read) Tell(told, false);
+    const bool forward = x.phase == TPhase::Forward;
+    const bool known = read && !forward && !TargetReadsDiffer(told, out);
+    const TLeftEntry entry = LeftAsItStands(told, out);
+    for (const auto& [path, err] : unread) {
+        TUnreadable u = Unreadable(path, err);
+        if (!forward || u.differs) u.of = {x.target.path, entry.target.holds};
+        u.ofRead = known;
+        if (read && !forward)
+            for (const TLeftName& n : entry.hidden)
+                if (!isUnread(n.path)) u.hidden.push_back(n);
+        out.unreadable.push_back(std::move(u));
+    }
+    if (!known) return;
+    if (unread.empty()) out.heldBack.push_back(entry);
+    out.partly = out.partly || told.target.holds == THolds::New;
+}
+
 }  // namespace
 
 bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEntry& e, TPhase phase, TEntry& x,
@@ -61,6 +108,7 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
     x.folder = r.folder;
     const size_t unreadable = out.unreadable.size();
     bool folderAt = false;
+    std::vector<std::pair<std::string, int>> unread;  // hidden names not read, and why: told by their entry
     for (TName* n : {&x.target, &x.kept, &x.temporary}) {
         if (n->name.empty() || (n == &x.target && phase == TPhase::Forward)) continue;
         // A hidden file one read finds holding neither version is read
@@ -72,20 +120,19 @@ bool LookAtEntry(TFolderSet& folders, const TJournal& journal, const TJournalEnt
         const bool folder =
             n != &x.target && (err != 0 || n->state.kind == TKind::Other) && FolderLeftAt(*x.folder, n->name, out);
         folderAt = folderAt || folder;
-        if (err != 0 && !folder) out.unreadable.push_back(Unreadable(n->path, err));
+        if (err != 0 && !folder && n != &x.target)
+            unread.push_back({n->path, err});
+        else if (err != 0 && !folder)
+            out.unreadable.push_back(Unreadable(n->path, err));
     }
     FindNotes(x);
-    if (out.unreadable.size() != unreadable || folderAt) return false;
-    Tell(x, false);
-    // A change is told only where a second read agrees: two that differ
-    // leave the entry untouched, told so.
-    TFileState again;
-    if (phase == TPhase::Back && x.target.holds == THolds::Other && LookAt(x.folder, x.target.name, again) == 0 &&
-        again != x.target.state) {
-        out.unreadable.push_back(Unreadable(x.target.path, kReadsDiffer));
+    const bool read = out.unreadable.size() == unreadable;
+    if (!read || folderAt || !unread.empty()) {
+        TellUntouched(x, unread, read, out);
         return false;
     }
-    return true;
+    Tell(x, false);
+    return !TargetReadsDiffer(x, out);
 }
 
 void FindNotes(TEntry& x) {

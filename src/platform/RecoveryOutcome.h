@@ -42,12 +42,18 @@ struct TLeftEntry {
 // entry names every hidden file of the entry still there (`hidden`), and
 // tells whether it had removed any (`hiddenRemoved`); one met before it
 // began (neither) leaves its hidden files as they are.
+// A hidden name a recovery's look could not read, or two reads of which
+// differ, is told by its entry: `of`, the target it belongs to, with what it
+// holds where that was read (`ofRead`), and every other hidden file of the
+// entry in `hidden`.
 struct TUnreadable {
     std::string path;
     int err = 0;
     bool differs = false, putRight = false;
     std::vector<TLeftName> hidden = {};
     bool hiddenRemoved = false;
+    TLeftName of = {};
+    bool ofRead = false;
 };
 // A name whose look failed with `err`, or whose two reads differ with
 // nothing else moved (kReadsDiffer), as every look of a recovery tells it.
@@ -83,6 +89,7 @@ struct TCommitRecovery {
     int putBack = 0;                      // targets made what they were before the commit
     int removed = 0;                      // hidden files removed
     std::vector<TLeftEntry> differing;    // entries left as they stand, each with every hidden file of it
+    std::vector<TLeftEntry> heldBack;     // entries a folder at a hidden name of theirs leaves until it is moved
     std::vector<TUnreadable> unreadable;  // names that could not be read; their entries stay
     // Targets of entries the commit had not begun, which hold other than
     // before it (made, saved or removed since it began): left to the user,
@@ -108,7 +115,7 @@ struct TCommitRecovery {
     // another folder has taken the place of: their entries are left as they stand.
     std::vector<std::string> moved;
     std::vector<std::string> notFound;  // folders it wrote into, missing since: nothing there was found
-    bool partly = false;                // some target left holds the interrupted commit's text
+    bool partly = false;                // some target left or untouched holds the interrupted commit's text
     bool ended = false;                 // a finish that had ended, its done-mark left only to name what it kept
     // A take-back's journal, left only to name what it kept, each of whose
     // targets there holds what it held before that Generate: told as taken back.

@@ -262,10 +262,13 @@ TEST(ClickInputTest, TheControlKeyIsReadFromTheClick) {
     }
 }
 
-// A Ctrl+click counts as the left Control key's where, of the Control keys
-// pressed before it and not let go, the left one was pressed last: the
-// click's modifiers do not tell the two apart, the key events seen do.
-// Without any such event the key counts as the left one.
+// A Ctrl+click counts as the left Control key's where the left one was down
+// at the click, whatever the right one did; the click's modifiers do not
+// tell the two apart, the key events seen do, each judged by its time.
+// Without any such event the key counts as the left one; keys held when
+// the application lost the keyboard count no more. A key stamped after
+// the click was not held at it, also where the window system handed it
+// over first and counted it in the release's modifiers.
 TEST(ClickInputTest, TheLeftControlKeyIsToldFromTheRightByTheKeysSeenBeforeTheClick) {
     constexpr quint32 kLeft = 0xffe3, kRight = 0xffe4;  // the window system's key symbols
     struct Key {
@@ -274,20 +277,25 @@ TEST(ClickInputTest, TheLeftControlKeyIsToldFromTheRightByTheKeysSeenBeforeTheCl
     };
     const auto down = [](quint32 key) { return Key{QEvent::KeyPress, key}; };
     const auto up = [](quint32 key) { return Key{QEvent::KeyRelease, key}; };
+    const Key lost{QEvent::ApplicationStateChange, 0};
     struct Case {
         const char* name;
         std::vector<Key> keys;
         bool left;
+        bool keysAfterClick = false;  // stamped after it, handed over before it
     };
     const Case cases[] = {
         {"the left key", {down(kLeft)}, true},
         {"the right key", {down(kRight)}, false},
         {"no key seen", {}, true},
-        {"the left, then the right", {down(kLeft), down(kRight)}, false},
+        {"the left, then the right", {down(kLeft), down(kRight)}, true},
         {"the right, then the left", {down(kRight), down(kLeft)}, true},
         {"both, the right let go", {down(kLeft), down(kRight), up(kRight)}, true},
+        {"both, the left let go", {down(kLeft), down(kRight), up(kLeft)}, false},
         {"the left let go, the right pressed", {down(kLeft), up(kLeft), down(kRight)}, false},
         {"the left held long", {down(kLeft), down(kLeft), down(kLeft)}, true},
+        {"the left held as the keyboard was lost, the right pressed after", {down(kLeft), lost, down(kRight)}, false},
+        {"the left pressed after a plain click", {down(kLeft)}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -295,14 +303,22 @@ TEST(ClickInputTest, TheLeftControlKeyIsToldFromTheRightByTheKeysSeenBeforeTheCl
         std::optional<bool> control;
         program.button->OnClick = [&](forms::TControl*) { control = platform::IsLeftControlDown(); };
         QWidget* button = program.Widget(program.button);
-        quint64 time = 1000;
+        quint64 time = c.keysAfterClick ? 2000 : 1000;
+        const quint64 click = c.keysAfterClick ? 1900 : 1000 + 10 * c.keys.size() + 100;
         for (const Key& k : c.keys) {
-            QKeyEvent e(k.type, Qt::Key_Control, Qt::ControlModifier, 0, k.key, 0);
+            if (k.type == QEvent::ApplicationStateChange) {
+                QApplicationStateChangeEvent e(Qt::ApplicationInactive);
+                QApplication::sendEvent(qApp, &e);
+                continue;
+            }
+            // The state before the key, as the window system gives it.
+            QKeyEvent e(k.type, Qt::Key_Control, k.type == QEvent::KeyPress ? Qt::NoModifier : Qt::ControlModifier, 0,
+                        k.key, 0);
             e.setTimestamp(time += 10);
             QApplication::sendEvent(button, &e);
         }
-        Mouse(button, QEvent::MouseButtonPress, time + 100, Qt::ControlModifier);
-        Mouse(button, QEvent::MouseButtonRelease, time + 150, Qt::ControlModifier);
+        Mouse(button, QEvent::MouseButtonPress, click, c.keysAfterClick ? Qt::NoModifier : Qt::ControlModifier);
+        Mouse(button, QEvent::MouseButtonRelease, click + 50, Qt::ControlModifier);
         ASSERT_TRUE(control.has_value()) << "the click was not taken";
         EXPECT_EQ(*control, c.left);
     }

@@ -14,7 +14,9 @@ if [ ${#files[@]} -eq 0 ]; then
   echo "no accepted names in $folder" >&2
   exit 1
 fi
-work=$(mktemp -d)
+# In memory where there is one: each Generate syncs the files it writes,
+# which the lint checks nothing of. A project is removed once it passes.
+work=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for cfg in "${files[@]}"; do

@@ -227,6 +227,8 @@ TEST_F(ReplaceFiles, AReadOnlyFileIsNotReplaced) {
 // (controllers in sub-folders of the project).
 class ReplaceBoardProject : public ::testing::Test {
 protected:
+    explicit ReplaceBoardProject(TempDir::TWhere where = TempDir::InMemory) : dir(where) {}
+
     // The record "<board>-everything" of the settings seeds (its first byte
     // is the board's id).
     static std::string EverythingRecord(const char* board) {
@@ -322,9 +324,15 @@ TEST_F(ReplaceBoardProject, ARenameFaultAtEachFileLeavesThePreviousProject) {
     }
 }
 
+// The same on a disk: a file system in memory may take no mark of chattr.
+class ReplaceBoardProjectOnDisk : public ReplaceBoardProject {
+protected:
+    ReplaceBoardProjectOnDisk() : ReplaceBoardProject(TempDir::OnDisk) {}
+};
+
 // The reproducer of an immutable .sdc: the new project is refused whole,
 // the old one stays byte for byte; skipped where chattr cannot mark files.
-TEST_F(ReplaceBoardProject, AnImmutableFileFailsTheOverwriteBeforeAnythingMoves) {
+TEST_F(ReplaceBoardProjectOnDisk, AnImmutableFileFailsTheOverwriteBeforeAnythingMoves) {
     ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
     MarkPrevious();
     const std::string sdc = project + "top.sdc";
@@ -700,7 +708,7 @@ TEST(GeneratedProject, TheJournalsTargetsAreOneProjectsFiles) {
 // Hidden files that cannot be removed (a folder that forbids it) are named
 // in the failure box, and nothing is written; skipped where chattr cannot
 // mark the folder.
-TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
+TEST_F(ReplaceBoardProjectOnDisk, HiddenFilesThatCannotBeRemovedAreNamed) {
     ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
     MarkPrevious();
     ASSERT_TRUE(GenerateKilledAt(*session, project + "top.qpf", platform::TCommitStep::Rename, 3));
@@ -732,7 +740,7 @@ TEST_F(ReplaceBoardProject, HiddenFilesThatCannotBeRemovedAreNamed) {
 // The failure box names every hidden file left, the user's files are as they
 // were, and once the folder is free the next Generate puts it right with
 // nothing left; skipped where chattr cannot mark the folder.
-TEST_F(ReplaceBoardProject, AnAppendOnlyFolderNamesEveryHiddenFileLeft) {
+TEST_F(ReplaceBoardProjectOnDisk, AnAppendOnlyFolderNamesEveryHiddenFileLeft) {
     ASSERT_TRUE(Start(12, "gallowyn")) << session->BoxLines();
     MarkPrevious();
     const std::string folder = project.substr(0, project.size() - 1);

@@ -2393,33 +2393,148 @@ TEST(CommitGuards, OneReadGoneWrongLeavesNoFilePutBack) {
 
 // A done-mark is followed as a finish only where each file it names holds
 // its new text; one read gone wrong of a file that does is read again, not
-// taken for a finish that never was: nothing is taken back.
-TEST(CommitGuards, OneReadGoneWrongTakesNoFinishedGenerateBack) {
-    Project p;
-    const std::string path = p.d + "a.txt", kept = p.d + ".quorrel-0000000000000002.tmp";
-    ASSERT_TRUE(WriteWholeFile(path, "new a"));
-    ASSERT_TRUE(WriteWholeFile(kept, "old a"));
-    ASSERT_TRUE(WriteWholeFile(p.d + kJournalDone,
-                               std::string(kJournalHeader) + "\nfile\ta.txt\tf\t" + DigestText(DigestOf("old a")) +
-                                   "\t.quorrel-0000000000000002.tmp\t.quorrel-0000000000000001.tmp\t" +
-                                   DigestText(DigestOf("new a")) + "\n" + kJournalEnd + "\n"));
-    int reads = 0;
-    g_afterRead = [&](int fd, char* data, size_t) {
-        char link[4096];
-        const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
-        if (k > 0 && std::string(link, static_cast<size_t>(k)) == path && ++reads == 1) data[0] ^= 1;
+// taken for a finish that never was: nothing is taken back. Two reads alike
+// and wrong are read a third time, and a third that gives what was expected
+// tells both wrong: at a done-mark's target, the finished Generate is not
+// taken back; at an interrupted entry's hidden name holding its earlier
+// version, that version is put back, never told another one kept nowhere.
+TEST(CommitGuards, ReadsGoneWrongTakeNoFinishedGenerateBackNorHideAnEarlierVersion) {
+    const std::string finished =
+                          "put the project's files in place, but its clean-up did not finish; the hidden files "
+                          "it left have been removed.",
+                      interrupted =
+                          "was interrupted. The project's files have been put back as they were before it, "
+                          "and the hidden files it left have been removed.";
+    const struct {
+        const char* what;
+        const char* record;  // kJournalDone or kJournal
+        bool atKept;         // the reads gone wrong are of the hidden name keeping a.txt's earlier version
+        int wrong;           // the first reads of that file gone wrong, alike
+        const std::string& says;
+        const char* a;  // what a.txt holds after
+    } cases[] = {
+        {"a done-mark's target, read wrong once", kJournalDone, false, 1, finished, "new a"},
+        {"a done-mark's target, read wrong alike twice", kJournalDone, false, 2, finished, "new a"},
+        {"an interrupted entry's earlier version, read wrong alike twice", kJournal, true, 2, interrupted, "old a"},
     };
-    const TFolderHold hold(p.d, nullptr);
-    g_afterRead = nullptr;
-    const TCommitRecovery& r = hold.Recovery();
-    EXPECT_EQ(reads, 2);
-    EXPECT_EQ(RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
-              "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) +
-                  "\" put the project's files in place, but its clean-up did not finish; the hidden files it left "
-                  "have been removed.");
-    EXPECT_EQ(ReadFile(path), "new a");
-    EXPECT_FALSE(PathExists(kept));
-    EXPECT_FALSE(PathExists(p.d + kJournalDone));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project p;
+        const std::string path = p.d + "a.txt", kept = p.d + ".quorrel-0000000000000002.tmp";
+        ASSERT_TRUE(WriteWholeFile(path, "new a"));
+        ASSERT_TRUE(WriteWholeFile(kept, "old a"));
+        ASSERT_TRUE(WriteWholeFile(p.d + c.record,
+                                   std::string(kJournalHeader) + "\nfile\ta.txt\tf\t" + DigestText(DigestOf("old a")) +
+                                       "\t.quorrel-0000000000000002.tmp\t.quorrel-0000000000000001.tmp\t" +
+                                       DigestText(DigestOf("new a")) + "\n" + kJournalEnd + "\n"));
+        const std::string& read = c.atKept ? kept : path;
+        int reads = 0;
+        g_afterRead = [&](int fd, char* data, size_t) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (k > 0 && std::string(link, static_cast<size_t>(k)) == read && ++reads <= c.wrong) data[0] ^= 1;
+        };
+        const TFolderHold hold(p.d, nullptr);
+        g_afterRead = nullptr;
+        const TCommitRecovery& r = hold.Recovery();
+        EXPECT_GT(reads, c.wrong);
+        EXPECT_EQ(r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r),
+                  "An earlier Generate into the folder \"" + WithoutTrailingSeparator(p.d) + "\" " + c.says);
+        EXPECT_EQ(ReadFile(path), c.a);
+        EXPECT_FALSE(PathExists(kept));
+        EXPECT_FALSE(PathExists(p.d + c.record));
+    }
+}
+
+// A journal, a done-mark, the two standing with the same bytes, or the
+// start of a journal, read wrong once: a read whose bytes would refuse it
+// (zeroed, so not in the form this program writes; its last line cut; a
+// target's name changed, so naming files this program does not write; one
+// of the two records, so standing beside another) is read again, and the
+// folder is put right just as without the wrong read. Where two reads
+// differ, neither decides: the box says so, nothing is changed, and the
+// next look decides as it would have, a refusal included.
+TEST(CommitGuards, ARecordIsRefusedOnlyWhereTwoReadsAgree) {
+    enum TRecord { Journal, Done, Both, Start, NotOurs };
+    enum TWrong { Zeroed, Cut, Renamed, Differing, SecondZeroed };
+    const struct {
+        const char* what;
+        TRecord record;
+        const char* file;  // the one read wrong
+        TWrong wrong;
+    } cases[] = {
+        {"a journal, zeroed", Journal, kJournal, Zeroed},
+        {"a journal, its last line cut", Journal, kJournal, Cut},
+        {"a journal, a target renamed", Journal, kJournal, Renamed},
+        {"a journal, two reads differing", Journal, kJournal, Differing},
+        {"a done-mark, zeroed", Done, kJournalDone, Zeroed},
+        {"a done-mark, its last line cut", Done, kJournalDone, Cut},
+        {"a done-mark, a target renamed", Done, kJournalDone, Renamed},
+        {"a done-mark, two reads differing", Done, kJournalDone, Differing},
+        {"both, the journal zeroed", Both, kJournal, Zeroed},
+        {"both, the done-mark zeroed", Both, kJournalDone, Zeroed},
+        {"both, the done-mark's two reads differing", Both, kJournalDone, Differing},
+        {"the start of a journal, zeroed", Start, kJournalNew, Zeroed},
+        {"a journal not in form, its second read zeroed", NotOurs, kJournal, SecondZeroed},
+    };
+    const TTargetRule ours = [](const std::vector<std::string>& targets) {
+        return std::all_of(targets.begin(), targets.end(),
+                           [](const std::string& t) { return t == "a.txt" || t == "b.txt" || t == "new/c.txt"; });
+    };
+    // The folder as the record leaves it: a commit killed with b.txt and
+    // new/c.txt in place, or once all are in place and marked done.
+    const auto prepare = [](Project& p, TRecord record) {
+        const bool killed = record == Journal                  ? p.CommitKilledAt(TCommitStep::Rename, 3, {})
+                            : record == Done || record == Both ? p.CommitKilledAt(TCommitStep::Removal, 1, {})
+                                                               : true;
+        ASSERT_TRUE(killed);
+        const std::string written = record == Both    ? ReadFile(p.d + kJournalDone)
+                                    : record == Start ? std::string(kJournalHeader) + "\n"
+                                                      : "not a journal\n";
+        const bool planted = record == Both || record == Start || record == NotOurs;
+        ASSERT_TRUE(!planted || WriteWholeFile(p.d + (record == Start ? kJournalNew : kJournal), written));
+    };
+    const auto recover = [&ours](const Project& p) {
+        const TFolderHold hold(p.d, ours);
+        const TCommitRecovery& r = hold.Recovery();
+        return r.Failed() ? RecoveryFailure(p.d, r) : RecoveredInformation(p.d, r) + RecoveredWarning(p.d, r);
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Project clean, p;
+        prepare(clean, c.record);
+        std::string told = recover(clean);
+        const std::string cleanDir = clean.dir.path(), dir = p.dir.path();
+        for (size_t at; (at = told.find(cleanDir)) != std::string::npos;) told.replace(at, cleanDir.size(), dir);
+        const auto after = Snapshot(clean.d);
+        prepare(p, c.record);
+        const auto before = Snapshot(p.d);
+        int reads = 0;
+        g_afterRead = [&](int fd, char* data, size_t size) {
+            char link[4096];
+            const ssize_t k = readlink(Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+            if (k <= 0 || std::string(link, static_cast<size_t>(k)) != p.d + c.file) return;
+            const int n = ++reads;
+            if ((n == 1 && (c.wrong == Zeroed || c.wrong == Differing)) || (n == 2 && c.wrong == SecondZeroed))
+                std::memset(data, 0, size);
+            if (n == 2 && c.wrong == Differing) data[0] ^= 1;
+            if (n == 1 && c.wrong == Cut) data[size - 1] = 'x';
+            if (const size_t at = std::string_view(data, size).find("\ta.txt\t");
+                n == 1 && c.wrong == Renamed && at != std::string::npos)
+                data[at + 1] = 'z';
+        };
+        const std::string box = recover(p);
+        g_afterRead = nullptr;
+        EXPECT_GE(reads, 2) << "not read again";
+        if (c.wrong == Differing || c.wrong == SecondZeroed) {
+            EXPECT_EQ(box, DifferingReads(p.d + c.file) + " Nothing has been changed; generate again.");
+            EXPECT_EQ(Snapshot(p.d), before);
+            EXPECT_EQ(recover(p), told);
+        } else {
+            EXPECT_EQ(box, told);
+        }
+        EXPECT_EQ(Snapshot(p.d), after);
+    }
 }
 
 // A take-back that copies an earlier version back into place (on a file
@@ -2514,7 +2629,9 @@ TEST(CommitGuards, ANewTextWrittenIntoBeforeItsCopyIsToldSo) {
 // again fails is told unread, never put right. What the words say of the
 // file's hidden files is true of them: "nor have its hidden files" only
 // where the way back has removed none, and each one it leaves, once it has
-// begun on the entry, named with what it holds.
+// begun on the entry, named with what it holds. A hidden file is told by
+// its entry: the file it belongs to, with what that holds, and each other
+// hidden file of it.
 TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
     const struct {
         const char* what;
@@ -2527,10 +2644,18 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         int first = 1;           // the first of the two reads of it that differ
     } cases[] = {
         {"an entry's hidden name", "old b",
-         " The file system returned differing bytes of the file \"<kept>\" in two reads: it has not been moved or "
-         "removed, nor have its hidden files. Generate again; the journal \"<d>.quorrel-commit.journal\" keeps the "
-         "way back.",
+         " The file system returned differing bytes of the file \"<kept>\", a hidden file of \"<d>b.txt\", in two "
+         "reads: \"<d>b.txt\" has not been moved or removed, nor have its hidden files; it holds the interrupted "
+         "Generate's text. The project is now partly the earlier one and partly the interrupted Generate's. Generate "
+         "again; the journal \"<d>.quorrel-commit.journal\" keeps the way back.",
          "new b.txt"},
+        {"an entry's hidden name, beside another", "old b",
+         " The file system returned differing bytes of the file \"<kept>\", a hidden file of \"<d>b.txt\", in two "
+         "reads: \"<d>b.txt\" has not been moved or removed, nor have its hidden files; it holds the interrupted "
+         "Generate's text, and \"<temporary>\" holds the interrupted Generate's text. The project is now partly the "
+         "earlier one and partly the interrupted Generate's. Generate again; the journal "
+         "\"<d>.quorrel-commit.journal\" keeps the way back.",
+         "new b.txt", 0, true},
         {"the placing's look", "new b",
          " The file system returned differing bytes of the file \"<d>b.txt\" in two reads: it has not been moved or "
          "removed, and \"<kept>\" holds its earlier version. Generate again; the journal "
@@ -2587,8 +2712,9 @@ TEST(CommitGuards, EveryLookOfATakeBackTellsDifferingReadsAlike) {
         ASSERT_EQ(ReadRegularFile(p.d + kJournal, kJournalBound, text), TFileRead::Read);
         ASSERT_TRUE(ParseJournal(text, nullptr, journal));
         for (const TJournalEntry& e : journal.entries)
-            if (const size_t at = says.find("<kept>"); e.target == "b.txt" && at != std::string::npos)
-                says.replace(at, 6, p.d + e.kept);
+            for (const auto& [name, hidden] : {std::pair{"<kept>", e.kept}, {"<temporary>", e.temporary}})
+                for (size_t at; e.target == "b.txt" && (at = says.find(name)) != std::string::npos;)
+                    says.replace(at, strlen(name), p.d + hidden);
         EXPECT_EQ(outcome.error, says);
         EXPECT_EQ(ReadFile(p.d + "a.txt"), "old a");
         EXPECT_EQ(ReadFile(p.d + "b.txt"), c.b);
@@ -2660,10 +2786,11 @@ std::vector<std::string> QuotedIn(const std::string& box, size_t from, size_t to
 bool BoxSays(const std::string& box, const std::string& words) { return box.find(words) != std::string::npos; }
 
 // Does what `box` says to get out of the folder `root`, word for word, as a
-// user who wants each file's earlier version: keeps the earlier version it
-// names of a file under the file's own name, removes each hidden file it
-// says to remove and the journal, and moves each folder it says no Generate
-// removes to `elsewhere`; what it says stays is left. The number of acts.
+// user who wants each file's earlier version: moves each folder it says no
+// Generate removes to `elsewhere` (a box that asks more says that first),
+// keeps the earlier version it names of a file under the file's own name,
+// removes each hidden file it says to remove and the journal; what it says
+// stays is left. The number of acts.
 int FollowWayOut(const std::string& box, const std::string& root, const std::string& elsewhere) {
     int acts = 0;
     const auto copy = [&](const std::string& from, const std::string& to) {
@@ -2677,6 +2804,14 @@ int FollowWayOut(const std::string& box, const std::string& root, const std::str
         // A folder told to be removed goes with what is in it: the user did as told.
         acts += std::filesystem::remove_all(path) > 0;
     };
+    // "move that folder elsewhere"
+    if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
+        for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})
+            if (const size_t at = box.find(told); at != std::string::npos)
+                for (const std::string& folder : QuotedIn(box, box.rfind(". ", at) + 1, at + 1)) {
+                    std::filesystem::rename(folder, elsewhere + ExtractFileName(folder));
+                    ++acts;
+                }
     // "keep the version of each of these files that you want under the file's own name"
     if (BoxSays(box, "eep the version of")) {
         for (size_t at = 0; (at = box.find("\" holds the earlier version of \"", at)) != std::string::npos; ++at) {
@@ -2702,14 +2837,6 @@ int FollowWayOut(const std::string& box, const std::string& root, const std::str
                 IsHiddenName(name) ||
                 (name.size() > 5 && CopyNoteName(name.substr(0, name.size() - 5) + ".tmp") == name))
                 remove(named);
-    // "move that folder elsewhere"
-    if (BoxSays(box, "ove that folder elsewhere") || BoxSays(box, "ove those folders elsewhere"))
-        for (const char* told : {"\" is a folder, at a name", "\" are folders, at a name"})
-            if (const size_t at = box.find(told); at != std::string::npos)
-                for (const std::string& folder : QuotedIn(box, box.rfind(". ", at) + 1, at + 1)) {
-                    std::filesystem::rename(folder, elsewhere + ExtractFileName(folder));
-                    ++acts;
-                }
     // "then remove the journal "…"", or the journal the refusal names: "remove the file"
     if (const size_t at = box.find("remove the journal \""); at != std::string::npos) {
         remove(QuotedIn(box, at)[0]);
@@ -2729,13 +2856,15 @@ TJournal JournalOf(const SevenFiles& p) {
     return j;
 }
 
-// A hidden name of one of `j`'s entries with nothing at it, with the entry.
-std::pair<std::string, const TJournalEntry*> FreeHiddenName(const SevenFiles& p, const TJournal& j) {
+// A folder of the user's, with a file in it, at the first hidden name of
+// `j`'s entries with nothing at it: a temporary's, or a kept name (`kept`).
+void FolderAtFreeHiddenName(const SevenFiles& p, const TJournal& j, bool kept) {
+    std::string free;
     for (const TJournalEntry& e : j.entries)
-        for (const std::string& name : {e.temporary, e.kept})
-            if (const std::string path = p.d + ExtractFilePath(e.target) + name; !name.empty() && !PathExists(path))
-                return {path, &e};
-    return {};
+        if (const std::string& name = kept ? e.kept : e.temporary; !name.empty() && free.empty())
+            if (const std::string path = p.d + ExtractFilePath(e.target) + name; !PathExists(path)) free = path;
+    ASSERT_FALSE(free.empty());
+    ASSERT_TRUE(CreateDir(free) && WriteWholeFile(free + "/inside", "the user's own\n"));
 }
 
 }  // namespace
@@ -2744,13 +2873,15 @@ std::pair<std::string, const TJournalEntry*> FreeHiddenName(const SevenFiles& p,
 // by a user who wants each file's earlier version: the user gets out (the
 // next Generate puts the project right and writes it), and every earlier
 // version and every write kept for the user is still in a file of the
-// folder that the box named, or under its file's own name; a folder of the
-// user's at a hidden name is still there, moved elsewhere. A box that names
-// what stays never asks to remove it, and a folder at a hidden name is told
-// as one wherever it is met: after a copy into place cut short whose
-// recovery kept writes, a journal refused as not in form, naming others, or
-// with two entries of one folder sharing a hidden name, a folder put at a
-// hidden name as the finish looks at it, or at an interrupted entry's.
+// folder that the box named, or under its file's own name, before the way
+// out as after it; a folder of the user's at a hidden name is still there,
+// moved elsewhere. A box that names what stays never asks to remove it, and
+// a folder at a hidden name is told as one wherever it is met: after a copy
+// into place cut short whose recovery kept writes, a journal refused as not
+// in form, naming others, or with two entries of one folder sharing a hidden
+// name, a folder put at a hidden name as the finish looks at it, at an
+// interrupted entry's temporary or kept name (the entry it holds back told
+// with what its names hold), or at a name a refused journal gives.
 // A journal that cannot be read names nothing: its versions are in files of
 // the folder all the same.
 TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
@@ -2833,19 +2964,42 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
          false,
          false,
          "It is not in the form this program writes. The hidden files it names"},
-        {"a folder at an interrupted entry's hidden name",
+        {"a folder at an interrupted entry's temporary name",
          {},
          TCommitStep::Rename,
          3,
-         [](SevenFiles& p, const TJournal& j) {
-             const std::string free = FreeHiddenName(p, j).first;
-             ASSERT_FALSE(free.empty());
-             ASSERT_TRUE(CreateDir(free) && WriteWholeFile(free + "/inside", "the user's own\n"));
+         [](SevenFiles& p, const TJournal& j) { FolderAtFreeHiddenName(p, j, false); },
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
+         "moved, this file is left as it stands: "},
+        {"a folder at an interrupted entry's kept name",
+         {},
+         TCommitStep::Rename,
+         3,
+         [](SevenFiles& p, const TJournal& j) { FolderAtFreeHiddenName(p, j, true); },
+         false,
+         false,
+         false,
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Until that folder is "
+         "moved, this file is left as it stands: "},
+        {"a journal not in form, a folder at a hidden name it gives",
+         {},
+         TCommitStep::Rename,
+         3,
+         [&](SevenFiles& p, const TJournal& j) {
+             FolderAtFreeHiddenName(p, j, false);
+             rewrite(p, [](TJournal& j, std::string& text) {
+                 text = JournalText(j);
+                 text.insert(text.rfind("end\n"), "junk\n");
+             });
          },
          false,
          false,
          false,
-         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it"},
+         "is a folder, at a name that Generate chose for a hidden file; no Generate removes it. Nothing has been "
+         "changed; move that folder elsewhere, keep the version of each of these files"},
         {"a folder at a hidden name as the finish looks",
          {},
          TCommitStep::Look,
@@ -2941,14 +3095,8 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
                 if (BoxSays(bytes, line)) {
                     EXPECT_TRUE(BoxSays(box, Quoted(p.d + name))) << name << ": " << box;
                 }
-        ASSERT_GT(FollowWayOut(box, p.d, elsewhere), 0) << box;
-        // The next Generate: its recovery puts the folder right, every version still there to be had ...
-        {
-            const TFolderHold hold(p.d, nullptr);
-            ASSERT_TRUE(hold.Held());
-            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
-        }
-        const std::map<std::string, std::string> now = Snapshot(p.d);
+        // Whether a file of the folder, at a project file's name or a hidden one the box names, holds `text`.
+        std::map<std::string, std::string> now = Snapshot(p.d);
         const auto holding = [&](const std::string& text, bool whole) {
             return std::find_if(now.begin(), now.end(), [&](const auto& f) {
                        const bool named =
@@ -2956,10 +3104,23 @@ TEST(CommitGuards, EveryWayOutFollowedWordForWordLosesNothing) {
                        return (c.unreadable || named) && (whole ? f.second == text : BoxSays(f.second, text));
                    }) != now.end();
         };
-        if (!finished)
-            for (const char* f : SevenFiles::kFiles) {
-                EXPECT_TRUE(holding(Format("earlier %s\n", f), true)) << f << "'s earlier version is lost";
-            }
+        const auto earlierVersionsThere = [&] {
+            if (!finished)
+                for (const char* f : SevenFiles::kFiles) {
+                    EXPECT_TRUE(holding(Format("earlier %s\n", f), true)) << f << "'s earlier version is lost";
+                }
+        };
+        // The box says where each earlier version is, before the way out too.
+        earlierVersionsThere();
+        ASSERT_GT(FollowWayOut(box, p.d, elsewhere), 0) << box;
+        // The next Generate: its recovery puts the folder right, every version still there to be had ...
+        {
+            const TFolderHold hold(p.d, nullptr);
+            ASSERT_TRUE(hold.Held());
+            EXPECT_FALSE(hold.Recovery().Failed()) << RecoveryFailure(p.d, hold.Recovery());
+        }
+        now = Snapshot(p.d);
+        earlierVersionsThere();
         for (const std::string& line : lines) EXPECT_TRUE(holding(line, false)) << line << "is lost";
         // A folder of the user's at a hidden name: moved elsewhere, with what is in it.
         if (BoxSays(c.says, "is a folder")) {

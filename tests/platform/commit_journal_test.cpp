@@ -353,13 +353,22 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
              f.Write(f.journal, Journal(NewFileLine("top.v", "x") + "junk\n"));
          },
          "It is not in the form this program writes. \"<root>.quorrel-0000000000000001.tmp\" is a folder, at a name "
-         "that Generate chose for a hidden file; no Generate removes it. Nothing has been changed; remove the file to "
-         "generate into this folder."},
+         "that Generate chose for a hidden file; no Generate removes it. Nothing has been changed; move that folder "
+         "elsewhere and remove the file to generate into this folder."},
         // Two entries of one folder that share a hidden name: each would
         // tell it as its own, and one remove what the other keeps.
         {[](Folder& f) {
              f.Write(f.root + kHidden1, "x");
              f.Write(f.journal, Journal(NewFileLine("top.v", "x") + NewFileLine("top.q", "y")));
+         },
+         "It is not in the form this program writes. The hidden files it names are in the folder: "
+         "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
+         "been changed; keep the version"},
+        // A saved line naming a hidden name its entry gives: that file is
+        // named once, as its entry tells it.
+        {[](Folder& f) {
+             f.Write(f.root + kHidden1, "x");
+             f.Write(f.journal, Journal(NewFileLine("top.v", "x") + "saved\ttop.v\t" + kHidden1 + "\n"));
          },
          "It is not in the form this program writes. The hidden files it names are in the folder: "
          "\"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text of \"top.v\". Nothing has "
@@ -408,6 +417,135 @@ TEST(CommitJournal, ARefusalSaysWhatItIsAndWhatToDo) {
         std::string says = c.says;
         for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
         EXPECT_NE(box.find(says), std::string::npos) << box;
+    }
+}
+
+// A folder at a hidden name of an interrupted file (its temporary's or its
+// kept name), or a hidden name that cannot be read, leaves that file
+// untouched until the folder is moved or the name made readable: the box
+// names the file and each hidden file beside it with what it holds, and
+// says where the project is partly the interrupted Generate's until then.
+// Done as told, the next Generate puts the project back.
+TEST(CommitJournal, AnEntryLeftUntouchedSaysWhatItHoldsBack) {
+    const char kHidden3[] = ".quorrel-0000000000000003.tmp";
+    const std::string top = "file\ttop.v\tf\t" + Digest("the user's top\n") + "\t" + kHidden2 + "\t" + kHidden1 + "\t" +
+                            Digest("new top\n") + "\n";
+    const std::string added = "file\ttop.q\t-\t-\t-\t" + std::string(kHidden3) + "\t" + Digest("new q\n") + "\n";
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> files;  // what each name holds; "/": a folder of the user's
+        const char* says;
+        const char* unreadable = nullptr;  // a name whose look fails with EACCES until it is made readable
+    } cases[] = {
+        {"a hidden name that cannot be read",
+         {{"top.v", "new top\n"}, {kHidden2, "the user's top\n"}, {kHidden1, "new top\n"}, {"top.q", "new q\n"}},
+         "The file it could prove has been put back as it was before that Generate. This file cannot be read: "
+         "\"<root>.quorrel-0000000000000002.tmp\" (Permission denied), a hidden file of \"<root>top.v\", which holds "
+         "the interrupted Generate's text, and \"<root>.quorrel-0000000000000001.tmp\" holds the interrupted "
+         "Generate's text. What cannot be read has not been moved or removed. The project is now "
+         "partly the earlier one and partly the interrupted Generate's. Make it readable and generate again; the "
+         "journal \"<root>.quorrel-commit.journal\" keeps the way back.",
+         kHidden2},
+        {"at the temporary's name of a file put in place",
+         {{"top.v", "new top\n"}, {kHidden2, "the user's top\n"}, {kHidden1, "/"}, {"top.q", "new q\n"}},
+         "The file it could prove has been put back as it was before that Generate. "
+         "\"<root>.quorrel-0000000000000001.tmp\" is a folder, at a name that Generate chose for a hidden file; no "
+         "Generate removes it. Until that folder is moved, this file is left as it stands: \"<root>top.v\" holds the "
+         "interrupted Generate's text, and \"<root>.quorrel-0000000000000002.tmp\" holds its earlier version. The "
+         "project is now partly the earlier one and partly the interrupted Generate's. The journal "
+         "\"<root>.quorrel-commit.journal\" keeps the way back: move that folder elsewhere, then generate again."},
+        {"at the kept name of a file not yet put in place",
+         {{kHidden1, "new top\n"}, {kHidden2, "/"}, {"top.q", "new q\n"}},
+         "The file it could prove has been put back as it was before that Generate. "
+         "\"<root>.quorrel-0000000000000002.tmp\" is a folder, at a name that Generate chose for a hidden file; no "
+         "Generate removes it. Until that folder is moved, this file is left as it stands: \"<root>top.v\" holds its "
+         "earlier version, and \"<root>.quorrel-0000000000000001.tmp\" holds the interrupted Generate's text. The "
+         "journal \"<root>.quorrel-commit.journal\" keeps the way back: move that folder elsewhere, then generate "
+         "again."},
+        {"at a hidden name of each file",
+         {{"top.v", "new top\n"},
+          {kHidden2, "the user's top\n"},
+          {kHidden1, "/"},
+          {"top.q", "new q\n"},
+          {kHidden3, "/"}},
+         "\"<root>.quorrel-0000000000000001.tmp\", \"<root>.quorrel-0000000000000003.tmp\" are folders, at a name that "
+         "Generate chose for a hidden file; no Generate removes them. Until those folders are moved, these files are "
+         "left as they stand: \"<root>top.v\" holds the interrupted Generate's text, and "
+         "\"<root>.quorrel-0000000000000002.tmp\" holds its earlier version; \"<root>top.q\" holds the interrupted "
+         "Generate's text. The project is now partly the earlier one and partly the interrupted Generate's. The "
+         "journal \"<root>.quorrel-commit.journal\" keeps the way back: move those folders elsewhere, then generate "
+         "again."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder f;
+        std::vector<std::string> folders;
+        for (const auto& [name, text] : c.files)
+            if (text != "/") {
+                f.Write(f.root + name, text);
+            } else {
+                folders.push_back(f.root + name);
+                ASSERT_TRUE(CreateDir(folders.back()));
+                f.Write(folders.back() + "/inside", "the user's own\n");
+            }
+        f.Write(f.journal, Journal(top + added));
+        std::string says = "An earlier Generate into the folder \"" + WithoutTrailingSeparator(f.root) +
+                           "\" did not finish. " + c.says;
+        for (size_t at; (at = says.find("<root>")) != std::string::npos;) says.replace(at, 6, f.root);
+        {
+            testing_support::FileSeams seams;
+            seams.Fault([&](TCommitStep step, const std::string& path) {
+                return step == TCommitStep::Look && c.unreadable && path == f.root + c.unreadable ? EACCES : 0;
+            });
+            EXPECT_EQ(RecoveryFailure(f.root, Recovered(f.root, nullptr)), says);
+        }
+        for (const std::string& folder : folders)
+            ASSERT_EQ(std::rename(folder.c_str(), (f.outside + ExtractFileName(folder)).c_str()), 0);
+        EXPECT_FALSE(Recovered(f.root, nullptr).Failed());
+        EXPECT_EQ(testing_support::ReadFile(f.root + "top.v"), "the user's top\n");
+        EXPECT_FALSE(PathExists(f.root + "top.q"));
+        for (const std::string& folder : folders)
+            EXPECT_EQ(testing_support::ReadFile(f.outside + ExtractFileName(folder) + "/inside"), "the user's own\n");
+    }
+}
+
+// A hidden name stands once in its folder, whether as an entry's kept name
+// or its temporary's; the same name in two folders is two files. Names that
+// differ only far from their end are told apart too.
+TEST(CommitJournal, AHiddenNameIsOnceInItsFolder) {
+    const std::string kept = "\tf\t" + Digest("earlier") + "\t";
+    const auto line = [](const std::string& target, const std::string& rest) {
+        return "file\t" + target + rest + "\t" + Digest("new") + "\n";
+    };
+    const std::string other = ".quorrel-0000000000000003.tmp", farOff = ".quorrel-1000000000000001.tmp";
+    const struct {
+        const char* what;
+        std::string lines;
+        bool followed;
+    } cases[] = {
+        {"two temporaries",
+         line("a.v", "\t-\t-\t-\t" + std::string(kHidden1)) + line("b.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         false},
+        {"a kept name and a temporary",
+         line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("b.v", "\t-\t-\t-\t" + std::string(kHidden1)), false},
+        {"two kept names", line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("b.v", kept + kHidden1 + "\t" + other),
+         false},
+        {"in a sub-folder",
+         line("sub/a.v", "\t-\t-\t-\t" + std::string(kHidden1)) +
+             line("sub/b.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         false},
+        {"the root and a sub-folder",
+         line("a.v", kept + kHidden1 + "\t" + kHidden2) + line("sub/a.v", kept + kHidden1 + "\t" + kHidden2), true},
+        {"two sub-folders",
+         line("sub/a.v", "\t-\t-\t-\t" + std::string(kHidden1)) +
+             line("sub2/a.v", "\t-\t-\t-\t" + std::string(kHidden1)),
+         true},
+        {"names alike at their end",
+         line("a.v", "\t-\t-\t-\t" + std::string(kHidden1)) + line("b.v", "\t-\t-\t-\t" + farOff), true},
+    };
+    for (const auto& c : cases) {
+        TJournal journal;
+        EXPECT_EQ(ParseJournal(Journal(c.lines), nullptr, journal), c.followed) << c.what;
     }
 }
 
@@ -508,7 +646,8 @@ TEST(CommitJournal, OnlyAFileThereIsNamedAsKept) {
 // since stops no Generate; but one whose finish did not end is put right
 // only once the folder is back. A done-mark is told as put in place only
 // where each of its targets holds its new text: where one does not but
-// nothing else of it is left, only as not finished; where hidden files of
+// nothing else of it is left, only as not finished, and only where it names
+// a version kept (else there is nothing to tell: no box); where hidden files of
 // it are left, it is the journal of an interrupted Generate, taken back.
 TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
     const char kHidden3[] = ".quorrel-0000000000000003.tmp";
@@ -598,6 +737,12 @@ TEST(CommitJournal, ATakeBacksRecordNamesOnlyWhatItKept) {
          "An earlier Generate into the folder \"<dir>\" did not finish and kept a version of one of the project's "
          "files: " +
              kept + "\"mydesign.v" + stays,
+         {}},
+        {"a done-mark, a file it put in place changed since, nothing of it left, nothing kept",
+         NewFileLine("mydesign.v", "precious design\n"),
+         {{"mydesign.v", "the user's since\n"}},
+         true,
+         "",
          {}},
         {"a done-mark whose finish did not end, a folder of it deleted",
          done,

@@ -88,7 +88,7 @@ struct GroupFolder {
     const std::string outside = dir.path() + "outside.txt";
     const std::vector<std::string> written = {"a.txt", "link.txt", "new/c.txt", "b.txt"};
 
-    GroupFolder() {
+    explicit GroupFolder(testing_support::TempDir::TWhere where = testing_support::TempDir::InMemory) : dir(where) {
         EXPECT_TRUE(CreateDir(d));
         EXPECT_TRUE(WriteWholeFile(d + "a.txt", "old a"));
         EXPECT_TRUE(WriteWholeFile(d + "b.txt", "old b"));
@@ -833,7 +833,8 @@ TEST(StagedFiles, OneThatCannotBeMarkedDoneTakesTheGroupBack) {
 // a read-only file (at the write, and at the commit when it became so
 // meanwhile) and an immutable one where the machine can make one.
 TEST(StagedFiles, ATargetThatCannotBeReplacedFailsBeforeAnythingMoves) {
-    GroupFolder g;
+    // On a disk: a file system in memory may take no such mark.
+    GroupFolder g(testing_support::TempDir::OnDisk);
     const std::string b = g.d + "b.txt";
     ASSERT_EQ(chmod(b.c_str(), 0444), 0);
     const auto before = Snapshot(g.dir.path());

@@ -12,6 +12,7 @@
 
 #include "platform/Files.h"
 #include "platform/Text.h"
+#include "tools/PanelDriver.h"
 
 namespace testing_support {
 
@@ -32,8 +33,10 @@ platform::MsgResult RecordingSink::ShowMessage(platform::MsgType type, const std
                : platform::MsgResult::Ok;
 }
 
-TempDir::TempDir() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "quorrel-test-XXXXXX").string();
+TempDir::TempDir(TWhere where) {
+    const std::filesystem::path parent = where == OnDisk ? std::filesystem::temp_directory_path()
+                                                         : std::filesystem::path(panel_driver::TemporaryParent());
+    std::string tmpl = (parent / "quorrel-test-XXXXXX").string();
     char* p = mkdtemp(tmpl.data());
     path_ = std::string(p ? p : tmpl.c_str()) + "/";
 }

@@ -39,11 +39,14 @@ private:
     platform::IMessageSink* previous_;
 };
 
-// A fresh empty folder under the system's temporary folder, removed when
-// the object dies. Path ends in a separator.
+// A fresh empty folder, removed when the object dies. Path ends in a
+// separator. It is made in memory where there is room
+// (panel_driver::TemporaryParent), as the test checks nothing of the disk;
+// a test of what the file system on a disk does asks for one there.
 class TempDir {
 public:
-    TempDir();
+    enum TWhere { InMemory, OnDisk };
+    explicit TempDir(TWhere where = InMemory);
     ~TempDir();
     const std::string& path() const { return path_; }
 

@@ -1,5 +1,8 @@
 #include "tools/PanelDriver.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -32,11 +35,25 @@ std::vector<uint8_t> PanelBoardIds() {
     return ids;
 }
 
+const std::string& TemporaryParent() {
+    static const std::string parent = [] {
+        const char* const memory = "/dev/shm";
+        // Room for every test that runs at once, with plenty to spare.
+        constexpr unsigned long long room = 256ull << 20;
+        struct statvfs space;
+        if (access(memory, W_OK | X_OK) == 0 && statvfs(memory, &space) == 0 &&
+            static_cast<unsigned long long>(space.f_bavail) * space.f_frsize >= room)
+            return std::string(memory);
+        std::error_code ec;
+        return fs::temp_directory_path(ec).string();
+    }();
+    return parent;
+}
+
 TempFolder::TempFolder(const char* stem, const std::string& parent) {
-    std::error_code ec;
-    const fs::path folder = parent.empty() ? fs::temp_directory_path(ec) : fs::path(parent);
-    std::string tmpl = (folder / (std::string(stem) + "-XXXXXX")).string();
-    if (!ec && mkdtemp(tmpl.data())) path_ = platform::IncludeTrailingSeparator(tmpl);
+    const std::string folder = parent.empty() ? TemporaryParent() : parent;
+    std::string tmpl = (fs::path(folder) / (std::string(stem) + "-XXXXXX")).string();
+    if (!folder.empty() && mkdtemp(tmpl.data())) path_ = platform::IncludeTrailingSeparator(tmpl);
 }
 
 TempFolder::~TempFolder() {

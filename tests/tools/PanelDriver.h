@@ -21,9 +21,15 @@ namespace panel_driver {
 // settings record and Generate; the layout-only panels are left out), in id order.
 std::vector<uint8_t> PanelBoardIds();
 
-// A fresh empty folder under `parent` (the system's temporary folder when
-// empty), removed with everything in it when the object dies. Path() ends in
-// a separator; it is empty when no folder could be made.
+// The folder that temporary folders go in: one in memory (/dev/shm) where
+// there is one with room, else the system's temporary folder. Generate syncs
+// every file and folder it writes; on a disk those syncs take most of the
+// time of a run that checks nothing of them.
+const std::string& TemporaryParent();
+
+// A fresh empty folder under `parent` (TemporaryParent() when empty),
+// removed with everything in it when the object dies. Path() ends in a
+// separator; it is empty when no folder could be made.
 class TempFolder {
 public:
     explicit TempFolder(const char* stem = "quorrel", const std::string& parent = {});

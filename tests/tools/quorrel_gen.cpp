@@ -8,7 +8,7 @@
 //
 //   quorrel-gen --board ID [--cfg FILE] [--time "YYYY-MM-DD hh:mm:ss"] [--ctrl] [--yes]
 //               [--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD [--wait-beside FILE]]
-//               [--like-fat] [--at-question CMD] OUT.qpf
+//               [--like-fat] [--at-question CMD] [--wrong-read NAME:N] OUT.qpf
 //   quorrel-gen --board ID [--cfg FILE] --save-setting FILE
 //
 // --kill-at STEP:N ends the process with SIGKILL just before the Nth step of
@@ -31,6 +31,9 @@
 // --like-fat makes files as a file system without
 // unnamed files, hard links or rename flags must (FAT, exFAT, many FUSE
 // mounts).
+// --wrong-read NAME:N gives the bytes of the Nth read of a file named NAME
+// (in any folder) zeroed, as a file system's read gone wrong returns them;
+// the file itself is untouched.
 // --at-question CMD runs "sh -c CMD" at the moment the window would ask
 // its question before replacing files, whether it asks or not (the project
 // planned, an earlier Generate put right, nothing held or written yet; for
@@ -42,10 +45,13 @@
 //
 // Exits 0 when Generate wrote the project (or the settings were saved), 1
 // when it did not, 2 on bad usage.
+#include <unistd.h>
+
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <string>
@@ -85,11 +91,27 @@ int Usage(const char* why) {
     std::fprintf(stderr,
                  "usage: quorrel-gen --board ID [--cfg FILE] [--time \"YYYY-MM-DD hh:mm:ss\"] [--ctrl] [--yes] "
                  "[--kill-at STEP:N] [--kill-at-rename N] [--at-step STEP:N CMD [--wait-beside FILE]] [--like-fat] "
-                 "[--at-question CMD] OUT.qpf\n"
+                 "[--at-question CMD] [--wrong-read NAME:N] OUT.qpf\n"
                  "       quorrel-gen --board ID [--cfg FILE] --save-setting FILE\n"
                  "STEP: %s\n",
                  StepNames().c_str());
     return 2;
+}
+
+// --wrong-read: the name of the file, the read of it to go wrong (0: none)
+// and the reads of it that returned bytes so far.
+struct {
+    std::string name;
+    int n = 0, seen = 0;
+} g_wrongRead;
+
+// Whether the open file `fd` has the name `name`, in whatever folder.
+bool Named(int fd, const std::string& name) {
+    char link[4096];
+    const ssize_t k = readlink(platform::Format("/proc/self/fd/%d", fd).c_str(), link, sizeof link);
+    const std::string path(link, k > 0 ? static_cast<size_t>(k) : 0);
+    return path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+           path[path.size() - name.size() - 1] == '/';
 }
 
 // A step of the commit, "STEP:N": its kind and its count from 1 (0: none).
@@ -118,7 +140,7 @@ bool ParseStep(const std::string& text, TAtStep& at) {
 
 // The command line into `o`: 0, or the exit code of a usage error (said).
 int ParseOptions(int argc, char** argv, TOptions& o) {
-    std::string board, time, kill, atStep;
+    std::string board, time, kill, atStep, wrongRead;
     for (int i = 1; i < argc; ++i) {
         const std::string opt = argv[i];
         if (opt == "--ctrl") {
@@ -131,10 +153,12 @@ int ParseOptions(int argc, char** argv, TOptions& o) {
             if (i + 2 >= argc) return Usage("--at-step takes STEP:N and a command");
             atStep = argv[++i];
             o.atStepCommand = argv[++i];
-        } else if (opt == "--at-question" || opt == "--save-setting" || opt == "--wait-beside") {
+        } else if (opt == "--at-question" || opt == "--save-setting" || opt == "--wait-beside" ||
+                   opt == "--wrong-read") {
             if (i + 1 >= argc) return Usage(("missing value after " + opt).c_str());
             (opt == "--at-question"    ? o.atQuestion
              : opt == "--save-setting" ? o.saveSetting
+             : opt == "--wrong-read"   ? wrongRead
                                        : o.waitBeside) = argv[++i];
         } else if (opt == "--board" || opt == "--cfg" || opt == "--time" || opt == "--kill-at-rename" ||
                    opt == "--kill-at") {
@@ -169,6 +193,12 @@ int ParseOptions(int argc, char** argv, TOptions& o) {
     if (!atStep.empty() && !ParseStep(atStep, o.runAt))
         return Usage("--at-step takes STEP:N, a step of the commit and a number from 1, and a command");
     if (!o.waitBeside.empty() && atStep.empty()) return Usage("--wait-beside waits after --at-step's command only");
+    if (const size_t colon = wrongRead.rfind(':'); !wrongRead.empty()) {
+        g_wrongRead.name = wrongRead.substr(0, colon == std::string::npos ? 0 : colon);
+        if (colon == std::string::npos || g_wrongRead.name.empty() ||
+            !platform::TryStrToInt(wrongRead.substr(colon + 1), g_wrongRead.n) || g_wrongRead.n < 1)
+            return Usage("--wrong-read takes NAME:N, a file's name and a number from 1");
+    }
     return 0;
 }
 
@@ -222,6 +252,17 @@ int Run(const TOptions& o) {
 }
 
 }  // namespace
+
+// The C library's own read, under the name it also gives it.
+extern "C" ssize_t __read(int fd, void* data, size_t size);
+
+// Every read of the program, that --wrong-read may make go wrong.
+extern "C" ssize_t read(int fd, void* data, size_t size) {
+    const ssize_t n = __read(fd, data, size);
+    if (n > 0 && g_wrongRead.n > 0 && Named(fd, g_wrongRead.name) && ++g_wrongRead.seen == g_wrongRead.n)
+        std::memset(data, 0, static_cast<size_t>(n));
+    return n;
+}
 
 int main(int argc, char** argv) {
     TOptions options;

@@ -13,4 +13,7 @@ uint32_t Since(ServerTime earlier, ServerTime later);
 // True where `t` lies less than `interval` milliseconds after `from` (or at it).
 bool Within(ServerTime from, ServerTime t, uint32_t interval);
 
+// True where `t` lies after `from`: less than half the clock's span ahead.
+bool Later(ServerTime from, ServerTime t);
+
 }  // namespace app::rules

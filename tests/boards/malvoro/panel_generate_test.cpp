@@ -507,7 +507,7 @@ struct ExfatDisk {
 // the folder right, the earlier project again byte for byte, and never
 // refuses it as replaced. Skipped where no such mount can be made.
 TEST(MalvoroCommit, AKilledGenerateOnExfatMountedAgainIsPutRight) {
-    TempDir tmp;
+    TempDir tmp(TempDir::OnDisk);
     const std::string dir = tmp.path();
     ExfatDisk disk(dir);
     if (!disk.ready) GTEST_SKIP() << "no exFAT through FUSE on a loop device here";
@@ -638,4 +638,41 @@ TEST(MalvoroCommit, ATakeBacksRecordIsFollowedOnlyWhereTheFolderBearsItOut) {
     EXPECT_EQ(next.out.find("cdcm6208/.quorrel-"), std::string::npos) << next.out;
     EXPECT_NE(next.out.find("Generate Quartus Project successfully."), std::string::npos) << next.out;
     EXPECT_FALSE(platform::PathExists(p + ".quorrel-commit.done"));
+}
+
+// The Generate after one of the record "everything" over the default
+// project killed at its third rename, before it marked its journal done, or
+// among its removals once it had, with its first read of that journal or
+// done-mark gone wrong (zeroed): the record is read again and followed as
+// it stands. The project at its question is the earlier one where the
+// killed Generate had not finished, else the one it wrote; the box says
+// so, and nothing is refused.
+TEST(MalvoroCommit, ARecordReadWrongOnceIsFollowedAsItStands) {
+    TempDir tmp;
+    const std::string dir = tmp.path(), p = dir + "p/";
+    ASSERT_TRUE(platform::WriteWholeFile(dir + "in.cfg", RecordBytes(EverythingRecord())));
+    const std::string earlierGenerate = "Information: An earlier Generate into the folder \"" + dir + "p\" ";
+    for (const char* kill : {"rename:3", "done:1", "removal:1", "removal:3"}) {
+        SCOPED_TRACE(kill);
+        std::filesystem::remove_all(dir + "seen");
+        std::filesystem::remove_all(p);
+        ASSERT_TRUE(platform::ForceDirectories(p));
+        ASSERT_EQ(RunTestTool("quorrel-gen", "--board 29 --yes " + p + "everything.qpf").status, 0);
+        const auto earlier = Snapshot(p);
+        ASSERT_NE(Everything(dir, p, std::string("--kill-at ") + kill).status, 0);
+        const bool done = platform::FileExists(p + ".quorrel-commit.done");
+        const ToolRun next =
+            Everything(dir, p,
+                       std::string("--wrong-read ") + (done ? ".quorrel-commit.done" : ".quorrel-commit.journal") +
+                           ":1 --at-question \"cp -a '" + p + "' '" + dir + "seen'\"");
+        EXPECT_EQ(next.status, 0) << next.out;
+        EXPECT_NE(next.out.find(earlierGenerate +
+                                (done ? "put the project's files in place, but its clean-up did not finish; the "
+                                        "hidden files it left have been removed.\n"
+                                      : "was interrupted. The project's files have been put back as they were before "
+                                        "it, and the hidden files it left have been removed.\n")),
+                  std::string::npos)
+            << next.out;
+        EXPECT_EQ(Snapshot(dir + "seen/"), done ? Snapshot(p) : earlier);
+    }
 }
