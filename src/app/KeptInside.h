@@ -81,12 +81,10 @@ private:
         Fit(frame);
         return this->size();
     }
+    // By the client area: Qt's own idea of the frame is not the one the
+    // place was chosen with.
     void Apply(const rules::Placement& p) override {
-        if (p.byFrame) {
-            if (this->pos() != ToQt(p.FramePos())) this->move(ToQt(p.FramePos()));
-        } else if (this->geometry().topLeft() != ToQt(p.client)) {
-            this->setGeometry(QRect(ToQt(p.client), this->size()));
-        }
+        if (this->geometry().topLeft() != ToQt(p.client)) this->setGeometry(QRect(ToQt(p.client), this->size()));
     }
 
     PlacedWindow placed_;

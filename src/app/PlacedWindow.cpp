@@ -40,7 +40,7 @@ void PlacedWindow::Shown() {
     server_ = XConnection() != nullptr;
     rules_.SetArea(ToRules(owner_.Area()));
     rules_.SetStandIn(ToRules(owner_.StandIn()));
-    Do(rules_.Shown(ToRules(window_.pos()), ToRules(window_.size())));
+    Do(rules_.Shown(ToRules(window_.geometry().topLeft()), ToRules(window_.size())));
     if (!server_) rules_.Mapped();
 }
 

@@ -200,8 +200,9 @@ private:
 
     // The size goes first, with its limits in one change (limits that let
     // the window be resized for a moment have the window manager put
-    // another frame around it, and report that); then the place: the
-    // frame's corner before the window is mapped, the client area's after.
+    // another frame around it, and report that); then the place, by the
+    // client area: Qt's own idea of the frame is not the one the place was
+    // chosen with.
     void Apply(const rules::Placement& p) override {
         const QSize size = ToQt(p.size);
         if (form_->BorderStyle() == TBorderStyle::Sizeable) {
@@ -209,11 +210,7 @@ private:
         } else if (minimumSize() != size || maximumSize() != size) {
             setFixedSize(size);
         }
-        if (p.byFrame) {
-            if (pos() != ToQt(p.FramePos())) move(ToQt(p.FramePos()));
-        } else if (geometry().topLeft() != ToQt(p.client)) {
-            setGeometry(QRect(ToQt(p.client), size));
-        }
+        if (geometry().topLeft() != ToQt(p.client)) setGeometry(QRect(ToQt(p.client), size));
     }
 
     QtFrontEnd& fe_;

@@ -4,7 +4,7 @@ namespace app::rules {
 
 Placement WindowPlacing::PlacedInside(Point framePos, Size size, const Margins& frame) {
     const Point p = Inside(framePos, Grown(size, frame), area_);
-    const Placement placed{{p.x + frame.left, p.y + frame.top}, size, frame, !mapped_};
+    const Placement placed{{p.x + frame.left, p.y + frame.top}, size, frame};
     at_ = placed.client;
     size_ = asked_ = size;
     requested_ = placed.client;
@@ -21,16 +21,18 @@ Answer WindowPlacing::ModelPlace(Point framePos) {
     return {false, PlacedInside(from, size, fittedWith_)};
 }
 
-Answer WindowPlacing::Shown(Point framePos, Size size) {
+Answer WindowPlacing::Shown(Point client, Size size) {
     shown_ = true;
     mapped_ = userMoved_ = false;
     reported_.reset();
     reportedPlace_.reset();
+    at_ = client;
     size_ = size;
     fittedWith_ = standIn_;
     placementDue_ = true;
     Answer a = CheckDue();
-    a.request = PlacedInside(framePos, sizer_(fittedWith_, area_), fittedWith_);
+    a.request = PlacedInside({client.x - fittedWith_.left, client.y - fittedWith_.top}, sizer_(fittedWith_, area_),
+                             fittedWith_);
     return a;
 }
 

@@ -36,9 +36,6 @@ struct Placement {
     Point client;
     Size size;
     Margins frame;
-    // Not mapped yet: the window manager puts the frame's top left corner
-    // where it is asked for, whichever frame it draws.
-    bool byFrame = false;
     Point FramePos() const { return {client.x - frame.left, client.y - frame.top}; }
 };
 
@@ -71,11 +68,10 @@ public:
     // made): the same place given back is no move.
     void ModelFollows(Point framePos) { modelPlace_ = framePos; }
 
-    // The program shows the window, its frame's top left corner at
-    // `framePos` (by the frame that stands in) and its client area `size`:
-    // it is fitted and placed inside at once, by that frame, and checked
-    // again once its message is back. Or the program hides it.
-    Answer Shown(Point framePos, Size size);
+    // The program shows the window, its client area at `client` and `size`:
+    // it is fitted and placed inside at once, by the frame that stands in,
+    // and checked again once its message is back. Or the program hides it.
+    Answer Shown(Point client, Size size);
     void Hidden();
 
     // The window system's events, in its order: the window mapped; the
