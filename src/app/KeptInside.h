@@ -1,27 +1,30 @@
 #pragma once
 // A dialog of the program's (a box, a file dialog) whose whole frame lies
-// inside the screen's work area: it is fitted and moved inside when shown,
+// inside the screen's work area, by the placing rules every window of the
+// program's follows (PlacedWindow): fitted and moved inside when shown,
 // whenever the window manager reports a frame other than the one it was
-// fitted to, however late, and whenever its screen changes (a screen
-// resized, its work area changed, an output turned on, another primary
-// screen). A user's move is left alone until one of those comes.
+// fitted to, however late, whenever its screen changes (a screen resized,
+// its work area changed, an output turned on, another primary screen) and
+// when its own layout changes. A user's move is left alone until one of
+// those comes.
+#include <QHideEvent>
 #include <QMargins>
+#include <QMoveEvent>
+#include <QResizeEvent>
 #include <QShowEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
+#include "app/PlacedWindow.h"
 #include "app/WindowPlace.h"
 
 namespace app {
 
 template <class Dialog>
-class KeptInside : public Dialog {
+class KeptInside : public Dialog, private PlacedWindow::Owner {
 public:
-    explicit KeptInside(QWidget* parent) : Dialog(parent) {
-        OnScreensChanged(this, [this] {
-            if (this->isVisible()) Refit();
-        });
+    explicit KeptInside(QWidget* parent) : Dialog(parent), placed_(*this, *this) {
+        OnScreensChanged(this, [this] { placed_.ScreenChanged(); });
     }
 
 protected:
@@ -35,60 +38,56 @@ protected:
     }
 
     // Where the dialog is placed: the work area of its screen.
-    QRect Area() const { return PlacingArea(this->screen()); }
+    QRect Area() const override { return PlacingArea(this->screen()); }
 
-    // The window manager's frame around the dialog: its own once reported;
-    // until then that of the window it belongs to, which the same window
-    // manager framed.
-    QMargins FrameMargins() const {
-        if (const QWindow* w = this->windowHandle(); w && this->isVisible())
-            if (const QMargins own = FrameAround(*w); !own.isNull()) return own;
-        if (const QWidget* p = this->parentWidget())
-            if (const QWindow* w = p->window()->windowHandle()) return FrameAround(*w);
-        return {};
-    }
-
-    // Fits the dialog to the frame known now and moves it inside. The frame
-    // is read once for both, and kept: whichever frame is reported later,
-    // however the placing came about, one other than this places it again.
+    // The dialog's layout changed: sized at once by the frame it was last
+    // fitted with (one not shown yet by the frame that stands in), and
+    // fitted and placed again once its message is back.
     void Refit() {
-        placedWith_ = FrameMargins();
-        Fit(placedWith_);
-        KeepInside(placedWith_);
+        Fit(this->isVisible() ? ToQt(placed_.Rules().FittedWith()) : StandIn());
+        placed_.Do(placed_.Rules().Refit());
     }
 
-    // The window manager tells the frame it put around the dialog in a
-    // property of its window, whenever it likes: every property change is
-    // a cue to look, and a frame other than the one the dialog was last
-    // placed with fits it again. A place reported alone is no cue: a busy
-    // window manager reports places on the way, and the dialog would be
-    // pinned at one of them.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (!refitPending_ && IsPropertyChange(eventType, message)) {
-            refitPending_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refitPending_ = false;
-                if (this->isVisible() && FrameMargins() != placedWith_) Refit();
-            });
-        }
+        if (placed_.NativeEvent(eventType, message)) return true;
         return Dialog::nativeEvent(eventType, message, result);
     }
     void showEvent(QShowEvent* e) override {
         Dialog::showEvent(e);
-        Refit();
+        placed_.Shown();
+    }
+    void hideEvent(QHideEvent* e) override {
+        Dialog::hideEvent(e);
+        placed_.Hidden();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        Dialog::resizeEvent(e);
+        placed_.GeometryChanged();
+    }
+    void moveEvent(QMoveEvent* e) override {
+        Dialog::moveEvent(e);
+        placed_.GeometryChanged();
     }
 
 private:
-    // Moves the dialog so that its frame `m` lies inside the area, as far as
-    // it fits.
-    void KeepInside(const QMargins& m) {
-        const QRect outer = this->geometry().marginsAdded(m);
-        const QPoint p = Inside(outer.topLeft(), outer.size(), Area());
-        if (p != outer.topLeft()) this->setGeometry(QRect(p + QPoint(m.left(), m.top()), this->size()));
+    // Until the window manager reports the dialog's own frame, that of the
+    // window it belongs to, which the same window manager framed.
+    QMargins StandIn() const override {
+        if (const QWidget* p = this->parentWidget())
+            if (const QWindow* w = p->window()->windowHandle()) return FrameAround(*w);
+        return PlacedWindow::LastFrameSeen();
+    }
+    QSize SizeIn(const QMargins& frame, const QRect&) override {
+        Fit(frame);
+        return this->size();
+    }
+    // By the client area: Qt's own idea of the frame is not the one the
+    // place was chosen with.
+    void Apply(const rules::Placement& p) override {
+        if (this->geometry().topLeft() != ToQt(p.client)) this->setGeometry(QRect(ToQt(p.client), this->size()));
     }
 
-    bool refitPending_ = false;
-    QMargins placedWith_;
+    PlacedWindow placed_;
 };
 
 }  // namespace app

@@ -24,8 +24,10 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "app/PlacedWindow.h"
 #include "app/QtFrontEnd.h"
-#include "app/ServerOrder.h"
+#include "app/WindowPlace.h"
+#include "app/rules/ScrolledFit.h"
 #include "forms/Form.h"
 #include "forms/Graphics.h"
 #include "forms/StdCtrls.h"
@@ -84,19 +86,21 @@ QSize UsedExtent(const TWinControl* container) {
 
 // A top-level form: its close button asks the model, a move by the window
 // manager moves it in the model, and a modal form takes Return and Escape.
-// Its whole frame stays inside the screen's work area: a form larger than
-// that is shown in a scrolled view, so every control can still be reached
-// (the model keeps the form's own size and place).
-class FormWindow : public QWidget {
+// Its whole frame stays inside the screen's work area as the placing rules
+// say (PlacedWindow): a form larger than that is shown in a scrolled view,
+// so every control can still be reached (the model keeps the form's own
+// size and place).
+class FormWindow : public QWidget, private PlacedWindow::Owner {
 public:
-    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent, bool topLevel) : QWidget(parent), fe_(fe), form_(form) {
+    FormWindow(QtFrontEnd& fe, TForm* form, QWidget* parent, bool topLevel)
+        : QWidget(parent), fe_(fe), form_(form), placed_(*this, *this) {
         if (!topLevel) return;
         scroll_ = new QScrollArea(this);
         scroll_->setFrameShape(QFrame::NoFrame);
         scroll_->setFocusPolicy(Qt::NoFocus);
         content_ = new QWidget;
         scroll_->setWidget(content_);
-        OnScreensChanged(this, [this] { Recheck(Check::ScreenChanged); });
+        OnScreensChanged(this, [this] { placed_.ScreenChanged(); });
     }
 
     // Where the form's controls go.
@@ -105,64 +109,29 @@ public:
     // The window's size from the form's, and the model's moves of the form
     // (its centring included), both kept inside the work area. The window
     // manager's moves come back through moveEvent, so the two agree and
-    // nothing is moved back. A shown window keeps the frame it was fitted
-    // to: a frame reported since is the recheck's, which knows whether the
-    // user moved the window after it; and it moves only when the model
-    // moved the form (Qt tells the window's place by the frame it knows,
-    // which may have changed since the model heard of it).
+    // nothing is moved back.
     void Present() {
-        Fit(isVisible() ? margins_ : FrameMargins());
-        const QPoint model(form_->Left(), form_->Top());
-        const bool moved = isVisible() ? model != modelPlace_ : pos() != model;
-        modelPlace_ = model;
-        const QPoint p = moved ? Inside(model, frameSize_, WorkArea()) : FramePos();
-        if (isVisible()) return Place(p);
-        ApplySize();
-        if (moved) {
-            requested_ = ClientPos(p);
-            move(p);
-        }
+        placed_.Rules().SetArea(ToRules(Area()));
+        if (!isVisible()) placed_.Rules().SetStandIn(ToRules(StandIn()));
+        placed_.Do(placed_.Rules().ModelPlace({form_->Left(), form_->Top()}));
     }
 
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QWidget::resizeEvent(e);
         if (scroll_) scroll_->setGeometry(rect());
-        Recheck(Check::FrameChanged);
+        if (isWindow()) placed_.GeometryChanged();
     }
     void showEvent(QShowEvent* e) override {
         QWidget::showEvent(e);
-        Recheck(Check::Placement);
+        if (isWindow()) placed_.Shown();
     }
-
     void hideEvent(QHideEvent* e) override {
         QWidget::hideEvent(e);
-        // Shown again, it is placed by the window manager anew; a message
-        // sent to a window that goes may never come back.
-        framed_ = movedSinceFrame_ = recheckPending_ = false;
+        if (isWindow()) placed_.Hidden();
     }
-
-    // The window manager tells the frame it put around the window in a
-    // property of the window, whenever it likes: after the window showed
-    // and moved, at times. The frame is read from that property, so every
-    // property change is a cue to look. Here the events come in the
-    // server's order: a new place the window manager reports that the
-    // program did not ask for, once the window was fitted to a reported
-    // frame, is the user's (a drag, or the window manager's keys), made
-    // with the frame reported last before it. A busy window manager's place
-    // on the way looks the same.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override {
-        if (IsTurnBack(eventType, message)) {
-            // After Qt has delivered the moves it read with the events before.
-            QTimer::singleShot(0, this, [this] { Act(); });
-            return true;
-        }
-        if (IsFrameReport(eventType, message)) movedSinceFrame_ = false;
-        if (const auto place = ReportedPlace(eventType, message)) {
-            if (framed_ && *place != requested_ && *place != reportedPlace_) userMoved_ = movedSinceFrame_ = true;
-            reportedPlace_ = *place;
-        }
-        if (IsPropertyChange(eventType, message)) Recheck(Check::Placement);
+        if (isWindow() && placed_.NativeEvent(eventType, message)) return true;
         return QWidget::nativeEvent(eventType, message, result);
     }
 
@@ -180,8 +149,8 @@ protected:
         if (!isWindow() || !isVisible()) return;
         const int x = pos().x(), y = pos().y();
         if (x != form_->Left() || y != form_->Top()) form_->SetBounds(x, y, form_->Width(), form_->Height());
-        modelPlace_ = QPoint(x, y);
-        Recheck(Check::FrameChanged);
+        placed_.Rules().ModelFollows({x, y});
+        placed_.GeometryChanged();
     }
 
     void keyPressEvent(QKeyEvent* e) override {
@@ -204,149 +173,51 @@ private:
     // The room the window may take: the work area of the screen; on a
     // screen without area (no output active), the root window, the only
     // area known, as a screen of its size.
-    static QRect WorkArea() { return PlacingArea(QGuiApplication::primaryScreen()); }
+    QRect Area() const override { return PlacingArea(QGuiApplication::primaryScreen()); }
 
-    // The frame the window manager reports around the shown window: none
-    // until it has. Read from the window each time: the widget's own copy
-    // is brought up to date only when the window moves or is resized.
-    QMargins ReportedMargins() const {
-        if (!isWindow() || !isVisible() || !windowHandle()) return {};
-        return FrameAround(*windowHandle());
-    }
+    // Until the window manager reports the frame around this window, the
+    // frame of a window shown earlier stands in for it.
+    QMargins StandIn() const override { return PlacedWindow::LastFrameSeen(); }
 
-    // The window manager's frame around the window: the reported one; until
-    // there is one, the frame of a window shown earlier stands in for it.
-    QMargins FrameMargins() const {
-        static QMargins lastSeen;
-        if (const QMargins reported = ReportedMargins(); !reported.isNull()) lastSeen = reported;
-        return lastSeen;
-    }
-
-    // Where the frame's top left corner is, by the frame last reported.
-    QPoint FramePos() const {
-        const QMargins m = FrameMargins();
-        return geometry().topLeft() - QPoint(m.left(), m.top());
-    }
-
-    // Where the client area lies when the frame's top left corner is at
-    // `p`, by the frame last reported.
-    QPoint ClientPos(QPoint p) const {
-        const QMargins m = FrameMargins();
-        return p + QPoint(m.left(), m.top());
-    }
-
-    // Gives the shown window the size Fit chose and moves its frame's top
-    // left corner to `p`, by its client area, around which the frame last
-    // reported lies. The size goes first, with its limits in one change
-    // (limits that let the window be resized for a moment have the window
-    // manager put another frame around it, and report that).
-    void Place(QPoint p) {
-        const QPoint client = ClientPos(p);
-        if (size() != shown_ || geometry().topLeft() != client) requested_ = client;
-        ApplySize();
-        if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
-    }
-
-    // The size Fit chose, as the window's (fixed unless the form is
-    // sizeable).
-    void ApplySize() {
-        if (form_->BorderStyle() == TBorderStyle::Sizeable) {
-            if (size() != shown_) resize(shown_);
-        } else if (minimumSize() != shown_ || maximumSize() != shown_) {
-            setFixedSize(shown_);
-        }
-    }
-
-    // The window's size inside the frame `margins`: the form's client size,
-    // or as much of it as the work area holds with the frame and the scroll
-    // bars then needed. No area to be had at all caps nothing: the window is
-    // never left smaller than its form for want of one.
-    void Fit(const QMargins& margins) {
+    // The window's size inside the frame: the form's client size, or as
+    // much of it as the work area holds with the frame and the scroll bars
+    // then needed.
+    QSize SizeIn(const QMargins& frame, const QRect& area) override {
         const QSize client(form_->Width(), form_->Height());
-        margins_ = margins;
-        QSize shown = client;
-        if (scroll_) {
-            if (content_->size() != client) content_->resize(client);
-            const QRect area = WorkArea();
-            const QSize room =
-                area.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : area.size().shrunkBy(margins_);
-            const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
-            // A blank strip along the right or the bottom edge may be cut
-            // off: a scroll bar shows only where a control would be hidden.
-            const QSize used = UsedExtent(form_).boundedTo(client);
-            bool across = used.width() > room.width(), down = used.height() > room.height();
-            if (across && !down) down = used.height() + bar > room.height();
-            if (down && !across) across = used.width() + bar > room.width();
-            // Setting a policy lays the view out again, even the same one.
-            const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
-            if (scroll_->horizontalScrollBarPolicy() != policy(across))
-                scroll_->setHorizontalScrollBarPolicy(policy(across));
-            if (scroll_->verticalScrollBarPolicy() != policy(down)) scroll_->setVerticalScrollBarPolicy(policy(down));
-            shown = QSize(std::min(room.width(), client.width() + (down ? bar : 0)),
-                          std::min(room.height(), client.height() + (across ? bar : 0)))
-                        .expandedTo(QSize(1, 1));
-        }
-        shown_ = shown;
-        frameSize_ = shown.grownBy(margins_);
+        if (!scroll_) return client;
+        if (content_->size() != client) content_->resize(client);
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+        const rules::ScrolledSize fit =
+            rules::FitScrolled(ToRules(client), ToRules(UsedExtent(form_)), ToRules(area), ToRules(frame), bar);
+        // Setting a policy lays the view out again, even the same one.
+        const auto policy = [](bool on) { return on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff; };
+        if (scroll_->horizontalScrollBarPolicy() != policy(fit.across))
+            scroll_->setHorizontalScrollBarPolicy(policy(fit.across));
+        if (scroll_->verticalScrollBarPolicy() != policy(fit.down))
+            scroll_->setVerticalScrollBarPolicy(policy(fit.down));
+        return ToQt(fit.shown);
     }
 
-    // The window follows its frame and its screen: fitted again whenever
-    // the frame differs from the one it was fitted with or the screen's
-    // geometry changed, and then moved inside the work area from where it
-    // is, even once the user has moved it (a new frame's title bar may lie
-    // above the screen, and a busy window manager's place on the way can
-    // look like the user's move) - but not when the user moved it after
-    // the frame was reported: that place was chosen with the frame. Until
-    // the user moves it, it is also moved inside when shown and when the
-    // frame is reported. A move alone is not a cue to move: a window
-    // manager that put the window back would start a tug.
-    enum class Check { FrameChanged, Placement, ScreenChanged };
-    void Recheck(Check check) {
-        if (!isWindow() || !isVisible()) return;
-        if (check == Check::Placement) placementDue_ = true;
-        if (check == Check::ScreenChanged) refitDue_ = true;
-        if (recheckPending_) return;
-        recheckPending_ = true;
-        // After the event, and then once every event the server sent before
-        // the program got to it has come: a frame reported and a drag made after it are
-        // both known, however late the program gets to them. Without a
-        // server to ask, at once.
-        QTimer::singleShot(0, this, [this] {
-            if (!windowHandle() || !SendTurn(*windowHandle())) Act();
-        });
-    }
-    void Act() {
-        recheckPending_ = false;
-        if (!isWindow() || !isVisible()) return;
-        const bool screen = refitDue_, refit = screen || FrameMargins() != margins_;
-        const bool place = placementDue_ && !userMoved_;
-        placementDue_ = refitDue_ = false;
-        if (!ReportedMargins().isNull()) framed_ = true;
-        if (!refit && !place) return;
-        if (refit) Fit(FrameMargins());
-        const bool stays = movedSinceFrame_ && !screen;
-        Place(stays ? FramePos() : Inside(FramePos(), frameSize_, WorkArea()));
+    // The size goes first, with its limits in one change (limits that let
+    // the window be resized for a moment have the window manager put
+    // another frame around it, and report that); then the place, by the
+    // client area: Qt's own idea of the frame is not the one the place was
+    // chosen with.
+    void Apply(const rules::Placement& p) override {
+        const QSize size = ToQt(p.size);
+        if (form_->BorderStyle() == TBorderStyle::Sizeable) {
+            if (this->size() != size) resize(size);
+        } else if (minimumSize() != size || maximumSize() != size) {
+            setFixedSize(size);
+        }
+        if (geometry().topLeft() != ToQt(p.client)) setGeometry(QRect(ToQt(p.client), size));
     }
 
     QtFrontEnd& fe_;
     TForm* form_;
     QScrollArea* scroll_ = nullptr;
     QWidget* content_ = nullptr;
-    QMargins margins_;
-    QSize shown_, frameSize_;
-    // Where the program last asked for the client area to go, and where the
-    // window manager last reported it.
-    QPoint requested_, reportedPlace_;
-    // The place of the form the model last heard from the window or gave it.
-    QPoint modelPlace_;
-    bool recheckPending_ = false;
-    bool placementDue_ = false;
-    bool refitDue_ = false;
-    // Fitted to a frame the window manager reported, since it was shown.
-    bool framed_ = false;
-    // Moved by the user, ever; and since the frame was last reported.
-    bool userMoved_ = false;
-    bool movedSinceFrame_ = false;
+    PlacedWindow placed_;
 };
 
 // A combo takes the wheel only while it has the focus: a notch over one the

@@ -106,6 +106,11 @@ std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* mes
     return QPoint(configure->x, configure->y);
 }
 
+bool IsMapNotify(const QByteArray& eventType, const void* message) {
+    uint8_t type = 0;
+    return XEvent(eventType, message, type) && type == XCB_MAP_NOTIFY;
+}
+
 bool SendTurn(const QWindow& window) {
     xcb_connection_t* connection = XConnection();
     if (!connection || TurnAtom() == XCB_ATOM_NONE) return false;

@@ -40,6 +40,10 @@ bool ManagerReportsFrames();
 // program asked for). None for any other event.
 std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* message);
 
+// True for the server's report that a window was mapped: a place the
+// window manager reports after it is no longer its placing of the window.
+bool IsMapNotify(const QByteArray& eventType, const void* message);
+
 // Sends `window` a message of the program's own, which comes back (see
 // IsTurnBack) once every event the server sent the window before it has
 // come: false where there is no X server to send it through (nothing

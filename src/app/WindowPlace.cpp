@@ -37,15 +37,6 @@ QRect ScreenGeometry(const QScreen* screen) { return OrRoot(screen, screen ? scr
 
 QRect PlacingArea(const QScreen* screen) { return OrRoot(screen, screen ? screen->availableGeometry() : QRect()); }
 
-QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area) {
-    if (area.isEmpty()) return framePos;
-    const auto fit = [](int v, int low, int length, int size) {
-        return std::max(low, std::min(v, low + length - size));
-    };
-    return {fit(framePos.x(), area.left(), area.width(), frameSize.width()),
-            fit(framePos.y(), area.top(), area.height(), frameSize.height())};
-}
-
 QMargins FrameAround(const QWindow& window) {
     // Qt measures a frame not reported from the window tree, against the
     // size it last asked for: before the window manager has framed the

@@ -21,10 +21,6 @@ QRect ScreenGeometry(const QScreen* screen);
 // Where a window on `screen` is placed: its work area (the screen less its
 // panels), or the root window as above.
 QRect PlacingArea(const QScreen* screen);
-// The frame of a window at `framePos` moved into `area` as far as it fits,
-// the title bar first: a frame larger than the area keeps its top left
-// corner inside. An empty area (no root to be had) moves nothing.
-QPoint Inside(QPoint framePos, QSize frameSize, const QRect& area);
 
 // The frame the window manager put around `window`: the one it reported
 // last, none until it has reported one; where it reports none at all, as

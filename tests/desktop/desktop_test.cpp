@@ -237,17 +237,28 @@ unsigned long FileDialog(desktop_test::XSession& x, const char* title = "Save As
     return x.WaitWindow(title, kWaitMs);
 }
 
-// Waits until what the user did last has had all its effect: the window
-// manager has handled it (a click or a key it passes on, a close it
-// turns into a message), the program that owns `window` has handled that,
-// sent the message a window of its sends itself before it acts on a frame
-// or a move (QtView.cpp), handled it when it came back and had the turn of
-// its loop after it (a ping each), and the window manager has handled what
-// the program asked of it then (a move, a map). What did not happen by
-// then was not caused by it.
+// Waits until what the user did last has had all its effect: until a
+// round of the window manager and the program changes nothing of `window`.
+// A round: the window manager has handled all that came to it (a click or
+// a key it passes on, a close it turns into a message, what the program
+// asked of it), the program that owns `window` has handled that, sent the
+// message a window of its sends itself before it acts on a frame or a move
+// (PlacedWindow.cpp), handled it when it came back and had the turn of its
+// loop after it (a ping each), and the window manager has handled what the
+// program asked of it then (a move, a map). False where the window went or
+// the wait ended.
 bool Settled(desktop_test::XSession& x, unsigned long window) {
-    return x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
-           x.SyncWindowManager();
+    const auto where = [&] { return Where(x.Frame(window)) + " " + Where(x.Client(window)); };
+    bool answered = true;
+    const bool rests = x.Until(
+        [&] {
+            const std::string before = where();
+            answered = x.SyncWindowManager() && x.Ping(window) && x.Ping(window) && x.Ping(window) && x.Ping(window) &&
+                       x.SyncWindowManager();
+            return !answered || where() == before;
+        },
+        "a round of the window manager and the program that changes nothing");
+    return rests && answered;
 }
 
 // A build of the program, copied into a folder of its own (`below`, a
@@ -299,11 +310,25 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const Rect screen = x.Screen();
     const pid_t pid = desktop.pid;
 
-    // First start: the selector, whole on the screen; its Cancel is
-    // disabled, so the window manager's close leaves it open; Home and
-    // Return pick the first board.
+    // First start: the selector, dragged at its first show, while the
+    // program is held from the moment the window manager has mapped it:
+    // once the program goes on, it stays where the user left it, whole on
+    // the screen. Its Cancel is disabled, so the window manager's close
+    // leaves it open; Home and Return pick the first board.
     const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
+    x.HoldProgram(pid, true);
+    const Rect shown = x.Client(selector), shownFrame = x.Frame(selector);
+    const bool framed = shownFrame.y < shown.y;
+    const bool dragged = framed && x.Drag(shownFrame.x + shownFrame.w / 2, (shownFrame.y + shown.y) / 2, -100, -60);
+    const Rect held = dragged ? Dragged(x, selector, shown, -100, -60) : shown;
+    x.HoldProgram(pid, false);
+    ASSERT_TRUE(framed) << "the selector was mapped without a frame reported";
+    ASSERT_TRUE(dragged);
+    ASSERT_EQ(held.x, shown.x - 100) << "the drag did not move the selector while the program was held";
+    ASSERT_TRUE(Settled(x, selector));
+    EXPECT_EQ(x.Client(selector).x, held.x) << "the drag at the first show was undone";
+    EXPECT_EQ(x.Client(selector).y, held.y) << "the drag at the first show was undone";
     const Rect selectorFrame = PlacedFrame(x, selector);
     EXPECT_TRUE(selectorFrame.Inside(screen)) << selectorFrame.x << "," << selectorFrame.y;
     EXPECT_LT(IdleShare(pid), kIdleCpuShare) << "the selector at rest";
@@ -442,9 +467,10 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
 
 // The program as built (the Gallowyn alone) on a small screen: its window,
 // larger than the screen, lies inside it with its title bar; a box raised
-// after a file dialog is centred on the window; a drag made after a frame
-// was reported, while the program was held, is not undone, and a frame
-// reported with a tick is followed.
+// after a file dialog is centred on the window; a window fitted to a frame
+// reported while the program was held, dragged partly off the screen after
+// it, ends with its whole frame inside, and a frame reported with a tick is
+// followed.
 TEST(DesktopTest, TheGallowynOnASmallScreen) {
     PanelLayout layout(MAINBOARD_GALLOWYN);
     ASSERT_NE(layout.panel, nullptr);
@@ -568,26 +594,28 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     ASSERT_TRUE(x.WaitGone("Error", kWaitMs));
 
     // The window manager reports a taller frame while the program gets no
-    // turn, and the user drags the window aside after that, still partly
-    // off the screen: the program learns of both only once it goes on.
-    // The window is fitted to the frame and stays where the user put it,
-    // as the drag came after the frame.
+    // turn, and the user drags the window aside after that, partly off the
+    // screen: the program learns of both only once it goes on. Fitting the
+    // window to the frame, it puts the whole frame inside the screen, moved
+    // from where the user left it no further than that takes.
     ASSERT_TRUE(Settled(x, host));
     const Rect before = x.Client(host), beforeFrame = x.Frame(host);
     x.HoldProgram(pid, true);
     ASSERT_TRUE(x.SetFrameExtents(host, before.x - beforeFrame.x, beforeFrame.x + beforeFrame.w - before.x - before.w,
                                   before.y - beforeFrame.y + 10, beforeFrame.y + beforeFrame.h - before.y - before.h));
     ASSERT_TRUE(x.Drag(beforeFrame.x + beforeFrame.w / 2, beforeFrame.y + (before.y - beforeFrame.y) / 2, 100, 0));
-    const Rect held = Dragged(x, host, before, 100, 0);
+    const Rect held = Dragged(x, host, before, 100, 0), heldFrame = x.Frame(host);
     ASSERT_EQ(held.x, before.x + 100) << "the drag did not move the window while the program was held";
-    ASSERT_LT(held.x, 0) << "the drag left the window on the screen";
+    ASSERT_LT(heldFrame.x, 0) << "the drag left the window on the screen";
     x.HoldProgram(pid, false);
-    x.Until([&] { return x.Client(host).h == before.h - 10; }, "the window fitted to the frame reported meanwhile");
+    x.Until([&] { return x.Client(host).h == before.h - 10 && x.Frame(host).Inside(screen); },
+            "the window fitted to the frame reported meanwhile, inside the screen");
     ASSERT_TRUE(Settled(x, host));
-    const Rect kept = x.Client(host);
+    const Rect kept = x.Client(host), keptFrame = x.Frame(host);
     EXPECT_EQ(kept.h, before.h - 10) << "not fitted to the frame reported while the program was held";
-    EXPECT_EQ(kept.x, held.x) << "the drag made after the frame was reported was undone";
-    EXPECT_EQ(kept.y, held.y) << "the drag made after the frame was reported was undone";
+    EXPECT_TRUE(keptFrame.Inside(screen)) << "the frame fitted after a drag lies at " << Where(keptFrame);
+    EXPECT_EQ(keptFrame.x, screen.x) << "not moved from the drag's place as little as it takes";
+    EXPECT_EQ(keptFrame.y, std::max(screen.y, heldFrame.y)) << "not moved from the drag's place as little as it takes";
 
     // Once more a taller frame while the program is held, and a box ticked
     // meanwhile, with no drag: the sync the tick brings leaves the new frame
@@ -598,7 +626,7 @@ TEST(DesktopTest, TheGallowynOnASmallScreen) {
     for (const forms::TCheckBox* c : layout.CheckBoxes())
         if (!tick && Offset(InForm(c), kept).Inside(shownPart)) tick = c;
     ASSERT_NE(tick, nullptr) << "no check box in view";
-    const Rect tickAt = Offset(InForm(tick), kept), keptFrame = x.Frame(host);
+    const Rect tickAt = Offset(InForm(tick), kept);
     x.HoldProgram(pid, true);
     ASSERT_TRUE(x.SetFrameExtents(host, kept.x - keptFrame.x, keptFrame.x + keptFrame.w - kept.x - kept.w,
                                   kept.y - keptFrame.y + 40, keptFrame.y + keptFrame.h - kept.y - kept.h));
