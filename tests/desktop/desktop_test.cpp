@@ -318,11 +318,15 @@ TEST(DesktopTest, SelectorPanelMovesModalityRestAndExit) {
     const unsigned long selector = x.WaitWindow(kSelector, kWaitMs);
     ASSERT_NE(selector, 0u) << "no selector at start";
     x.HoldProgram(pid, true);
+    // What the program asked for before it was held is the window
+    // manager's to handle first: the selector is read where that leaves it.
+    const bool synced = x.SyncWindowManager();
     const Rect shown = x.Client(selector), shownFrame = x.Frame(selector);
     const bool framed = shownFrame.y < shown.y;
     const bool dragged = framed && x.Drag(shownFrame.x + shownFrame.w / 2, (shownFrame.y + shown.y) / 2, -100, -60);
     const Rect held = dragged ? Dragged(x, selector, shown, -100, -60) : shown;
     x.HoldProgram(pid, false);
+    ASSERT_TRUE(synced);
     ASSERT_TRUE(framed) << "the selector was mapped without a frame reported";
     ASSERT_TRUE(dragged);
     ASSERT_EQ(held.x, shown.x - 100) << "the drag did not move the selector while the program was held";
