@@ -50,11 +50,6 @@ QMargins FrameAround(const QWindow& window) {
     return {std::max(0, m.left()), std::max(0, m.top()), std::max(0, m.right()), std::max(0, m.bottom())};
 }
 
-bool IsPropertyChange(const QByteArray& eventType, const void* message) {
-    return eventType == "xcb_generic_event_t" &&
-           (static_cast<const xcb_generic_event_t*>(message)->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
-}
-
 void OnScreensChanged(QObject* receiver, const std::function<void()>& react) {
     const auto watch = [receiver, react](QScreen* s) {
         QObject::connect(s, &QScreen::geometryChanged, receiver, react);

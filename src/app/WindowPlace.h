@@ -1,7 +1,6 @@
 #pragma once
 // Where a window lies: the screen's area it may take, the frame the window
 // manager puts around it, and the cues that either changed.
-#include <QByteArray>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -27,11 +26,6 @@ QRect PlacingArea(const QScreen* screen);
 // Qt measures it from the window tree. No side is less than nothing (a
 // report can say so).
 QMargins FrameAround(const QWindow& window);
-
-// True for a native event of Qt's that tells a property of a window
-// changed: the window manager tells the frame so, and Qt reads it without
-// an event of its own.
-bool IsPropertyChange(const QByteArray& eventType, const void* message);
 
 // Calls `react`, while `receiver` lives, whenever a screen's geometry or
 // work area changes, a screen comes or another becomes the primary one: a
